@@ -1,0 +1,6 @@
+#include "library_state.h"
+
+LibraryState& GlobalState() {
+  static LibraryState state;
+  return state;
+}
