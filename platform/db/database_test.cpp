@@ -1,0 +1,175 @@
+#include "database.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "db_error.h"
+#include "temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+// A small database with one table, made the way the build makes the case database.
+std::filesystem::path MakeDatabase(const TempDir& dir) {
+  std::filesystem::path file = dir / "cases.db";
+  WriteFile(dir / "schema.sql",
+            "CREATE TABLE tblNotes (CaseID SMALLINT NOT NULL, Note TEXT);\n"
+            "CREATE UNIQUE INDEX tblNotes_PrimaryKey ON tblNotes (CaseID);\n"
+            "INSERT INTO tblNotes VALUES (1, 'first');\n");
+  Database db = Database::open(file, OpenMode::Create);
+  db.runScriptFile(dir / "schema.sql");
+  return file;
+}
+
+// Runs the probe in a process of its own: 0 opened, 1 refused.
+int ProbeInOtherProcess(const std::filesystem::path& file, const char* mode) {
+  std::string probe = DB_OPEN_PROBE;
+  std::string path = file.string();
+  char* argv[] = {probe.data(), path.data(), const_cast<char*>(mode), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string OpenError(const std::filesystem::path& file, OpenMode mode) {
+  try {
+    Database::open(file, mode);
+  } catch (const DbError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(Database, RefusesMissingAndDamagedFilesWithAMessage) {
+  TempDir dir;
+  EXPECT_NE(OpenError(dir / "absent.db", OpenMode::Exclusive).find("does not exist"), std::string::npos);
+
+  WriteFile(dir / "garbage.db", std::string(4096, 'x'));
+  EXPECT_NE(OpenError(dir / "garbage.db", OpenMode::Exclusive).find("not a database"), std::string::npos);
+
+  // A real database whose pages were overwritten in the middle.
+  std::filesystem::path file = MakeDatabase(dir);
+  {
+    std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(4096 + 8);
+    io << std::string(200, '\xff');
+  }
+  EXPECT_NE(OpenError(file, OpenMode::Exclusive), "");
+}
+
+TEST(Database, ExclusiveOpenLocksOutEveryOtherConnection) {
+  TempDir dir;
+  std::filesystem::path file = MakeDatabase(dir);
+  {
+    Database first = Database::open(file, OpenMode::Exclusive);
+    EXPECT_NE(OpenError(file, OpenMode::Exclusive).find("in use by another program"), std::string::npos);
+    EXPECT_EQ(ProbeInOtherProcess(file, "exclusive"), 1);
+    EXPECT_EQ(ProbeInOtherProcess(file, "readonly"), 1);
+    // The holder itself keeps working.
+    EXPECT_EQ(first.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {1}).value("Note").text(), "first");
+  }
+  EXPECT_EQ(ProbeInOtherProcess(file, "exclusive"), 0);
+}
+
+TEST(Database, ReadOnlyOpenCannotWrite) {
+  TempDir dir;
+  std::filesystem::path file = MakeDatabase(dir);
+  Database db = Database::open(file, OpenMode::ReadOnly);
+  EXPECT_THROW(db.execute("DELETE FROM tblNotes"), DbError);
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+}
+
+TEST(Database, ValuesWithQuotesAndSqlWordsAreOnlyValues) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  const std::string hostile = "x'); DROP TABLE tblNotes; --\"";
+  EXPECT_EQ(db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, hostile}), 1);
+
+  Recordset found = db.query("SELECT CaseID FROM tblNotes WHERE Note = ?", {hostile});
+  ASSERT_EQ(found.recordCount(), 1);
+  EXPECT_EQ(found.value("CaseID").integer(), 2);
+  EXPECT_TRUE(db.hasTable("tblNotes"));
+  EXPECT_EQ(db.query("SELECT CaseID FROM tblNotes WHERE Note = ?", {"' OR '1'='1"}).recordCount(), 0);
+}
+
+TEST(Database, RefusesMoreThanOneStatementAndWrongValueCounts) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  EXPECT_THROW(db.execute("DELETE FROM tblNotes; DROP TABLE tblNotes"), DbError);
+  EXPECT_THROW(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?"), DbError);
+  EXPECT_THROW(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {1, 2}), DbError);
+  EXPECT_TRUE(db.hasTable("tblNotes"));
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+}
+
+TEST(Database, NullReadsAsNoValueAndDiffersFromEmptyText) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?), (?, ?)", {2, nullptr, 3, ""});
+  Recordset rows = db.query("SELECT Note FROM tblNotes WHERE CaseID IN (?, ?) ORDER BY CaseID", {2, 3});
+  EXPECT_FALSE(rows.value("Note").text().has_value());
+  EXPECT_FALSE(rows.value("Note").integer().has_value());
+  rows.moveNext();
+  EXPECT_EQ(rows.value("Note").text(), "");
+  rows.moveNext();
+  EXPECT_TRUE(rows.eof());
+  EXPECT_THROW(rows.value("Note"), DbError);
+}
+
+TEST(Database, RollbackUndoesEveryChangeOfTheTransaction) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  db.beginTransaction();
+  db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "second"});
+  db.execute("UPDATE tblNotes SET Note = ? WHERE CaseID = ?", {"changed", 1});
+  EXPECT_THROW(db.beginTransaction(), DbError);
+  db.rollback();
+  EXPECT_FALSE(db.inTransaction());
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+  EXPECT_EQ(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {1}).value("Note").text(), "first");
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  try {
+    Transaction transaction(db);
+    db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "second"});
+    db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {1, "duplicate key"});  // fails
+    transaction.commit();
+  } catch (const DbError&) {
+  }
+  EXPECT_FALSE(db.inTransaction());
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+
+  {
+    Transaction transaction(db);
+    db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "second"});
+    transaction.commit();
+  }
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 2);
+}
+
+TEST(Database, CommittedChangesSurviveClosingTheFile) {
+  TempDir dir;
+  std::filesystem::path file = MakeDatabase(dir);
+  {
+    Database db = Database::open(file, OpenMode::Exclusive);
+    db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "kept"});
+  }
+  Database db = Database::open(file, OpenMode::Exclusive);
+  EXPECT_EQ(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {2}).value("Note").text(), "kept");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "field_value.h"
+#include "row_set.h"
+
+// The rows of a query, read once when the query ran (a snapshot): move through
+// them and read their fields by name. Reading has no effect on the database.
+class Recordset {
+ public:
+  explicit Recordset(RowSet rows) : rows_(std::move(rows)) {}
+
+  const std::vector<std::string>& fieldNames() const { return rows_.fields; }
+  int recordCount() const { return static_cast<int>(rows_.rows.size()); }
+  bool eof() const { return rows_.eof(); }
+  void moveFirst() { rows_.position = 0; }
+  void moveNext();
+
+  // The field of the current row; Null reads as a FieldValue whose readers answer "no value".
+  FieldValue value(std::string_view field) const;
+
+ private:
+  RowSet rows_;
+};
