@@ -124,6 +124,43 @@ K32_API void SetCaseEducation(const char* text);
 K32_API K32Text GetCaseEthnicity(void);
 K32_API void SetCaseEthnicity(const char* text);
 
+/* ------------------------------------------------------------------------ */
+/* ZANT-III norms                                                            */
+/* ------------------------------------------------------------------------ */
+
+/* Result codes of the norm loaders. */
+typedef int32_t NormLoadResult;
+#define K32_NORMS_LOADED 0               /* every file was read */
+#define K32_NORM_FILE_NOT_OPENED (-1)    /* a file cannot be opened or read */
+#define K32_NORMS_OUT_OF_MEMORY (-2)     /* memory for the store, a table or a file cannot be had */
+#define K32_NORM_FILE_MALFORMED (-999)   /* a header, a required row or a valid sum is missing */
+
+/* Reads the 33 ZANT-III norm files from `folder` into a new norm store that
+ * replaces any earlier one. `folder` is a path ending in a separator ("/"):
+ * each file name is appended to it as it stands, so a folder without its
+ * trailing separator makes every path wrong and the result -1. A folder text of
+ * more than 255 characters is refused (-1). null counts as the empty text.
+ *
+ * The files, in reading order: NORM_ARI.TXT, NORM_BLD.TXT, NORM_COM.TXT,
+ * NORM_DAS.TXT, NORM_DS.TXT, NORM_INF.TXT, NORM_LNS.TXT, NORM_MR.TXT,
+ * NORM_OA.TXT, NORM_PA.TXT, NORM_PIC.TXT, NORM_SIM.TXT, NORM_SYS.TXT,
+ * NORM_VOC.TXT, CONFVIQ.TXT, CONFPIQ.TXT, CONFFSI1.TXT, CONFFSI2.TXT,
+ * CONFVCI.TXT, CONFPOI.TXT, CONFWMI.TXT, CONFPSI.TXT, SCATTER.TXT, SEM.TXT,
+ * DIFF1.TXT, DIFF2.TXT, DIFF3.TXT, A11.TXT, B1.TXT, B2.TXT, B4.TXT, B6.TXT,
+ * B7.TXT.
+ *
+ * Returns K32_NORMS_LOADED (0) when all 33 were read. Otherwise loading stops
+ * at the first file that fails and its code is returned: -1 when it cannot be
+ * opened, -2 when memory runs out (also for a file larger than 16 MiB), -999
+ * when its content does not have the file's format. The tables read before
+ * the failure stay loaded and usable; the rest of the store stays MISSING.
+ * Until a load, and after UnloadZantDataFiles, every ZANT-III score that needs
+ * a norm table is empty (or MISSING). */
+K32_API NormLoadResult LoadZantDataFiles(const char* folder);
+
+/* Releases the ZANT-III norm store; every norm lookup then yields MISSING. */
+K32_API void UnloadZantDataFiles(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,57 @@
+#include "norms/norm_file_text.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class NormFileText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("norm_file_text_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(NormFileText, ReadsEveryByte) {
+  const std::string bytes("a\0b\r\n\xff", 6);
+  std::string text;
+  ASSERT_EQ(ReadNormFileText(Write("f.txt", bytes), text), kNormsLoaded);
+  EXPECT_EQ(text, bytes);
+  ASSERT_EQ(ReadNormFileText(Write("empty.txt", ""), text), kNormsLoaded);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(NormFileText, MissingFileOrFolderCannotBeOpened) {
+  std::string text = "old";
+  EXPECT_EQ(ReadNormFileText((folder_ / "absent.txt").string(), text), kNormFileNotOpened);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(ReadNormFileText(folder_.string(), text), kNormFileNotOpened);
+  EXPECT_EQ(ReadNormFileText("", text), kNormFileNotOpened);
+}
+
+TEST_F(NormFileText, TextBeyondTheLimitIsRefusedAsOutOfMemory) {
+  std::string text;
+  const std::string path = Write("big.txt", std::string(100, 'x'));
+  EXPECT_EQ(ReadNormFileText(path, text, 99), kNormsOutOfMemory);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(ReadNormFileText(path, text, 100), kNormsLoaded);
+  // A device that never ends stops at the limit.
+  EXPECT_EQ(ReadNormFileText("/dev/zero", text, 1 << 20), kNormsOutOfMemory);
+}
+
+}  // namespace

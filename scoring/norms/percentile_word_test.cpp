@@ -1,0 +1,28 @@
+#include "norms/percentile_word.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PercentileWord, Normalized) {
+  const struct {
+    const char* word;
+    const char* text;
+  } cases[] = {
+      {"50", "50"},   {"99", "99"},     {"1", "1"},        {"12.5", "12"},  {"99.0", "99"},
+      {"0.5", "<1"},  {"99.9", ">99"},  {"<0.1", "<1"},    {">99.9", ">99"},
+      // A qualified extreme keeps its qualifier.
+      {"<1", "<1"},   {">99", ">99"},
+      // Other qualifiers are dropped.
+      {"<5", "5"},    {">50", "50"},
+      {"abc", "<1"},  {"1.", "1"},      {"123456789012345678", ">99"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NormalizePercentileWord(c.word, 15), c.text) << c.word;
+}
+
+TEST(PercentileWord, CutToTheLongestText) {
+  EXPECT_EQ(NormalizePercentileWord("50abcdefghijklmnopq", 15), "50abcdefghijklm");
+  EXPECT_EQ(NormalizePercentileWord(">99", 2), ">9");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "zant/zant_slots.h"
+
+// The columns of the mean-difference and scatter tables: each stands for one
+// group of subtests whose mean a subtest is compared with.
+inline constexpr int32_t kZantMeanTableCount = 9;
+
+namespace zant_mean_tables_detail {
+constexpr uint32_t SlotMask(std::initializer_list<int32_t> slots) {
+  uint32_t mask = 0;
+  for (int32_t slot : slots) mask |= uint32_t{1} << slot;
+  return mask;
+}
+}  // namespace zant_mean_tables_detail
+
+// Bit s set: slot s belongs to the column's group.
+inline constexpr std::array<uint32_t, kZantMeanTableCount> kZantMeanTableGroups = [] {
+  using zant_mean_tables_detail::SlotMask;
+  return std::array<uint32_t, kZantMeanTableCount>{
+      SlotMask({1, 6, 8, 20, 12, 14}),                           // 0 verbal, LN absent
+      SlotMask({0, 2, 7, 9, 13}),                                // 1 performance, SS and OA absent
+      SlotMask({1, 6, 8, 20, 12, 14, 16}),                       // 2 verbal with LN
+      SlotMask({0, 2, 7, 9, 13, 15, 17}),                        // 3 performance with SS and OA
+      SlotMask({1, 6, 8, 20, 12, 14, 0, 2, 7, 9, 13}),           // 4 overall, LN, SS, OA absent
+      SlotMask({1, 6, 8, 20, 12, 16, 0, 2, 7, 9, 15}),           // 5 overall, CO, PA, OA absent
+      SlotMask({0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 20}),   // 6 overall, OA absent
+      SlotMask({0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20}),  // 7 all 14 subtests
+      SlotMask({0, 2, 7, 9, 13, 15}),                            // 8 performance with SS, OA absent
+  };
+}();
+
+inline constexpr bool IsInZantMeanTableGroup(int32_t table, int32_t slot) {
+  return table >= 0 && table < kZantMeanTableCount && slot >= 0 && slot < kZantSlotCount &&
+         ((kZantMeanTableGroups[table] >> slot) & 1u) != 0;
+}
