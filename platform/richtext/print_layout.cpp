@@ -1,0 +1,61 @@
+#include "print_layout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+
+#include "document_insertion.h"
+#include "document_units.h"
+
+namespace {
+
+// A page whose margins leave less than this for text still gets this much,
+// so a careless layout cannot put every line on a page of its own.
+constexpr int kMinTextTwips = 144;
+
+}  // namespace
+
+PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
+    : page_(page), layoutDevice_(1, 1, QImage::Format_RGB32), copy_(std::make_unique<QTextDocument>()) {
+  const int dotsPerMeter = qRound(kTwipsPerInch / 0.0254);
+  layoutDevice_.setDotsPerMeterX(dotsPerMeter);
+  layoutDevice_.setDotsPerMeterY(dotsPerMeter);
+
+  copy_->setDefaultFont(document.defaultFont());
+  copy_->setDefaultTextOption(document.defaultTextOption());
+  copy_->setDocumentMargin(0);
+  QTextCursor cursor(copy_.get());
+  InsertDocument(cursor, document);
+
+  // On a device of 1440 dots per inch one device pixel is one twip.
+  textWidth_ = std::max(kMinTextTwips, page.width - page.marginLeft - page.marginRight);
+  textHeight_ = std::max(kMinTextTwips, page.height - page.marginTop - page.marginBottom);
+  copy_->documentLayout()->setPaintDevice(&layoutDevice_);
+  copy_->setPageSize(QSizeF(textWidth_, textHeight_));
+}
+
+PrintLayout::~PrintLayout() = default;
+
+int PrintLayout::pageCount() const { return copy_->pageCount(); }
+
+bool PrintLayout::drawPage(int page, QPainter& painter) const {
+  if (!painter.isActive() || page < 1 || page > pageCount()) return false;
+  const double scaleX = painter.device()->logicalDpiX() / kTwipsPerInch;
+  const double scaleY = painter.device()->logicalDpiY() / kTwipsPerInch;
+  const QRectF pageArea(0, (page - 1) * textHeight_, textWidth_, textHeight_);
+
+  painter.save();
+  painter.translate(page_.marginLeft * scaleX, page_.marginTop * scaleY);
+  painter.scale(scaleX, scaleY);
+  painter.translate(0, -pageArea.top());
+  painter.setClipRect(pageArea, Qt::IntersectClip);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = pageArea;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  copy_->documentLayout()->draw(&painter, context);
+  painter.restore();
+  return true;
+}
