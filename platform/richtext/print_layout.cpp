@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -16,6 +17,18 @@ namespace {
 // so a careless layout cannot put every line on a page of its own.
 constexpr int kMinTextTwips = 144;
 
+void ScaleHorizontalLengths(QTextDocument& document, double factor) {
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setLeftMargin(format.leftMargin() * factor);
+    format.setRightMargin(format.rightMargin() * factor);
+    format.setTextIndent(format.textIndent() * factor);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
+}
+
 }  // namespace
 
 PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
@@ -29,6 +42,10 @@ PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
   copy_->setDocumentMargin(0);
   QTextCursor cursor(copy_.get());
   InsertDocument(cursor, document);
+
+  // Qt scales fonts, tab stops and vertical paragraph lengths to the layout
+  // device, but takes indents as device pixels: those are made twips here.
+  ScaleHorizontalLengths(*copy_, kTwipsPerInch / DocumentDpi());
 
   // On a device of 1440 dots per inch one device pixel is one twip.
   textWidth_ = std::max(kMinTextTwips, page.width - page.marginLeft - page.marginRight);
@@ -53,7 +70,8 @@ bool PrintLayout::drawPage(int page, QPainter& painter) const {
   painter.translate(0, -pageArea.top());
   painter.setClipRect(pageArea, Qt::IntersectClip);
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = pageArea;
+  // Lines that only touch the page's edge belong to the page beside it.
+  context.clip = pageArea.adjusted(0, 1, 0, -1);
   context.palette.setColor(QPalette::Text, Qt::black);
   copy_->documentLayout()->draw(&painter, context);
   painter.restore();
