@@ -37,7 +37,9 @@ QString DescribeParagraph(const QTextBlockFormat& f) {
 
 QString DescribeRun(const QString& text, const QTextCharFormat& format, const QFont& defaultFont) {
   const QFont font = format.font().resolve(defaultFont);
-  QString out = QString("  \"%1\" %2 %3").arg(text, font.family(), QString::number(font.pointSizeF()));
+  QString shown = text;
+  shown.replace(QChar::LineSeparator, "\\line ");
+  QString out = QString("  \"%1\" %2 %3").arg(shown, font.family(), QString::number(font.pointSizeF()));
   if (font.weight() >= QFont::DemiBold) out += " b";
   if (font.italic()) out += " i";
   if (font.underline()) out += " u";
