@@ -118,3 +118,19 @@ int32_t GetZantIndexOfSlot(int32_t slot);
 
 // The largest sum of scaled scores of a composite, or MISSING for a bad index.
 int32_t GetZantCompositeMaxSum(int32_t composite);
+
+// The pairs of composites that are compared (ZantCompositePair 0 to 6).
+struct ZantCompositePairInfo {
+  int32_t first;
+  int32_t second;
+};
+inline constexpr int32_t kZantCompositePairCount = 7;
+inline constexpr std::array<ZantCompositePairInfo, kZantCompositePairCount> kZantCompositePairs = {{
+    {kZantVIQ, kZantPIQ},
+    {kZantVCI, kZantPOI},
+    {kZantVCI, kZantWMI},
+    {kZantVCI, kZantPSI},
+    {kZantPOI, kZantWMI},
+    {kZantPOI, kZantPSI},
+    {kZantWMI, kZantPSI},
+}};

@@ -18,7 +18,6 @@ inline constexpr int32_t kZantMeanDiffEntryCount = 8;      // see ZantNorms::mea
 inline constexpr int32_t kZantMeanDiffCutCount = 5;        // cut points for 1, 2, 5, 10, 25 %
 inline constexpr int32_t kZantDigitSymbolProcedureCount = 3;
 inline constexpr int32_t kZantDigitSymbolCutCount = 6;     // cut points for 1, 2, 5, 10, 25, 50 %
-inline constexpr int32_t kZantCompositePairCount = 7;
 inline constexpr int32_t kLevelCount = 2;                  // 0 = .05, 1 = .15
 inline constexpr int32_t kZantMaxCompositeDiff = 40;
 inline constexpr int32_t kZantMaxSpan = 9;
