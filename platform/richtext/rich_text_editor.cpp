@@ -57,9 +57,21 @@ QString RichTextEditor::plainText() const { return document()->toPlainText(); }
 
 void RichTextEditor::setPlainText(const QString& text) {
   QTextCursor cursor(document());
+  cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
-  const QTextCharFormat format = selectionFormat(cursor);
-  cursor.insertText(text, format);
+  const QTextBlockFormat firstParagraph = document()->begin().blockFormat();
+  const QTextCharFormat firstCharacter = selectionFormat(cursor);
+  cursor.removeSelectedText();
+  if (text.isEmpty()) {
+    // An emptied document starts again from the default formats.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+  } else {
+    // Removing several paragraphs leaves the last one's format; the first's is wanted.
+    cursor.setBlockFormat(firstParagraph);
+    cursor.insertText(text, firstCharacter);
+  }
+  cursor.endEditBlock();
   cursor.movePosition(QTextCursor::Start);
   setTextCursor(cursor);
 }

@@ -38,7 +38,7 @@ class RichTextEditor : public QWidget {
   // --- Content ---
   QString plainText() const;
   // Replaces the whole text, keeping the format of the first paragraph and
-  // character; "" empties the document.
+  // character; "" empties the document and its formats.
   void setPlainText(const QString& text);
   // The whole document as RTF.
   QByteArray rtf() const;

@@ -75,15 +75,27 @@ TEST(RichTextEditor, SelectionPositionsAreKeptInsideTheText) {
   }
 }
 
-TEST(RichTextEditor, EmptyTextEmptiesTheDocument) {
+TEST(RichTextEditor, EmptyTextEmptiesTheDocumentAndItsFormats) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("one\\par two\\par three")));
+  ASSERT_TRUE(editor.setRtf(Rtf("\\qc\\b\\fs40 one\\par two\\par three")));
   editor.setPlainText("");
   EXPECT_EQ(editor.plainText(), "");
   EXPECT_EQ(editor.document()->blockCount(), 1);
   editor.setSelectionStart(-1);
   EXPECT_EQ(editor.selectionStart(), 0);
   EXPECT_EQ(editor.pageCount(), 1);
+  editor.setSelectedText("new");
+  EXPECT_EQ(DescribeDocument(*editor.document()).toStdString(),
+            "P left li=0 ri=0 fi=0 sb=0 sa=0 sl=single tabs=\n  \"new\" Times New Roman 12");
+}
+
+TEST(RichTextEditor, NewTextKeepsTheFirstParagraphsFormat) {
+  RichTextEditor editor;
+  ASSERT_TRUE(editor.setRtf(Rtf("\\qc{\\b old} text\\par \\pard second")));
+  editor.setPlainText("new\nlines");
+  EXPECT_EQ(DescribeDocument(*editor.document()).toStdString(),
+            "P center li=0 ri=0 fi=0 sb=0 sa=0 sl=single tabs=\n  \"new\" Times New Roman 12 b\n"
+            "P center li=0 ri=0 fi=0 sb=0 sa=0 sl=single tabs=\n  \"lines\" Times New Roman 12 b");
 }
 
 TEST(RichTextEditor, PlainTextBreaksParagraphsAtLineFeeds) {
