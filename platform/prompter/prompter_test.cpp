@@ -1,0 +1,89 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "qt_prompter.h"
+#include "qt_test_app.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+struct BoxCase {
+  Message message;
+  QString title;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+};
+
+TEST(QtPrompter, BuildsTheBoxTheMessageDescribes) {
+  const BoxCase cases[] = {
+      {{"Saved.", MessageIcon::None, MessageButtons::Ok, std::nullopt, {}},
+       "Program", QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
+      {{"Start over?", MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::No, {}},
+       "Program", QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+      {{"Another?", MessageIcon::Question, MessageButtons::YesNo, std::nullopt, "More?"},
+       "More?", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+      {{"Keep changes?", MessageIcon::Warning, MessageButtons::YesNoCancel, MessageAnswer::Cancel, {}},
+       "Program", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+      {{"Failed.", MessageIcon::Critical, MessageButtons::OkCancel, MessageAnswer::Yes, "Login Failure"},
+       "Login Failure", QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
+  };
+  QtPrompter prompter(nullptr, "Program");
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.message.text.toStdString());
+    std::unique_ptr<QMessageBox> box = prompter.build(c.message);
+    EXPECT_EQ(box->text(), c.message.text);
+    EXPECT_EQ(box->windowTitle(), c.title);
+    EXPECT_EQ(box->icon(), c.icon);
+    EXPECT_EQ(box->standardButtons(), c.buttons);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.defaultButton));
+  }
+}
+
+TEST(QtPrompter, AnswersWithTheButtonPressed) {
+  const std::pair<QMessageBox::StandardButton, MessageAnswer> presses[] = {
+      {QMessageBox::Yes, MessageAnswer::Yes},
+      {QMessageBox::No, MessageAnswer::No},
+      {QMessageBox::Cancel, MessageAnswer::Cancel},
+  };
+  QtPrompter prompter(nullptr, "Program");
+  for (const auto& [button, answer] : presses) {
+    OnNextModal([button = button](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      box->button(button)->click();
+    });
+    EXPECT_EQ(prompter.ask({"Keep changes?", MessageIcon::Question, MessageButtons::YesNoCancel, std::nullopt, {}}),
+              answer);
+  }
+}
+
+TEST(QtPrompter, EscapeOnAYesNoBoxAnswersNo) {
+  QtPrompter prompter(nullptr, "Program");
+  OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_EQ(prompter.ask({"Start over?", MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::No, {}}),
+            MessageAnswer::No);
+}
+
+TEST(ScriptedPrompter, RecordsEveryMessageAndAnswersFromTheScript) {
+  ScriptedPrompter prompter;
+  prompter.answerNext(MessageAnswer::No);
+  prompter.tell("Saved.", MessageIcon::Information);  // an OK box leaves the script alone
+  EXPECT_FALSE(prompter.confirm("Start over?", MessageIcon::Information, MessageAnswer::Yes));
+  EXPECT_EQ(prompter.unscripted(), 0);
+
+  // With the script used up, a choice takes its default button and is counted.
+  EXPECT_FALSE(prompter.confirm("Again?", MessageIcon::Question, MessageAnswer::No, "More?"));
+  EXPECT_EQ(prompter.unscripted(), 1);
+
+  EXPECT_EQ(prompter.texts(), (QStringList{"Saved.", "Start over?", "Again?"}));
+  ASSERT_EQ(prompter.asked().size(), 3u);
+  EXPECT_EQ(prompter.asked()[2].title, "More?");
+  EXPECT_EQ(prompter.asked()[2].icon, MessageIcon::Question);
+  EXPECT_EQ(prompter.asked()[1].buttons, MessageButtons::YesNo);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "scripted_prompter.h"
+
+MessageAnswer ScriptedPrompter::ask(const Message& message) {
+  asked_.push_back(message);
+  if (message.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  if (script_.empty()) {
+    ++unscripted_;
+    if (message.defaultAnswer) return *message.defaultAnswer;
+    return message.buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
+  }
+  MessageAnswer answer = script_.front();
+  script_.pop_front();
+  return answer;
+}
+
+QStringList ScriptedPrompter::texts() const {
+  QStringList texts;
+  for (const Message& message : asked_) texts << message.text;
+  return texts;
+}
+
+void ScriptedPrompter::clear() {
+  script_.clear();
+  asked_.clear();
+  unscripted_ = 0;
+}

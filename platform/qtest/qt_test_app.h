@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Makes the one QApplication that widget tests need, before the first test runs.
+class QtTestApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[8] = "tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+inline ::testing::Environment* const kQtTestApplication =
+    ::testing::AddGlobalTestEnvironment(new QtTestApplication);
+
+// Runs `action` on the modal window that the next call opens (a message box or
+// dialog), as soon as its event loop runs. No waiting on the clock is involved.
+inline void OnNextModal(std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, [action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr) action(modal);
+  });
+}
