@@ -1,0 +1,101 @@
+#include "option_list.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "option_button_row.h"
+#include "qt_test_app.h"
+
+namespace {
+
+const QStringList kItems = {"single", "married", "divorced", " ", "unknown"};
+
+TEST(OptionList, StartsWithNothingChosen) {
+  OptionList list("Marital Status", kItems);
+  EXPECT_EQ(list.value(), "");
+  EXPECT_EQ(list.listIndex(), -1);
+  EXPECT_EQ(list.title(), "Marital Status");
+  EXPECT_EQ(list.itemText(3), " ");
+}
+
+struct SetCase {
+  const char* value;  // nullptr: set ListIndex instead
+  int index;
+  int expectedIndex;
+  const char* expectedValue;
+};
+
+TEST(OptionList, SettingValueOrListIndexChoosesAndRaisesClick) {
+  const SetCase cases[] = {
+      {nullptr, 2, 2, "divorced"},
+      {nullptr, -1, -1, ""},
+      {"married", 0, 1, "married"},
+      {" ", 0, 3, " "},
+      {"Unknown", 0, -1, ""},  // texts match exactly, letter case included
+      {"", 0, -1, ""},
+  };
+  for (const SetCase& c : cases) {
+    OptionList list("", kItems);
+    list.setListIndex(4);
+    QSignalSpy clicks(&list, &OptionList::clicked);
+    if (c.value != nullptr) {
+      list.setValue(c.value);
+    } else {
+      list.setListIndex(c.index);
+    }
+    EXPECT_EQ(list.listIndex(), c.expectedIndex);
+    EXPECT_EQ(list.value(), c.expectedValue);
+    EXPECT_EQ(clicks.count(), 1);
+  }
+}
+
+TEST(OptionList, IndexOutsideTheListIsRefused) {
+  OptionList list("", kItems);
+  list.setListIndex(1);
+  QSignalSpy clicks(&list, &OptionList::clicked);
+  try {
+    list.setListIndex(5);
+    FAIL() << "index 5 taken";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "Invalid index.");
+  }
+  EXPECT_THROW(list.setListIndex(-2), std::out_of_range);
+  EXPECT_EQ(list.listIndex(), 1);
+  EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(OptionList, UserClickChoosesTheItemAndRaisesClick) {
+  OptionList list("", kItems);
+  QSignalSpy clicks(&list, &OptionList::clicked);
+  list.itemButton(4)->click();
+  EXPECT_EQ(list.value(), "unknown");
+  EXPECT_EQ(clicks.count(), 1);
+  list.itemButton(0)->click();
+  EXPECT_EQ(list.listIndex(), 0);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(OptionButtonRow, ShowsOneOrNoButtonChosen) {
+  OptionButtonRow row({"No", "Mild", "Significant", "Unknown"});
+  QSignalSpy clicks(&row, &OptionButtonRow::clicked);
+  EXPECT_FALSE(row.chosen().has_value());
+
+  row.choose(1);
+  EXPECT_EQ(row.chosen(), 1);
+  row.button(3)->click();
+  EXPECT_EQ(row.chosen(), 3);
+  EXPECT_FALSE(row.button(1)->isChecked());
+  ASSERT_EQ(clicks.count(), 2);
+  EXPECT_EQ(clicks.at(1).at(0).toInt(), 3);
+
+  row.clearChoice();
+  EXPECT_FALSE(row.chosen().has_value());
+  EXPECT_EQ(clicks.count(), 2);  // clearing is not a click
+  EXPECT_THROW(row.choose(4), std::out_of_range);
+  EXPECT_FALSE(row.chosen().has_value());
+}
+
+}  // namespace
