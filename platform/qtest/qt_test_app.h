@@ -7,6 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Makes the one QApplication that widget tests need, before the first test runs.
 class QtTestApplication : public ::testing::Environment {
