@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -159,6 +160,27 @@ TEST(Database, TransactionRollsBackUnlessCommitted) {
     transaction.commit();
   }
   EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 2);
+}
+
+TEST(Database, RunThatDiesMidTransactionLeavesNoLockAndNoHalfChange) {
+  TempDir dir;
+  std::filesystem::path file = MakeDatabase(dir);
+  pid_t pid = fork();
+  if (pid == 0) {
+    // The child is the only one with a connection: it changes rows and dies before committing.
+    Database db = Database::open(file, OpenMode::Exclusive);
+    db.beginTransaction();
+    db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "half done"});
+    db.execute("UPDATE tblNotes SET Note = ? WHERE CaseID = ?", {"half changed", 1});
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+
+  Database db = Database::open(file, OpenMode::Exclusive);
+  EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+  EXPECT_EQ(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {1}).value("Note").text(), "first");
 }
 
 TEST(Database, CommittedChangesSurviveClosingTheFile) {

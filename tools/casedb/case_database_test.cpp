@@ -169,6 +169,27 @@ TEST(CaseDatabase, InstalledAdministratorHasNoPasswordAndIsFoundInAnyLetterCase)
   EXPECT_NO_THROW(users.setValue("Password", std::string(127, 'h')));
 }
 
+TEST(CaseDatabase, UserNameWithQuotesAndSqlWordsIsJustAUserName) {
+  TempDir dir;
+  Database db = Database::open(MakeCaseDatabase(dir), OpenMode::Exclusive);
+  const std::string names[] = {"O'Hara", "a'--", "x\" OR", "DROP;", "admin'"};
+  TableRecordset users = db.openTable("tblSecurity");
+  for (const std::string& name : names) {
+    users.addNew();
+    users.setValue("UserName", name);
+    users.update();
+  }
+  users.setIndex("PrimaryKey");
+  for (const std::string& name : names) {
+    ASSERT_TRUE(users.seek(name)) << name;
+    EXPECT_EQ(users.value("UserName").text(), name);
+  }
+  for (const char* probe : {"' OR '1'='1", "admin'--", "x", "%", "_dmin"}) EXPECT_FALSE(users.seek(probe)) << probe;
+  EXPECT_EQ(users.recordCount(), 6);
+  ASSERT_TRUE(users.seek("admin"));
+  EXPECT_FALSE(users.value("Password").text().has_value());
+}
+
 std::vector<std::string> ListValues(const std::string& text) {
   std::vector<std::string> values;
   std::stringstream in(text);
