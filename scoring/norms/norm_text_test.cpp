@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,25 @@ TEST(NormText, DecimalWords) {
       {"1e999", 0.0}, {"--1", 0.0},   {"<1", 0.0},     {"0x10", 0.0},   {"-.25", -0.25},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDecimalWord(c.word), c.value) << '"' << c.word << '"';
+}
+
+TEST(NormText, PlainDecimalsConvertExactly) {
+  // The quick conversion of plain words gives the very double the full conversion gives.
+  for (const char* word : {"0.29", "0.1", "99.99", "1.15", "12345.6789", "0.000001", "123456789012.345",
+                           "999999999999999", "3.", ".7", "1234567890123456", "2.675"}) {
+    double full = 0.0;
+    const std::string_view text(word);
+    std::from_chars(text.data(), text.data() + text.size(), full);
+    EXPECT_EQ(ParseDecimalWord(word), full) << word;
+    NormRow row(word);
+    EXPECT_EQ(row.NextDecimal(), full) << word;
+  }
+}
+
+TEST(NormText, LongIntegerWordsSaturate) {
+  NormRow row("123456789 1234567890 -2147483648 2147483648 000000000012");
+  const int32_t expected[] = {123456789, 1234567890, -2147483647 - 1, 2147483647, 12};
+  for (int32_t value : expected) EXPECT_EQ(row.NextInteger(), value);
 }
 
 TEST(NormText, AfterTabsCountsEveryTab) {

@@ -7,8 +7,10 @@ namespace {
 
 constexpr int kRecordsPerLine = 2;
 
-std::string CutText(std::optional<std::string_view> word) {
-  return word ? std::string(word->substr(0, kZantNormTextLength)) : std::string();
+// A record's text keeps at most kZantNormTextLength characters of its word; an absent word leaves it empty.
+void StoreText(std::string& text, std::optional<std::string_view> word) {
+  if (word) text.assign(word->substr(0, kZantNormTextLength));
+  else text.clear();
 }
 
 }  // namespace
@@ -36,8 +38,8 @@ NormLoadResult ReadZantCompositeNorms(std::string_view text, int32_t composite, 
       ZantCompositeNormRecord& entry = table[sum];
       entry.score = score;
       entry.percentile = percentile ? NormalizePercentileWord(*percentile, kZantNormTextLength) : std::string();
-      entry.interval90 = CutText(interval90);
-      entry.interval95 = CutText(interval95);
+      StoreText(entry.interval90, interval90);
+      StoreText(entry.interval95, interval95);
     }
   }
   return kNormsLoaded;
