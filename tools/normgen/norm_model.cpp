@@ -108,6 +108,8 @@ double NormalQuantile(double p) {
 
 double CompositePercentile(int32_t score) { return 100.0 * NormalCdf((score - 100.0) / 15.0); }
 
+double DifferenceCriticalValue(double semA, double semB, double z) { return z * std::sqrt(semA * semA + semB * semB); }
+
 double CorrectedZ(double level, int32_t comparisons) {
   return NormalQuantile(1.0 - level / (2.0 * comparisons));
 }

@@ -109,6 +109,9 @@ double NormalQuantile(double p);
 // The percentage of scores at or below a composite score.
 double CompositePercentile(int32_t score);
 
+// The critical value of a difference between two scores with these SEMs (point 7).
+double DifferenceCriticalValue(double semA, double semB, double z);
+
 // The two-sided z of a significance level shared by `comparisons` comparisons (Bonferroni).
 double CorrectedZ(double level, int32_t comparisons);
 

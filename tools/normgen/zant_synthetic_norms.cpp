@@ -139,7 +139,7 @@ void FillComposites(ZantSyntheticNorms& norms) {
 }
 
 double CriticalValue(double semA, double semB, double z) {
-  return Rounded(z * std::sqrt(semA * semA + semB * semB), 2);
+  return Rounded(norm_model::DifferenceCriticalValue(semA, semB, z), 2);
 }
 
 void FillCompositeDifferences(ZantNorms& tables) {

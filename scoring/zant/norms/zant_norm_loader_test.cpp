@@ -12,6 +12,7 @@
 #include "state/library_state.h"
 #include "zant/norms/zant_norm_files.h"
 #include "zant/norms/zant_norm_lookups.h"
+#include "zant/norms/zant_norm_readers.h"
 
 namespace {
 
@@ -144,6 +145,30 @@ TEST_F(ZantNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
       if (i > 0) EXPECT_NE(LookupZantScaledScore(kZantSlotAR, 10, 0), MISSING) << "the files before stay read";
     }
     WriteFile(path, good);
+  }
+}
+
+TEST(ZantNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
+  // Every generated file with bytes overwritten, inserted and removed at random
+  // places: the reader answers a code and writes nowhere outside its tables.
+  std::mt19937 random(7);
+  for (const ZantNormFile& file : kZantNormFiles) {
+    const std::string good = ReadFile(kGeneratedFolder / file.name);
+    for (int round = 0; round < 40; ++round) {
+      std::string text = good;
+      for (int change = 0; change < 1 + round % 8; ++change) {
+        const std::size_t at = random() % (text.size() + 1);
+        const char byte = static_cast<char>(random() & 0xFF);
+        switch (random() % 3) {
+          case 0: if (at < text.size()) text[at] = byte; break;
+          case 1: text.insert(at, 1, byte); break;
+          case 2: if (at < text.size()) text.erase(at, 1 + random() % 40); break;
+        }
+      }
+      ZantNorms norms;
+      const NormLoadResult result = ReadZantNormText(file, text, norms);
+      EXPECT_TRUE(result == kNormsLoaded || result == kNormFileMalformed) << file.name << " " << result;
+    }
   }
 }
 
