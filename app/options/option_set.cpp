@@ -1,0 +1,4 @@
+#include "option_set.h"
+
+OptionSet gOptions;
+bool gOptionsForNewClients = false;

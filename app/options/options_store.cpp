@@ -1,0 +1,133 @@
+#include "options_store.h"
+
+#include <limits>
+#include <string>
+
+#include "database.h"
+#include "db_error.h"
+#include "option_list_field.h"
+#include "prompter.h"
+
+namespace {
+
+const QString kLoadWhere = QStringLiteral(" in DBLoadOptions Function in modDBCalls");
+const QString kSaveWhere = QStringLiteral(" in DBSaveOptions Function in modDBCalls");
+
+// Opens the options table of the context and seeks its row; true when found.
+bool SeekOptionsRow(const OptionsContext& context, TableRecordset& table) {
+  table.setIndex("PrimaryKey");
+  if (context.usesUserRow()) return table.seek(FieldValue(context.userName.toStdString()));
+  return table.seek(FieldValue(int{context.caseId}));
+}
+
+TableRecordset OpenOptionsTable(const OptionsContext& context) {
+  return context.db.openTable(context.usesUserRow() ? "tblOptionsUser" : "tblOptions");
+}
+
+void Tell(Prompter& prompter, const DbError& error, const QString& where) {
+  prompter.tell(QString::fromStdString(error.what()) + where, MessageIcon::Warning);
+}
+
+// Reads one stored field into its option value.
+struct FieldReader {
+  TableRecordset& row;
+
+  template <std::size_t N>
+  void operator()(const char* name, std::array<std::int16_t, N>& list) const {
+    ParseOptionList(QString::fromStdString(row.value(name).text().value_or(std::string())), list);
+  }
+  void operator()(const char* name, std::int16_t& value) const {
+    std::optional<std::int64_t> stored = row.value(name).integer();
+    if (!stored) return;
+    if (*stored < std::numeric_limits<std::int16_t>::min() || *stored > std::numeric_limits<std::int16_t>::max()) {
+      throw DbError(std::string("The stored value of ") + name + " is out of range.");
+    }
+    value = static_cast<std::int16_t>(*stored);
+  }
+  void operator()(const char* name, bool& value) const {
+    if (std::optional<bool> stored = row.value(name).flag()) value = *stored;
+  }
+  void operator()(const char* name, QString& value) const {
+    if (std::optional<std::string> stored = row.value(name).text()) value = QString::fromStdString(*stored);
+  }
+};
+
+// Writes one option value into its field.
+struct FieldWriter {
+  TableRecordset& row;
+
+  template <std::size_t N>
+  void operator()(const char* name, const std::array<std::int16_t, N>& list) const {
+    row.setValue(name, FieldValue(JoinOptionList(list).toStdString()));
+  }
+  void operator()(const char* name, std::int16_t value) const { row.setValue(name, FieldValue(int{value})); }
+  void operator()(const char* name, bool value) const { row.setValue(name, FieldValue(value)); }
+  void operator()(const char* name, const QString& value) const {
+    row.setValue(name, FieldValue(value.toStdString()));
+  }
+};
+
+}  // namespace
+
+bool DBLoadOptions(const OptionsContext& context, OptionSet& options) {
+  try {
+    TableRecordset table = OpenOptionsTable(context);
+    if (!SeekOptionsRow(context, table)) {
+      context.prompter.tell(QStringLiteral("Cannot load options for case id = ") + QString::number(context.caseId),
+                            MessageIcon::Critical);
+      return false;
+    }
+    FieldReader reader{table};
+    VisitOptionFields(options, [&](const char* name, auto& member) {
+      try {
+        reader(name, member);
+      } catch (const DbError& error) {
+        Tell(context.prompter, error, kLoadWhere);
+      }
+    });
+  } catch (const DbError& error) {
+    Tell(context.prompter, error, kLoadWhere);
+    return false;
+  }
+  return true;
+}
+
+void WriteOptionFields(TableRecordset& row, const OptionSet& options,
+                       const std::function<void(const DbError&)>& failed) {
+  FieldWriter writer{row};
+  VisitOptionFields(options, [&](const char* name, const auto& member) {
+    try {
+      writer(name, member);
+    } catch (const DbError& error) {
+      failed(error);
+    }
+  });
+}
+
+bool DBSaveOptions(const OptionsContext& context, const OptionSet& options) {
+  if (context.caseId == kNewCaseId && !context.forNewClients) return true;
+  bool allWritten = true;
+  auto failed = [&](const DbError& error) {
+    Tell(context.prompter, error, kSaveWhere);
+    allWritten = false;
+  };
+  try {
+    TableRecordset table = OpenOptionsTable(context);
+    if (SeekOptionsRow(context, table)) {
+      table.edit();
+    } else {
+      table.addNew();
+      table.setValue("CaseID", FieldValue(int{context.caseId}));
+    }
+    try {
+      table.setValue("UserName", FieldValue(context.userName.toStdString()));
+    } catch (const DbError& error) {
+      failed(error);
+    }
+    WriteOptionFields(table, options, failed);
+    table.update();
+  } catch (const DbError& error) {
+    failed(error);
+  }
+  return allWritten;
+}
