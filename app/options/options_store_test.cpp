@@ -4,6 +4,7 @@
 
 #include "case_database_for_tests.h"
 #include "db_error.h"
+#include "option_set_for_tests.h"
 #include "scripted_prompter.h"
 
 namespace {
