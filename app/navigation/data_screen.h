@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A screen of the main window: the data-entry screens 0 to 10 and the report
+// windows (11). The ScreenManager creates it, shows it as a child window of
+// the main window and runs its handlers; a screen never shows or closes
+// itself. Over a screen's life the handlers run in this order:
+//
+//   load()         once, before it is first shown; reads the case's data.
+//                  False refuses the loading (the screen is then dropped).
+//   activated()    each time it becomes the active screen (after the
+//                  open-report warning; the caption is set right after).
+//   deactivated()  each time another screen becomes the active one.
+//   unloaded()     once, when it is closed (case change, File > Close, exit).
+//
+// save() is what a command asks of the active screen before it runs, so that
+// no edit is lost: store what the screen shows. By default leaving and
+// unloading a screen save it.
+class DataScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `captionTitle` begins the caption while active: "<title> for <full name>".
+  DataScreen(int number, QString tag, QString captionTitle, QWidget* parent = nullptr);
+
+  int number() const { return number_; }
+  const QString& tag() const { return tag_; }
+  const QString& captionTitle() const { return captionTitle_; }
+
+  virtual bool load() { return true; }
+  virtual void activated() {}
+  virtual void deactivated() { save(); }
+  virtual void unloaded() { save(); }
+  virtual void save() {}
+
+  // Screens 0 to 3 fill the main window; others may open at their own size.
+  virtual bool opensMaximized() const { return true; }
+  // Report windows do not warn about themselves when they become active.
+  virtual bool warnsOfOpenReport() const { return true; }
+
+  // The caption while active: the title, " for " and the client's full name.
+  virtual QString caption() const;
+  // Sets the caption (the window's title) from caption().
+  void refreshCaption();
+
+  // Whether a focus event means that the user left a field: the focus moved
+  // on, or a command committed the field (ScreenManager::commitFocusedField).
+  // A modal dialog, a menu or another program taking the activation leaves
+  // the focus where it is, as far as the screen is concerned.
+  static bool LeavesField(const QEvent* event);
+
+ private:
+  int number_;
+  QString tag_;
+  QString captionTitle_;
+};

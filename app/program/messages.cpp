@@ -1,0 +1,14 @@
+#include "program/messages.h"
+
+#include <QtGlobal>
+
+namespace {
+Prompter* installed = nullptr;
+}
+
+Prompter& Messages() {
+  if (installed == nullptr) qFatal("No prompter is installed.");
+  return *installed;
+}
+
+void InstallMessages(Prompter* prompter) { installed = prompter; }

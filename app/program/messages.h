@@ -1,0 +1,8 @@
+#pragma once
+
+#include "prompter.h"
+
+// The prompter through which the program shows every message box. Start-up
+// installs the Qt boxes; tests install a ScriptedPrompter.
+Prompter& Messages();
+void InstallMessages(Prompter* prompter);

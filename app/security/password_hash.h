@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Stored passwords. A password is lower-cased, then kept as a libsodium
+// Argon2id hash string. Rows from older databases may still hold the plain
+// lower-case password; such a value is told apart by the hash prefix, which no
+// password of at most six characters can begin with.
+
+// The stored form of a password; nullopt when hashing failed (out of memory).
+std::optional<QString> HashPassword(const QString& password);
+
+bool IsPasswordHash(const QString& stored);
+
+// Whether a stored value holds a password at all (Null and "" do not).
+bool HasStoredPassword(const std::optional<QString>& stored);
+
+enum class PasswordMatch {
+  NoMatch,
+  Match,        // a hash that matches
+  LegacyMatch,  // a plain stored password that matches: replace it by its hash
+};
+
+PasswordMatch MatchPassword(const QString& typed, const std::optional<QString>& stored);

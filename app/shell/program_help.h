@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's help window over the help topics in the program folder.
+
+void ShowHelpContents();
+// The keyword index, to look a topic up by its first letters.
+void ShowHelpIndex();
+// The topic of a keyword ("topic not found" when none has it), shown at once.
+void ShowKeywordHelp(const QString& keyword);
+
+// The window the help belongs to (the main window); the help window goes with it.
+void SetHelpOwner(QWidget* owner);
