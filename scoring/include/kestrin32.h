@@ -161,6 +161,321 @@ K32_API NormLoadResult LoadZantDataFiles(const char* folder);
 /* Releases the ZANT-III norm store; every norm lookup then yields MISSING. */
 K32_API void UnloadZantDataFiles(void);
 
+/* ------------------------------------------------------------------------ */
+/* ZANT-III test record                                                      */
+/* ------------------------------------------------------------------------ */
+
+/* Slots (the `slot` argument, 0 to 20), with abbreviation, largest raw score,
+ * scale (V verbal, P performance; "supp." only when supplementary subtests
+ * count) and index:
+ *    0 PC  Picture Completion         25  P        POI
+ *    1 VO  Vocabulary                 66  V        VCI
+ *    2 DSY Digit Symbol              133  P        PSI
+ *    3     Incidental Learning-Pairing 18
+ *    4     Incidental Learning-Free Recall 9
+ *    5     Digit Symbol Copy         133
+ *    6 SI  Similarities               33  V        VCI
+ *    7 BD  Block Design               68  P        POI
+ *    8 AR  Arithmetic                 22  V        WMI
+ *    9 MR  Matrix Reasoning           26  P        POI
+ *   10     digit span forward         16
+ *   11     digit span backward        14
+ *   12 INF Information                28  V        VCI
+ *   13 PA  Picture Arrangement        22  P
+ *   14 CO  Comprehension              33  V
+ *   15 Ss  Symbol Search              60  P supp.  PSI
+ *   16 LN  Letter-Number Sequencing   21  V supp.  WMI
+ *   17 OA  Object Assembly            52  P supp.
+ *   18     longest span forward        9
+ *   19     longest span backward       8
+ *   20 DSP Digit Span                 30  V        WMI  (slots 10 + 11; never set)
+ * The 14 slots with a scale or an index are the subtests. Every smallest raw score is 0.
+ *
+ * Composites (the `composite` argument, 0 to 6): 0 VIQ "Verbal", 1 PIQ
+ * "Performance", 2 FSIQ "Full Scale", 3 VCI "Verbal Comprehension", 4 POI
+ * "Perceptual Organization", 5 WMI "Working Memory", 6 PSI "Processing Speed".
+ *
+ * Options (0 to 6; the program stores 0 or 1 in each):
+ *   0 nonzero: Letter-Number Sequencing replaces Digit Span in VIQ even when Digit Span is present
+ *   1 nonzero: Symbol Search replaces Digit Symbol in PIQ even when Digit Symbol is present
+ *   2 nonzero: no Object Assembly substitution in PIQ for AgeGroup 10 to 12 (ages 75 to 89)
+ *   3 nonzero: each subtest is compared with its own scale's mean; zero: with the overall mean
+ *   4 interval level: 1 the 90 % interval, 0 the 95 % interval (another value: no interval)
+ *   5 level marked "*" in composite differences: 1 .15, 0 .05 (another value: neither)
+ *   6 level marked "*" in subtest-minus-mean differences, and the level of their
+ *     critical value: 1 .15, 0 .05 (another value: neither, and no critical value)
+ *
+ * Result flags (0 to 4), 1 meaning yes: 0 VIQ prorated, 1 PIQ prorated,
+ * 2 Letter-Number Sequencing used in VIQ, 3 Symbol Search used in PIQ,
+ * 4 Object Assembly used in PIQ. They describe the last VIQ, PIQ or FSIQ sum
+ * that any function computed (many getters compute one); a caller that shows
+ * them computes the sum first.
+ *
+ * AgeGroup: the normative age band 0 to 12 (16-17, 18-19, 20-24, 25-29, 30-34,
+ * 35-44, 45-54, 55-64, 65-69, 70-74, 75-79, 80-84, 85-89 years) of the age from
+ * the case's date of birth to the ZANT-III date of test. Without one (an
+ * incomplete or invalid date, an age outside 16 to 89) no scaled score exists,
+ * so every score, sum and comparison below is empty.
+ */
+
+/* Raw scores of slots 0 to 19 and the three date-of-test parts become MISSING;
+ * options and flags keep their values. */
+K32_API void ResetZantData(void);
+
+/* The result flag; 0 for a flag outside 0 to 4. */
+K32_API int16_t GetZantFlag(int32_t flag);
+/* The option's value (its low 16 bits); 0 for an option outside 0 to 6. */
+K32_API int16_t GetZantOptionValue(int32_t option);
+/* Stores the value of an option and returns it; 0 and no change for an option outside 0 to 6. */
+K32_API int32_t SetZantOptionValue(int32_t option, int32_t value);
+/* The option's text for its value, nonzero / zero:
+ *   0 "Always Sub Letter Num Seq" / "Don't Sub Letter Num Seq"
+ *   1 "Always Sub Sym Search" / "Don't Sub Sym Search"
+ *   2 "Sub For Old People" / "Dont Sub For Old People"
+ *   3 "Use Verbal and Performance Mean" / "Use Overall Mean"
+ *   4 "90%" / "95%"
+ *   5, 6 ".15" / ".05"
+ * Empty for an option outside 0 to 6. */
+K32_API K32Text GetZantOption(int32_t option);
+
+/* Date-of-test parts as "%d"; empty when the part is MISSING. */
+K32_API K32Text GetZantDateOfTestMonth(void);
+K32_API K32Text GetZantDateOfTestDay(void);
+K32_API K32Text GetZantDateOfTestYear(void);
+/* Store a date-of-test part from a numeric text; no range check. */
+K32_API void SetZantDateOfTestMonth(const char* numericText);
+K32_API void SetZantDateOfTestDay(const char* numericText);
+K32_API void SetZantDateOfTestYear(const char* numericText);
+/* "month/day/year"; empty when any part is MISSING. */
+K32_API K32Text GetZantDateOfTest(void);
+/* 1 when the date of test is a valid date, else 0. */
+K32_API int32_t IsZantDateOfTestValid(void);
+
+/* The age from the date of birth to the date of test: years, months and days
+ * as "%d", each empty when MISSING (all three are MISSING when either date is
+ * invalid; a test before the birth leaves only the years MISSING). */
+K32_API K32Text GetZantAgeYear(void);
+K32_API K32Text GetZantAgeMonth(void);
+K32_API K32Text GetZantAgeDay(void);
+/* The age as text, e.g. "20 years, 1 month, 2 days" (zero months or days left
+ * out); empty when the age is incomplete or outside 16 to 89 years. */
+K32_API K32Text GetZantAge(void);
+/* The AgeGroup of that age, or MISSING. */
+K32_API int32_t GetZantAgeGroup(void);
+
+/* The raw score as "%d" (slot 20: slots 10 + 11, empty while either is empty);
+ * empty for a slot outside 0 to 20 or a MISSING score. */
+K32_API K32Text GetZantRawScore(int32_t slot);
+/* Stores a raw score from a numeric text; the empty text clears the slot.
+ * Returns 1 when stored, 0 when refused; a refusal changes nothing. Refused,
+ * in this order: a slot outside 0 to 20; a value outside 0 to the slot's
+ * largest raw score; slot 20 (computed); the value 1 for slots 18 and 19 (the
+ * longest-span norms have no row for a span of 1). */
+K32_API int32_t SetZantRawScore(int32_t slot, const char* numericText);
+
+/* The slot's abbreviation, "??" for a slot that has none (3, 4, 5, 10, 11, 18,
+ * 19); empty for a slot outside 0 to 20. */
+K32_API K32Text GetZantSubtestAbrev(int32_t slot);
+/* The slot's name, "??????????" for a slot that has none; empty for a bad slot. */
+K32_API K32Text GetZantSubtestName(int32_t slot);
+/* Name and abbreviation: "Name (ABR)" for slots 0, 1, 2, 6, 7, 8, 9, 12, 13,
+ * 14, 20; "(Name ABR)" for the supplementary subtests 15, 16, 17; the text
+ * "?????????? (]" for the slots without a name; empty for a bad slot. */
+K32_API K32Text GetZantSubtestNameWithAbrev(int32_t slot);
+
+/* ------------------------------------------------------------------------ */
+/* ZANT-III scaled and composite scores                                      */
+/* ------------------------------------------------------------------------ */
+
+/* The scaled score of a subtest's raw score at the case's AgeGroup, "%d";
+ * empty when the raw score, the AgeGroup or the table entry is missing, for a
+ * slot without norms, or for a bad slot. */
+K32_API K32Text GetZantScaledScore(int32_t slot);
+/* The percentile rank of that scaled score: " <1" (with a leading blank) for 1
+ * and 2, ">99" for 18 and 19, else the rank; empty without a scaled score 1 to 19. */
+K32_API K32Text GetZantPR(int32_t slot);
+/* The reference-group scaled score as the table holds it for the slot and its
+ * raw score, "%d"; a missing table entry (also a slot without norms, or norms
+ * not loaded) prints as "-999". Empty for a bad slot or a MISSING raw score. */
+K32_API K32Text GetZantRefGroup(int32_t slot);
+
+/* The sum of scaled scores of a composite, "%d"; empty when it cannot be formed.
+ *  - VCI, POI, WMI, PSI: the sum of their members (VCI: VO SI INF; POI: PC BD
+ *    MR; WMI: AR LN DSP; PSI: DSY Ss), all needed. The flags are not touched.
+ *  - VIQ (VO SI AR INF CO DSP): LN stands in for a missing DSP, or replaces a
+ *    present DSP when option 0 is nonzero (flag 2). Then one missing member is
+ *    prorated, sum x 1.2 rounded half up (flag 0); two or more: no sum, flags 0
+ *    and 2 cleared.
+ *  - PIQ (PC DSY BD MR PA): Ss stands in for a missing DSY, or replaces a
+ *    present DSY when option 1 is nonzero (flag 3). When a member is still
+ *    missing and Ss was not used, OA stands in for it (flag 4), except with
+ *    option 2 nonzero at AgeGroup 10 or above. Then one missing member is
+ *    prorated, sum x 1.25 rounded half up (flag 1); two or more: no sum, flags
+ *    1, 3 and 4 cleared.
+ *  - FSIQ: the VIQ sum plus the PIQ sum; empty when either is empty.
+ * Computing a VIQ, PIQ or FSIQ sum rewrites the result flags. Every function
+ * below that needs such a sum does so as well. */
+K32_API K32Text GetZantCompositeSumScaledScores(int32_t composite);
+/* The IQ or index score of the composite's sum, "%d"; empty when the sum is
+ * empty or the table has no score for it (valid sums are 1 to the composite's
+ * largest sum: 114 VIQ, 95 PIQ, 209 FSIQ, 57 VCI POI WMI, 38 PSI). */
+K32_API K32Text GetZantCompositeIQIndex(int32_t composite);
+/* The confidence interval text of the composite's sum as the table holds it:
+ * the 90 % interval when option 4 is 1, the 95 % interval when it is 0; empty
+ * for any other option value, or when the sum or its table record is missing. */
+K32_API K32Text GetZantCompositeConfInterval(int32_t composite);
+/* The percentile text of the composite's sum as the table holds it ("<1", ">99" or the rank). */
+K32_API K32Text GetZantCompositePR(int32_t composite);
+/* The classification of the IQ or index score: "Extremely Low" (below 70),
+ * "Borderline" (70-79), "Low Average" (80-89), "Average" (90-109), "High
+ * Average" (110-119), "Superior" (120-129), "Very Superior" (130 and above);
+ * empty without a score. */
+K32_API K32Text GetZantCompositeClassification(int32_t composite);
+
+/* The standard error of measurement of a subtest at the case's AgeGroup;
+ * -999.0 for a bad slot, without an AgeGroup or without a table value. */
+K32_API double GetZantSubtestSemValue(int32_t slot);
+/* That SEM as "%0.2f"; empty when it is -999.0. */
+K32_API K32Text GetZantSubtestSem(int32_t slot);
+/* The SEM of a composite at the case's AgeGroup; -999.0 when not available. */
+K32_API double GetZantCompositeSemValue(int32_t composite);
+/* That SEM as "%0.2f"; empty when it is -999.0. */
+K32_API K32Text GetZantCompositeSem(int32_t composite);
+
+/* The composite's abbreviation ("VIQ" ...) and name ("Verbal" ...); empty for
+ * a composite outside 0 to 6. */
+K32_API K32Text GetZantCompositeAbrev(int32_t composite);
+K32_API K32Text GetZantCompositeName(int32_t composite);
+
+/* ------------------------------------------------------------------------ */
+/* ZANT-III comparisons and optional procedures                              */
+/* ------------------------------------------------------------------------ */
+
+/* Composite pairs, compared in either order: 0 VIQ-PIQ, 1 VCI-POI, 2 VCI-WMI,
+ * 3 VCI-PSI, 4 POI-WMI, 5 POI-PSI, 6 WMI-PSI. Any other two composites are no pair.
+ *
+ * Significance texts: with d the difference and c15, c05 its critical values
+ * at .15 and .05, "ns" when |d| < c15, ".15" when |d| < c05, else ".05"; a
+ * difference equal to a critical value reaches it. The level the user chose
+ * (option 5 or 6: 1 .15, 0 .05) carries a "*", e.g. ".05*". Empty when d or a
+ * critical value is missing. */
+
+/* Score of composite a minus score of composite b, "%d", for any two
+ * composites; empty when either score is missing or an index is bad. */
+K32_API K32Text GetZantCompositeDifference(int32_t a, int32_t b);
+/* The cumulative percentage of the absolute difference for the pair, "%0.1f%%"
+ * (e.g. "12.5%"); differences above 40 read the entry of 40. Empty when a and b
+ * are no pair or a value is missing. */
+K32_API K32Text GetZantCompositeDiffFrequency(int32_t a, int32_t b);
+/* The pair's critical value at the case's AgeGroup and the level of option 5
+ * (1 .15, 0 .05), "%0.2f"; empty when not available. */
+K32_API K32Text GetZantCompositeDiffSignificance(int32_t a, int32_t b);
+/* The significance text of the pair's difference, "*" after the level of option 5. */
+K32_API K32Text GetZantCompositeDiffSignificanceLevel(int32_t a, int32_t b);
+/* Name of a, "-", name of b, e.g. "Verbal-Performance"; empty for a bad index. */
+K32_API K32Text GetZantCompositeDifferenceName(int32_t a, int32_t b);
+
+/* The column (0 to 8) of the mean-difference and scatter tables for the
+ * subtests that have raw scores (DSP counts when both spans have one), or
+ * MISSING. With option 3 nonzero, for `scale` 0 (verbal): 2 when VO SI AR DSP
+ * INF CO LN are present, 0 when those but LN are; for `scale` 1 (performance):
+ * 3 when PC DSY BD MR PA Ss OA are present, 8 when all but OA are, 1 when all
+ * but Ss and OA are; any other scale: MISSING. With option 3 zero, whatever the
+ * scale: 7 all 14 subtests, 6 all but OA, 4 all but LN Ss OA, 5 all but CO PA OA. */
+K32_API int32_t GetAverageScoresAndSubtestsTable(int32_t scale);
+/* The mean of the present scaled scores of the composite's subtests (VIQ: VO
+ * SI AR DSP INF CO LN; PIQ: PC DSY BD MR PA Ss OA; an index: its members),
+ * "%0.2f"; empty when the composite's sum is empty, and always for FSIQ. */
+K32_API K32Text GetZantCompositeMean(int32_t composite);
+/* The mean a subtest is compared with, "%0.2f": with option 3 nonzero the mean
+ * of its scale (as GetZantCompositeMean; empty for a slot without a scale),
+ * with option 3 zero the mean of all present scaled scores of the 14 subtests
+ * (empty without an FSIQ sum). */
+K32_API K32Text GetZantMean(int32_t slot);
+/* The slot's scaled score minus that mean, "%0.2f". */
+K32_API K32Text GetZantDiffMean(int32_t slot);
+/* The critical value of that difference, "%0.2f", from the column of the
+ * slot's scale (GetAverageScoresAndSubtestsTable) at the level of option 6. */
+K32_API K32Text GetZantSigDiff(int32_t slot);
+/* The significance text of that difference, "*" after the level of option 6. */
+K32_API K32Text GetZantSigDiffLevel(int32_t slot);
+/* The base-rate band of that difference against the column's cut points k1,
+ * k2, k5, k10, k25: "1%" when |d| >= k1, "1-2%" when k2 < |d| < k1, "2%" when
+ * |d| = k2, and so on through "2-5%", "5%", "5-10%", "10%", "10-25%", "25%",
+ * to ">25%" when |d| < k25. Empty when a cut point that the decision reaches is
+ * missing, or when the difference is. */
+K32_API K32Text GetZantFreq(int32_t slot);
+/* "S" when the difference is positive and its absolute value strictly exceeds
+ * its critical value (as GetZantSigDiff), "W" when it is negative and does so;
+ * otherwise empty (also at exactly the critical value). */
+K32_API K32Text GetZantStrengthWeakness(int32_t slot);
+
+/* The scatter of the composite's subtests (as GetZantCompositeMean; all 14 for
+ * FSIQ): the highest minus the lowest present scaled score, "%d"; empty when
+ * the composite's sum is empty. */
+K32_API K32Text GetZantScatter(int32_t composite);
+/* The base rate of that scatter, "%0.1f%%", in the column
+ * GetAverageScoresAndSubtestsTable(composite) (with option 3 nonzero only VIQ
+ * and PIQ have one). */
+K32_API K32Text GetZantScatterFreq(int32_t composite);
+/* The significance of the scatter: each pair of subtests at the highest and
+ * the lowest scaled score is tested against the subtest-pair table (the .15
+ * critical value, then the .05 one); the best result reads "ns", "p<.15" or
+ * "p<.05". A pair whose needed table values are missing is left out; empty when
+ * no pair can be tested or the scatter is empty. */
+K32_API K32Text GetZantScatterSig(int32_t composite);
+
+/* The base-rate band of a raw score of an optional Digit Symbol procedure at
+ * the case's AgeGroup (the argument, not the record's slots 3 to 5), against
+ * the cut points c1, c2, c5, c10, c25, c50: "1%" when r <= c1, "1-2%" when
+ * c1 < r < c2, "2%" when r = c2, and so on through "2-5%", "5%", "5-10%",
+ * "10%", "10-25%", "25%", "25-50%", "50%", to ">50%" when r > c50. Empty for a
+ * raw score outside 0 to the largest (Pairing 18, Free Recall 9, Copy 133),
+ * without an AgeGroup, or when a cut point that the decision reaches is missing. */
+K32_API K32Text GetZantDigSymPairingCumPercent(int32_t rawScore);
+K32_API K32Text GetZantDigSymFreeRecallCumPercent(int32_t rawScore);
+K32_API K32Text GetZantDigSymCopyCumPercent(int32_t rawScore);
+
+/* The percentage of the longest forward span (slot 18) or backward span (slot
+ * 19) at the case's AgeGroup, "%0.2f%%"; empty when the span or the AgeGroup is missing. */
+K32_API K32Text GetZantLongestDigSpanForwardFrequency(void);
+K32_API K32Text GetZantLongestDigSpanBackwardFrequency(void);
+/* Longest forward minus longest backward span, "%d"; empty when either is missing. */
+K32_API K32Text GetZantLongestDigSpanDiff(void);
+/* The percentage of that difference at the case's AgeGroup, "%0.2f%%"; a
+ * difference beyond -6..7 reads the entry of -6 or 7. */
+K32_API K32Text GetZantLongestDigSpanDiffFrequency(void);
+
+/* ------------------------------------------------------------------------ */
+/* ZANT-III data export                                                      */
+/* ------------------------------------------------------------------------ */
+
+/* Writes one comma-separated line for the current case to the file
+ * `fileName`, opened with `mode`, then closes the file. Accepted modes: "w"
+ * (create or replace) and "a" (append), each optionally with one "b" or "t"
+ * and one "+" ("wb", "a+", "at+" ...); any other mode is refused and nothing
+ * is opened.
+ *
+ * The line: 60 fields, each followed by a comma (the last one included), then
+ * a line feed:
+ *    1-4   first name, middle initial, last name, ID
+ *    5     date of birth as year, month and day digits, four, two and two
+ *          (19390914)
+ *    6     ZANT-III date of test, the same form
+ *    7     age at the test as years, months and days digits, three, two and
+ *          two (0210317)
+ *    8     "F" for the sex value 0, else "M"
+ *    9-11  examiner, education, ethnicity
+ *    12-18 IQ and index scores of VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI
+ *    19-60 for PC, VO, DSY, SI, BD, AR, MR, DSP, INF, PA, CO, Ss, LN, OA: raw
+ *          score, scaled score, reference-group score (as the getters answer)
+ * An empty value leaves an empty field; so does a date or age with a MISSING
+ * part. A comma, CR or LF inside a text field is written as a blank.
+ *
+ * Returns 0 when the line was written and the file closed; -1 for a refused
+ * mode, a null file name, or when the open, the write or the close fails. */
+K32_API int16_t ExportZantData(const char* fileName, const char* mode);
+
 #ifdef __cplusplus
 }
 #endif

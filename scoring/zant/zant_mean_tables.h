@@ -34,6 +34,15 @@ inline constexpr std::array<uint32_t, kZantMeanTableCount> kZantMeanTableGroups 
   };
 }();
 
+// Which comparison each column serves: a subtest against its own scale's mean
+// (option 3 nonzero) or against the overall mean (option 3 zero).
+enum class ZantMeanComparison { kVerbal, kPerformance, kOverall };
+inline constexpr std::array<ZantMeanComparison, kZantMeanTableCount> kZantMeanTableComparisons = {
+    ZantMeanComparison::kVerbal,  ZantMeanComparison::kPerformance, ZantMeanComparison::kVerbal,
+    ZantMeanComparison::kPerformance, ZantMeanComparison::kOverall, ZantMeanComparison::kOverall,
+    ZantMeanComparison::kOverall, ZantMeanComparison::kOverall,     ZantMeanComparison::kPerformance,
+};
+
 inline constexpr bool IsInZantMeanTableGroup(int32_t table, int32_t slot) {
   return table >= 0 && table < kZantMeanTableCount && slot >= 0 && slot < kZantSlotCount &&
          ((kZantMeanTableGroups[table] >> slot) & 1u) != 0;

@@ -1,7 +1,10 @@
 #include "zant/norms/zant_norm_lookups.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include "core/base_rate_band.h"
 #include "core/index_checks.h"
 #include "state/library_state.h"
 #include "zant/norms/zant_norms.h"
@@ -32,40 +35,16 @@ const ZantCompositeNormRecord* CompositeRecord(int32_t composite, int32_t sum) {
   return &table[sum];
 }
 
-// How a raw score compares with the cut points of its procedure, top rule first.
-struct BandRule {
-  enum Test { kAtOrBelow, kBetween, kEqual, kAbove } test;
-  int32_t lowerCut;
-  int32_t upperCut;
-  const char* text;
-};
-
-constexpr BandRule kBandRules[] = {
-    {BandRule::kAtOrBelow, 0, 0, "1%"}, {BandRule::kBetween, 0, 1, "1-2%"},
-    {BandRule::kEqual, 1, 1, "2%"},     {BandRule::kBetween, 1, 2, "2-5%"},
-    {BandRule::kEqual, 2, 2, "5%"},     {BandRule::kBetween, 2, 3, "5-10%"},
-    {BandRule::kEqual, 3, 3, "10%"},    {BandRule::kBetween, 3, 4, "10-25%"},
-    {BandRule::kEqual, 4, 4, "25%"},    {BandRule::kBetween, 4, 5, "25-50%"},
-    {BandRule::kEqual, 5, 5, "50%"},    {BandRule::kAbove, 5, 5, ">50%"},
-};
+// The percentages of the Digit Symbol procedures' cut points, rarest first.
+constexpr std::string_view kDigitSymbolCutPercents[kZantDigitSymbolCutCount] = {"1", "2", "5", "10", "25", "50"};
 
 std::string DigitSymbolBandText(int32_t procedure, int32_t slot, int32_t ageGroup, int32_t rawScore) {
   if (!IsAgeGroupValid(ageGroup) || IsMissing(rawScore) || !IsZantRawScoreValid(slot, rawScore)) return {};
-  for (const BandRule& rule : kBandRules) {
-    const int32_t lower = LookupZantDigitSymbolCut(procedure, rule.lowerCut, ageGroup);
-    const int32_t upper = LookupZantDigitSymbolCut(procedure, rule.upperCut, ageGroup);
-    // A band cannot be decided on a cut point the table lacks.
-    if (IsMissing(lower) || IsMissing(upper)) return {};
-    bool holds = false;
-    switch (rule.test) {
-      case BandRule::kAtOrBelow: holds = rawScore <= lower; break;
-      case BandRule::kBetween: holds = lower < rawScore && rawScore < upper; break;
-      case BandRule::kEqual: holds = rawScore == lower; break;
-      case BandRule::kAbove: holds = rawScore > lower; break;
-    }
-    if (holds) return rule.text;
+  std::array<double, kZantDigitSymbolCutCount> cuts{};
+  for (int32_t cut = 0; cut < kZantDigitSymbolCutCount; ++cut) {
+    cuts[cut] = LookupZantDigitSymbolCut(procedure, cut, ageGroup);  // MISSING stays MISSING
   }
-  return {};
+  return BaseRateBandText(rawScore, cuts, kDigitSymbolCutPercents, RareEnd::kLow);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// Helpers for tests that work a ZANT-III case through the library's C
+// interface on the generated norms of the program folder.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "kestrin_library.h"
+
+namespace zant_case_api {
+
+inline constexpr int32_t kMissing = -999;
+
+inline void LoadGeneratedNorms() {
+  ASSERT_EQ(K32Call<NormLoadResult>("LoadZantDataFiles", TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
+}
+
+// Resets all records and dates the test so that the client is 40 years old
+// (AgeGroup 5), or `years` old.
+inline void StartCase(int32_t years = 40) {
+  K32Call("ResetDemografData");
+  K32Call("ResetZantData");
+  K32Call("SetCaseDateOfBirthYear", std::to_string(2000 - years).c_str());
+  K32Call("SetCaseDateOfBirthMonth", "3");
+  K32Call("SetCaseDateOfBirthDay", "10");
+  K32Call("SetZantDateOfTestYear", "2000");
+  K32Call("SetZantDateOfTestMonth", "6");
+  K32Call("SetZantDateOfTestDay", "20");
+}
+
+inline int32_t SetRaw(int32_t slot, int32_t raw) {
+  return K32Call<int32_t>("SetZantRawScore", slot, std::to_string(raw).c_str());
+}
+inline void ClearRaw(int32_t slot) { K32Call<int32_t>("SetZantRawScore", slot, ""); }
+
+inline void SetOption(int32_t option, int32_t value) { K32Call<int32_t>("SetZantOptionValue", option, value); }
+
+// The number a text result begins with, or kMissing for the empty text.
+inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
+inline double Decimal(const std::string& text) { return text.empty() ? -999.0 : std::stod(text); }
+
+inline int32_t Scaled(int32_t slot) { return Number(K32CallText("GetZantScaledScore", slot)); }
+inline int32_t Sum(int32_t composite) { return Number(K32CallText("GetZantCompositeSumScaledScores", composite)); }
+inline int32_t Flag(int32_t flag) { return K32Call<int16_t>("GetZantFlag", flag); }
+
+// Sets the raw score of a subtest that gives it the scaled score `target`,
+// found through the library's own scaled scores; fails the test when none does.
+// Digit Span (slot 20) is set through its two span slots.
+inline void SetScaled(int32_t slot, int32_t target) {
+  for (int32_t raw = 0; raw <= 133; ++raw) {
+    if (slot == 20) {
+      const int32_t forward = raw < 16 ? raw : 16;
+      if (SetRaw(10, forward) != 1 || SetRaw(11, raw - forward) != 1) break;
+    } else if (SetRaw(slot, raw) != 1) {
+      break;
+    }
+    if (Scaled(slot) == target) return;
+  }
+  ADD_FAILURE() << "no raw score of slot " << slot << " gives the scaled score " << target;
+}
+
+// The 14 subtests.
+inline constexpr int32_t kSubtests[] = {0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20};
+
+inline void ClearSubtest(int32_t slot) {
+  if (slot == 20) {
+    ClearRaw(10);
+    ClearRaw(11);
+  } else {
+    ClearRaw(slot);
+  }
+}
+
+}  // namespace zant_case_api

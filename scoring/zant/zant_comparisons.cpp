@@ -1,0 +1,180 @@
+#include "zant/zant_comparisons.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "core/base_rate_band.h"
+#include "core/index_checks.h"
+#include "core/number_format.h"
+#include "core/significance_text.h"
+#include "zant/norms/zant_norm_lookups.h"
+#include "zant/norms/zant_norms.h"
+#include "zant/zant_mean_tables.h"
+#include "zant/zant_record.h"
+#include "zant/zant_slots.h"
+
+namespace {
+
+constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
+// The percentages of the mean-difference cut points, rarest first.
+constexpr std::string_view kMeanDiffCutPercents[kZantMeanDiffCutCount] = {"1", "2", "5", "10", "25"};
+
+// Slots whose raw score is present, as a bit mask (slot 20 present when both spans are).
+uint32_t PresentSubtests() {
+  uint32_t mask = 0;
+  for (int32_t slot : kZantSubtestSlots) {
+    if (!IsMissing(GetZantRawScoreValue(slot))) mask |= uint32_t{1} << slot;
+  }
+  return mask;
+}
+
+double MeanOfPresent(const ZantScaledScores& scores, bool (*isInGroup)(int32_t composite, int32_t slot),
+                     int32_t composite) {
+  int64_t total = 0;
+  int32_t count = 0;
+  for (int32_t slot : kZantSubtestSlots) {
+    const int32_t scaled = scores.bySlot[slot];
+    if (!isInGroup(composite, slot) || IsMissing(scaled)) continue;
+    total += scaled;
+    ++count;
+  }
+  return count == 0 ? MISSING_DOUBLE : static_cast<double>(total) / count;
+}
+
+bool IsAnySubtest(int32_t, int32_t) { return true; }
+
+double MeanValue(const ZantScaledScores& scores, int32_t slot) {
+  if (!IsZantSlotValid(slot)) return MISSING_DOUBLE;
+  if (GetZantOptionSetting(kZantOptionScaleMeans) != 0) {
+    const int32_t scale = GetZantScaleOfSlot(slot, true);
+    return IsMissing(scale) ? MISSING_DOUBLE : GetZantCompositeMeanValue(scores, scale);
+  }
+  if (IsMissing(GetZantCompositeSumScaledScoresValue(scores, kZantFSIQ))) return MISSING_DOUBLE;
+  return MeanOfPresent(scores, IsAnySubtest, kZantFSIQ);
+}
+
+double DiffMeanValue(const ZantScaledScores& scores, int32_t slot) {
+  if (!IsZantSlotValid(slot)) return MISSING_DOUBLE;
+  const int32_t scaled = scores.bySlot[slot];
+  const double mean = MeanValue(scores, slot);
+  if (IsMissing(scaled) || IsMissing(mean)) return MISSING_DOUBLE;
+  return scaled - mean;
+}
+
+}  // namespace
+
+int32_t GetZantCompositePairIndex(int32_t a, int32_t b) {
+  for (int32_t pair = 0; pair < kZantCompositePairCount; ++pair) {
+    const ZantCompositePairInfo& info = kZantCompositePairs[pair];
+    if ((info.first == a && info.second == b) || (info.first == b && info.second == a)) return pair;
+  }
+  return MISSING;
+}
+
+int32_t GetZantCompositeDifferenceValue(int32_t a, int32_t b) {
+  if (!IsZantCompositeValid(a) || !IsZantCompositeValid(b)) return MISSING;
+  const int32_t scoreA = GetZantCompositeIQIndexValue(a);
+  const int32_t scoreB = GetZantCompositeIQIndexValue(b);
+  if (IsMissing(scoreA) || IsMissing(scoreB)) return MISSING;
+  // Kept within the 32-bit range, so that its absolute value is one as well.
+  constexpr int64_t kLimit = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{scoreA} - scoreB, -kLimit, kLimit));
+}
+
+std::string GetZantCompositeDiffFrequencyText(int32_t a, int32_t b) {
+  const int32_t pair = GetZantCompositePairIndex(a, b);
+  if (IsMissing(pair)) return {};
+  const int32_t difference = GetZantCompositeDifferenceValue(a, b);
+  if (IsMissing(difference)) return {};
+  const double percent = LookupZantCompositeDiffFreq(pair, std::abs(difference));
+  return IsMissing(percent) ? std::string() : FormatDecimal1(percent) + "%";
+}
+
+double GetZantCompositeDiffSignificanceValue(int32_t a, int32_t b) {
+  const int32_t pair = GetZantCompositePairIndex(a, b);
+  if (IsMissing(pair)) return MISSING_DOUBLE;
+  return LookupZantCompositeDiffSig(pair, GetZantAgeGroupValue(), GetZantOptionSetting(kZantOptionCompositeDiffLevel));
+}
+
+std::string GetZantCompositeDiffSignificanceLevelText(int32_t a, int32_t b) {
+  const int32_t pair = GetZantCompositePairIndex(a, b);
+  if (IsMissing(pair)) return {};
+  const int32_t difference = GetZantCompositeDifferenceValue(a, b);
+  if (IsMissing(difference)) return {};
+  const int32_t ageGroup = GetZantAgeGroupValue();
+  return SignificanceLevelText(difference, LookupZantCompositeDiffSig(pair, ageGroup, 0),
+                               LookupZantCompositeDiffSig(pair, ageGroup, 1), kLevels05And15,
+                               GetZantOptionSetting(kZantOptionCompositeDiffLevel));
+}
+
+int32_t GetZantMeanTableOfScale(int32_t scale) {
+  ZantMeanComparison comparison = ZantMeanComparison::kOverall;
+  if (GetZantOptionSetting(kZantOptionScaleMeans) != 0) {
+    if (scale == kZantVIQ) comparison = ZantMeanComparison::kVerbal;
+    else if (scale == kZantPIQ) comparison = ZantMeanComparison::kPerformance;
+    else return MISSING;
+  }
+  // A column fits when the present subtests of its comparison are exactly its group.
+  uint32_t universe = 0;
+  for (int32_t table = 0; table < kZantMeanTableCount; ++table) {
+    if (kZantMeanTableComparisons[table] == comparison) universe |= kZantMeanTableGroups[table];
+  }
+  const uint32_t present = PresentSubtests() & universe;
+  for (int32_t table = 0; table < kZantMeanTableCount; ++table) {
+    if (kZantMeanTableComparisons[table] == comparison && kZantMeanTableGroups[table] == present) return table;
+  }
+  return MISSING;
+}
+
+int32_t GetZantMeanTableOfSlot(int32_t slot) { return GetZantMeanTableOfScale(GetZantScaleOfSlot(slot, true)); }
+
+bool IsZantCompositeGroupMember(int32_t composite, int32_t slot) {
+  return GetZantScaleOfSlot(slot, true) == composite || GetZantIndexOfSlot(slot) == composite;
+}
+
+double GetZantCompositeMeanValue(int32_t composite) {
+  return GetZantCompositeMeanValue(GetZantScaledScoresValue(), composite);
+}
+
+double GetZantCompositeMeanValue(const ZantScaledScores& scores, int32_t composite) {
+  if (IsMissing(GetZantCompositeSumScaledScoresValue(scores, composite))) return MISSING_DOUBLE;
+  return MeanOfPresent(scores, IsZantCompositeGroupMember, composite);
+}
+
+double GetZantMeanValue(int32_t slot) { return MeanValue(GetZantScaledScoresValue(), slot); }
+
+double GetZantDiffMeanValue(int32_t slot) { return DiffMeanValue(GetZantScaledScoresValue(), slot); }
+
+double GetZantSigDiffValue(int32_t slot) {
+  return LookupZantMeanDiffSig(GetZantMeanTableOfSlot(slot), slot, GetZantOptionSetting(kZantOptionMeanDiffLevel));
+}
+
+std::string GetZantSigDiffLevelText(int32_t slot) {
+  const double difference = GetZantDiffMeanValue(slot);
+  if (IsMissing(difference)) return {};
+  const int32_t table = GetZantMeanTableOfSlot(slot);
+  return SignificanceLevelText(difference, LookupZantMeanDiffSig(table, slot, 0), LookupZantMeanDiffSig(table, slot, 1),
+                               kLevels05And15, GetZantOptionSetting(kZantOptionMeanDiffLevel));
+}
+
+std::string GetZantFreqText(int32_t slot) {
+  const double difference = GetZantDiffMeanValue(slot);
+  if (IsMissing(difference)) return {};
+  const int32_t table = GetZantMeanTableOfSlot(slot);
+  std::array<double, kZantMeanDiffCutCount> cuts{};
+  for (int32_t cut = 0; cut < kZantMeanDiffCutCount; ++cut) cuts[cut] = LookupZantMeanDiffFreqCut(table, slot, cut);
+  return BaseRateBandText(std::fabs(difference), cuts, kMeanDiffCutPercents, RareEnd::kHigh);
+}
+
+std::string GetZantStrengthWeaknessText(int32_t slot) {
+  const double difference = GetZantDiffMeanValue(slot);
+  const double critical = GetZantSigDiffValue(slot);
+  if (IsMissing(difference) || IsMissing(critical)) return {};
+  if (!(std::fabs(difference) > critical)) return {};
+  if (difference > 0) return "S";
+  if (difference < 0) return "W";
+  return {};
+}
