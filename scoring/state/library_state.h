@@ -26,4 +26,8 @@ struct LibraryState {
 };
 
 // The instance behind the exported interface, built when the library is loaded.
-LibraryState& GlobalState();
+// Inline, since every getter reaches the records and norms through it many times.
+inline LibraryState& GlobalState() {
+  static LibraryState state;
+  return state;
+}

@@ -24,12 +24,26 @@ constexpr std::string_view kMeanDiffCutPercents[kZantMeanDiffCutCount] = {"1", "
 
 // Slots whose raw score is present, as a bit mask (slot 20 present when both spans are).
 uint32_t PresentSubtests() {
+  const ZantTestRecord& record = ZantRecord();
   uint32_t mask = 0;
   for (int32_t slot : kZantSubtestSlots) {
-    if (!IsMissing(GetZantRawScoreValue(slot))) mask |= uint32_t{1} << slot;
+    const int32_t raw = slot == kZantSlotDSP ? GetZantRawScoreValue(slot) : record.rawScores[slot];
+    if (!IsMissing(raw)) mask |= uint32_t{1} << slot;
   }
   return mask;
 }
+
+// Score of a minus score of b from scores already read.
+int32_t DifferenceOf(const ZantScaledScores& scores, int32_t a, int32_t b) {
+  if (!IsZantCompositeValid(a) || !IsZantCompositeValid(b)) return MISSING;
+  const int32_t scoreA = GetZantCompositeIQIndexValue(scores, a);
+  const int32_t scoreB = GetZantCompositeIQIndexValue(scores, b);
+  if (IsMissing(scoreA) || IsMissing(scoreB)) return MISSING;
+  // Kept within the 32-bit range, so that its absolute value is one as well.
+  constexpr int64_t kLimit = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{scoreA} - scoreB, -kLimit, kLimit));
+}
+
 
 double MeanOfPresent(const ZantScaledScores& scores, bool (*isInGroup)(int32_t composite, int32_t slot),
                      int32_t composite) {
@@ -57,11 +71,27 @@ double MeanValue(const ZantScaledScores& scores, int32_t slot) {
 }
 
 double DiffMeanValue(const ZantScaledScores& scores, int32_t slot) {
-  if (!IsZantSlotValid(slot)) return MISSING_DOUBLE;
+  if (!IsZantSubtestSlot(slot)) return MISSING_DOUBLE;
   const int32_t scaled = scores.bySlot[slot];
   const double mean = MeanValue(scores, slot);
   if (IsMissing(scaled) || IsMissing(mean)) return MISSING_DOUBLE;
   return scaled - mean;
+}
+
+// A subtest against its mean: the difference and the column it is judged in.
+struct MeanComparison {
+  double difference;
+  int32_t table;
+};
+MeanComparison CompareWithMean(int32_t slot) {
+  // Only a subtest has a scaled score to compare; the others need no scores read.
+  if (!IsZantSubtestSlot(slot)) return {MISSING_DOUBLE, MISSING};
+  return {DiffMeanValue(GetZantScaledScoresValue(), slot), GetZantMeanTableOfSlot(slot)};
+}
+
+// The critical value of a subtest-minus-mean difference at the level of option 6.
+double CriticalValueAtChosenLevel(int32_t table, int32_t slot) {
+  return LookupZantMeanDiffSig(table, slot, GetZantOptionSetting(kZantOptionMeanDiffLevel));
 }
 
 }  // namespace
@@ -76,12 +106,7 @@ int32_t GetZantCompositePairIndex(int32_t a, int32_t b) {
 
 int32_t GetZantCompositeDifferenceValue(int32_t a, int32_t b) {
   if (!IsZantCompositeValid(a) || !IsZantCompositeValid(b)) return MISSING;
-  const int32_t scoreA = GetZantCompositeIQIndexValue(a);
-  const int32_t scoreB = GetZantCompositeIQIndexValue(b);
-  if (IsMissing(scoreA) || IsMissing(scoreB)) return MISSING;
-  // Kept within the 32-bit range, so that its absolute value is one as well.
-  constexpr int64_t kLimit = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{scoreA} - scoreB, -kLimit, kLimit));
+  return DifferenceOf(GetZantScaledScoresValue(), a, b);
 }
 
 std::string GetZantCompositeDiffFrequencyText(int32_t a, int32_t b) {
@@ -102,9 +127,10 @@ double GetZantCompositeDiffSignificanceValue(int32_t a, int32_t b) {
 std::string GetZantCompositeDiffSignificanceLevelText(int32_t a, int32_t b) {
   const int32_t pair = GetZantCompositePairIndex(a, b);
   if (IsMissing(pair)) return {};
-  const int32_t difference = GetZantCompositeDifferenceValue(a, b);
+  const ZantScaledScores scores = GetZantScaledScoresValue();
+  const int32_t difference = DifferenceOf(scores, a, b);
   if (IsMissing(difference)) return {};
-  const int32_t ageGroup = GetZantAgeGroupValue();
+  const int32_t ageGroup = scores.ageGroup;
   return SignificanceLevelText(difference, LookupZantCompositeDiffSig(pair, ageGroup, 0),
                                LookupZantCompositeDiffSig(pair, ageGroup, 1), kLevels05And15,
                                GetZantOptionSetting(kZantOptionCompositeDiffLevel));
@@ -146,32 +172,28 @@ double GetZantCompositeMeanValue(const ZantScaledScores& scores, int32_t composi
 
 double GetZantMeanValue(int32_t slot) { return MeanValue(GetZantScaledScoresValue(), slot); }
 
-double GetZantDiffMeanValue(int32_t slot) { return DiffMeanValue(GetZantScaledScoresValue(), slot); }
+double GetZantDiffMeanValue(int32_t slot) { return CompareWithMean(slot).difference; }
 
-double GetZantSigDiffValue(int32_t slot) {
-  return LookupZantMeanDiffSig(GetZantMeanTableOfSlot(slot), slot, GetZantOptionSetting(kZantOptionMeanDiffLevel));
-}
+double GetZantSigDiffValue(int32_t slot) { return CriticalValueAtChosenLevel(GetZantMeanTableOfSlot(slot), slot); }
 
 std::string GetZantSigDiffLevelText(int32_t slot) {
-  const double difference = GetZantDiffMeanValue(slot);
+  const auto [difference, table] = CompareWithMean(slot);
   if (IsMissing(difference)) return {};
-  const int32_t table = GetZantMeanTableOfSlot(slot);
   return SignificanceLevelText(difference, LookupZantMeanDiffSig(table, slot, 0), LookupZantMeanDiffSig(table, slot, 1),
                                kLevels05And15, GetZantOptionSetting(kZantOptionMeanDiffLevel));
 }
 
 std::string GetZantFreqText(int32_t slot) {
-  const double difference = GetZantDiffMeanValue(slot);
+  const auto [difference, table] = CompareWithMean(slot);
   if (IsMissing(difference)) return {};
-  const int32_t table = GetZantMeanTableOfSlot(slot);
   std::array<double, kZantMeanDiffCutCount> cuts{};
   for (int32_t cut = 0; cut < kZantMeanDiffCutCount; ++cut) cuts[cut] = LookupZantMeanDiffFreqCut(table, slot, cut);
   return BaseRateBandText(std::fabs(difference), cuts, kMeanDiffCutPercents, RareEnd::kHigh);
 }
 
 std::string GetZantStrengthWeaknessText(int32_t slot) {
-  const double difference = GetZantDiffMeanValue(slot);
-  const double critical = GetZantSigDiffValue(slot);
+  const auto [difference, table] = CompareWithMean(slot);
+  const double critical = CriticalValueAtChosenLevel(table, slot);
   if (IsMissing(difference) || IsMissing(critical)) return {};
   if (!(std::fabs(difference) > critical)) return {};
   if (difference > 0) return "S";

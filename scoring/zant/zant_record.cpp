@@ -6,8 +6,6 @@
 #include "state/library_state.h"
 #include "zant/zant_slots.h"
 
-ZantTestRecord& ZantRecord() { return GlobalState().zant; }
-
 void ResetZantRecord() {
   ZantTestRecord& record = ZantRecord();
   record.dateOfTest = DateParts{};
@@ -35,15 +33,6 @@ int32_t SetZantRawScoreText(int32_t slot, const char* numericText) {
   if (!IsZantSlotValid(slot)) return 0;
   return SetZantRawScoreValue(slot, ParseNumericText(numericText));
 }
-
-int32_t GetZantFlagValue(int32_t flag) { return IsZantFlagValid(flag) ? ZantRecord().flags[flag] : 0; }
-
-void SetZantFlag(int32_t flag, int32_t value) {
-  if (IsZantFlagValid(flag)) ZantRecord().flags[flag] = value;
-}
-
-// ZantOption shares the range check of the composites (0 to 6).
-int32_t GetZantOptionSetting(int32_t option) { return IsZantCompositeValid(option) ? ZantRecord().options[option] : 0; }
 
 int32_t SetZantOptionSetting(int32_t option, int32_t value) {
   if (!IsZantCompositeValid(option)) return 0;

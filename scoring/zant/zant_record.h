@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/dates.h"
+#include "core/index_checks.h"
+#include "state/library_state.h"
 #include "zant/zant_test_record.h"
 
 // Operations on the ZANT-III test record of the library's one case.
@@ -28,7 +30,7 @@ enum ZantOption : int32_t {
 };
 
 // The record of the library's global state.
-ZantTestRecord& ZantRecord();
+inline ZantTestRecord& ZantRecord() { return GlobalState().zant; }
 
 // Raw scores of slots 0 to 19 and the date of test become MISSING; options and flags stay.
 void ResetZantRecord();
@@ -43,10 +45,16 @@ int32_t SetZantRawScoreValue(int32_t slot, int32_t value);
 // The same from a numeric text argument, with a bad slot refused first.
 int32_t SetZantRawScoreText(int32_t slot, const char* numericText);
 
-// Flags and options; a bad index reads 0 and changes nothing.
-int32_t GetZantFlagValue(int32_t flag);
-void SetZantFlag(int32_t flag, int32_t value);
-int32_t GetZantOptionSetting(int32_t option);
+// Flags and options; a bad index reads 0 and changes nothing. Inline: every
+// scale sum reads options and writes flags.
+inline int32_t GetZantFlagValue(int32_t flag) { return IsZantFlagValid(flag) ? ZantRecord().flags[flag] : 0; }
+inline void SetZantFlag(int32_t flag, int32_t value) {
+  if (IsZantFlagValid(flag)) ZantRecord().flags[flag] = value;
+}
+// ZantOption shares the range check of the composites (0 to 6).
+inline int32_t GetZantOptionSetting(int32_t option) {
+  return IsZantCompositeValid(option) ? ZantRecord().options[option] : 0;
+}
 // Stores an option and returns it; 0 and no change for a bad index.
 int32_t SetZantOptionSetting(int32_t option, int32_t value);
 

@@ -1,6 +1,7 @@
 #include "zant/zant_scores.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <limits>
 
@@ -30,15 +31,24 @@ struct PartialSum {
   int32_t missing = 0;
 };
 
-bool IsSumMember(int32_t composite, int32_t slot) {
-  if (composite == kZantVIQ || composite == kZantPIQ) return GetZantScaleOfSlot(slot, false) == composite;
-  return GetZantIndexOfSlot(slot) == composite;
-}
+// The members of each composite's sum: the scale without supplementary subtests
+// for VIQ and PIQ, the index members for an index (FSIQ has none of its own).
+constexpr std::array<std::array<bool, kZantSlotCount>, kZantCompositeCount> kSumMembers = [] {
+  std::array<std::array<bool, kZantSlotCount>, kZantCompositeCount> members{};
+  for (int32_t composite = 0; composite < kZantCompositeCount; ++composite) {
+    for (int32_t slot = 0; slot < kZantSlotCount; ++slot) {
+      const bool isScale = composite == kZantVIQ || composite == kZantPIQ;
+      members[composite][slot] = isScale ? GetZantScaleOfSlot(slot, false) == composite
+                                         : composite != kZantFSIQ && GetZantIndexOfSlot(slot) == composite;
+    }
+  }
+  return members;
+}();
 
 PartialSum SumOfMembers(const ZantScaledScores& scores, int32_t composite) {
   PartialSum partial;
   for (int32_t slot : kZantSubtestSlots) {
-    if (!IsSumMember(composite, slot)) continue;
+    if (!kSumMembers[composite][slot]) continue;
     const int32_t scaled = scores.bySlot[slot];
     if (IsMissing(scaled)) ++partial.missing;
     else partial.sum += scaled;
@@ -115,7 +125,12 @@ ZantScaledScores GetZantScaledScoresValue() {
   ZantScaledScores scores;
   scores.ageGroup = GetZantAgeGroupValue();
   scores.bySlot.fill(MISSING);
-  for (int32_t slot : kZantSubtestSlots) scores.bySlot[slot] = ScaledScoreAt(slot, scores.ageGroup);
+  if (IsMissing(scores.ageGroup)) return scores;
+  const ZantTestRecord& record = ZantRecord();
+  for (int32_t slot : kZantSubtestSlots) {
+    const int32_t raw = slot == kZantSlotDSP ? GetZantRawScoreValue(slot) : record.rawScores[slot];
+    if (!IsMissing(raw)) scores.bySlot[slot] = LookupZantScaledScore(slot, raw, scores.ageGroup);
+  }
   return scores;
 }
 
@@ -156,7 +171,12 @@ int32_t GetZantCompositeSumScaledScoresValue(const ZantScaledScores& scores, int
 }
 
 int32_t GetZantCompositeIQIndexValue(int32_t composite) {
-  const int32_t sum = GetZantCompositeSumScaledScoresValue(composite);
+  if (!IsZantCompositeValid(composite)) return MISSING;
+  return GetZantCompositeIQIndexValue(GetZantScaledScoresValue(), composite);
+}
+
+int32_t GetZantCompositeIQIndexValue(const ZantScaledScores& scores, int32_t composite) {
+  const int32_t sum = GetZantCompositeSumScaledScoresValue(scores, composite);
   return IsMissing(sum) ? MISSING : LookupZantCompositeScore(composite, sum);
 }
 

@@ -36,6 +36,7 @@ int32_t GetZantCompositeSumScaledScoresValue(const ZantScaledScores& scores, int
 // MISSING or has no score in the table. The ability score of the MOX-III
 // ability-memory comparisons.
 int32_t GetZantCompositeIQIndexValue(int32_t composite);
+int32_t GetZantCompositeIQIndexValue(const ZantScaledScores& scores, int32_t composite);
 
 // The percentile text of the composite's sum as the table keeps it.
 std::string GetZantCompositePercentileText(int32_t composite);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/index_checks.h"
 #include "zant/zant_test_record.h"
 
 // The ZANT-III slot and composite vocabularies as data: the one place that
@@ -100,24 +101,44 @@ inline constexpr std::array<ZantCompositeInfo, kZantCompositeCount> kZantComposi
     {"PSI", "Processing Speed", 38},
 }};
 
+// Inline: the scores read them for every subtest of every sum.
+
 // The largest raw score of a slot; 0 for a bad slot.
-int32_t GetZantMaxRawScore(int32_t slot);
+inline constexpr int32_t GetZantMaxRawScore(int32_t slot) {
+  return IsZantSlotValid(slot) ? kZantSlots[slot].maxRawScore : 0;
+}
 
 // 1 when the slot is valid and the value is MISSING or between 0 and the slot's largest raw score.
-int32_t IsZantRawScoreValid(int32_t slot, int32_t value);
+inline constexpr int32_t IsZantRawScoreValid(int32_t slot, int32_t value) {
+  return IsZantSlotValid(slot) && IsRawScoreInRange(value, 0, kZantSlots[slot].maxRawScore) ? 1 : 0;
+}
 
 // True for the 14 subtests, the slots that have norm tables.
-bool IsZantSubtestSlot(int32_t slot);
+inline constexpr bool IsZantSubtestSlot(int32_t slot) {
+  for (int32_t subtest : kZantSubtestSlots) {
+    if (subtest == slot) return true;
+  }
+  return false;
+}
 
 // The scale of a slot (kZantVIQ or kZantPIQ); the supplementary subtests count
 // only when asked for. MISSING for a slot without one.
-int32_t GetZantScaleOfSlot(int32_t slot, bool withSupplementary);
+inline constexpr int32_t GetZantScaleOfSlot(int32_t slot, bool withSupplementary) {
+  if (!IsZantSlotValid(slot)) return MISSING;
+  const ZantSlotInfo& info = kZantSlots[slot];
+  if (info.scaleOnlySupplementary && !withSupplementary) return MISSING;
+  return info.scale;
+}
 
 // The index composite of a slot, or MISSING.
-int32_t GetZantIndexOfSlot(int32_t slot);
+inline constexpr int32_t GetZantIndexOfSlot(int32_t slot) {
+  return IsZantSlotValid(slot) ? kZantSlots[slot].index : MISSING;
+}
 
 // The largest sum of scaled scores of a composite, or MISSING for a bad index.
-int32_t GetZantCompositeMaxSum(int32_t composite);
+inline constexpr int32_t GetZantCompositeMaxSum(int32_t composite) {
+  return IsZantCompositeValid(composite) ? kZantComposites[composite].maxSum : MISSING;
+}
 
 // The pairs of composites that are compared (ZantCompositePair 0 to 6).
 struct ZantCompositePairInfo {

@@ -1,6 +1,0 @@
-#include "library_state.h"
-
-LibraryState& GlobalState() {
-  static LibraryState state;
-  return state;
-}
