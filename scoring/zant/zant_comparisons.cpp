@@ -22,6 +22,26 @@ constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
 // The percentages of the mean-difference cut points, rarest first.
 constexpr std::string_view kMeanDiffCutPercents[kZantMeanDiffCutCount] = {"1", "2", "5", "10", "25"};
 
+// The subtests each comparison looks at: the union of its columns' groups.
+constexpr std::array<uint32_t, 3> kComparisonSubtests = [] {
+  std::array<uint32_t, 3> subtests{};
+  for (int32_t table = 0; table < kZantMeanTableCount; ++table) {
+    subtests[static_cast<int>(kZantMeanTableComparisons[table])] |= kZantMeanTableGroups[table];
+  }
+  return subtests;
+}();
+
+// A composite's group of subtests: its scale counting supplementary subtests, or its index.
+constexpr std::array<std::array<bool, kZantSlotCount>, kZantCompositeCount> kGroupMembers = [] {
+  std::array<std::array<bool, kZantSlotCount>, kZantCompositeCount> members{};
+  for (int32_t composite = 0; composite < kZantCompositeCount; ++composite) {
+    for (int32_t slot = 0; slot < kZantSlotCount; ++slot) {
+      members[composite][slot] = GetZantScaleOfSlot(slot, true) == composite || GetZantIndexOfSlot(slot) == composite;
+    }
+  }
+  return members;
+}();
+
 // Slots whose raw score is present, as a bit mask (slot 20 present when both spans are).
 uint32_t PresentSubtests() {
   const ZantTestRecord& record = ZantRecord();
@@ -144,11 +164,7 @@ int32_t GetZantMeanTableOfScale(int32_t scale) {
     else return MISSING;
   }
   // A column fits when the present subtests of its comparison are exactly its group.
-  uint32_t universe = 0;
-  for (int32_t table = 0; table < kZantMeanTableCount; ++table) {
-    if (kZantMeanTableComparisons[table] == comparison) universe |= kZantMeanTableGroups[table];
-  }
-  const uint32_t present = PresentSubtests() & universe;
+  const uint32_t present = PresentSubtests() & kComparisonSubtests[static_cast<int>(comparison)];
   for (int32_t table = 0; table < kZantMeanTableCount; ++table) {
     if (kZantMeanTableComparisons[table] == comparison && kZantMeanTableGroups[table] == present) return table;
   }
@@ -158,7 +174,7 @@ int32_t GetZantMeanTableOfScale(int32_t scale) {
 int32_t GetZantMeanTableOfSlot(int32_t slot) { return GetZantMeanTableOfScale(GetZantScaleOfSlot(slot, true)); }
 
 bool IsZantCompositeGroupMember(int32_t composite, int32_t slot) {
-  return GetZantScaleOfSlot(slot, true) == composite || GetZantIndexOfSlot(slot) == composite;
+  return IsZantCompositeValid(composite) && IsZantSlotValid(slot) && kGroupMembers[composite][slot];
 }
 
 double GetZantCompositeMeanValue(int32_t composite) {
@@ -172,7 +188,9 @@ double GetZantCompositeMeanValue(const ZantScaledScores& scores, int32_t composi
 
 double GetZantMeanValue(int32_t slot) { return MeanValue(GetZantScaledScoresValue(), slot); }
 
-double GetZantDiffMeanValue(int32_t slot) { return CompareWithMean(slot).difference; }
+double GetZantDiffMeanValue(int32_t slot) {
+  return IsZantSubtestSlot(slot) ? DiffMeanValue(GetZantScaledScoresValue(), slot) : MISSING_DOUBLE;
+}
 
 double GetZantSigDiffValue(int32_t slot) { return CriticalValueAtChosenLevel(GetZantMeanTableOfSlot(slot), slot); }
 
