@@ -16,3 +16,13 @@ struct ExaminerTexts {
 // The examiner fields of the scoring library's case record.
 ExaminerTexts LibraryExaminer();
 void SetLibraryExaminer(const ExaminerTexts& texts);
+
+class QLineEdit;
+
+// The four examiner boxes of a form (the demographics screen, the options dialog).
+struct ExaminerBoxes {
+  QLineEdit* examiner = nullptr;  // txtExaminer
+  QLineEdit* title = nullptr;     // txtTitle
+  QLineEdit* license = nullptr;   // txtLic
+  QLineEdit* site = nullptr;      // txtSite
+};

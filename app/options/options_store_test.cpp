@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "case_database_for_tests.h"
 #include "db_error.h"
 #include "option_set_for_tests.h"
-#include "scripted_prompter.h"
+#include "testing/program_fixture.h"
 
 namespace {
 
@@ -37,17 +36,13 @@ OptionSet DistinctOptions() {
   return options;
 }
 
-class OptionsStoreTest : public ::testing::Test {
+class OptionsStoreTest : public ProgramFixture {
  protected:
-  OptionsContext caseContext(std::int16_t caseId) { return {database_.db(), caseId, "admin", false, prompter_}; }
+  OptionsContext caseContext(std::int16_t caseId) { return {db(), caseId, "admin", false, prompter}; }
   OptionsContext newClientContext(std::int16_t caseId, const QString& user = "admin") {
-    return {database_.db(), caseId, user, true, prompter_};
+    return {db(), caseId, user, true, prompter};
   }
   int rows(SqlText countSql) { return static_cast<int>(*db().query(countSql).value("n").integer()); }
-  Database& db() { return database_.db(); }
-
-  InstalledCaseDatabase database_;
-  ScriptedPrompter prompter_;
 };
 
 TEST_F(OptionsStoreTest, ACaseRowRoundTripsEveryField) {
@@ -62,7 +57,7 @@ TEST_F(OptionsStoreTest, ACaseRowRoundTripsEveryField) {
   OptionSet loaded;
   ASSERT_TRUE(DBLoadOptions(caseContext(5), loaded));
   EXPECT_EQ(loaded, changed);
-  EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 
   Recordset row = db().query("SELECT * FROM tblOptions WHERE CaseID = ?", {5});
   EXPECT_EQ(row.value("UserName").text(), "admin");
@@ -88,7 +83,7 @@ TEST_F(OptionsStoreTest, NewClientModeRoundTripsTheUsersDefaultsWhateverTheCase)
   // A new case outside new-client mode starts from the same defaults, whatever
   // the letter case of the user name.
   OptionSet forNewCase;
-  ASSERT_TRUE(DBLoadOptions({db(), kNewCaseId, "ADMIN", false, prompter_}, forNewCase));
+  ASSERT_TRUE(DBLoadOptions({db(), kNewCaseId, "ADMIN", false, prompter}, forNewCase));
   EXPECT_EQ(forNewCase, saved);
 }
 
@@ -127,14 +122,14 @@ TEST_F(OptionsStoreTest, AMissingRowIsToldAndChangesNothing) {
       {false, kNewCaseId, "nobody", "Cannot load options for case id = 32000"},
   };
   for (const MissingCase& test : cases) {
-    prompter_.clear();
+    prompter.clear();
     const OptionSet before = DistinctOptions();
     OptionSet options = before;
-    EXPECT_FALSE(DBLoadOptions({db(), test.caseId, test.user, test.forNewClients, prompter_}, options));
+    EXPECT_FALSE(DBLoadOptions({db(), test.caseId, test.user, test.forNewClients, prompter}, options));
     EXPECT_EQ(options, before);
-    ASSERT_EQ(prompter_.asked().size(), 1u);
-    EXPECT_EQ(prompter_.asked()[0].text, test.message);
-    EXPECT_EQ(prompter_.asked()[0].icon, MessageIcon::Critical);
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].text, test.message);
+    EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
   }
 }
 
@@ -149,7 +144,7 @@ TEST_F(OptionsStoreTest, NullFieldsKeepTheirValuesAndNullListsLoadAsZeros) {
   expected.moxTableOptions = {};
   expected.zantSubtestSubstitution = {};
   EXPECT_EQ(options, expected);
-  EXPECT_TRUE(prompter_.asked().empty());
+  EXPECT_TRUE(prompter.asked().empty());
 }
 
 TEST_F(OptionsStoreTest, ANewCaseOutsideNewClientModeWritesNothing) {
@@ -168,8 +163,8 @@ TEST_F(OptionsStoreTest, AFieldThatCannotBeReadIsToldAndTheOthersStillLoad) {
   EXPECT_EQ(options.grayBars, 0);     // kept
   EXPECT_EQ(options.zoomFactor, 75);  // kept
   EXPECT_EQ(options.dateFormat, 1);   // loaded
-  ASSERT_EQ(prompter_.asked().size(), 2u);
-  for (const Message& message : prompter_.asked()) {
+  ASSERT_EQ(prompter.asked().size(), 2u);
+  for (const Message& message : prompter.asked()) {
     EXPECT_TRUE(message.text.endsWith(" in DBLoadOptions Function in modDBCalls")) << message.text.toStdString();
     EXPECT_EQ(message.icon, MessageIcon::Warning);
   }
@@ -179,8 +174,8 @@ TEST_F(OptionsStoreTest, AFieldThatCannotBeStoredIsToldAndTheSaveAnswersFalse) {
   OptionSet options = DistinctOptions();
   options.zantExportFileName = QString(300, 'z');  // longer than the field
   EXPECT_FALSE(DBSaveOptions(caseContext(6), options));
-  ASSERT_EQ(prompter_.asked().size(), 1u);
-  EXPECT_TRUE(prompter_.asked()[0].text.endsWith(" in DBSaveOptions Function in modDBCalls"));
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  EXPECT_TRUE(prompter.asked()[0].text.endsWith(" in DBSaveOptions Function in modDBCalls"));
   // The other fields were stored.
   OptionSet loaded;
   loaded.zantExportFileName = "kept";

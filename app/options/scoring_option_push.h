@@ -19,3 +19,6 @@ struct ScoringOptionPush {
 // The option values the library receives from a set, in the order they are
 // handed over: ZANT-III options 0 to 6, then MOX-III options 1, 2, 3, 4 and 0.
 std::vector<ScoringOptionPush> ScoringOptionPushes(const OptionSet& options);
+
+// Hands the scoring options of `options` to the library.
+void SetDefaultsInDllStruct(const OptionSet& options = gOptions);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "library/scoring_library.h"
+#include "library_options_for_tests.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ TEST(ScoringOptionPush, HandsOverZantOptionsInOrderThenMoxOptionsOneToFourAndZer
       {Zant, 6, 17}, {Mox, 1, 21},  {Mox, 2, 22},  {Mox, 3, 23},  {Mox, 4, 24},  {Mox, 0, 20},
   };
   EXPECT_EQ(ScoringOptionPushes(ScoringOptions()), expected);
+}
+
+TEST(ScoringOptionPush, TheLibraryHoldsEveryZantOption) {
+  ASSERT_TRUE(ScoringLibrary::Open(QStringLiteral(TORVA_BIN_DIR "/libKestrin32.so"), nullptr));
+  SetAllLibraryOptions(99);
+  SetDefaultsInDllStruct(ScoringOptions());
+  EXPECT_EQ(LibraryZantOptions(), (ZantLibraryOptions{11, 12, 13, 14, 15, 16, 17}));
 }
 
 }  // namespace
