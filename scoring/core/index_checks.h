@@ -29,6 +29,8 @@ inline constexpr bool IsMoxSupplementalSlotValid(int32_t slot) { return InRange(
 inline constexpr bool IsMoxIndexValid(int32_t index) { return InRange(index, 0, 7); }
 inline constexpr bool IsMoxAuditoryCompositeValid(int32_t composite) { return InRange(composite, 0, 3); }
 inline constexpr bool IsMoxCombinedSubtestValid(int32_t subtest) { return InRange(subtest, 0, 23); }
+// MoxAbility: 0 VIQ, 1 PIQ, 2 FSIQ.
+inline constexpr bool IsMoxAbilityValid(int32_t ability) { return InRange(ability, 0, 2); }
 
 // A raw score is acceptable when it is MISSING or lies between the smallest and
 // the largest raw score of its slot, both included.

@@ -476,6 +476,79 @@ K32_API K32Text GetZantLongestDigSpanDiffFrequency(void);
  * mode, a null file name, or when the open, the write or the close fails. */
 K32_API int16_t ExportZantData(const char* fileName, const char* mode);
 
+/* ------------------------------------------------------------------------ */
+/* MOX-III norms                                                             */
+/* ------------------------------------------------------------------------ */
+
+/* Reads the 67 MOX-III norm files from `folder` in 69 steps into a new norm
+ * store that replaces any earlier one. `folder` is a path ending in a
+ * separator ("/"), as for LoadZantDataFiles; a folder text of more than 255
+ * characters is refused (-1); null counts as the empty text.
+ *
+ * The steps, in order: the primary subtest tables LMITS.TXT, FACETS.TXT,
+ * VPALRN.TXT, FPCI14.TXT, (step 5, Letter-Number Sequencing: no file, it is
+ * scored on the ZANT-III table), SPTS.TXT, LMDTS.TXT, FC2TS.TXT, VPA2CTS.TXT,
+ * FPCD14.TXT, LMDVPA.TXT; the auditory process tables LMI1TS.TXT, LMLSLP.TXT,
+ * VPAATS.TXT, VPALSP.TXT, LMPR.TXT, VPAPR.TXT; the supplemental tables
+ * INFOTS.TXT, LMIGU.TXT, WLA1TS.TXT, WLLRNTS.TXT, WLLSP.TXT, WLPRO.TXT,
+ * WLRETRO.TXT, VRIAETS.TXT, SPNFTS.TXT, SPNBTS.TXT, S18WTS.TXT, (step 29, the
+ * digit-span total: no file, it is scored on the ZANT-III table), LMDGU.TXT,
+ * FACEPR.TXT, FPCPR.TXT, WL2TS.TXT, WL2RCGTS.TXT, WLPR.TXT, VRDAETS.TXT,
+ * VR2RTOT.TXT, VRCPAETS.TXT, VRDSCTS.TXT, VRPR.TXT; the index tables
+ * AUDIMM.TXT, VISIMM.TXT, IMM.TXT, AUDDEL.TXT, VISDEL.TXT, DELREC.TXT, GMI.TXT,
+ * WMI.TXT; PROCCOMP.TXT; TAB_F1.TXT to TAB_F4.TXT; then for FSIQ, VIQ and PIQ
+ * in turn the predicted indexes (TAB_B1.TXT, TAB_B2.TXT, TAB_B3.TXT), the
+ * critical values of the predicted-difference method (TAB_B4.TXT to
+ * TAB_B6.TXT) and of the simple-difference method (TAB_C1.TXT to TAB_C3.TXT),
+ * the base-rate cut points of both methods (TAB_B7.TXT to TAB_B9.TXT,
+ * TAB_C4.TXT to TAB_C6.TXT); last TM3_5.TXT.
+ *
+ * Returns K32_NORMS_LOADED (0) when every step succeeds. Otherwise loading
+ * stops at the first step that fails and its code is returned: -1 when its
+ * file cannot be opened, -2 when memory runs out (also for a file larger than
+ * 16 MiB), -999 when its content does not have the file's format: a header
+ * text or a required line is missing, or a raw score, sum, composite value or
+ * ability score in a line lies outside its table. The tables read before the
+ * failure stay loaded and usable; the rest of the store stays MISSING.
+ * The MOX-III load does not need the ZANT-III norms, but Letter-Number
+ * Sequencing and the digit-span total are scored only once those are loaded.
+ * Until a load, and after UnloadMoxDataFiles, every MOX-III score that needs a
+ * norm table is empty (or MISSING). */
+K32_API NormLoadResult LoadMoxDataFiles(const char* folder);
+
+/* Releases the MOX-III norm store; every MOX-III norm lookup then yields MISSING. */
+K32_API void UnloadMoxDataFiles(void);
+
+/* Critical value of an ability-memory discrepancy, straight from the store.
+ * ability: 0 VIQ, 1 PIQ, 2 FSIQ; index: the primary index 0-7; ageGroup 0-12;
+ * level: 1 = .05, 0 = .01; method: nonzero the predicted-difference method
+ * (TAB_B4.TXT to TAB_B6.TXT), 0 the simple-difference method (TAB_C1.TXT to
+ * TAB_C3.TXT). -999.0 for any argument out of range or when no store is loaded. */
+K32_API double GetMoxNormPredSimpDiffSig(int32_t ability, int32_t index, int32_t ageGroup, int32_t level,
+                                         int32_t method);
+
+/* Critical value of the difference between the scaled scores of two primary
+ * subtests a and b (0-10, different; either order), from TAB_F3.TXT: level 1
+ * (.15) reads the cell [lower][higher], level 0 (.05) the cell [higher][lower].
+ * -999.0 when a equals b, for any argument out of range, or when no store is loaded. */
+K32_API double GetMoxNormPrimaryDiffSig(int32_t a, int32_t b, int32_t level);
+
+/* Base-rate cut point of an ability-memory discrepancy: the difference reached
+ * by 1, 2, 3, 4, 5, 10, 15, 20 or 25 % of the sample for column 0 to 8.
+ * ability, index and method as for GetMoxNormPredSimpDiffSig (TAB_B7.TXT to
+ * TAB_B9.TXT, TAB_C4.TXT to TAB_C6.TXT). -999 for any argument out of range or
+ * when no store is loaded. */
+K32_API int32_t GetMoxNormPredSimpDiffPercentage(int32_t ability, int32_t index, int32_t column, int32_t method);
+
+/* Critical value of the difference between the two indexes of an index pair,
+ * from TAB_F1.TXT. pair 0-7: 0 Auditory Immediate-Visual Immediate, 1 Auditory
+ * Immediate-Auditory Delayed, 2 Visual Immediate-Visual Delayed, 3 Auditory
+ * Delayed-Auditory Recognition Delayed, 4 Auditory Delayed-Visual Delayed,
+ * 5 Immediate Memory-General Memory, 6 Immediate Memory-Working Memory,
+ * 7 General Memory-Working Memory; ageGroup 0-12; level 1 = .15, 0 = .05.
+ * -999.0 for any argument out of range or when no store is loaded. */
+K32_API double GetMoxNormPrimaryIndexDiff(int32_t pair, int32_t ageGroup, int32_t level);
+
 #ifdef __cplusplus
 }
 #endif

@@ -18,6 +18,14 @@ bool NormTextCursor::SkipPastHeader(std::string_view header) {
   return true;
 }
 
+int CountNormWords(std::string_view line) {
+  NormRow row(line);
+  int count = 0;
+  std::string_view word;
+  while (row.NextWord(word)) ++count;
+  return count;
+}
+
 std::optional<std::string_view> AfterTabs(std::string_view line, int count) {
   std::size_t position = 0;
   for (int i = 0; i < count; ++i) {

@@ -61,6 +61,7 @@ class NormTextCursor {
 enum class MissingDecimal {
   kRepeatPrevious,  // the previous decimal of the row (or block), 0.0 before the first
   kZero,
+  kMissing,         // MISSING_DOUBLE
 };
 
 // A word as a decimal: its leading numeric part (optional sign, digits with an
@@ -149,7 +150,10 @@ class NormRow {
   // filled as `missing` says.
   double NextDecimal(MissingDecimal missing = MissingDecimal::kRepeatPrevious, bool dotIsMissing = false) {
     std::string_view word;
-    if (!NextWord(word)) return missing == MissingDecimal::kRepeatPrevious ? previousDecimal_ : 0.0;
+    if (!NextWord(word)) {
+      if (missing == MissingDecimal::kRepeatPrevious) return previousDecimal_;
+      return missing == MissingDecimal::kZero ? 0.0 : MISSING_DOUBLE;
+    }
     if (dotIsMissing && word == ".") {
       previousDecimal_ = MISSING_DOUBLE;
     } else if (const std::optional<double> plain = ParsePlainDecimalWord(word)) {
@@ -174,6 +178,9 @@ class NormRow {
   const char* end_;
   double previousDecimal_ = 0.0;
 };
+
+// The number of words of a line.
+int CountNormWords(std::string_view line);
 
 // The part of a line after its `count`-th TAB, or nothing when it has fewer.
 // Every TAB counts, so empty fields between TABs count as fields.

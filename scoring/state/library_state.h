@@ -5,6 +5,7 @@
 
 #include "case/case_record.h"
 #include "mox/mox_test_record.h"
+#include "mox/norms/mox_norms.h"
 #include "zant/norms/zant_norms.h"
 #include "zant/zant_test_record.h"
 
@@ -23,6 +24,8 @@ struct LibraryState {
   NormsDirectory normsDirectory;
   // Absent until LoadZantDataFiles runs, and again after UnloadZantDataFiles.
   std::unique_ptr<ZantNorms> zantNorms;
+  // Absent until LoadMoxDataFiles runs, and again after UnloadMoxDataFiles.
+  std::unique_ptr<MoxNorms> moxNorms;
 };
 
 // The instance behind the exported interface, built when the library is loaded.

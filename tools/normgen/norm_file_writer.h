@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,22 @@
 
 // "%.*f" of the value, never "-0.00".
 std::string Fixed(double value, int places);
+
+// The labels of the 13 age bands, 16-17 to 85-89, as table headings give them.
+std::vector<std::string> AgeBandFields();
+
+// The fields followed by more fields.
+std::vector<std::string> With(std::vector<std::string> fields, const std::vector<std::string>& more);
+
+// Values printed with a number of decimals each.
+std::vector<std::string> DecimalFields(const double* values, int32_t count, int places);
+
+// The percentile word of a composite or index score as printed tables give it:
+// whole percentiles, one decimal below 1 and above 99, "<0.1" and ">99.9" beyond.
+std::string PercentileWord(int32_t score);
+
+// The interval word "low-high" of a score plus and minus z SEMs.
+std::string IntervalWord(int32_t score, double sem, double z);
 
 // The fields joined by TABs.
 std::string Tabbed(const std::vector<std::string>& fields);

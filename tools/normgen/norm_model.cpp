@@ -110,6 +110,16 @@ double CompositePercentile(int32_t score) { return 100.0 * NormalCdf((score - 10
 
 double DifferenceCriticalValue(double semA, double semB, double z) { return z * std::sqrt(semA * semA + semB * semB); }
 
+double RoundedCriticalValue(double semA, double semB, double z) {
+  return Rounded(DifferenceCriticalValue(semA, semB, z), 2);
+}
+
+double AverageOverAgeGroups(const std::array<double, kAgeGroups>& values) {
+  double total = 0.0;
+  for (double value : values) total += value;
+  return total / kAgeGroups;
+}
+
 double CorrectedZ(double level, int32_t comparisons) {
   return NormalQuantile(1.0 - level / (2.0 * comparisons));
 }

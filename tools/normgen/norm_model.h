@@ -50,6 +50,7 @@
 // battery's tables. Everything is computed, nothing is drawn at random: the
 // same build writes the same files.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -111,6 +112,11 @@ double CompositePercentile(int32_t score);
 
 // The critical value of a difference between two scores with these SEMs (point 7).
 double DifferenceCriticalValue(double semA, double semB, double z);
+// The same, rounded to two decimals as the files give it.
+double RoundedCriticalValue(double semA, double semB, double z);
+
+// The mean of a value over the 13 age bands.
+double AverageOverAgeGroups(const std::array<double, 13>& values);
 
 // The two-sided z of a significance level shared by `comparisons` comparisons (Bonferroni).
 double CorrectedZ(double level, int32_t comparisons);

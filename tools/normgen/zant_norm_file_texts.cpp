@@ -9,9 +9,7 @@ namespace {
 // Every file with a header opens with these lines; no header text may appear in them.
 constexpr std::string_view kNotice = "ZANT-III SYNTHETIC NORMS FOR DEMONSTRATION AND TESTING - NOT FOR CLINICAL USE";
 
-constexpr std::string_view kAgeBandLabels[kAgeGroupCount] = {"16-17", "18-19", "20-24", "25-29", "30-34",
-                                                              "35-44", "45-54", "55-64", "65-69", "70-74",
-                                                              "75-79", "80-84", "85-89"};
+const std::vector<std::string> kAgeBandLabels = AgeBandFields();
 
 // Row labels of the subtests and composites, in the order of the files.
 constexpr std::string_view kSubtestLabels[kZantSubtestCount] = {
@@ -31,13 +29,6 @@ constexpr std::string_view kMeanTableLabels[kZantMeanTableCount] = {
     "6 VERBAL", "5 PERFORMANCE", "7 VERBAL", "7 PERFORMANCE", "11 SUBTESTS", "11 SUBTESTS (LN SS)",
     "13 SUBTESTS", "14 SUBTESTS", "6 PERFORMANCE"};
 constexpr std::string_view kCutLabels[kZantDigitSymbolCutCount] = {"1%", "2%", "5%", "10%", "25%", "50%"};
-
-std::vector<std::string> AgeBandFields() { return {std::begin(kAgeBandLabels), std::end(kAgeBandLabels)}; }
-
-std::vector<std::string> With(std::vector<std::string> fields, const std::vector<std::string>& more) {
-  fields.insert(fields.end(), more.begin(), more.end());
-  return fields;
-}
 
 std::string SubtestNormsText(int32_t slot, const ZantNorms& tables) {
   // No header and no title: the first lines are the rows.
@@ -86,12 +77,6 @@ std::string CompositeNormsText(const ZantNormFile& file, const ZantSyntheticNorm
   }
   // Nothing may follow the records: every later line would be read as one.
   return lines.Text();
-}
-
-std::vector<std::string> DecimalFields(const double* values, int32_t count, int places) {
-  std::vector<std::string> fields;
-  for (int32_t i = 0; i < count; ++i) fields.push_back(Fixed(values[i], places));
-  return fields;
 }
 
 std::string SemsText(const ZantNorms& tables) {

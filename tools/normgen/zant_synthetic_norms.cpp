@@ -70,27 +70,6 @@ RawScoreModel RawModelOf(const SubtestModel& subtest) {
   return {0, GetZantMaxRawScore(subtest.slot), subtest.meanShare, subtest.sdShare, subtest.kind};
 }
 
-double AverageOverAgeGroups(const std::array<double, kAgeGroupCount>& values) {
-  double total = 0.0;
-  for (double value : values) total += value;
-  return total / kAgeGroupCount;
-}
-
-// The percentile word of a composite score as printed tables give it.
-std::string PercentileWord(int32_t score) {
-  const double percentile = norm_model::CompositePercentile(score);
-  if (percentile < 0.1) return "<0.1";
-  if (percentile > 99.9) return ">99.9";
-  if (percentile < 1.0 || percentile > 99.0) return Fixed(Rounded(percentile, 1), 1);
-  return Fixed(std::round(percentile), 0);
-}
-
-std::string IntervalWord(int32_t score, double sem, double z) {
-  const auto low = std::lround(score - z * sem);
-  const auto high = std::lround(score + z * sem);
-  return std::to_string(low) + "-" + std::to_string(high);
-}
-
 void FillSubtests(ZantNorms& tables) {
   for (const SubtestModel& subtest : kSubtestModels) {
     const RawScoreModel model = RawModelOf(subtest);
@@ -121,7 +100,7 @@ void FillComposites(ZantSyntheticNorms& norms) {
     }
     const int32_t members = ZantCompositeMemberCount(composite);
     const int32_t maxSum = GetZantCompositeMaxSum(composite);
-    const double sem = AverageOverAgeGroups(tables.compositeSems[composite]);
+    const double sem = norm_model::AverageOverAgeGroups(tables.compositeSems[composite]);
     norms.lowestSums[composite] = members;
     auto& records = tables.compositeNorms[composite];
     records.resize(maxSum + 1);
@@ -138,18 +117,14 @@ void FillComposites(ZantSyntheticNorms& norms) {
   }
 }
 
-double CriticalValue(double semA, double semB, double z) {
-  return Rounded(norm_model::DifferenceCriticalValue(semA, semB, z), 2);
-}
-
 void FillCompositeDifferences(ZantNorms& tables) {
   for (int32_t pair = 0; pair < kZantCompositePairCount; ++pair) {
     const ZantCompositePairInfo& composites = kZantCompositePairs[pair];
     for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
       const double semA = tables.compositeSems[composites.first][ageGroup];
       const double semB = tables.compositeSems[composites.second][ageGroup];
-      tables.compositeDiffSigs[pair][ageGroup][0] = CriticalValue(semA, semB, norm_model::kZ05);
-      tables.compositeDiffSigs[pair][ageGroup][1] = CriticalValue(semA, semB, norm_model::kZ15);
+      tables.compositeDiffSigs[pair][ageGroup][0] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ05);
+      tables.compositeDiffSigs[pair][ageGroup][1] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ15);
     }
     const double correlation = norm_model::CompositeCorrelation(ZantCompositeMemberCount(composites.first),
                                                                 ZantCompositeMemberCount(composites.second));
@@ -163,13 +138,14 @@ void FillCompositeDifferences(ZantNorms& tables) {
 
 void FillSubtestComparisons(ZantNorms& tables) {
   std::array<double, kZantSlotCount> sems{};
-  for (int32_t slot : kZantSubtestSlots) sems[slot] = AverageOverAgeGroups(tables.subtestSems[slot]);
+  for (int32_t slot : kZantSubtestSlots) sems[slot] = norm_model::AverageOverAgeGroups(tables.subtestSems[slot]);
 
   for (int32_t a : kZantSubtestSlots) {
     for (int32_t b : kZantSubtestSlots) {
       // [lower slot][higher slot] holds .15, [higher][lower] .05; the diagonal is printed as "-".
       if (a == b) tables.subtestPairSigs[a][b] = 0.0;
-      else tables.subtestPairSigs[a][b] = CriticalValue(sems[a], sems[b], a < b ? norm_model::kZ15 : norm_model::kZ05);
+      else tables.subtestPairSigs[a][b] =
+          norm_model::RoundedCriticalValue(sems[a], sems[b], a < b ? norm_model::kZ15 : norm_model::kZ05);
     }
   }
 

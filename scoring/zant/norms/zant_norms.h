@@ -9,6 +9,7 @@
 #include "core/age_group.h"
 #include "core/missing.h"
 #include "norms/norm_grid.h"
+#include "norms/norm_rows.h"
 #include "zant/zant_mean_tables.h"
 #include "zant/zant_slots.h"
 
@@ -35,20 +36,11 @@ enum ZantDigitSymbolProcedure : int32_t {
 };
 
 // One raw score's row of a subtest norm table.
-struct ZantSubtestNormRow {
-  std::array<int32_t, kAgeGroupCount> scaled;  // by AgeGroup
-  int32_t reference = MISSING;                 // the reference group's scaled score
+using ZantSubtestNormRow = ScaledScoreRow;
 
-  ZantSubtestNormRow() { scaled.fill(MISSING); }
-};
-
-// One sum's record of a composite norm table.
-struct ZantCompositeNormRecord {
-  int32_t score = MISSING;  // IQ or index score
-  std::string percentile;   // at most kZantNormTextLength characters each
-  std::string interval90;
-  std::string interval95;
-};
+// One sum's record of a composite norm table: IQ or index score and texts of
+// at most kZantNormTextLength characters each.
+using ZantCompositeNormRecord = SumNormRecord;
 
 // The ZANT-III norms, read from the 33 files of the norm folder. Every value
 // starts MISSING (texts empty) and keeps it until a file fills it.
