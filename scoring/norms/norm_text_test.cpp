@@ -73,6 +73,10 @@ TEST(NormText, MissingDecimalsRepeatThePreviousOrReadZero) {
   EXPECT_DOUBLE_EQ(zero.NextDecimal(MissingDecimal::kZero), 2.25);
   EXPECT_DOUBLE_EQ(zero.NextDecimal(MissingDecimal::kZero), 0.0);
 
+  NormRow missing("2.25");
+  EXPECT_DOUBLE_EQ(missing.NextDecimal(MissingDecimal::kMissing), 2.25);
+  EXPECT_EQ(missing.NextDecimal(MissingDecimal::kMissing), MISSING_DOUBLE);
+
   NormRow dots(". 3 . .5");
   EXPECT_EQ(dots.NextDecimal(MissingDecimal::kRepeatPrevious, true), MISSING_DOUBLE);
   EXPECT_DOUBLE_EQ(dots.NextDecimal(MissingDecimal::kRepeatPrevious, true), 3.0);
@@ -110,6 +114,13 @@ TEST(NormText, LongIntegerWordsSaturate) {
   NormRow row("123456789 1234567890 -2147483648 2147483648 000000000012");
   const int32_t expected[] = {123456789, 1234567890, -2147483647 - 1, 2147483647, 12};
   for (int32_t value : expected) EXPECT_EQ(row.NextInteger(), value);
+}
+
+TEST(NormText, CountWords) {
+  EXPECT_EQ(CountNormWords(""), 0);
+  EXPECT_EQ(CountNormWords(" \t "), 0);
+  EXPECT_EQ(CountNormWords("-4 23"), 2);
+  EXPECT_EQ(CountNormWords("\ta\t\tb c \t"), 3);
 }
 
 TEST(NormText, AfterTabsCountsEveryTab) {

@@ -23,6 +23,22 @@ TEST(PercentileWord, Normalized) {
 TEST(PercentileWord, CutToTheLongestText) {
   EXPECT_EQ(NormalizePercentileWord("50abcdefghijklmnopq", 15), "50abcdefghijklm");
   EXPECT_EQ(NormalizePercentileWord(">99", 2), ">9");
+  EXPECT_EQ(NormalizeQualifiedPercentileWord("50abcdefghijklmnopq", 15), "50abcdefghijklm");
+}
+
+TEST(PercentileWord, QualifiedWordsKeepTheirMeaning) {
+  const struct {
+    const char* word;
+    const char* text;
+  } cases[] = {
+      {"16.0", "16"},  {"12.5", "12"},  {"99.0", "99"},   {"50", "50"},    {"1", "1"},
+      {"99.9", ">99"}, {"0.5", "<1"},   {"abc", "<1"},    {"<0.1", "<1"},  {">99.9", ">99"},
+      // The qualifier stays, where the unqualified rule would read ">99" as 0.
+      {">99", ">99"},  {"<1", "<1"},    {"<5", "<5"},     {">50", ">50"},  {"<2.5", "<2"},
+      // A qualifier that points away from the extreme is not overruled by it.
+      {">0.5", ">0"},  {"<99.5", "<99"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NormalizeQualifiedPercentileWord(c.word, 15), c.text) << c.word;
 }
 
 }  // namespace

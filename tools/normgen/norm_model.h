@@ -46,6 +46,34 @@
 //     computed from the normal model, with a continuity correction of half a
 //     point where scores are integers.
 //
+//  The memory battery (MOX-III) follows the same points, and these:
+//  9. Its primary subtests, auditory process scores and supplemental scores
+//     have raw-to-scaled tables by point 3 over their whole range, negative
+//     values included (learning slopes and contrasts). Information and
+//     Orientation and the Visual Reproduction discrimination give, in place
+//     of scaled scores, the cumulative proportion of the band at or below each
+//     raw score (the normal of point 3 with half a point's continuity, 1 at
+//     the top score), to two decimals; their tables keep whole percentages.
+// 10. Index scores are composites of the primary subtests they sum (point 6),
+//     with SEMs by point 5, critical values of index pairs and of pairs of
+//     subtests by point 7 (the SEM of a score averaged over the age bands for
+//     subtest pairs) and base rates of index differences by point 8.
+// 11. The auditory process composites Single Trial Learning, Learning Slope
+//     and Retention are sums of two scaled scores; Retrieval is
+//     s10 - (s6 + s8) / 2 of three; all correlate as in point 2. A value's
+//     percentile is the percentage of the sample at or below it (half a
+//     point's continuity), rounded and kept within 1 to 99.
+// 12. Ability and memory. An ability composite (the ZANT-III VIQ, PIQ or
+//     FSIQ) correlates r with each memory index: 0.55, 0.50 and 0.60, and 0.10
+//     more with Working Memory. The predicted index is 100 + r (A - 100),
+//     rounded, for ability scores A of 40 to 155, so it rises with A. Critical
+//     values (z 1.96 at .05, 2.576 at .01) are z sqrt(SEM_M^2 + r^2 SEM_A^2)
+//     for the predicted difference and z sqrt(SEM_M^2 + SEM_A^2) for the
+//     simple difference, SEM_A being the ZANT-III composite's by point 5.
+//     Base-rate cut points are the discrepancy (ability side above memory)
+//     reached by 1 ... 25 % of the sample: normal with SD 15 sqrt(1 - r^2)
+//     (predicted) or 15 sqrt(2 (1 - r)) (simple), rounded.
+//
 // The parameters of each score (p, s, kind, r) are listed beside each
 // battery's tables. Everything is computed, nothing is drawn at random: the
 // same build writes the same files.
@@ -64,6 +92,7 @@ inline constexpr int32_t kLowestComposite = 40;
 inline constexpr int32_t kHighestComposite = 155;
 inline constexpr double kZ15 = 1.44;   // two-sided .15
 inline constexpr double kZ05 = 1.96;   // two-sided .05
+inline constexpr double kZ01 = 2.576;  // two-sided .01
 inline constexpr double kZ90 = 1.645;  // 90 % interval
 inline constexpr double kZ95 = 1.96;   // 95 % interval
 

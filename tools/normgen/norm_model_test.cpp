@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "mox_synthetic_norms.h"
 #include "zant_synthetic_norms.h"
 
 namespace {
@@ -47,6 +48,53 @@ TEST(NormModel, RawToScaledTablesRiseWithinEveryAgeBand) {
     // Every table spans most of the scale in the reference group.
     EXPECT_LE(rows.front().reference, 2) << slot;
     EXPECT_GE(rows.back().reference, 17) << slot;
+  }
+}
+
+TEST(NormModel, MemoryTablesRiseAndFallWhereTheyShould) {
+  const MoxSyntheticNorms norms = BuildMoxSyntheticNorms();
+  const MoxNorms& t = norms.tables;
+  // Raw-to-scaled tables (and the percentage tables) rise with the raw score in every band.
+  std::vector<const std::vector<ScaledScoreRow>*> tables;
+  for (const auto& rows : t.primaryNorms) tables.push_back(&rows);
+  for (const auto& rows : t.auditoryNorms) tables.push_back(&rows);
+  for (const auto& rows : t.supplementalNorms) tables.push_back(&rows);
+  for (std::size_t table = 0; table < tables.size(); ++table) {
+    const auto& rows = *tables[table];
+    for (std::size_t raw = 1; raw < rows.size(); ++raw) {
+      for (int32_t ageGroup = 0; ageGroup < 13; ++ageGroup) {
+        EXPECT_LE(rows[raw - 1].scaled[ageGroup], rows[raw].scaled[ageGroup]) << table << " " << raw;
+      }
+      EXPECT_LE(rows[raw - 1].reference, rows[raw].reference) << table << " " << raw;
+    }
+  }
+  // Percentiles rise with the composite's value.
+  for (const auto& percentiles : t.compositePercentiles) {
+    for (std::size_t value = 1; value < percentiles.size(); ++value) {
+      if (IsMissing(percentiles[value - 1])) continue;
+      EXPECT_LE(percentiles[value - 1], percentiles[value]);
+      EXPECT_GE(percentiles[value], 1);
+      EXPECT_LE(percentiles[value], 99);
+    }
+  }
+  for (int32_t ability = 0; ability < kMoxAbilityCount; ++ability) {
+    for (int32_t index = 0; index < kMoxIndexCount; ++index) {
+      // Fewer people reach larger discrepancies; the simple difference spreads wider.
+      for (int32_t column = 1; column < kMoxAbilityMemoryCutCount; ++column) {
+        EXPECT_GE(t.predictedCuts[ability][index][column - 1], t.predictedCuts[ability][index][column]);
+      }
+      EXPECT_GT(t.simpleCuts[ability][index][0], t.predictedCuts[ability][index][0]);
+      for (int32_t ageGroup = 0; ageGroup < 13; ++ageGroup) {
+        // Level 0 (.01) needs a larger difference than level 1 (.05).
+        EXPECT_GT(t.predictedSigs[ability][index][ageGroup][0], t.predictedSigs[ability][index][ageGroup][1]);
+        EXPECT_GT(t.simpleSigs[ability][index][ageGroup][1], t.predictedSigs[ability][index][ageGroup][1]);
+      }
+    }
+  }
+  // Index differences: everyone differs by 0 or more, fewer by more.
+  for (const auto& freqs : t.indexPairFreqs) {
+    EXPECT_DOUBLE_EQ(freqs[0], 100.0);
+    for (std::size_t d = 1; d < freqs.size(); ++d) EXPECT_LE(freqs[d], freqs[d - 1]);
   }
 }
 

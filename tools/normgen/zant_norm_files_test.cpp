@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "generated_files_testing.h"
 #include "state/library_state.h"
 #include "zant/norms/zant_norm_loader.h"
 #include "zant/norms/zant_norm_lookups.h"
@@ -13,28 +12,6 @@
 namespace {
 
 const std::string kGeneratedFolder = TORVA_BIN_DIR "/zantdata/";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Compares two tables of any rank cell by cell; reports the first difference.
-template <class T>
-::testing::AssertionResult SameCells(const T& loaded, const T& expected, const std::string& where) {
-  if constexpr (std::is_arithmetic_v<T>) {
-    if (loaded == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << where << ": read " << loaded << ", generated " << expected;
-  } else {
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-      auto result = SameCells(loaded[i], expected[i], where + "[" + std::to_string(i) + "]");
-      if (!result) return result;
-    }
-    return ::testing::AssertionSuccess();
-  }
-}
 
 class GeneratedZantNorms : public ::testing::Test {
  protected:
@@ -126,9 +103,7 @@ TEST(GeneratedZantNormFiles, LayoutsAndLineCounts) {
   };
   for (const auto& f : files) {
     const std::string text = ReadFile(kGeneratedFolder + f.name);
-    int lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
-    EXPECT_EQ(lines, f.lines) << f.name;
+    EXPECT_EQ(CountCrLfLines(text), f.lines) << f.name;
     EXPECT_EQ(text.size() >= 2 ? text.substr(text.size() - 2) : "", "\r\n") << f.name << " ends its last line";
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << f.name << " has no empty line";
     EXPECT_EQ(text.find("\n\r\n"), std::string::npos) << f.name;

@@ -4,6 +4,7 @@
 
 #include "norm_file_writer.h"
 #include "norm_model.h"
+#include "sum_norm_records.h"
 #include "norms/percentile_word.h"
 #include "zant/norms/zant_norm_files.h"
 
@@ -102,18 +103,9 @@ void FillComposites(ZantSyntheticNorms& norms) {
     const int32_t maxSum = GetZantCompositeMaxSum(composite);
     const double sem = norm_model::AverageOverAgeGroups(tables.compositeSems[composite]);
     norms.lowestSums[composite] = members;
-    auto& records = tables.compositeNorms[composite];
-    records.resize(maxSum + 1);
-    norms.percentileWords[composite].assign(maxSum + 1, std::string());
-    for (int32_t sum = members; sum <= maxSum; ++sum) {
-      const int32_t score = norm_model::CompositeScore(sum, members);
-      const std::string word = PercentileWord(score);
-      norms.percentileWords[composite][sum] = word;
-      records[sum].score = score;
-      records[sum].percentile = NormalizePercentileWord(word, kZantNormTextLength);
-      records[sum].interval90 = IntervalWord(score, sem, norm_model::kZ90);
-      records[sum].interval95 = IntervalWord(score, sem, norm_model::kZ95);
-    }
+    FillSumNormRecords(
+        members, maxSum, sem, [](std::string_view word) { return NormalizePercentileWord(word, kZantNormTextLength); },
+        tables.compositeNorms[composite], norms.percentileWords[composite]);
   }
 }
 
