@@ -99,8 +99,8 @@ TEST_F(GeneratedMoxNorms, SpotCellsThroughTheLookups) {
   EXPECT_EQ(LookupMoxCompositePercentile(0, 1), MISSING);
   EXPECT_EQ(LookupMoxCompositePercentile(0, 20), 54);
   EXPECT_EQ(LookupMoxCompositePercentile(3, 0), 57);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, 100), 100);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, 39), MISSING) << "below the range of composite scores";
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, 100), 100);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, 39), MISSING) << "below the range of composite scores";
   // The .05 value lies below the diagonal and is the larger one.
   EXPECT_GT(LookupMoxPrimaryPairSig(2, 7, 0), LookupMoxPrimaryPairSig(2, 7, 1));
   EXPECT_GT(LookupMoxSubtestPairSig(4, 19, 0), LookupMoxSubtestPairSig(4, 19, 1));

@@ -96,7 +96,7 @@ TEST_F(MoxNormLoader, GeneratedFolderLoadsEveryTable) {
   EXPECT_NE(LookupMoxPrimaryPairSig(0, 10, 0), MISSING_DOUBLE);
   EXPECT_NE(LookupMoxSubtestPairSig(0, 23, 1), MISSING_DOUBLE);
   for (int32_t ability = 0; ability < kMoxAbilityCount; ++ability) {
-    EXPECT_NE(LookupMoxPredictedIndex(ability, 7, 155), MISSING);
+    EXPECT_NE(LookupMoxPredictedIndexAt(ability, 7, 155), MISSING);
     EXPECT_NE(LookupMoxAbilityMemorySig(ability, 7, 12, 0, 1), MISSING_DOUBLE);
     EXPECT_NE(LookupMoxAbilityMemorySig(ability, 0, 0, 1, 0), MISSING_DOUBLE);
     EXPECT_NE(LookupMoxAbilityMemoryCut(ability, 7, 8, 1), MISSING);
@@ -120,7 +120,7 @@ TEST_F(MoxNormLoader, MissingFileStopsTheLoadAtItsStep) {
   EXPECT_NE(LookupMoxIndexDiffFreq(0, 0), MISSING_DOUBLE) << "step 51";
   EXPECT_EQ(LookupMoxPrimaryPairSig(0, 1, 1), MISSING_DOUBLE) << "step 52";
   EXPECT_EQ(LookupMoxSubtestPairSig(0, 1, 1), MISSING_DOUBLE) << "step 53";
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 0, 100), MISSING) << "step 54";
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 0, 100), MISSING) << "step 54";
   EXPECT_EQ(LookupMoxPrimarySem(0, 0), MISSING_DOUBLE) << "step 69";
 }
 
@@ -173,7 +173,9 @@ TEST_F(MoxNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
     for (const auto& copy : copies) {
       WriteFile(path, copy.bytes);
       EXPECT_EQ(Load(), copy.code) << name << " " << copy.damage;
-      if (name != "LMITS.TXT") EXPECT_NE(LookupMoxPrimaryScaledScore(0, 40, 0), MISSING) << "the files before stay read";
+      if (name != "LMITS.TXT") {
+        EXPECT_NE(LookupMoxPrimaryScaledScore(0, 40, 0), MISSING) << "the files before stay read";
+      }
     }
     WriteFile(path, good);
   }

@@ -6,7 +6,11 @@
 #include "mox/norms/mox_norms.h"
 #include "state/library_state.h"
 #include "zant/norms/zant_norm_lookups.h"
+#include "zant/zant_scores.h"
 #include "zant/zant_slots.h"
+
+// A MoxAbility is the number of its ZANT-III composite.
+static_assert(kZantVIQ == 0 && kZantPIQ == 1 && kZantFSIQ == 2);
 
 namespace {
 
@@ -144,7 +148,13 @@ double LookupMoxSubtestPairSig(int32_t a, int32_t b, int32_t level) {
   return norms != nullptr ? TriangleCell(norms->combinedPairSigs, a, b, level) : MISSING_DOUBLE;
 }
 
-int32_t LookupMoxPredictedIndex(int32_t ability, int32_t index, int32_t abilityScore) {
+int32_t LookupMoxPredictedIndex(int32_t ability, int32_t index) {
+  // No ZANT-III composite is computed for an ability that does not exist.
+  if (!IsMoxAbilityValid(ability) || Norms() == nullptr) return MISSING;
+  return LookupMoxPredictedIndexAt(ability, index, GetZantCompositeIQIndexValue(ability));
+}
+
+int32_t LookupMoxPredictedIndexAt(int32_t ability, int32_t index, int32_t abilityScore) {
   const MoxNorms* norms = Norms();
   if (norms == nullptr || !IsMoxAbilityValid(ability) || !IsMoxIndexValid(index) ||
       !InRange(abilityScore, 0, kMoxMaxAbilityScore)) {

@@ -53,8 +53,12 @@ double LookupMoxSubtestPairSig(int32_t a, int32_t b, int32_t level);
 
 // Predicted index score of an index (MoxIndex 0-7) for an ability (MoxAbility
 // 0-2: 0 VIQ, 1 PIQ, 2 FSIQ) at the ability score, the ZANT-III composite
-// score of that ability (0 to 155; MISSING gives MISSING).
-int32_t LookupMoxPredictedIndex(int32_t ability, int32_t index, int32_t abilityScore);
+// score of that ability for the present case (GetZantCompositeIQIndexValue,
+// which rewrites the ZANT-III result flags as every such computation does);
+// MISSING when that score is MISSING.
+int32_t LookupMoxPredictedIndex(int32_t ability, int32_t index);
+// The same at a given ability score, 0 to 155.
+int32_t LookupMoxPredictedIndexAt(int32_t ability, int32_t index, int32_t abilityScore);
 
 // Ability-memory critical value of an ability and index at an AgeGroup; level
 // 1 = .05, 0 = .01; method nonzero: predicted difference, zero: simple difference.

@@ -4,7 +4,9 @@
 
 #include "mox/norms/mox_norms.h"
 #include "state/library_state.h"
+#include "testing/zant_store_fixture.h"
 #include "zant/norms/zant_norms.h"
+#include "zant/zant_scores.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST(MoxNormLookupsWithoutStore, EveryLookupIsMissing) {
   EXPECT_EQ(LookupMoxIndexDiffFreq(0, 10), MISSING_DOUBLE);
   EXPECT_EQ(LookupMoxPrimaryPairSig(0, 1, 1), MISSING_DOUBLE);
   EXPECT_EQ(LookupMoxSubtestPairSig(0, 1, 1), MISSING_DOUBLE);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, 100), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, 100), MISSING);
   EXPECT_EQ(LookupMoxAbilityMemorySig(2, 6, 0, 0, 1), MISSING_DOUBLE);
   EXPECT_EQ(LookupMoxAbilityMemoryCut(2, 6, 0, 1), MISSING);
   EXPECT_EQ(LookupMoxPrimarySem(0, 0), MISSING_DOUBLE);
@@ -168,14 +170,37 @@ TEST_F(MoxNormLookups, PredictedIndexAtTheAbilityScore) {
   Mox().predictedIndexes[2][6][100] = 100;
   Mox().predictedIndexes[0][7][155] = 131;
   Mox().predictedIndexes[1][0][0] = 64;
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, 100), 100);
-  EXPECT_EQ(LookupMoxPredictedIndex(0, 7, 155), 131);
-  EXPECT_EQ(LookupMoxPredictedIndex(1, 0, 0), 64);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, MISSING), MISSING);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 6, 156), MISSING);
-  EXPECT_EQ(LookupMoxPredictedIndex(3, 6, 100), MISSING);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 8, 100), MISSING);
-  EXPECT_EQ(LookupMoxPredictedIndex(2, 5, 100), MISSING) << "no file line set it";
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, 100), 100);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(0, 7, 155), 131);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(1, 0, 0), 64);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, MISSING), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 6, 156), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(3, 6, 100), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 8, 100), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndexAt(2, 5, 100), MISSING) << "no file line set it";
+}
+
+// The ZANT-III store of the fixture scores a composite 40 plus its sum.
+class MoxPredictedIndexOfTheCase : public ZantStoreTest {
+ protected:
+  void SetUp() override {
+    ZantStoreTest::SetUp();
+    GlobalState().moxNorms = CreateMoxNorms();
+  }
+};
+
+TEST_F(MoxPredictedIndexOfTheCase, ReadAtTheZantScoreOfTheAbility) {
+  auto& fsiqGeneralMemory = GlobalState().moxNorms->predictedIndexes[2][6];
+  for (int32_t score = 0; score <= kMoxMaxAbilityScore; ++score) fsiqGeneralMemory[score] = 1000 + score;
+  EXPECT_EQ(LookupMoxPredictedIndex(2, 6), MISSING) << "no ZANT-III scores yet";
+  SetAll(10);
+  ASSERT_EQ(GetZantCompositeIQIndexValue(kZantFSIQ), 150) << "eleven subtests of 10";
+  EXPECT_EQ(LookupMoxPredictedIndex(2, 6), 1150);
+  EXPECT_EQ(LookupMoxPredictedIndex(0, 6), MISSING) << "no file line set the VIQ cell";
+  EXPECT_EQ(LookupMoxPredictedIndex(3, 6), MISSING);
+  EXPECT_EQ(LookupMoxPredictedIndex(2, 8), MISSING);
+  GlobalState().moxNorms.reset();
+  EXPECT_EQ(LookupMoxPredictedIndex(2, 6), MISSING);
 }
 
 TEST_F(MoxNormLookups, AbilityMemoryTablesByMethod) {
