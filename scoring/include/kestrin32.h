@@ -549,6 +549,349 @@ K32_API int32_t GetMoxNormPredSimpDiffPercentage(int32_t ability, int32_t index,
  * -999.0 for any argument out of range or when no store is loaded. */
 K32_API double GetMoxNormPrimaryIndexDiff(int32_t pair, int32_t ageGroup, int32_t level);
 
+/* ------------------------------------------------------------------------ */
+/* MOX-III test record                                                       */
+/* ------------------------------------------------------------------------ */
+
+/* Detail scores (the `detail` argument, 0 to 52): what the examiner enters,
+ * each from 0 to its maximum. Subtest, name (GetMoxDetailName), maximum:
+ *    0     Information and Orientation  "Total Score"                         14
+ *    1-6   Logical Memory I             "Story A - Recall Unit" 25, "Story A - Thematic Unit" 7,
+ *                                       "Story B - 1st Recall Unit" 25,
+ *                                       "Story B - 1st Recall Thematic Unit" 8,
+ *                                       "Story B - 2nd Recall Unit" 25,
+ *                                       "Story B - 2nd Recall Thematic Unit" 8
+ *    7     Faces I                      "Recognition Total Score"             48
+ *    8-11  Verbal Paired Associates I   "List A Recall" ... "List D Recall"    8 each
+ *    12    Family Pictures I            "Recall Total Score"                  64
+ *    13-18 Word Lists I                 "Trial 1 Recall" ... "Trial 4 Recall", "Trial B Recall",
+ *                                       "Short Delay Recall"                  12 each
+ *    19    Letter-Number Sequencing     "Total Score"                         21
+ *    20-21 Spatial Span                 "Forward Total Score", "Backward Total Score" 16 each
+ *    22    Mental Control               "Total Score"                         40
+ *    23-24 Digit Span                   "Forward Total Score" 16, "Backward Total Score" 14
+ *    25-29 Logical Memory II            "Story A - Recall Unit" 25, "Story A - Thematic Unit" 7,
+ *                                       "Story B - Recall Unit" 25, "Story B - Thematic Unit" 8,
+ *                                       "Recognition Score" 30
+ *    30    Faces II                     "Recognition Score"                   48
+ *    31-32 Verbal Paired Associates II  "Recall Total Score" 8, "Recognition Total Score" 24
+ *    33    Family Pictures II           "Recall Total Score"                  64
+ *    34-35 Word Lists II                "Recall Total Score" 12, "Recognition Score" 24
+ *    36-37 Visual Reproduction II       "Recognition Score" 48, "Discrimination Total Score" 7
+ *    38-42 Visual Reproduction I recall, 43-47 Visual Reproduction II recall,
+ *    48-52 Visual Reproduction copy:    "Design A" ... "Design E"  10, 10, 18, 34, 32
+ *
+ * Derived raw scores, computed from the detail scores (dN) at every call; a
+ * derived score is empty (MISSING) when any score its formula names is.
+ * R(x, y) is the percent retention of x against y: 0 when y is 0, else
+ * 100 x / y with a half added, truncated, and capped at 100.
+ *
+ * Primary subtests (the `subtest` argument, 0 to 10), name (GetMoxPrimaryName), raw score:
+ *    0 "Logical Memory I - Recall"         d1 + d3 + d5
+ *    1 "Faces I - Recognition"             d7
+ *    2 "Verbal Paired Assoc I - Recall"    d8 + d9 + d10 + d11
+ *    3 "Family Pictures I - Recall"        d12
+ *    4 "Letter-Number Sequencing"          d19   (scored on the ZANT-III table)
+ *    5 "Spatial Span"                      d20 + d21
+ *    6 "Logical Memory II - Recall"        d25 + d27
+ *    7 "Faces II - Recognition"            d30
+ *    8 "Verbal Paired Assoc II - Recall"   d31
+ *    9 "Family Pictures II - Recall"       d33
+ *   10 "Auditory Recognition Delayed"      d29 + d32
+ * Auditory process scores (the `score` argument of the Auditory functions, 0 to 5),
+ * name (GetMoxAuditoryName), raw score (Pn: the raw score of primary subtest n):
+ *    0 "1st Recall Total Score"  d1 + d3          1 "Learning Slope"  d5 - d3
+ *    2 "1st Recall Total Score"  d8               3 "Learning Slope"  d11 - d8
+ *    4 "Percent Retention"       R(P6, d1 + d5)   5 "Percent Retention"  R(P8, d11)
+ * Supplemental scores (the `score` argument of the Supplemental functions, 0
+ * to 22), name (GetMoxSupplementalName), raw score (Sn: supplemental score n):
+ *    0 "Total Score" d0                   1 "Thematic Total Score" d2 + d4 + d6
+ *    2 "1st Recall Total Score" d13       3 "Recall Total Score" d13 + d14 + d15 + d16
+ *    4 "Learning Slope" d16 - d13         5 "Contrast 1" d13 - d17
+ *    6 "Contrast 2" d16 - d18             7 "Recall Total Score" d38 + ... + d42
+ *    8 "Forward Total Score" d20          9 "Backward Total Score" d21
+ *   10 "Total Score" d22                 11 "Total Score" d23 + d24 (scored on the ZANT-III Digit Span table)
+ *   12 "Thematic Total Score" d26 + d28  13 "Percent Retention" R(P7, P1)
+ *   14 "Percent Retention" R(P9, P3)     15 "Recall Total Score" d34
+ *   16 "Recognition Total Score" d35     17 "Percent Retention" R(d34, d16)
+ *   18 "Recall Total Score" d43 + ... + d47   19 "Recognition Total Score" d36
+ *   20 "Copy Total" d48 + ... + d52      21 "Discrimination Total Score" d37
+ *   22 "Percent Retention" R(S18, S7)
+ * Supplemental scores 0 and 21 have percentages in place of scaled scores.
+ *
+ * Options (the `option` argument, 0 to 4):
+ *   0 the smallest ability-memory difference worth reporting (15 at start-up); stored and shown only
+ *   1 interval level of index scores: 1 the 90 % interval, 0 the 95 % interval
+ *   2 level of index-pair and subtest-pair differences: 1 .15, 0 .05
+ *   3 level of ability-memory differences: 1 .05, 0 .01
+ *   4 the ability score of the ability-memory discrepancies: the ZANT-III
+ *     composite 0 VIQ, 1 PIQ, 2 FSIQ (2 at start-up)
+ * The program stores 0 or 1 in options 1 to 3. Any other value of option 1
+ * gives no interval (empty). Options 2 and 3 are the level at which critical
+ * values are read and the level whose significance text carries a "*"; any
+ * other value gives no critical value (empty text; the pairwise tests answer
+ * 0) and marks no level, while the significance texts, which read both levels,
+ * stay. Any other value of option 4 chooses no ability: every ability-memory
+ * result is then empty.
+ *
+ * AgeGroup: the normative age band 0 to 12 (as for the ZANT-III record) of the
+ * age from the case's date of birth to the MOX-III date of test. Without one
+ * no scaled score exists, so every scaled score, index and composite below is
+ * empty, while the reference-group scores, which need no age, remain.
+ */
+
+/* The 53 detail scores and the three date-of-test parts become MISSING; the options keep their values. */
+K32_API void ResetMoxData(void);
+
+/* The option's value (its low 16 bits); 0 for an option outside 0 to 4. */
+K32_API int16_t GetMoxOptionValue(int32_t option);
+/* Stores the value of an option and returns it; 0 and no change for an option outside 0 to 4. */
+K32_API int32_t SetMoxOptionValue(int32_t option, int32_t value);
+/* The option's text for its value: 0 the value as "%d"; 1 "90%" (nonzero) or
+ * "95%" (zero); 2 ".15" or ".05"; 3 ".05" or ".01"; 4 "VIQ", "PIQ" or "FSIQ"
+ * for 0, 1, 2 and empty for any other value. Empty for an option outside 0 to 4. */
+K32_API K32Text GetMoxOption(int32_t option);
+
+/* Date-of-test parts as "%d" of the stored value; a MISSING part reads "-999". */
+K32_API K32Text GetMoxDateOfTestMonth(void);
+K32_API K32Text GetMoxDateOfTestDay(void);
+K32_API K32Text GetMoxDateOfTestYear(void);
+/* Store a date-of-test part from a numeric text; no range check. */
+K32_API void SetMoxDateOfTestMonth(const char* numericText);
+K32_API void SetMoxDateOfTestDay(const char* numericText);
+K32_API void SetMoxDateOfTestYear(const char* numericText);
+/* "month/day/year" of the stored parts; a MISSING part prints as -999. Never empty. */
+K32_API K32Text GetMoxDateOfTest(void);
+/* 1 when the MOX-III date of test is a valid date, else 0. */
+K32_API int32_t IsMoxDateOfTestValid(void);
+
+/* The age from the date of birth to the MOX-III date of test: years, months
+ * and days as "%d", each empty when MISSING (as for GetZantAgeYear). */
+K32_API K32Text GetMoxAgeYear(void);
+K32_API K32Text GetMoxAgeMonth(void);
+K32_API K32Text GetMoxAgeDay(void);
+/* The age as text, e.g. "34 years, 1 month" (zero months or days left out);
+ * empty when the age is incomplete or outside 16 to 89 years. */
+K32_API K32Text GetMoxAge(void);
+/* The AgeGroup of that age, or MISSING. */
+K32_API int32_t GetMoxAgeGroup(void);
+
+/* The detail score as "%d"; empty when MISSING or for a detail outside 0 to 52. */
+K32_API K32Text GetMoxDetailScore(int32_t detail);
+/* Stores a detail score from a numeric text; the empty text (or null) clears
+ * it. Returns 1 when stored, 0 when refused; a refusal changes nothing.
+ * Refused: a detail outside 0 to 52, a value below 0 or above the detail's maximum. */
+K32_API int32_t SetMoxDetailScore(int32_t detail, const char* numericText);
+/* The derived raw scores as "%d" (learning slopes and contrasts may be
+ * negative); empty when a score they need is MISSING or the index is bad. */
+K32_API K32Text GetMoxPrimaryRawScore(int32_t subtest);
+K32_API K32Text GetMoxAuditoryRawScore(int32_t score);
+K32_API K32Text GetMoxSupplementalRawScore(int32_t score);
+
+/* The fixed names above; empty for an index out of range. */
+K32_API K32Text GetMoxDetailName(int32_t detail);
+K32_API K32Text GetMoxPrimaryName(int32_t subtest);
+K32_API K32Text GetMoxAuditoryName(int32_t score);
+K32_API K32Text GetMoxSupplementalName(int32_t score);
+
+/* ------------------------------------------------------------------------ */
+/* MOX-III scores                                                            */
+/* ------------------------------------------------------------------------ */
+
+/* Indexes (the `index` argument, 0 to 7): sums of primary scaled scores (sn),
+ * name (GetMoxPrimaryIndexName), largest sum:
+ *    0 "Auditory Immediate"            s0 + s2                  38
+ *    1 "Visual Immediate"              s1 + s3                  38
+ *    2 "Immediate Memory"              s0 + s1 + s2 + s3        76
+ *    3 "Auditory Delayed"              s6 + s8                  38
+ *    4 "Visual Delayed"                s7 + s9                  38
+ *    5 "Auditory Recognition Delayed"  s10                      19
+ *    6 "General Memory"                s6 + s7 + s8 + s9 + s10  95
+ *    7 "Working Memory"                s4 + s5                  38
+ * Auditory process composites (the `composite` argument, 0 to 3), name
+ * (GetMoxAuditoryCompositeName), value (an: auditory scaled score n):
+ *    0 "Single Trial Learning"  a0 + a2
+ *    1 "Learning Slope"         a1 + a3
+ *    2 "Retention"              a4 + a5
+ *    3 "Retrieval"              s10 - (s6 + s8) / 2 to the nearest whole number,
+ *                               halves away from zero (-1.5 gives -2, 3.5 gives 4)
+ * A sum or composite is empty when any scaled score in it is; nothing is prorated. */
+
+/* The scaled score at the AgeGroup, "%d"; empty without a raw score, an
+ * AgeGroup or a table entry. */
+K32_API K32Text GetMoxPrimaryScaledScore(int32_t subtest);
+K32_API K32Text GetMoxAuditoryScaledScore(int32_t score);
+/* The reference-group score of the raw score, "%d"; needs no AgeGroup. */
+K32_API K32Text GetMoxPrimaryRefGroup(int32_t subtest);
+K32_API K32Text GetMoxAuditoryRefGroup(int32_t score);
+/* As above for supplemental scores; always "NA" for scores 0 and 21. */
+K32_API K32Text GetMoxSupplementalScaledScore(int32_t score);
+K32_API K32Text GetMoxSupplementalRefGroup(int32_t score);
+/* The percentile rank of the supplemental scaled (or reference-group) score
+ * (" <1", ">99" or the rank, as for GetZantPR); for scores 0 and 21 the
+ * percentage the table holds for the raw score at the AgeGroup (or in the
+ * reference column), "%d". Empty when the score is. */
+K32_API K32Text GetMoxSupplementalScaledScorePR(int32_t score);
+K32_API K32Text GetMoxSupplementalRefGroupPR(int32_t score);
+
+/* The index's sum of scaled scores, "%d". */
+K32_API K32Text GetMoxPrimaryIndexSum(int32_t index);
+/* The index score of that sum, "%d"; empty when the sum is, or is outside 1
+ * to the largest sum, or the table has no score for it. */
+K32_API K32Text GetMoxPrimaryIndex(int32_t index);
+/* The percentile text of the sum as the table holds it ("<1", ">99" or the rank). */
+K32_API K32Text GetMoxPrimaryIndexPercentile(int32_t index);
+/* The interval text of the sum as the table holds it: the 90 % interval when
+ * option 1 is 1, the 95 % interval when it is 0; empty for any other option
+ * value, or when the sum or its table record is missing. */
+K32_API K32Text GetMoxPrimaryIndexConfInterval(int32_t index);
+/* The classification of the index score, as GetZantCompositeClassification. */
+K32_API K32Text GetMoxPrimaryIndexClassification(int32_t index);
+
+/* The composite's value, "%d", and its percentile, "%d". */
+K32_API K32Text GetMoxAuditoryCompositeSum(int32_t composite);
+K32_API K32Text GetMoxAuditoryCompositePercentile(int32_t composite);
+
+/* The standard error of measurement of a primary subtest, or of an index, at
+ * the AgeGroup; -999.0 for a bad index, without an AgeGroup or without a
+ * table value. */
+K32_API double GetMoxPrimarySubtestSemValue(int32_t subtest);
+K32_API double GetMoxPrimaryIndexSemValue(int32_t index);
+/* That SEM as "%0.2f"; empty when it is -999.0. */
+K32_API K32Text GetMoxPrimarySubtestSem(int32_t subtest);
+K32_API K32Text GetMoxPrimaryIndexSem(int32_t index);
+
+/* The names above; empty for an index out of range. */
+K32_API K32Text GetMoxPrimaryIndexName(int32_t index);
+K32_API K32Text GetMoxAuditoryCompositeName(int32_t composite);
+
+/* ------------------------------------------------------------------------ */
+/* MOX-III comparisons                                                       */
+/* ------------------------------------------------------------------------ */
+
+/* Index pairs, compared in either order (the numbers of GetMoxNormPrimaryIndexDiff):
+ * 0 Auditory Immediate-Visual Immediate (0, 1), 1 Auditory Immediate-Auditory
+ * Delayed (0, 3), 2 Visual Immediate-Visual Delayed (1, 4), 3 Auditory
+ * Delayed-Auditory Recognition Delayed (3, 5), 4 Auditory Delayed-Visual
+ * Delayed (3, 4), 5 Immediate Memory-General Memory (2, 6), 6 Immediate
+ * Memory-Working Memory (2, 7), 7 General Memory-Working Memory (6, 7). Any
+ * other two indexes are no pair.
+ *
+ * Significance texts: with d the difference and c15, c05 its critical values
+ * at .15 and .05, "ns" when |d| < c15, ".15" when |d| < c05, else ".05"; a
+ * difference equal to a critical value reaches it. The level that option 2
+ * chooses (1 .15, 0 .05) carries a "*", e.g. ".05*". Empty when d or a
+ * critical value is missing. */
+
+/* Index score of a minus index score of b, "%d", for any two indexes; empty
+ * when either score is missing or an index is bad. */
+K32_API K32Text GetMoxPrimaryIndexDiff(int32_t a, int32_t b);
+/* The pair's critical value at the AgeGroup and the level of option 2, "%0.2f";
+ * empty when a and b are no pair or the value is not available. */
+K32_API K32Text GetMoxPrimaryIndexSig(int32_t a, int32_t b);
+/* The significance text of the pair's difference, "*" after the level of option 2. */
+K32_API K32Text GetMoxPrimaryIndexSigLevel(int32_t a, int32_t b);
+/* The cumulative percentage of the pair's absolute difference, "%0.1f%%"
+ * (e.g. "12.5%"); differences above 40 read the entry of 40. Empty when a and
+ * b are no pair or a value is missing. */
+K32_API K32Text GetMoxPrimaryIndexFreq(int32_t a, int32_t b);
+
+/* 1 when the scaled scores of two different primary subtests differ by at
+ * least their critical value at the level of option 2 (GetMoxNormPrimaryDiffSig),
+ * else 0; also 0 for a bad or equal index, a missing scaled score or a missing
+ * critical value. */
+K32_API int16_t IsMoxPrimaryDiffSignificant(int32_t a, int32_t b);
+/* The same test for two different entries (0 to 23) of the combined list of
+ * primary subtests (Pn) and supplemental scores (Sn):
+ *    0 P0, 1 S1, 2 P1, 3 P2, 4 P3, 5 S3, 6 S7, 7 P4, 8 P5, 9 S8, 10 S9, 11 S10,
+ *   12 S11, 13 P6, 14 S12, 15 P7, 16 P8, 17 P10, 18 P9, 19 S15, 20 S16, 21 S18,
+ *   22 S19, 23 S20
+ * with the critical values of TAB_F4.TXT (level 1 .15 above the diagonal, level 0 .05 below). */
+K32_API int16_t IsMoxPrimaryAndSupplementalDiffSignificant(int32_t a, int32_t b);
+/* The primary or supplemental name of a combined-list entry; empty outside 0 to 23. */
+K32_API K32Text GetMoxPrimaryAndSupplementalName(int32_t entry);
+
+/* ------------------------------------------------------------------------ */
+/* MOX-III ability-memory discrepancies                                      */
+/* ------------------------------------------------------------------------ */
+
+/* The ability score A is the ZANT-III score (GetZantCompositeIQIndex) of the
+ * composite that option 4 names: 0 VIQ, 1 PIQ, 2 FSIQ. It is compared with
+ * each index score M (argument `index`, 0 to 7) by two methods:
+ *   predicted difference: P - M, P the index score predicted for A (TAB_B1.TXT
+ *     to TAB_B3.TXT), with the critical values of TAB_B4.TXT to TAB_B6.TXT and
+ *     the cut points of TAB_B7.TXT to TAB_B9.TXT;
+ *   simple difference: A - M, with TAB_C1.TXT to TAB_C3.TXT and TAB_C4.TXT to TAB_C6.TXT.
+ * A positive discrepancy means memory below ability. Computing A computes the
+ * ZANT-III FSIQ, VIQ or PIQ sum and so rewrites the ZANT-III result flags.
+ * With option 4 outside 0 to 2 every function below answers the empty text.
+ *
+ * Significance texts: with d the discrepancy and c05, c01 its critical values
+ * at .05 and .01 at the AgeGroup, "ns" when |d| < c05, ".05" when |d| < c01,
+ * else ".01"; the level that option 3 chooses (1 .05, 0 .01) carries a "*".
+ * Empty when d or a critical value is missing.
+ *
+ * Base-rate bands: "NA" when d is below 1; otherwise, against the cut points
+ * k1, k2, k3, k4, k5, k10, k15, k20, k25 (the discrepancy reached by 1, 2, ...
+ * 25 % of the sample), tested in this order: "1%" when d >= k1; "1-2%" when
+ * d > k2, "2%" when d = k2; "2-3%", "3%"; "3-4%", "4%"; "4-5%", "5%"; "5-10%",
+ * "10%"; "10-15%", "15%"; "15-20%", "20%"; "20-25%", "25%"; else ">25%". EMPTY,
+ * not "NA", when the discrepancy is missing (no ability chosen, no ability
+ * score, no index score) or a cut point that the decision reaches is missing. */
+
+/* P, the predicted index score, "%d". */
+K32_API K32Text GetMoxPrimaryIndexPredMemPred(int32_t index);
+/* P - M, "%d". */
+K32_API K32Text GetMoxPrimaryIndexPredMemDiff(int32_t index);
+/* The predicted-difference critical value at the AgeGroup and the level of option 3, "%0.2f". */
+K32_API K32Text GetMoxPrimaryIndexPredMemSig(int32_t index);
+/* The significance text of P - M. */
+K32_API K32Text GetMoxPrimaryIndexPredMemSigLevel(int32_t index);
+/* The base-rate band of P - M. */
+K32_API K32Text GetMoxPrimaryIndexPredMemFreq(int32_t index);
+/* A - M, "%d". */
+K32_API K32Text GetMoxPrimaryIndexSimpDiffDiff(int32_t index);
+/* The simple-difference critical value at the AgeGroup and the level of option 3, "%0.2f". */
+K32_API K32Text GetMoxPrimaryIndexSimpDiffSig(int32_t index);
+/* The significance text of A - M. */
+K32_API K32Text GetMoxPrimaryIndexSimpDiffSigLevel(int32_t index);
+/* The base-rate band of A - M. */
+K32_API K32Text GetMoxPrimaryIndexSimpDiffFreq(int32_t index);
+
+/* ------------------------------------------------------------------------ */
+/* MOX-III data export                                                       */
+/* ------------------------------------------------------------------------ */
+
+/* Writes one comma-separated line for the current case to the file
+ * `fileName`, opened with `mode`, then closes the file; modes, result and
+ * field forms as for ExportZantData.
+ *
+ * The line: 173 fields, each followed by a comma (the last one included), then
+ * a line feed:
+ *    1-4     first name, middle initial, last name, ID
+ *    5       date of birth as year, month and day digits (19390914)
+ *    6       MOX-III date of test, the same form
+ *    7       age at the MOX-III test as years, months and days digits (0320318)
+ *    8       "F" for the sex value 0, else "M"
+ *    9-11    examiner, education, ethnicity
+ *    12-44   for each primary subtest 0 to 10: raw score, scaled score, reference-group score
+ *    45      the ability name (GetMoxOption(4))
+ *    46      the ability score; empty unless option 4 is 0, 1 or 2
+ *    47-70   for each index 0 to 7: index score, predicted index score,
+ *            predicted-difference significance text
+ *    71-86   for each index 0 to 7: index score, simple-difference significance text
+ *    87-104  for each auditory process score 0 to 5: raw, scaled, reference-group score
+ *    105-173 for each supplemental score 0 to 22: raw score, scaled score,
+ *            reference-group score; for scores 0 and 21 raw score and the two
+ *            percentages (GetMoxSupplementalScaledScorePR, GetMoxSupplementalRefGroupPR)
+ * Every value is the text its getter answers. An empty value leaves an empty
+ * field; so does a date or age with a MISSING part. A comma, CR or LF inside a
+ * text field is written as a blank.
+ *
+ * Returns 0 when the line was written and the file closed; -1 for a refused
+ * mode, a null file name, or when the open, the write or the close fails. */
+K32_API int16_t ExportMoxData(const char* fileName, const char* mode);
+
 #ifdef __cplusplus
 }
 #endif

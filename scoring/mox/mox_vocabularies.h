@@ -114,6 +114,9 @@ inline constexpr int32_t kMoxSupplementalCount = 23;
 // percentages in place of scaled scores.
 inline constexpr int32_t kMoxSupplementalInformation = 0;
 inline constexpr int32_t kMoxSupplementalDiscrimination = 21;
+inline constexpr bool IsMoxPercentageScore(int32_t score) {
+  return score == kMoxSupplementalInformation || score == kMoxSupplementalDiscrimination;
+}
 // The digit-span total is scored on the ZANT-III table; it has no MOX-III norm file.
 inline constexpr int32_t kMoxSupplementalDigitSpan = 11;
 inline constexpr std::array<MoxRawScoreInfo, kMoxSupplementalCount> kMoxSupplementalScores = {{

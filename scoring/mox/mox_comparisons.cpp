@@ -1,0 +1,92 @@
+#include "mox/mox_comparisons.h"
+
+#include <cstdlib>
+
+#include "core/index_checks.h"
+#include "core/number_format.h"
+#include "core/saturating_int.h"
+#include "core/significance_text.h"
+#include "mox/mox_record.h"
+#include "mox/mox_scores.h"
+#include "mox/mox_vocabularies.h"
+#include "mox/norms/mox_norm_lookups.h"
+
+namespace {
+
+constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
+
+int32_t ChosenLevel() { return GetMoxOptionSetting(kMoxOptionIndexDiffLevel); }
+
+// At least the critical value, which must exist; MISSING scores are never significant.
+bool IsSignificant(int32_t scaledA, int32_t scaledB, double critical) {
+  if (IsMissing(scaledA) || IsMissing(scaledB) || IsMissing(critical)) return false;
+  return std::abs(SaturatedDifference(scaledA, scaledB)) >= critical;
+}
+
+int32_t CombinedScaledScore(int32_t entry) {
+  const MoxCombinedSubtestInfo& info = kMoxCombinedSubtests[entry];
+  return info.primary ? GetMoxPrimaryScaledScoreValue(info.score) : GetMoxSupplementalScaledScoreValue(info.score);
+}
+
+}  // namespace
+
+int32_t GetMoxIndexPairIndex(int32_t a, int32_t b) {
+  for (int32_t pair = 0; pair < kMoxIndexPairCount; ++pair) {
+    const MoxIndexPairInfo& info = kMoxIndexPairs[pair];
+    if ((info.first == a && info.second == b) || (info.first == b && info.second == a)) return pair;
+  }
+  return MISSING;
+}
+
+int32_t GetMoxPrimaryIndexDiffValue(int32_t a, int32_t b) {
+  if (!IsMoxIndexValid(a) || !IsMoxIndexValid(b)) return MISSING;
+  const int32_t scoreA = GetMoxPrimaryIndexValue(a);
+  const int32_t scoreB = GetMoxPrimaryIndexValue(b);
+  return IsMissing(scoreA) || IsMissing(scoreB) ? MISSING : SaturatedDifference(scoreA, scoreB);
+}
+
+double GetMoxPrimaryIndexSigValue(int32_t a, int32_t b) {
+  const int32_t pair = GetMoxIndexPairIndex(a, b);
+  if (IsMissing(pair)) return MISSING_DOUBLE;
+  return LookupMoxIndexPairSig(pair, GetMoxAgeGroupValue(), ChosenLevel());
+}
+
+std::string GetMoxPrimaryIndexSigLevelText(int32_t a, int32_t b) {
+  const int32_t pair = GetMoxIndexPairIndex(a, b);
+  if (IsMissing(pair)) return {};
+  const int32_t difference = GetMoxPrimaryIndexDiffValue(a, b);
+  if (IsMissing(difference)) return {};
+  const int32_t ageGroup = GetMoxAgeGroupValue();
+  return SignificanceLevelText(difference, LookupMoxIndexPairSig(pair, ageGroup, 0),
+                               LookupMoxIndexPairSig(pair, ageGroup, 1), kLevels05And15, ChosenLevel());
+}
+
+std::string GetMoxPrimaryIndexFreqText(int32_t a, int32_t b) {
+  const int32_t pair = GetMoxIndexPairIndex(a, b);
+  if (IsMissing(pair)) return {};
+  const int32_t difference = GetMoxPrimaryIndexDiffValue(a, b);
+  if (IsMissing(difference)) return {};
+  const double percent = LookupMoxIndexDiffFreq(pair, std::abs(difference));
+  return IsMissing(percent) ? std::string() : FormatDecimal1(percent) + "%";
+}
+
+bool IsMoxPrimaryDiffSignificantValue(int32_t a, int32_t b) {
+  if (!IsMoxPrimarySubtestValid(a) || !IsMoxPrimarySubtestValid(b) || a == b) return false;
+  return IsSignificant(GetMoxPrimaryScaledScoreValue(a), GetMoxPrimaryScaledScoreValue(b),
+                       LookupMoxPrimaryPairSig(a, b, ChosenLevel()));
+}
+
+bool IsMoxCombinedDiffSignificantValue(int32_t a, int32_t b) {
+  if (!IsMoxCombinedSubtestValid(a) || !IsMoxCombinedSubtestValid(b) || a == b) return false;
+  return IsSignificant(CombinedScaledScore(a), CombinedScaledScore(b), LookupMoxSubtestPairSig(a, b, ChosenLevel()));
+}
+
+int32_t GetMoxCombinedPrimarySubtest(int32_t entry) {
+  if (!IsMoxCombinedSubtestValid(entry) || !kMoxCombinedSubtests[entry].primary) return MISSING;
+  return kMoxCombinedSubtests[entry].score;
+}
+
+int32_t GetMoxCombinedSupplementalSubtest(int32_t entry) {
+  if (!IsMoxCombinedSubtestValid(entry) || kMoxCombinedSubtests[entry].primary) return MISSING;
+  return kMoxCombinedSubtests[entry].score;
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+// Helpers for tests that work a MOX-III case through the library's C
+// interface: a case of a given age, detail scores, and a copy of the
+// generated norm folder in which a test replaces the files whose values it
+// must know exactly.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "kestrin_library.h"
+
+namespace mox_case_api {
+
+inline constexpr int32_t kMissing = -999;
+// The AgeGroup of the clients StartCase makes by default (40 years).
+inline constexpr int32_t kAgeGroup40 = 5;
+
+inline void LoadGeneratedZantNorms() {
+  ASSERT_EQ(K32Call<NormLoadResult>("LoadZantDataFiles", TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
+}
+inline void LoadGeneratedMoxNorms() {
+  ASSERT_EQ(K32Call<NormLoadResult>("LoadMoxDataFiles", TORVA_BIN_DIR "/moxdata/"), K32_NORMS_LOADED);
+}
+
+// Resets all records; the client, born 10 March, is `years` old at both dates of test (20 June 2000).
+inline void StartCase(int32_t years = 40) {
+  K32Call("ResetDemografData");
+  K32Call("ResetZantData");
+  K32Call("ResetMoxData");
+  K32Call("SetCaseDateOfBirthYear", std::to_string(2000 - years).c_str());
+  K32Call("SetCaseDateOfBirthMonth", "3");
+  K32Call("SetCaseDateOfBirthDay", "10");
+  for (const char* battery : {"Zant", "Mox"}) {
+    K32Call((std::string("Set") + battery + "DateOfTestYear").c_str(), "2000");
+    K32Call((std::string("Set") + battery + "DateOfTestMonth").c_str(), "6");
+    K32Call((std::string("Set") + battery + "DateOfTestDay").c_str(), "20");
+  }
+}
+
+inline int32_t SetDetail(int32_t detail, int32_t value) {
+  return K32Call<int32_t>("SetMoxDetailScore", detail, std::to_string(value).c_str());
+}
+inline void ClearDetail(int32_t detail) { K32Call<int32_t>("SetMoxDetailScore", detail, ""); }
+inline void SetOption(int32_t option, int32_t value) { K32Call<int32_t>("SetMoxOptionValue", option, value); }
+
+// The number a text result begins with, or kMissing for the empty text.
+inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
+
+inline int32_t PrimaryRaw(int32_t subtest) { return Number(K32CallText("GetMoxPrimaryRawScore", subtest)); }
+inline int32_t PrimaryScaled(int32_t subtest) { return Number(K32CallText("GetMoxPrimaryScaledScore", subtest)); }
+inline int32_t Index(int32_t index) { return Number(K32CallText("GetMoxPrimaryIndex", index)); }
+
+inline std::string Fixed2(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%0.2f", value);
+  return text;
+}
+
+// A copy of the program folder's MOX-III norms in a folder of its own, removed
+// again at the end of the test. Tests overwrite single files with the texts below.
+class MoxNormFolder {
+ public:
+  MoxNormFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mox_norms_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
+    folder_ = pattern;
+    std::filesystem::copy(TORVA_BIN_DIR "/moxdata", folder_, std::filesystem::copy_options::recursive);
+  }
+  ~MoxNormFolder() { std::filesystem::remove_all(folder_); }
+  MoxNormFolder(const MoxNormFolder&) = delete;
+  MoxNormFolder& operator=(const MoxNormFolder&) = delete;
+
+  void Write(const std::string& fileName, const std::string& text) const {
+    std::ofstream(folder_ / fileName, std::ios::binary | std::ios::trunc) << text;
+  }
+  // Loads the folder as the library's MOX-III norms.
+  NormLoadResult Load() const {
+    return K32Call<NormLoadResult>("LoadMoxDataFiles", (folder_.string() + "/").c_str());
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Norm-file texts in the layouts the loader reads.
+
+// A raw-to-scaled table for raw scores minRaw to maxRaw: the scaled score at
+// each of the 13 AgeGroups, then the reference-group score.
+inline std::string ScaledScoresText(int32_t minRaw, int32_t maxRaw,
+                                    const std::function<int32_t(int32_t raw, int32_t ageGroup)>& scaled,
+                                    const std::function<int32_t(int32_t raw)>& reference) {
+  std::string text = "Fixture\nRS\t16-17 ... 85-89\tREF\n";
+  for (int32_t raw = minRaw; raw <= maxRaw; ++raw) {
+    text += std::to_string(raw);
+    for (int32_t group = 0; group < 13; ++group) text += "\t" + std::to_string(scaled(raw, group));
+    text += "\t" + std::to_string(reference(raw)) + "\n";
+  }
+  return text;
+}
+
+// An index table for sums 1 to maxSum: score, percentile word, 90 % and 95 % interval words.
+inline std::string IndexNormsText(int32_t maxSum, const std::function<int32_t(int32_t sum)>& score) {
+  std::string text = "Fixture\nSUM_SS\tINDEX\tPERCENTILE\t90%\t95%\n";
+  for (int32_t sum = 1; sum <= maxSum; ++sum) {
+    const int32_t s = score(sum);
+    text += std::to_string(sum) + "\t" + std::to_string(s) + "\t" + std::to_string(sum) + "\t" +
+            std::to_string(s - 5) + "-" + std::to_string(s + 5) + "\t" + std::to_string(s - 7) + "-" +
+            std::to_string(s + 7) + "\n";
+  }
+  return text;
+}
+
+// TAB_F1.TXT: the critical value of index pair 0-7 at AgeGroup and level (1 .15, 0 .05).
+inline std::string IndexPairSigsText(const std::function<double(int32_t pair, int32_t ageGroup, int32_t level)>& value) {
+  std::string text = "Fixture\nAge\tSignificance\tVis Imm\n";
+  for (int32_t group = 0; group < 13; ++group) {
+    text += "Ages " + std::to_string(group) + " .15";
+    for (int32_t pair = 0; pair < 8; ++pair) text += "\t" + Fixed2(value(pair, group, 1));
+    text += "\n.05";
+    for (int32_t pair = 0; pair < 8; ++pair) text += "\t" + Fixed2(value(pair, group, 0));
+    text += "\n";
+  }
+  return text;
+}
+
+// TAB_F3.TXT (11 primary subtests) or TAB_F4.TXT (24 combined entries): the
+// cell [row][column] of every pair, .15 above the diagonal, .05 below.
+inline std::string PairSigsText(int32_t size, const std::function<double(int32_t row, int32_t column)>& cell) {
+  std::string text = "Fixture\nSubtests\n";
+  for (int32_t row = 0; row < size; ++row) {
+    text += "Row " + std::to_string(row);
+    for (int32_t column = 0; column < size; ++column) {
+      if (column != row) text += "\t" + Fixed2(cell(row, column));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// TAB_B1.TXT to TAB_B3.TXT: the predicted score of index 0-7 at ability scores 0 to 155.
+inline std::string PredictedIndexesText(const std::function<int32_t(int32_t index, int32_t abilityScore)>& predicted) {
+  std::string text = "Fixture\nScore\tImmediate \tImmediate \tMemory \tDelayed\n";
+  for (int32_t score = 0; score <= 155; ++score) {
+    text += std::to_string(score);
+    for (int32_t index = 0; index < 8; ++index) text += "\t" + std::to_string(predicted(index, score));
+    text += "\t" + std::to_string(score) + "\n";
+  }
+  return text;
+}
+
+// TAB_B4.TXT to TAB_B6.TXT, TAB_C1.TXT to TAB_C3.TXT: the critical value of
+// index 0-7 at AgeGroup and level (1 .05, 0 .01).
+inline std::string AbilityMemorySigsText(
+    const std::function<double(int32_t index, int32_t ageGroup, int32_t level)>& value) {
+  std::string text = "Fixture\nIndex\tLevel\tMean\t16-17 ... 85-89\n";
+  for (int32_t index = 0; index < 8; ++index) {
+    for (int32_t level : {1, 0}) {
+      text += "Index " + std::to_string(index) + "\t" + (level == 1 ? ".05" : ".01") + "\t9.99";
+      for (int32_t group = 0; group < 13; ++group) text += "\t" + Fixed2(value(index, group, level));
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+// TAB_B7.TXT to TAB_B9.TXT, TAB_C4.TXT to TAB_C6.TXT: the discrepancy reached
+// by 1, 2, 3, 4, 5, 10, 15, 20 and 25 % of the sample (columns 0 to 8) for each index.
+inline std::string AbilityMemoryCutsText(const std::function<int32_t(int32_t index, int32_t column)>& cut) {
+  std::string text = "Fixture\nPrimary Indexes\t25%\t20%\t15%\t10%\t5%\t4%\t3%\t2%\t1%\n";
+  for (int32_t index = 0; index < 8; ++index) {
+    text += "Index " + std::to_string(index);
+    for (int32_t column = 8; column >= 0; --column) text += "\t" + std::to_string(cut(index, column));
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace mox_case_api
