@@ -93,7 +93,7 @@ OptionSet CaseOptions() {
 }
 
 // The library's options before the dialog opens: none is a value the dialog hands over.
-const ZantLibraryOptions kUntouched = {99, 99, 99, 99, 99, 99, 99};
+const LibraryOptions kUntouched = {99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
 
 const ExaminerTexts kLibraryExaminer{"Dr. Case", "PhD", "L-1", "Clinic"};
 
@@ -238,7 +238,7 @@ TEST_F(OptionsDialogTest, OkInCaseModeStoresPushesAndReachesTheDemographicsScree
   expected.memoryMethod = false;
   EXPECT_EQ(gOptions, expected);
   EXPECT_EQ(stored(caseRow(kStoredCase)), expected);
-  EXPECT_EQ(LibraryZantOptions(), (ZantLibraryOptions{1, 0, 1, 1, 0, 1, 0}));
+  EXPECT_EQ(LibraryOptionValues(), (LibraryOptions{1, 0, 1, 1, 0, 1, 0, 9, 1, 1, 1, 3}));
 
   const ExaminerTexts examiner{"Dr. Case", "PsyD", "L-1", "Clinic"};
   ASSERT_EQ(host_.saved.size(), 1u);
@@ -264,7 +264,7 @@ TEST_F(OptionsDialogTest, OkInCaseModeOnANewCaseWritesNoRowButReachesTheLibrary)
   EXPECT_EQ(gOptions, expected);
   EXPECT_EQ(db().query("SELECT COUNT(*) AS n FROM tblOptions WHERE CaseID = ?", {kNewCaseId}).value("n").integer(), 0);
   EXPECT_EQ(stored(userRow()), defaults_);
-  EXPECT_EQ(LibraryZantOptions()[6], 1);
+  EXPECT_EQ(LibraryOptionValues()[6], 1);
   EXPECT_EQ(LibraryExaminer(), kLibraryExaminer);
 }
 
@@ -290,7 +290,7 @@ TEST_F(OptionsDialogTest, CancelInCaseModeChangesNothingAndPutsTheDateFormatBack
     EXPECT_EQ(formatsShown_, (std::vector<int>{0, 2}));
     EXPECT_EQ(gOptions, CaseOptions());
     EXPECT_EQ(stored(caseRow(kStoredCase)), CaseOptions());
-    EXPECT_EQ(LibraryZantOptions(), kUntouched);
+    EXPECT_EQ(LibraryOptionValues(), kUntouched);
     EXPECT_TRUE(host_.saved.empty());
     EXPECT_TRUE(dialog_->cancelled());
     EXPECT_EQ(dialog_->tag(), "CANCEL");
@@ -307,7 +307,7 @@ TEST_F(OptionsDialogTest, TheCloseBoxStoresTheExaminerAndTheValuesInForceButNotT
 
   EXPECT_EQ(gOptions, CaseOptions());
   EXPECT_EQ(stored(caseRow(kStoredCase)), CaseOptions());
-  EXPECT_EQ(LibraryZantOptions(), (ZantLibraryOptions{1, 0, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(LibraryOptionValues(), (LibraryOptions{1, 0, 1, 1, 1, 1, 0, 9, 1, 0, 1, 1}));
   ASSERT_EQ(host_.saved.size(), 1u);
   EXPECT_EQ(host_.saved[0].second.site, "Clinic North");
   EXPECT_EQ(LibraryExaminer().site, "Clinic North");
@@ -340,7 +340,7 @@ TEST_F(OptionsDialogTest, NewClientModeWithAStoredCaseStoresTheDefaultsAndKeepsT
   EXPECT_EQ(stored(userRow()), newDefaults);
   EXPECT_EQ(gOptions, CaseOptions());
   EXPECT_EQ(stored(caseRow(kStoredCase)), CaseOptions());
-  EXPECT_EQ(LibraryZantOptions(), kUntouched);
+  EXPECT_EQ(LibraryOptionValues(), kUntouched);
   EXPECT_EQ(formatsShown_, std::vector<int>{});
   ASSERT_EQ(host_.saved.size(), 1u);
   EXPECT_EQ(host_.saved[0].first, ExaminerRow::New);
@@ -364,7 +364,7 @@ TEST_F(OptionsDialogTest, NewClientModeWithANewCaseKeepsTheNewDefaultsInForceAnd
   newDefaults.moxMemAbility = 1;
   EXPECT_EQ(gOptions, newDefaults);
   EXPECT_EQ(stored(userRow()), newDefaults);
-  EXPECT_EQ(LibraryZantOptions(), (ZantLibraryOptions{0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(LibraryOptionValues(), (LibraryOptions{0, 0, 0, 0, 0, 1, 0, 15, 0, 0, 1, 2}));
   // The date boxes follow the format now in force.
   EXPECT_EQ(formatsShown_, std::vector<int>{0});
   EXPECT_FALSE(gOptionsForNewClients);

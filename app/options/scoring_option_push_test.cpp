@@ -32,11 +32,12 @@ TEST(ScoringOptionPush, HandsOverZantOptionsInOrderThenMoxOptionsOneToFourAndZer
   EXPECT_EQ(ScoringOptionPushes(ScoringOptions()), expected);
 }
 
-TEST(ScoringOptionPush, TheLibraryHoldsEveryZantOption) {
+TEST(ScoringOptionPush, TheLibraryHoldsEveryScoringOption) {
   ASSERT_TRUE(ScoringLibrary::Open(QStringLiteral(TORVA_BIN_DIR "/libKestrin32.so"), nullptr));
   SetAllLibraryOptions(99);
   SetDefaultsInDllStruct(ScoringOptions());
-  EXPECT_EQ(LibraryZantOptions(), (ZantLibraryOptions{11, 12, 13, 14, 15, 16, 17}));
+  // ZANT-III options 0 to 6, then MOX-III options 0 to 4.
+  EXPECT_EQ(LibraryOptionValues(), (LibraryOptions{11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24}));
 }
 
 }  // namespace

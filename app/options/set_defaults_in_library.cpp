@@ -3,8 +3,10 @@
 
 void SetDefaultsInDllStruct(const OptionSet& options) {
   for (const ScoringOptionPush& push : ScoringOptionPushes(options)) {
-    // The library has no MOX-III test record yet, so it takes only the
-    // ZANT-III options; the MOX-III ones join when it offers SetMoxOptionValue.
-    if (push.family == ScoringOptionFamily::Zant) K32(SetZantOptionValue)(push.option, push.value);
+    if (push.family == ScoringOptionFamily::Zant) {
+      K32(SetZantOptionValue)(push.option, push.value);
+    } else {
+      K32(SetMoxOptionValue)(push.option, push.value);
+    }
   }
 }
