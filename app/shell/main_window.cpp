@@ -1,0 +1,180 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "cases/case_lifecycle.h"
+#include "navigation/navigation.h"
+#include "navigation/screen_manager.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "program/product.h"
+#include "program/shut_down.h"
+#include "security/security.h"
+#include "shell/about_box.h"
+#include "shell/command_panel.h"
+#include "shell/program_help.h"
+#include "shell/screen_entries.h"
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMainMDI"));
+  setWindowTitle(kProductName);
+
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  screens_ = new ScreenManager(mdiArea_, this);
+  InstallScreens(screens_);
+  connect(screens_, &ScreenManager::screensChanged, this, [this] { offerRegisteredScreens(); });
+
+  picCommand_ = new CommandPanel([this](int screen) { runCommand([screen] { GoToScreen(screen); }); }, this);
+  commandDock_ = new QDockWidget(this);
+  commandDock_->setObjectName(QStringLiteral("commandDock"));
+  commandDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  commandDock_->setTitleBarWidget(new QWidget(commandDock_));
+  commandDock_->setWidget(picCommand_);
+  addDockWidget(Qt::LeftDockWidgetArea, commandDock_);
+
+  buildToolBar();
+  buildMenus();
+  statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+  statusBar()->hide();
+  offerRegisteredScreens();
+  SetHelpOwner(this);
+}
+
+MainWindow::~MainWindow() { InstallScreens(nullptr); }
+
+QAction* MainWindow::command(const QString& name) const { return findChild<QAction*>(name); }
+
+void MainWindow::runCommand(const std::function<void()>& command) {
+  screens_->commitActiveScreen();
+  command();
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
+                                const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
+  return action;
+}
+
+QAction* MainWindow::addToolButton(const QString& name, const QString& text, const QString& tip, const QIcon& icon,
+                                   std::function<void()> run) {
+  QAction* action = tbToolBar_->addAction(icon, text);
+  action->setObjectName(name);
+  action->setToolTip(tip);
+  connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
+  return action;
+}
+
+QAction* MainWindow::addViewToggle(QMenu* menu, const QString& name, const QString& text, QWidget* target,
+                                   bool shown) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  action->setCheckable(true);
+  action->setChecked(shown);
+  connect(action, &QAction::toggled, target, &QWidget::setVisible);
+  return action;
+}
+
+void MainWindow::buildToolBar() {
+  tbToolBar_ = addToolBar(QStringLiteral("Toolbar"));
+  tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
+  tbToolBar_->setMovable(false);
+  tbToolBar_->setFloatable(false);
+  tbToolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  tbToolBar_->setIconSize(QSize(24, 24));
+  QStyle* look = style();
+  addToolButton(QStringLiteral("cmdNew"), QStringLiteral("New"), QStringLiteral("Start a New Client"),
+                look->standardIcon(QStyle::SP_FileIcon), [] { StartNewCase(); });
+  addToolButton(QStringLiteral("cmdOpen"), QStringLiteral("Open"), QStringLiteral("Select Existing Client"),
+                look->standardIcon(QStyle::SP_DialogOpenButton), [] { OpenExistingCase(); });
+  tbToolBar_->addSeparator();
+  addToolButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), QStringLiteral("Help"),
+                look->standardIcon(QStyle::SP_DialogHelpButton), [] { ShowHelpContents(); });
+  addToolButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"),
+                look->standardIcon(QStyle::SP_DialogCloseButton), [this] { close(); });
+  for (QAction* action : tbToolBar_->actions()) {
+    if (QWidget* button = tbToolBar_->widgetForAction(action)) button->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void MainWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  addCommand(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New Client"), [] { StartNewCase(); },
+             QKeySequence(Qt::CTRL | Qt::Key_N));
+  addCommand(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open Client"), [] { OpenExistingCase(); },
+             QKeySequence(Qt::CTRL | Qt::Key_O));
+  addCommand(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"),
+             [this] { screens_->close(screens_->active()); });
+  file->addSeparator();
+  QMenu* passwords = file->addMenu(QStringLiteral("Pass&words"));
+  addCommand(passwords, QStringLiteral("mnuFileAddUser"), QStringLiteral("&Add New User"), [this] {
+    if (!IsAdministrator(gUserName)) {
+      Messages().tell(QStringLiteral("Only the System Administrator can add new users."), MessageIcon::Information);
+      return;
+    }
+    AddChangeUser(1, this);
+    activateWindow();
+  });
+  // Every user, the administrator included, may change the own password.
+  addCommand(passwords, QStringLiteral("mnuFileChangePassword"), QStringLiteral("&Change Password"), [this] {
+    AddChangeUser(2, this);
+    activateWindow();
+  });
+  file->addSeparator();
+  addCommand(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  addViewToggle(view, QStringLiteral("mnuViewCommandPanel"), QStringLiteral("&Command Panel"), commandDock_, true);
+  addViewToggle(view, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"), tbToolBar_, true);
+  addViewToggle(view, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &Bar"), statusBar(), false);
+
+  windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
+  for (const ScreenEntry& entry : kScreenEntries) {
+    const int screen = entry.number;
+    windowEntries_[screen] = addCommand(windowMenu_, QStringLiteral("mnuWindowScreen%1").arg(screen),
+                                        QString::fromLatin1(entry.menuText), [screen] { GoToScreen(screen); });
+  }
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  addCommand(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), [] { ShowHelpContents(); });
+  addCommand(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."),
+             [] { ShowHelpIndex(); });
+  addCommand(help, QStringLiteral("mnuHelpHowDoI"), QStringLiteral("&How do I?..."),
+             [] { ShowKeywordHelp(QStringLiteral("How Do I?")); });
+  help->addSeparator();
+  addCommand(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About ") + kProductName + QStringLiteral("..."),
+             [this] {
+               AboutBox about(this);
+               about.exec();
+               activateWindow();
+             });
+}
+
+void MainWindow::offerRegisteredScreens() {
+  auto offered = [this](int screen) { return screens_->isRegistered(screen); };
+  for (auto& [screen, action] : windowEntries_) action->setVisible(offered(screen));
+  picCommand_->offerScreens(offered);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!shutDown_) {
+    shutDown_ = true;
+    screens_->commitFocusedField();
+    ShutDown();
+  }
+  event->accept();
+}

@@ -1,0 +1,155 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "navigation/data_screen.h"
+#include "navigation/screen_manager.h"
+#include "shell/about_box.h"
+#include "shell/program_texts.h"
+#include "testing/program_fixture.h"
+
+namespace {
+
+// Screen 0 as a stand-in that notes what the main window asks of it.
+class NotingScreen : public DataScreen {
+ public:
+  explicit NotingScreen(QStringList* log) : DataScreen(0, QStringLiteral("DEMOG"), QStringLiteral("Demographics")), log_(log) {
+    field = new QLineEdit(this);
+    (new QVBoxLayout(this))->addWidget(field);
+    field->installEventFilter(this);
+  }
+  void save() override { *log_ << QStringLiteral("save"); }
+  void unloaded() override { *log_ << QStringLiteral("unload"); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (LeavesField(event)) *log_ << QStringLiteral("leave field");
+    return false;
+  }
+
+  QLineEdit* field;
+
+ private:
+  QStringList* log_;
+};
+
+class MainWindowTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    window = std::make_unique<MainWindow>();
+    window->screens().registerScreen(0, [this] { return new NotingScreen(&log); });
+    window->offerRegisteredScreens();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+  void TearDown() override {
+    window.reset();
+    ProgramFixture::TearDown();
+  }
+
+  void trigger(const char* name) {
+    QAction* action = window->command(QLatin1String(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+  }
+
+  std::unique_ptr<MainWindow> window;
+  QStringList log;
+};
+
+TEST_F(MainWindowTest, TheToolbarOffersOnlyTheCommandsThatExist) {
+  QStringList texts, tips;
+  for (QAction* action : window->toolBar()->actions()) {
+    if (action->isSeparator()) continue;
+    texts << action->text();
+    tips << action->toolTip();
+  }
+  EXPECT_EQ(texts, (QStringList{"New", "Open", "Help", "Exit"}));
+  EXPECT_EQ(tips, (QStringList{"Start a New Client", "Select Existing Client", "Help", "Exit Program"}));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("ZANT-III-MOX-III Writer"));
+}
+
+TEST_F(MainWindowTest, TheWindowMenuAndPanelOfferTheRegisteredScreens) {
+  EXPECT_TRUE(window->command(QStringLiteral("mnuWindowScreen0"))->isVisible());
+  EXPECT_FALSE(window->command(QStringLiteral("mnuWindowScreen1"))->isVisible());
+  window->screens().registerScreen(1, [this] { return new NotingScreen(&log); });
+  window->offerRegisteredScreens();
+  EXPECT_TRUE(window->command(QStringLiteral("mnuWindowScreen1"))->isVisible());
+  EXPECT_EQ(window->command(QStringLiteral("mnuWindowScreen1"))->text(), QStringLiteral("&ZANT-III Data"));
+}
+
+TEST_F(MainWindowTest, ViewTogglesShowAndHideTheBars) {
+  EXPECT_FALSE(window->statusBar()->isVisible());
+  trigger("mnuViewStatusBar");
+  EXPECT_TRUE(window->statusBar()->isVisible());
+  trigger("mnuViewToolbar");
+  EXPECT_FALSE(window->toolBar()->isVisible());
+  EXPECT_FALSE(window->command(QStringLiteral("mnuViewToolbar"))->isChecked());
+  trigger("mnuViewCommandPanel");
+  EXPECT_FALSE(window->commandDock()->isVisible());
+}
+
+TEST_F(MainWindowTest, OnlyTheAdministratorAddsUsers) {
+  gUserName = QStringLiteral("bea");
+  trigger("mnuFileAddUser");
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Only the System Administrator can add new users.")});
+}
+
+TEST_F(MainWindowTest, TheAdministratorMayChangeItsOwnPassword) {
+  gUserName = QStringLiteral("Admin");
+  QString opened;
+  OnNextModal([&opened](QWidget* modal) {
+    opened = modal->windowTitle();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  trigger("mnuFileChangePassword");
+  EXPECT_EQ(opened, QStringLiteral("Change Password"));
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(MainWindowTest, EveryCommandFirstLeavesTheFieldAndSavesTheScreen) {
+  window->screens().show(0);
+  auto* screen = static_cast<NotingScreen*>(window->screens().active());
+  screen->field->setFocus();
+  ASSERT_TRUE(screen->field->hasFocus());
+  log.clear();
+  trigger("mnuFileClose");
+  EXPECT_EQ(log, (QStringList{"leave field", "save"}));
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Main window cannot be closed.")});
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowUnloadsTheScreensAndClosesTheDatabase) {
+  window->screens().show(0);
+  static_cast<NotingScreen*>(window->screens().active())->field->setFocus();
+  log.clear();
+  window->close();
+  // The field in hand is left first, so that its value is in what the screen saves.
+  EXPECT_EQ(log, (QStringList{"leave field", "unload"}));
+  EXPECT_FALSE(gDB.has_value());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheTopicsOfTheProgramFolder) {
+  gHelpFolder = QStringLiteral(TORVA_BIN_DIR "/help");
+  trigger("mnuHelpHowDoI");
+  auto* viewer = window->findChild<QWidget*>(QStringLiteral("HelpViewer"));
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->isWindow());
+}
+
+TEST_F(MainWindowTest, TheAboutBoxNamesTheVersionAndThePlatform) {
+  gVersion = QStringLiteral("1.1.0.0");
+  AboutBox about(window.get());
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About ZANT-III-MOX-III Writer"));
+  EXPECT_EQ(about.lbl1->text(), QStringLiteral("ZANT-III-MOX-III Writer version 1.1.0.0\n") + PlatformName());
+  EXPECT_FALSE(PlatformName().isEmpty());
+  EXPECT_FALSE(about.lbl1->text().contains(QStringLiteral("Windows")));
+}
+
+}  // namespace

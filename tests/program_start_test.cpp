@@ -1,0 +1,182 @@
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "modal_script.h"
+#include "navigation/data_screen.h"
+#include "navigation/screen_manager.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "program/program.h"
+#include "program_folder.h"
+#include "qt_test_app.h"
+#include "scripted_prompter.h"
+#include "security/password_hash.h"
+#include "shell/main_window.h"
+#include "single_instance_lock.h"
+
+namespace {
+
+using Step = ModalScript::Step;
+
+Step Notice() { return {QStringLiteral("frmCopyRite"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
+
+Step SetPassword(const QString& password) {
+  return {QStringLiteral("frmLogin"),
+          ModalScript::Fill({{QStringLiteral("txtUserName"), password}, {QStringLiteral("txtPassword"), password}},
+                            QStringLiteral("cmdOK"))};
+}
+
+Step LogIn(const QString& user, const QString& password) {
+  return {QStringLiteral("frmLogin"),
+          ModalScript::Fill({{QStringLiteral("txtUserName"), user}, {QStringLiteral("txtPassword"), password}},
+                            QStringLiteral("cmdOK"))};
+}
+
+class ProgramStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallMessages(&prompter); }
+  void TearDown() override { InstallMessages(nullptr); }
+
+  // Runs start-up with the modal windows answered by `steps`.
+  bool start(std::vector<Step> steps) {
+    ModalScript script(std::move(steps));
+    const bool started = program.start();
+    EXPECT_TRUE(script.finished()) << "not every window came";
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    return started;
+  }
+
+  void storeAdministratorPassword(const QString& password) {
+    Database db = Database::open(folder.database(), OpenMode::Exclusive);
+    db.execute("UPDATE tblSecurity SET Password = ? WHERE UserName = 'admin'",
+               {HashPassword(password).value().toStdString()});
+  }
+
+  // After a start that ended: nothing is left open or locked.
+  void expectNothingLeftOpen() {
+    EXPECT_FALSE(gDB.has_value());
+    SingleInstanceLock again(folder.file("TORVA.lock"));
+    EXPECT_EQ(again.state(), SingleInstanceLock::State::Acquired);
+    EXPECT_NO_THROW(Database::open(folder.database(), OpenMode::Exclusive));
+  }
+
+  ProgramFolder folder;
+  ScriptedPrompter prompter;
+  Program program{folder.path()};
+};
+
+TEST_F(ProgramStartTest, FirstStartSetsTheAdministratorPasswordThenLogsIn) {
+  ASSERT_TRUE(start({Notice(), SetPassword(QStringLiteral("Top1")), LogIn(QStringLiteral("admin"), QStringLiteral("top1"))}));
+  EXPECT_EQ(prompter.asked().size(), 1u);
+  EXPECT_EQ(prompter.asked().at(0).title, QStringLiteral("Update Successful"));
+  EXPECT_EQ(gUserName, QStringLiteral("admin"));
+  EXPECT_EQ(gCaseID, kNewCaseId);
+  EXPECT_EQ(gVersion, QStringLiteral("1.1.0.0"));
+
+  MainWindow* window = program.mainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->isMaximized());
+  ASSERT_NE(Screens().active(), nullptr);
+  EXPECT_EQ(Screens().active()->tag(), QStringLiteral("DEMOG"));
+  EXPECT_TRUE(window->mdiArea()->activeSubWindow()->isMaximized());
+
+  window->close();
+  EXPECT_FALSE(gDB.has_value());
+  Database db = Database::open(folder.database(), OpenMode::Exclusive);
+  Recordset admin = db.query("SELECT Password FROM tblSecurity WHERE UserName = 'admin'");
+  EXPECT_TRUE(IsPasswordHash(QString::fromStdString(admin.value("Password").text().value_or(""))));
+}
+
+TEST_F(ProgramStartTest, LaterStartsGoStraightToTheLogin) {
+  storeAdministratorPassword(QStringLiteral("top1"));
+  ASSERT_TRUE(start({Notice(), LogIn(QStringLiteral("ADMIN"), QStringLiteral("TOP1"))}));
+  EXPECT_TRUE(prompter.asked().empty());
+  EXPECT_EQ(gUserName, QStringLiteral("admin"));
+}
+
+TEST_F(ProgramStartTest, CancellingTheLoginEndsTheProgram) {
+  storeAdministratorPassword(QStringLiteral("top1"));
+  EXPECT_FALSE(start({Notice(), {QStringLiteral("frmLogin"), ModalScript::Click(QStringLiteral("cmdCancel"))}}));
+  EXPECT_EQ(program.mainWindow(), nullptr);
+  expectNothingLeftOpen();
+}
+
+TEST_F(ProgramStartTest, ThreeFailedLoginsEndTheProgram) {
+  storeAdministratorPassword(QStringLiteral("top1"));
+  const Step wrong = LogIn(QStringLiteral("admin"), QStringLiteral("nope"));
+  EXPECT_FALSE(start({Notice(), wrong, wrong, wrong}));
+  EXPECT_EQ(prompter.asked().size(), 3u);
+  EXPECT_EQ(prompter.asked().back().title, QStringLiteral("Login Failure"));
+  expectNothingLeftOpen();
+}
+
+TEST_F(ProgramStartTest, EscapeOnTheNoticeEndsTheProgramBeforeTheLogin) {
+  EXPECT_FALSE(start({{QStringLiteral("frmCopyRite"), [](QWidget* notice) {
+                         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                         QApplication::sendEvent(notice, &escape);
+                       }}}));
+  expectNothingLeftOpen();
+}
+
+TEST_F(ProgramStartTest, ASecondCopyIsRefused) {
+  SingleInstanceLock running(folder.file("TORVA.lock"));
+  ASSERT_EQ(running.state(), SingleInstanceLock::State::Acquired);
+  EXPECT_FALSE(start({}));
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  EXPECT_EQ(prompter.asked()[0].text, QStringLiteral("An instance of ZANT-III-MOX-III Writer is already running!"));
+  EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
+  EXPECT_FALSE(gDB.has_value());
+}
+
+TEST_F(ProgramStartTest, ACaseDatabaseThatCannotBeOpenedEndsStartUpWithItsReason) {
+  struct Case {
+    const char* name;
+    std::function<void(ProgramFolder&)> damage;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", [](ProgramFolder& f) { std::filesystem::remove(f.database()); }, "does not exist"},
+      {"not a database", [](ProgramFolder& f) { f.overwrite("TORVA.MDB", std::string(4096, 'x')); },
+       "is damaged or is not a database"},
+      {"another program's database",
+       [](ProgramFolder& f) {
+         std::filesystem::remove(f.database());
+         Database::open(f.database(), OpenMode::Create).execute("CREATE TABLE notes (text TEXT)");
+       },
+       "is not a client database of this program"},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder own;
+    c.damage(own);
+    ScriptedPrompter told;
+    InstallMessages(&told);
+    Program attempt(own.path());
+    EXPECT_FALSE(attempt.start()) << c.name;
+    ASSERT_EQ(told.asked().size(), 1u) << c.name;
+    EXPECT_TRUE(told.asked()[0].text.contains(QLatin1String(c.reason))) << told.asked()[0].text.toStdString();
+    EXPECT_TRUE(told.asked()[0].text.endsWith(QStringLiteral("ZANT-III-MOX-III Writer cannot start.")));
+    EXPECT_EQ(told.asked()[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(gDB.has_value()) << c.name;
+  }
+}
+
+TEST_F(ProgramStartTest, MissingNormFilesEndStartUp) {
+  std::filesystem::remove(folder.file("zantdata"));
+  std::filesystem::create_directory(folder.file("zantdata"));
+  EXPECT_FALSE(start({}));
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("DLL unable to load ZANT Norm Files")});
+  expectNothingLeftOpen();
+}
+
+TEST_F(ProgramStartTest, AScoringLibraryThatCannotBeLoadedEndsStartUp) {
+  folder.overwrite("libKestrin32.so", "not a library");
+  EXPECT_FALSE(start({}));
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  EXPECT_TRUE(prompter.asked()[0].text.startsWith(QStringLiteral("The scoring library could not be loaded:")));
+  expectNothingLeftOpen();
+}
+
+}  // namespace
