@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 
 #include "library/scoring_library.h"
+#include "navigation/screen_manager.h"
 
 DataScreen::DataScreen(int number, QString tag, QString captionTitle, QWidget* parent)
     : QWidget(parent), number_(number), tag_(std::move(tag)), captionTitle_(std::move(captionTitle)) {
@@ -14,7 +15,7 @@ QString DataScreen::caption() const { return captionTitle_ + QStringLiteral(" fo
 void DataScreen::refreshCaption() { setWindowTitle(caption()); }
 
 bool DataScreen::LeavesField(const QEvent* event) {
-  if (event->type() != QEvent::FocusOut) return false;
+  if (event->type() != QEvent::FocusOut || ScreensChanging()) return false;
   switch (static_cast<const QFocusEvent*>(event)->reason()) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:

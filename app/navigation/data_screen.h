@@ -47,8 +47,9 @@ class DataScreen : public QWidget {
 
   // Whether a focus event means that the user left a field: the focus moved
   // on, or a command committed the field (ScreenManager::commitFocusedField).
-  // A modal dialog, a menu or another program taking the activation leaves
-  // the focus where it is, as far as the screen is concerned.
+  // A screen runs its field-leaving rules only then. A modal dialog, a menu or
+  // another program taking the activation, and the focus wandering while the
+  // screen manager shows or removes screens, leave the field as it is.
   static bool LeavesField(const QEvent* event);
 
  private:

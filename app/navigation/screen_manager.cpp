@@ -35,6 +35,8 @@ ScreenManager& Screens() {
 
 void InstallScreens(ScreenManager* screens) { installed = screens; }
 
+bool ScreensChanging() { return installed != nullptr && installed->changingScreens(); }
+
 ScreenManager::ScreenManager(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {
   connect(area_, &QMdiArea::subWindowActivated, this, &ScreenManager::areaActivated);
 }
@@ -146,6 +148,7 @@ void ScreenManager::areaActivated(QMdiSubWindow* window) {
   if (transitions_ > 0 || window == nullptr) return;
   const Entry* entry = entryOf(window);
   if (entry == nullptr || entry->screen == active_) return;
+  commitFocusedField();
   Transition transition(transitions_);
   if (active_ != nullptr) active_->deactivated();
   active_ = entry->screen;

@@ -70,6 +70,10 @@ class ScreenManager : public QObject {
   // Both, as every command does before it runs.
   void commitActiveScreen();
 
+  // True while the manager shows, activates or removes screens: the focus
+  // then wanders through the child windows without the user leaving a field.
+  bool changingScreens() const { return transitions_ > 0; }
+
   // Runs before a data screen becomes active (asks to close an open report window).
   void setOpenReportWarning(std::function<void()> warning) { openReportWarning_ = std::move(warning); }
 
@@ -106,3 +110,5 @@ class ScreenManager : public QObject {
 // The screen manager of the main window.
 ScreenManager& Screens();
 void InstallScreens(ScreenManager* screens);
+// Whether an installed screen manager is changing screens (see changingScreens()).
+bool ScreensChanging();

@@ -1,52 +1,14 @@
 #include "navigation/screen_manager.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 #include <QtTest/QTest>
 
 #include "navigation/data_screen.h"
+#include "testing/logging_screen.h"
 #include "testing/program_fixture.h"
 
 namespace {
-
-// A screen that writes every handler it runs into a shared log.
-class LoggingScreen : public DataScreen {
- public:
-  LoggingScreen(int number, const QString& tag, QStringList* log, bool loads = true)
-      : DataScreen(number, tag, tag.toLower()), log_(log), loads_(loads) {
-    field = new QLineEdit(this);
-    other = new QLineEdit(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(field);
-    layout->addWidget(other);
-    field->installEventFilter(this);
-  }
-
-  bool load() override {
-    note("load");
-    return loads_;
-  }
-  void activated() override { note("activate"); }
-  void deactivated() override { note("deactivate"); }
-  void unloaded() override { note("unload"); }
-  void save() override { note("save"); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == field && LeavesField(event)) note("leave field");
-    return false;
-  }
-
-  QLineEdit* field;
-  QLineEdit* other;
-
- private:
-  void note(const char* what) { *log_ << tag() + QLatin1Char(' ') + QLatin1String(what); }
-
-  QStringList* log_;
-  bool loads_;
-};
 
 class ScreenManagerTest : public ProgramFixture {
  protected:
@@ -128,12 +90,15 @@ TEST_F(ScreenManagerTest, ALoadedButUnshownScreenStaysHiddenUntilShown) {
   EXPECT_TRUE(second->isVisible());
 }
 
-TEST_F(ScreenManagerTest, SwitchingWindowsByTheUserDeactivatesAndActivates) {
+TEST_F(ScreenManagerTest, SwitchingWindowsByTheUserLeavesTheFieldThenDeactivatesAndActivates) {
   screens->show(0);
   screens->show(1);
+  QApplication::setActiveWindow(area.get());
+  loaded(1)->field->setFocus();
   take();
   area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(screens->screen(0)->parentWidget()));
-  EXPECT_EQ(take(), Log({"ZANT1 deactivate", "DEMOG activate"}));
+  // The focus wandering into the other window meanwhile is not the user leaving a field.
+  EXPECT_EQ(take(), Log({"ZANT1 leave field", "ZANT1 deactivate", "DEMOG activate"}));
   EXPECT_EQ(screens->active(), screens->screen(0));
 }
 

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "db_error.h"
-#include "screens/demographics/demographics_access.h"
-#include "program/globals.h"
 #include "options/case_examiner.h"
+#include "program/globals.h"
 #include "program/std_error.h"
+#include "screens/demographics/demographics_access.h"
 
 namespace {
 
@@ -78,6 +78,10 @@ void SaveExaminerInfo(const ExaminerBoxes& form, const QString& mode) {
   // The demographics screen and the library take the new examiner at once,
   // whether or not the case is stored yet.
   const ExaminerBoxes demographics = DemographicsExaminerBoxes();
+  if (demographics.examiner == nullptr) {
+    PushExaminerIntoLibrary(form);
+    return;
+  }
   if (demographics.examiner != form.examiner) {
     const std::array<QLineEdit*, 4> from = Boxes(form);
     const std::array<QLineEdit*, 4> to = Boxes(demographics);

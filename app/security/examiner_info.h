@@ -2,15 +2,7 @@
 
 #include <QString>
 
-class QLineEdit;
-
-// The four examiner boxes of a form (the demographics screen, the options dialog).
-struct ExaminerBoxes {
-  QLineEdit* examiner = nullptr;  // txtExaminer
-  QLineEdit* title = nullptr;     // txtTitle
-  QLineEdit* license = nullptr;   // txtLic
-  QLineEdit* site = nullptr;      // txtSite
-};
+#include "options/case_examiner.h"
 
 // Mode "NEW" (any letter case) is the logged-in user's defaults in
 // tblSecurity; "CURRENT" is the case's row of tblExaminer.

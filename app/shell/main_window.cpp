@@ -6,13 +6,17 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
 #include "cases/case_lifecycle.h"
+#include "navigation/data_screen.h"
 #include "navigation/navigation.h"
 #include "navigation/screen_manager.h"
+#include "options/option_set.h"
+#include "options/options_dialog.h"
 #include "program/globals.h"
 #include "program/messages.h"
 #include "program/product.h"
@@ -22,8 +26,9 @@
 #include "shell/command_panel.h"
 #include "shell/program_help.h"
 #include "shell/screen_entries.h"
+#include "settings_store.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::make_unique<SettingsStore>()) {
   setObjectName(QStringLiteral("frmMainMDI"));
   setWindowTitle(kProductName);
 
@@ -57,8 +62,22 @@ MainWindow::~MainWindow() { InstallScreens(nullptr); }
 QAction* MainWindow::command(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::runCommand(const std::function<void()>& command) {
+  DataScreen* screen = screens_->active();
+  QWidget* focused = QApplication::focusWidget();
+  QPointer<QWidget> field = screen != nullptr && screen->isAncestorOf(focused) ? focused : nullptr;
   screens_->commitActiveScreen();
   command();
+  // Back to the field the user was in, when the command left the screen in front.
+  if (!field.isNull() && screens_->active() == screen && field->isVisible() &&
+      QApplication::focusWidget() == nullptr) {
+    field->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindow::showOptions(bool forNewClients) {
+  if (forNewClients) gOptionsForNewClients = true;
+  ShowOptionsDialog(optionsHost_, *settings_, this);
+  activateWindow();
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
@@ -102,6 +121,8 @@ void MainWindow::buildToolBar() {
   addToolButton(QStringLiteral("cmdOpen"), QStringLiteral("Open"), QStringLiteral("Select Existing Client"),
                 look->standardIcon(QStyle::SP_DialogOpenButton), [] { OpenExistingCase(); });
   tbToolBar_->addSeparator();
+  addToolButton(QStringLiteral("cmdOptions"), QStringLiteral("Options"), QStringLiteral("Set Options for Current Client"),
+                look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { showOptions(false); });
   addToolButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), QStringLiteral("Help"),
                 look->standardIcon(QStyle::SP_DialogHelpButton), [] { ShowHelpContents(); });
   addToolButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"),
@@ -141,6 +162,21 @@ void MainWindow::buildMenus() {
   addViewToggle(view, QStringLiteral("mnuViewCommandPanel"), QStringLiteral("&Command Panel"), commandDock_, true);
   addViewToggle(view, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"), tbToolBar_, true);
   addViewToggle(view, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &Bar"), statusBar(), false);
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  const std::pair<const char*, const char*> pages[] = {{"mnuOptionsTables", "&Tables and Graphs"},
+                                                        {"mnuOptionsZant", "&ZANT-III..."},
+                                                        {"mnuOptionsMox", "M&OX-III..."},
+                                                        {"mnuOptionsFormat", "&Format"}};
+  for (int tab = 0; tab < 4; ++tab) {
+    addCommand(options, QLatin1String(pages[tab].first), QLatin1String(pages[tab].second), [this, tab] {
+      gOptionsTab = static_cast<std::int16_t>(tab);
+      showOptions(false);
+    });
+  }
+  options->addSeparator();
+  addCommand(options, QStringLiteral("mnuOptionsNewClients"), QStringLiteral("&New Clients..."),
+             [this] { showOptions(true); });
 
   windowMenu_ = menuBar()->addMenu(QStringLiteral("&Window"));
   for (const ScreenEntry& entry : kScreenEntries) {

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+
+#include "shell/options_host.h"
 
 class CommandPanel;
 class QAction;
@@ -11,6 +14,7 @@ class QDockWidget;
 class QMdiArea;
 class QToolBar;
 class ScreenManager;
+class SettingsStore;
 
 // The main window: an MDI frame whose menus, toolbar and command panel start
 // every command; the screens are its child windows. Closing it shuts the
@@ -48,6 +52,8 @@ class MainWindow : public QMainWindow {
   void buildToolBar();
   // Runs a command after the focused field was left and the active screen saved.
   void runCommand(const std::function<void()>& command);
+  // The options dialog on the tab in gOptionsTab, or on the user's defaults.
+  void showOptions(bool forNewClients);
 
   QMdiArea* mdiArea_;
   ScreenManager* screens_;
@@ -56,5 +62,7 @@ class MainWindow : public QMainWindow {
   CommandPanel* picCommand_;
   QMenu* windowMenu_ = nullptr;
   std::map<int, QAction*> windowEntries_;
+  std::unique_ptr<SettingsStore> settings_;
+  ProgramOptionsHost optionsHost_;
   bool shutDown_ = false;
 };

@@ -5,7 +5,9 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -70,8 +72,9 @@ TEST_F(MainWindowTest, TheToolbarOffersOnlyTheCommandsThatExist) {
     texts << action->text();
     tips << action->toolTip();
   }
-  EXPECT_EQ(texts, (QStringList{"New", "Open", "Help", "Exit"}));
-  EXPECT_EQ(tips, (QStringList{"Start a New Client", "Select Existing Client", "Help", "Exit Program"}));
+  EXPECT_EQ(texts, (QStringList{"New", "Open", "Options", "Help", "Exit"}));
+  EXPECT_EQ(tips, (QStringList{"Start a New Client", "Select Existing Client", "Set Options for Current Client", "Help",
+                               "Exit Program"}));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("ZANT-III-MOX-III Writer"));
 }
 
@@ -122,6 +125,8 @@ TEST_F(MainWindowTest, EveryCommandFirstLeavesTheFieldAndSavesTheScreen) {
   trigger("mnuFileClose");
   EXPECT_EQ(log, (QStringList{"leave field", "save"}));
   EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Main window cannot be closed.")});
+  // The screen stayed in front: the user is back in the field.
+  EXPECT_TRUE(screen->field->hasFocus());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowUnloadsTheScreensAndClosesTheDatabase) {
@@ -132,6 +137,35 @@ TEST_F(MainWindowTest, ClosingTheWindowUnloadsTheScreensAndClosesTheDatabase) {
   // The field in hand is left first, so that its value is in what the screen saves.
   EXPECT_EQ(log, (QStringList{"leave field", "unload"}));
   EXPECT_FALSE(gDB.has_value());
+}
+
+TEST_F(MainWindowTest, TheOptionsOpenOnTheTabOfTheEntryOrOfTheActiveScreen) {
+  struct Case {
+    const char* command;
+    int tabBefore;
+    int tabShown;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"mnuOptionsZant", 0, 1, "Options for "},
+      {"mnuOptionsFormat", 0, 3, "Options for "},
+      {"cmdOptions", 2, 2, "Options for "},  // the tab the active screen chose
+      {"mnuOptionsNewClients", 0, 0, "Options for New Clients"},
+  };
+  for (const Case& c : cases) {
+    gOptionsTab = static_cast<std::int16_t>(c.tabBefore);
+    int shown = -1;
+    QString caption;
+    OnNextModal([&](QWidget* modal) {
+      shown = modal->findChild<QTabWidget*>(QStringLiteral("tabOptions"))->currentIndex();
+      caption = modal->windowTitle();
+      modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    trigger(c.command);
+    EXPECT_EQ(shown, c.tabShown) << c.command;
+    EXPECT_EQ(caption, QLatin1String(c.caption)) << c.command;
+    EXPECT_FALSE(gOptionsForNewClients);
+  }
 }
 
 TEST_F(MainWindowTest, HelpOpensTheTopicsOfTheProgramFolder) {

@@ -12,6 +12,7 @@
 #include "date_box.h"
 #include "navigation/navigation.h"
 #include "navigation/screen_manager.h"
+#include "options/date_format_switch.h"
 #include "options/option_set.h"
 #include "program/globals.h"
 #include "program/messages.h"
@@ -81,9 +82,26 @@ DemographicsScreen::DemographicsScreen(QWidget* parent)
   layout->addWidget(optional);
   layout->addStretch();
   layout->addLayout(buttons);
+
 }
 
-void DemographicsScreen::activated() { gOptionsTab = 0; }
+bool DemographicsScreen::load() {
+  // The options dialog switches the date boxes' field order while the screen is loaded.
+  ConnectDemographicsDateBoxes([this](int format) {
+    for (DateBox* box : {txtDOB, txtZantDOT, txtMoxDOT}) box->setFieldOrder(OrderOf(format));
+  });
+  return true;
+}
+
+void DemographicsScreen::unloaded() {
+  ConnectDemographicsDateBoxes({});
+  DataScreen::unloaded();
+}
+
+void DemographicsScreen::activated() {
+  gOptionsTab = 0;
+  m_iDirty = false;
+}
 
 void DemographicsScreen::clear() {
   for (TextBox* box : {txtExaminer, txtTitle, txtLic, txtSite}) box->clear();
@@ -96,14 +114,20 @@ void DemographicsScreen::clear() {
 
 ExaminerBoxes DemographicsScreen::examinerBoxes() const { return {txtExaminer, txtTitle, txtLic, txtSite}; }
 
-DemographicsScreen* Demographics() { return static_cast<DemographicsScreen*>(Screens().load(0)); }
+DemographicsScreen* Demographics() { return qobject_cast<DemographicsScreen*>(Screens().load(0)); }
 
-void ClearDemographicsScreen() { Demographics()->clear(); }
+void ClearDemographicsScreen() {
+  if (DemographicsScreen* screen = Demographics()) screen->clear();
+}
 
-ExaminerBoxes DemographicsExaminerBoxes() { return Demographics()->examinerBoxes(); }
+ExaminerBoxes DemographicsExaminerBoxes() {
+  DemographicsScreen* screen = Demographics();
+  return screen != nullptr ? screen->examinerBoxes() : ExaminerBoxes{};
+}
 
 QString DemographicsDateText(int dateKind) {
   DemographicsScreen* screen = Demographics();
+  if (screen == nullptr) return gDateMask[std::clamp<int>(gOptions.dateFormat, 0, 2)];
   switch (dateKind) {
     case 1: return screen->txtZantDOT->dateText();
     case 2: return screen->txtMoxDOT->dateText();

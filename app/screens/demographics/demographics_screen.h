@@ -16,7 +16,13 @@ class DemographicsScreen : public DataScreen {
  public:
   explicit DemographicsScreen(QWidget* parent = nullptr);
 
+  bool load() override;
   void activated() override;
+  void unloaded() override;
+
+  // The screen's changed flag: set by the options dialog's date-format
+  // buttons, cleared when the screen becomes active.
+  bool m_iDirty = false;
 
   void clear();
   ExaminerBoxes examinerBoxes() const;
