@@ -124,15 +124,17 @@ bool Program::openCaseDatabase() {
   }
 }
 
+// The main window is still hidden: the start-up dialogs stand on their own,
+// centred on the screen.
 bool Program::greetAndLogIn() {
   {
-    NoticeWindow notice(mainWindow_.get());
+    NoticeWindow notice;
     notice.exec();
     if (notice.endsProgram()) return false;
   }
   try {
     if (AdministratorPasswordMissing()) {
-      LoginDialog setup(LoginDialog::Mode::SetAdministratorPassword, mainWindow_.get());
+      LoginDialog setup(LoginDialog::Mode::SetAdministratorPassword);
       setup.exec();
       if (!setup.OK()) return false;
     }
@@ -140,7 +142,7 @@ bool Program::greetAndLogIn() {
     Stop(CannotStart(QStringLiteral("The user table could not be read:\n") + QString::fromStdString(error.what())));
     return false;
   }
-  LoginDialog login(LoginDialog::Mode::Login, mainWindow_.get());
+  LoginDialog login(LoginDialog::Mode::Login);
   login.exec();
   return login.OK();
 }
@@ -162,7 +164,6 @@ bool Program::start() {
   mainWindow_ = std::make_unique<MainWindow>();
   RegisterScreens(mainWindow_->screens());
   mainWindow_->offerRegisteredScreens();
-  splash_->raise();
   if (!greetAndLogIn()) {
     end();
     return false;

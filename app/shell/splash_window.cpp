@@ -16,7 +16,7 @@ constexpr int kHeight = 280;
 }
 
 SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(kWidth, kHeight);
   lblVersion = new QLabel(QStringLiteral("Version: ") + gVersion, this);
