@@ -1,8 +1,12 @@
+#include <QAction>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+#include "cases/case_record.h"
+#include "date_box.h"
+#include "library/scoring_library.h"
 #include "modal_script.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
@@ -10,6 +14,8 @@
 #include "program/messages.h"
 #include "program/program.h"
 #include "program_folder.h"
+#include "screens/demographics/demographics_access.h"
+#include "screens/demographics/demographics_screen.h"
 #include "qt_test_app.h"
 #include "scripted_prompter.h"
 #include "security/password_hash.h"
@@ -90,6 +96,33 @@ TEST_F(ProgramStartTest, FirstStartSetsTheAdministratorPasswordThenLogsIn) {
   EXPECT_TRUE(IsPasswordHash(QString::fromStdString(admin.value("Password").text().value_or(""))));
 }
 
+TEST_F(ProgramStartTest, AStoredClientOpensAgainAfterARestart) {
+  std::int16_t stored = 0;
+  {
+    Program first(folder.path());
+    ModalScript script(
+        {Notice(), SetPassword(QStringLiteral("top1")), LogIn(QStringLiteral("admin"), QStringLiteral("top1"))});
+    ASSERT_TRUE(first.start());
+    K32(SetCaseFirstName)("Ann");
+    K32(SetCaseLastName)("Lee");
+    Demographics()->txtDOB->setDateText(QStringLiteral("03/14/1970"));
+    ASSERT_TRUE(CreateDatabaseCaseRecord());
+    stored = gCaseID;
+    first.mainWindow()->close();
+  }
+
+  Program again(folder.path());
+  ModalScript script({Notice(), LogIn(QStringLiteral("admin"), QStringLiteral("top1")),
+                      {QStringLiteral("frmOpenCase"), ModalScript::Click(QStringLiteral("cmdOK"))}});
+  ASSERT_TRUE(again.start());
+  EXPECT_EQ(gCaseID, kNewCaseId);
+  again.mainWindow()->command(QStringLiteral("mnuFileOpen"))->trigger();
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(gCaseID, stored);
+  EXPECT_EQ(Screens().active()->tag(), QStringLiteral("DEMOG"));
+  again.mainWindow()->close();
+}
+
 TEST_F(ProgramStartTest, LaterStartsGoStraightToTheLogin) {
   storeAdministratorPassword(QStringLiteral("top1"));
   ASSERT_TRUE(start({Notice(), LogIn(QStringLiteral("ADMIN"), QStringLiteral("TOP1"))}));
@@ -164,11 +197,20 @@ TEST_F(ProgramStartTest, ACaseDatabaseThatCannotBeOpenedEndsStartUpWithItsReason
 }
 
 TEST_F(ProgramStartTest, MissingNormFilesEndStartUp) {
-  std::filesystem::remove(folder.file("zantdata"));
-  std::filesystem::create_directory(folder.file("zantdata"));
-  EXPECT_FALSE(start({}));
-  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("DLL unable to load ZANT Norm Files")});
-  expectNothingLeftOpen();
+  const std::pair<const char*, const char*> cases[] = {{"zantdata", "DLL unable to load ZANT Norm Files"},
+                                                       {"moxdata", "DLL unable to load MOX Norm Files"}};
+  for (auto [folderName, message] : cases) {
+    ProgramFolder own;
+    std::filesystem::remove(own.file(folderName));
+    std::filesystem::create_directory(own.file(folderName));
+    ScriptedPrompter told;
+    InstallMessages(&told);
+    Program attempt(own.path());
+    EXPECT_FALSE(attempt.start()) << folderName;
+    EXPECT_EQ(told.texts(), QStringList{QLatin1String(message)});
+    EXPECT_EQ(told.asked().at(0).icon, MessageIcon::Critical);
+    EXPECT_FALSE(gDB.has_value());
+  }
 }
 
 TEST_F(ProgramStartTest, AScoringLibraryThatCannotBeLoadedEndsStartUp) {

@@ -69,6 +69,9 @@ OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent) {
 
   cmdBtn = {new QPushButton(QStringLiteral("&OK"), this), new QPushButton(QStringLiteral("&Cancel"), this),
             new QPushButton(QStringLiteral("&Help"), this)};
+  cmdBtn[0]->setObjectName(QStringLiteral("cmdOK"));
+  cmdBtn[1]->setObjectName(QStringLiteral("cmdCancel"));
+  cmdBtn[2]->setObjectName(QStringLiteral("cmdHelp"));
   cmdBtn[0]->setDefault(true);
   connect(cmdBtn[0], &QPushButton::clicked, this, [this] { choose(); });
   connect(cmdBtn[1], &QPushButton::clicked, this, [this] { cancel(); });

@@ -37,6 +37,8 @@ class ProgramFixture : public ::testing::Test {
     gOptions = OptionSet{};
     gOptionsForNewClients = false;
     K32(ResetDemografData)();
+    K32(ResetZantData)();
+    K32(ResetMoxData)();
   }
 
   void TearDown() override {
