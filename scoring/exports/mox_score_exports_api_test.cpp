@@ -13,25 +13,6 @@ namespace {
 
 using namespace mox_case_api;
 
-// The details each primary subtest sums, with their maxima.
-const std::vector<std::pair<int32_t, int32_t>> kPrimaryDetails[11] = {
-    {{1, 25}, {3, 25}, {5, 25}}, {{7, 48}}, {{8, 8}, {9, 8}, {10, 8}, {11, 8}}, {{12, 64}}, {{19, 21}},
-    {{20, 16}, {21, 16}},        {{25, 25}, {27, 25}}, {{30, 48}}, {{31, 8}}, {{33, 64}}, {{29, 30}, {32, 24}}};
-
-// Sets the details of a primary subtest so that its raw score is `raw`.
-void SetPrimaryRaw(int32_t subtest, int32_t raw) {
-  int32_t left = raw;
-  for (const auto& [detail, max] : kPrimaryDetails[subtest]) {
-    const int32_t part = std::min(left, max);
-    ASSERT_EQ(SetDetail(detail, part), 1);
-    left -= part;
-  }
-  ASSERT_EQ(left, 0) << "subtest " << subtest << " cannot reach " << raw;
-}
-void ClearPrimary(int32_t subtest) {
-  for (const auto& [detail, max] : kPrimaryDetails[subtest]) ClearDetail(detail);
-}
-
 // The fixture's tables read the raw score as the scaled score at the AgeGroup
 // of a 40-year-old, and give 1 at every other age, so a score read at the wrong
 // age shows; reference-group scores are one higher.

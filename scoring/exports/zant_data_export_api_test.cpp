@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kestrin_library.h"
+#include "temp_folder.h"
 #include "zant_case_api.h"
 
 namespace {
@@ -19,27 +18,14 @@ namespace fs = std::filesystem;
 
 class ZantDataExportApi : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zant_export_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-  static std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
+  std::string PathOf(const std::string& name) const { return temp_.PathOf(name); }
+  static std::string ReadAll(const std::string& path) { return ReadWholeFile(path); }
   static int16_t Export(const std::string& path, const char* mode) {
     return K32Call<int16_t>("ExportZantData", path.c_str(), mode);
   }
 
-  fs::path folder_;
+  TempFolder temp_{"zant_export"};
+  const fs::path& folder_ = temp_.path();
 };
 
 // The line of the start-up values: birth 14 September 1939, test 31 December

@@ -18,14 +18,20 @@ constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
 int32_t ChosenLevel() { return GetMoxOptionSetting(kMoxOptionIndexDiffLevel); }
 
 // At least the critical value, which must exist; MISSING scores are never significant.
-bool IsSignificant(int32_t scaledA, int32_t scaledB, double critical) {
-  if (IsMissing(scaledA) || IsMissing(scaledB) || IsMissing(critical)) return false;
+template <class ScaledAt>
+bool IsSignificant(int32_t a, int32_t b, double critical, ScaledAt scaledAt) {
+  if (IsMissing(critical)) return false;
+  const int32_t ageGroup = GetMoxAgeGroupValue();
+  const int32_t scaledA = scaledAt(a, ageGroup);
+  const int32_t scaledB = scaledAt(b, ageGroup);
+  if (IsMissing(scaledA) || IsMissing(scaledB)) return false;
   return std::abs(SaturatedDifference(scaledA, scaledB)) >= critical;
 }
 
-int32_t CombinedScaledScore(int32_t entry) {
+int32_t CombinedScaledScoreAt(int32_t entry, int32_t ageGroup) {
   const MoxCombinedSubtestInfo& info = kMoxCombinedSubtests[entry];
-  return info.primary ? GetMoxPrimaryScaledScoreValue(info.score) : GetMoxSupplementalScaledScoreValue(info.score);
+  return info.primary ? GetMoxPrimaryScaledScoreAt(info.score, ageGroup)
+                      : GetMoxSupplementalScaledScoreAt(info.score, ageGroup);
 }
 
 }  // namespace
@@ -72,13 +78,12 @@ std::string GetMoxPrimaryIndexFreqText(int32_t a, int32_t b) {
 
 bool IsMoxPrimaryDiffSignificantValue(int32_t a, int32_t b) {
   if (!IsMoxPrimarySubtestValid(a) || !IsMoxPrimarySubtestValid(b) || a == b) return false;
-  return IsSignificant(GetMoxPrimaryScaledScoreValue(a), GetMoxPrimaryScaledScoreValue(b),
-                       LookupMoxPrimaryPairSig(a, b, ChosenLevel()));
+  return IsSignificant(a, b, LookupMoxPrimaryPairSig(a, b, ChosenLevel()), GetMoxPrimaryScaledScoreAt);
 }
 
 bool IsMoxCombinedDiffSignificantValue(int32_t a, int32_t b) {
   if (!IsMoxCombinedSubtestValid(a) || !IsMoxCombinedSubtestValid(b) || a == b) return false;
-  return IsSignificant(CombinedScaledScore(a), CombinedScaledScore(b), LookupMoxSubtestPairSig(a, b, ChosenLevel()));
+  return IsSignificant(a, b, LookupMoxSubtestPairSig(a, b, ChosenLevel()), CombinedScaledScoreAt);
 }
 
 int32_t GetMoxCombinedPrimarySubtest(int32_t entry) {

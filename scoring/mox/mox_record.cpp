@@ -10,10 +10,6 @@ void ResetMoxRecord() {
   record.detailScores.fill(MISSING);
 }
 
-int32_t GetMoxDetailScoreValue(int32_t detail) {
-  return IsMoxDetailSlotValid(detail) ? MoxRecord().detailScores[detail] : MISSING;
-}
-
 int32_t SetMoxDetailScoreValue(int32_t detail, int32_t value) {
   if (!IsMoxDetailSlotValid(detail) || !IsRawScoreInRange(value, 0, kMoxDetailScores[detail].maxScore)) return 0;
   MoxRecord().detailScores[detail] = value;

@@ -22,8 +22,11 @@ inline MoxTestRecord& MoxRecord() { return GlobalState().mox; }
 // Detail scores and the date of test become MISSING; the options stay.
 void ResetMoxRecord();
 
-// The stored detail score; MISSING for a bad index.
-int32_t GetMoxDetailScoreValue(int32_t detail);
+// The stored detail score; MISSING for a bad index. Inline: every derived
+// score reads several at each call.
+inline int32_t GetMoxDetailScoreValue(int32_t detail) {
+  return IsMoxDetailSlotValid(detail) ? MoxRecord().detailScores[detail] : MISSING;
+}
 // Stores a detail score: MISSING always, other values from 0 to the detail's
 // maximum. 1 when stored; 0 (record unchanged) for a bad index or a value out of range.
 int32_t SetMoxDetailScoreValue(int32_t detail, int32_t value);

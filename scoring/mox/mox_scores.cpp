@@ -18,12 +18,6 @@ constexpr int32_t kAuditoryCompositeMembers[3][2] = {{0, 2}, {1, 3}, {4, 5}};
 constexpr int32_t kRetrievalRecognition = 10;
 constexpr int32_t kRetrievalRecalls[2] = {6, 8};
 
-int32_t PrimaryScaledAt(int32_t subtest, int32_t ageGroup) {
-  const int32_t raw = GetMoxPrimaryRawScoreValue(subtest);
-  if (IsMissing(raw) || IsMissing(ageGroup)) return MISSING;
-  return LookupMoxPrimaryScaledScore(subtest, raw, ageGroup);
-}
-
 int32_t AuditoryScaledAt(int32_t score, int32_t ageGroup) {
   const int32_t raw = GetMoxAuditoryRawScoreValue(score);
   if (IsMissing(raw) || IsMissing(ageGroup)) return MISSING;
@@ -37,9 +31,9 @@ int32_t SumOfTwo(int32_t a, int32_t b) {
 
 // s10 - (s6 + s8) / 2 to the nearest whole number, halves away from zero.
 int32_t RetrievalAt(int32_t ageGroup) {
-  const int32_t recognition = PrimaryScaledAt(kRetrievalRecognition, ageGroup);
-  const int32_t firstRecall = PrimaryScaledAt(kRetrievalRecalls[0], ageGroup);
-  const int32_t secondRecall = PrimaryScaledAt(kRetrievalRecalls[1], ageGroup);
+  const int32_t recognition = GetMoxPrimaryScaledScoreAt(kRetrievalRecognition, ageGroup);
+  const int32_t firstRecall = GetMoxPrimaryScaledScoreAt(kRetrievalRecalls[0], ageGroup);
+  const int32_t secondRecall = GetMoxPrimaryScaledScoreAt(kRetrievalRecalls[1], ageGroup);
   if (IsMissing(recognition) || IsMissing(firstRecall) || IsMissing(secondRecall)) return MISSING;
   const double v = recognition - 0.5 * (static_cast<double>(firstRecall) + secondRecall);
   return SaturateToInt32(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
@@ -47,9 +41,15 @@ int32_t RetrievalAt(int32_t ageGroup) {
 
 }  // namespace
 
+int32_t GetMoxPrimaryScaledScoreAt(int32_t subtest, int32_t ageGroup) {
+  const int32_t raw = GetMoxPrimaryRawScoreValue(subtest);
+  if (IsMissing(raw) || IsMissing(ageGroup)) return MISSING;
+  return LookupMoxPrimaryScaledScore(subtest, raw, ageGroup);
+}
+
 int32_t GetMoxPrimaryScaledScoreValue(int32_t subtest) {
   if (!IsMoxPrimarySubtestValid(subtest)) return MISSING;
-  return PrimaryScaledAt(subtest, GetMoxAgeGroupValue());
+  return GetMoxPrimaryScaledScoreAt(subtest, GetMoxAgeGroupValue());
 }
 
 int32_t GetMoxPrimaryRefGroupValue(int32_t subtest) {
@@ -67,11 +67,15 @@ int32_t GetMoxAuditoryRefGroupValue(int32_t score) {
   return IsMissing(raw) ? MISSING : LookupMoxAuditoryRefScore(score, raw);
 }
 
-int32_t GetMoxSupplementalScaledScoreValue(int32_t score) {
+int32_t GetMoxSupplementalScaledScoreAt(int32_t score, int32_t ageGroup) {
   const int32_t raw = GetMoxSupplementalRawScoreValue(score);
-  const int32_t ageGroup = GetMoxAgeGroupValue();
   if (IsMissing(raw) || IsMissing(ageGroup)) return MISSING;
   return LookupMoxSupplementalScaledScore(score, raw, ageGroup);
+}
+
+int32_t GetMoxSupplementalScaledScoreValue(int32_t score) {
+  if (!IsMoxSupplementalSlotValid(score)) return MISSING;
+  return GetMoxSupplementalScaledScoreAt(score, GetMoxAgeGroupValue());
 }
 
 int32_t GetMoxSupplementalRefGroupValue(int32_t score) {
@@ -106,7 +110,7 @@ int32_t GetMoxPrimaryIndexSumValue(int32_t index) {
   int64_t sum = 0;
   for (int32_t subtest = 0; subtest < kMoxPrimaryCount; ++subtest) {
     if ((kMoxIndexes[index].members & (1u << subtest)) == 0) continue;
-    const int32_t scaled = PrimaryScaledAt(subtest, ageGroup);
+    const int32_t scaled = GetMoxPrimaryScaledScoreAt(subtest, ageGroup);
     if (IsMissing(scaled)) return MISSING;
     sum += scaled;
   }

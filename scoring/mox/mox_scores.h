@@ -17,6 +17,9 @@ int32_t GetMoxAuditoryScaledScoreValue(int32_t score);
 int32_t GetMoxAuditoryRefGroupValue(int32_t score);
 int32_t GetMoxSupplementalScaledScoreValue(int32_t score);
 int32_t GetMoxSupplementalRefGroupValue(int32_t score);
+// The same at an AgeGroup the caller has read, for callers that need several.
+int32_t GetMoxPrimaryScaledScoreAt(int32_t subtest, int32_t ageGroup);
+int32_t GetMoxSupplementalScaledScoreAt(int32_t score, int32_t ageGroup);
 
 // The supplemental texts: "%d", but always "NA" for scores 0 and 21, which
 // have percentages in place of scaled scores.

@@ -6,15 +6,18 @@
 // must know exactly.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kestrin_library.h"
+#include "temp_folder.h"
 
 namespace mox_case_api {
 
@@ -50,6 +53,25 @@ inline int32_t SetDetail(int32_t detail, int32_t value) {
 inline void ClearDetail(int32_t detail) { K32Call<int32_t>("SetMoxDetailScore", detail, ""); }
 inline void SetOption(int32_t option, int32_t value) { K32Call<int32_t>("SetMoxOptionValue", option, value); }
 
+// The details each primary subtest sums, with their maxima.
+inline const std::vector<std::pair<int32_t, int32_t>> kPrimaryDetails[11] = {
+    {{1, 25}, {3, 25}, {5, 25}}, {{7, 48}}, {{8, 8}, {9, 8}, {10, 8}, {11, 8}}, {{12, 64}}, {{19, 21}},
+    {{20, 16}, {21, 16}},        {{25, 25}, {27, 25}}, {{30, 48}}, {{31, 8}}, {{33, 64}}, {{29, 30}, {32, 24}}};
+
+// Sets the details of a primary subtest so that its raw score is `raw`, filling them in order.
+inline void SetPrimaryRaw(int32_t subtest, int32_t raw) {
+  int32_t left = raw;
+  for (const auto& [detail, max] : kPrimaryDetails[subtest]) {
+    const int32_t part = std::min(left, max);
+    ASSERT_EQ(SetDetail(detail, part), 1);
+    left -= part;
+  }
+  ASSERT_EQ(left, 0) << "subtest " << subtest << " cannot reach " << raw;
+}
+inline void ClearPrimary(int32_t subtest) {
+  for (const auto& [detail, max] : kPrimaryDetails[subtest]) ClearDetail(detail);
+}
+
 // The number a text result begins with, or kMissing for the empty text.
 inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
 
@@ -68,28 +90,28 @@ inline std::string Fixed2(double value) {
 class MoxNormFolder {
  public:
   MoxNormFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mox_norms_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern;
-    std::filesystem::copy(TORVA_BIN_DIR "/moxdata", folder_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TORVA_BIN_DIR "/moxdata", folder_.path(), std::filesystem::copy_options::recursive);
   }
-  ~MoxNormFolder() { std::filesystem::remove_all(folder_); }
-  MoxNormFolder(const MoxNormFolder&) = delete;
-  MoxNormFolder& operator=(const MoxNormFolder&) = delete;
 
   void Write(const std::string& fileName, const std::string& text) const {
-    std::ofstream(folder_ / fileName, std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(folder_.path() / fileName, std::ios::binary | std::ios::trunc) << text;
   }
   // Loads the folder as the library's MOX-III norms.
   NormLoadResult Load() const {
-    return K32Call<NormLoadResult>("LoadMoxDataFiles", (folder_.string() + "/").c_str());
+    return K32Call<NormLoadResult>("LoadMoxDataFiles", (folder_.path().string() + "/").c_str());
   }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_{"mox_norms"};
 };
 
 // Norm-file texts in the layouts the loader reads.
+
+// A TAB and a field.
+inline void AppendField(std::string& text, const std::string& field) {
+  text += '\t';
+  text += field;
+}
 
 // A raw-to-scaled table for raw scores minRaw to maxRaw: the scaled score at
 // each of the 13 AgeGroups, then the reference-group score.
@@ -99,8 +121,9 @@ inline std::string ScaledScoresText(int32_t minRaw, int32_t maxRaw,
   std::string text = "Fixture\nRS\t16-17 ... 85-89\tREF\n";
   for (int32_t raw = minRaw; raw <= maxRaw; ++raw) {
     text += std::to_string(raw);
-    for (int32_t group = 0; group < 13; ++group) text += "\t" + std::to_string(scaled(raw, group));
-    text += "\t" + std::to_string(reference(raw)) + "\n";
+    for (int32_t group = 0; group < 13; ++group) AppendField(text, std::to_string(scaled(raw, group)));
+    AppendField(text, std::to_string(reference(raw)));
+    text += '\n';
   }
   return text;
 }
@@ -121,10 +144,11 @@ inline std::string IndexNormsText(int32_t maxSum, const std::function<int32_t(in
 inline std::string IndexPairSigsText(const std::function<double(int32_t pair, int32_t ageGroup, int32_t level)>& value) {
   std::string text = "Fixture\nAge\tSignificance\tVis Imm\n";
   for (int32_t group = 0; group < 13; ++group) {
-    text += "Ages " + std::to_string(group) + " .15";
-    for (int32_t pair = 0; pair < 8; ++pair) text += "\t" + Fixed2(value(pair, group, 1));
+    text += "Ages ";
+    text += std::to_string(group) + " .15";
+    for (int32_t pair = 0; pair < 8; ++pair) AppendField(text, Fixed2(value(pair, group, 1)));
     text += "\n.05";
-    for (int32_t pair = 0; pair < 8; ++pair) text += "\t" + Fixed2(value(pair, group, 0));
+    for (int32_t pair = 0; pair < 8; ++pair) AppendField(text, Fixed2(value(pair, group, 0)));
     text += "\n";
   }
   return text;
@@ -135,9 +159,10 @@ inline std::string IndexPairSigsText(const std::function<double(int32_t pair, in
 inline std::string PairSigsText(int32_t size, const std::function<double(int32_t row, int32_t column)>& cell) {
   std::string text = "Fixture\nSubtests\n";
   for (int32_t row = 0; row < size; ++row) {
-    text += "Row " + std::to_string(row);
+    text += "Row ";
+    text += std::to_string(row);
     for (int32_t column = 0; column < size; ++column) {
-      if (column != row) text += "\t" + Fixed2(cell(row, column));
+      if (column != row) AppendField(text, Fixed2(cell(row, column)));
     }
     text += "\n";
   }
@@ -149,8 +174,9 @@ inline std::string PredictedIndexesText(const std::function<int32_t(int32_t inde
   std::string text = "Fixture\nScore\tImmediate \tImmediate \tMemory \tDelayed\n";
   for (int32_t score = 0; score <= 155; ++score) {
     text += std::to_string(score);
-    for (int32_t index = 0; index < 8; ++index) text += "\t" + std::to_string(predicted(index, score));
-    text += "\t" + std::to_string(score) + "\n";
+    for (int32_t index = 0; index < 8; ++index) AppendField(text, std::to_string(predicted(index, score)));
+    AppendField(text, std::to_string(score));
+    text += '\n';
   }
   return text;
 }
@@ -162,8 +188,9 @@ inline std::string AbilityMemorySigsText(
   std::string text = "Fixture\nIndex\tLevel\tMean\t16-17 ... 85-89\n";
   for (int32_t index = 0; index < 8; ++index) {
     for (int32_t level : {1, 0}) {
-      text += "Index " + std::to_string(index) + "\t" + (level == 1 ? ".05" : ".01") + "\t9.99";
-      for (int32_t group = 0; group < 13; ++group) text += "\t" + Fixed2(value(index, group, level));
+      text += "Index ";
+      text += std::to_string(index) + (level == 1 ? "\t.05" : "\t.01") + "\t9.99";
+      for (int32_t group = 0; group < 13; ++group) AppendField(text, Fixed2(value(index, group, level)));
       text += "\n";
     }
   }
@@ -175,8 +202,9 @@ inline std::string AbilityMemorySigsText(
 inline std::string AbilityMemoryCutsText(const std::function<int32_t(int32_t index, int32_t column)>& cut) {
   std::string text = "Fixture\nPrimary Indexes\t25%\t20%\t15%\t10%\t5%\t4%\t3%\t2%\t1%\n";
   for (int32_t index = 0; index < 8; ++index) {
-    text += "Index " + std::to_string(index);
-    for (int32_t column = 8; column >= 0; --column) text += "\t" + std::to_string(cut(index, column));
+    text += "Index ";
+    text += std::to_string(index);
+    for (int32_t column = 8; column >= 0; --column) AppendField(text, std::to_string(cut(index, column)));
     text += "\n";
   }
   return text;
