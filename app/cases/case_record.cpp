@@ -61,6 +61,9 @@ bool CreateDatabaseCaseRecord() {
                       MessageIcon::Warning);
       return false;
     }
+    // Read before the case takes its id, so that a demographics screen loaded
+    // only now starts as the new case it shows.
+    const QString birthDate = DemographicsDateText(0);
     Transaction transaction(db);
     gCaseID = *id;
 
@@ -70,7 +73,7 @@ bool CreateDatabaseCaseRecord() {
     SetText(caseData, "LastName", K32_TEXT(GetCaseLastName));
     SetText(caseData, "id", K32_TEXT(GetCaseID));
     SetText(caseData, "sex", K32_TEXT(GetCaseSex));
-    SetText(caseData, "BirthDate", DemographicsDateText(0));
+    SetText(caseData, "BirthDate", birthDate);
     caseData.update();
 
     TableRecordset examiner = AddCaseRow(db, "tblExaminer", *id);

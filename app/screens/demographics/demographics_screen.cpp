@@ -1,46 +1,57 @@
 #include "screens/demographics/demographics_screen.h"
 
-#include <QFormLayout>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
+#include "cases/case_record.h"
+#include "common/date_format.h"
 #include "common/refused_characters.h"
 #include "date_box.h"
+#include "library/scoring_library.h"
 #include "navigation/navigation.h"
+#include "navigation/navigation_keys.h"
 #include "navigation/screen_manager.h"
+#include "option_button_row.h"
 #include "options/date_format_switch.h"
-#include "options/option_set.h"
 #include "program/globals.h"
 #include "program/messages.h"
+#include "screens/demographics/age_label.h"
 #include "screens/demographics/demographics_access.h"
+#include "screens/demographics/demographics_fields.h"
+#include "screens/demographics/middle_initial.h"
+#include "screens/status_prompt.h"
 #include "text_box.h"
 
 namespace {
 
-DateFieldOrder OrderOf(int dateFormat) {
-  switch (dateFormat) {
-    case 1: return DateFieldOrder::YearMonthDay;
-    case 2: return DateFieldOrder::DayMonthYear;
-    default: return DateFieldOrder::MonthDayYear;
-  }
+const char* const kDateBoxNames[] = {"txtDOB", "txtZantDOT", "txtMoxDOT"};
+
+// A frame whose caption is bold while its fields keep the screen's font.
+QGroupBox* BoldFrame(const QString& caption, QWidget* parent, QWidget** inner) {
+  auto* frame = new QGroupBox(caption, parent);
+  const QFont normal = frame->font();
+  QFont bold = normal;
+  bold.setBold(true);
+  frame->setFont(bold);
+  *inner = new QWidget(frame);
+  (*inner)->setFont(normal);
+  auto* layout = new QVBoxLayout(frame);
+  layout->addWidget(*inner);
+  return frame;
 }
 
-TextBox* MakeTextBox(QWidget* parent, const char* name, int limit) {
-  auto* box = new TextBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setMaxLength(limit);
-  AcceptOnlyLibraryText(box, Messages());
-  return box;
-}
-
-DateBox* MakeDateBox(QWidget* parent, const char* name) {
-  auto* box = new DateBox(parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
+QLabel* FieldLabel(const char* text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setBuddy(buddy);
+  return label;
 }
 
 }  // namespace
@@ -48,54 +59,270 @@ DateBox* MakeDateBox(QWidget* parent, const char* name) {
 DemographicsScreen::DemographicsScreen(QWidget* parent)
     : DataScreen(0, QStringLiteral("DEMOG"), QStringLiteral("Demographics"), parent) {
   setWindowTitle(QStringLiteral("Case Data for "));
-  txtDOB = MakeDateBox(this, "txtDOB");
-  txtZantDOT = MakeDateBox(this, "txtZantDOT");
-  txtMoxDOT = MakeDateBox(this, "txtMoxDOT");
-  txtExaminer = MakeTextBox(this, "txtExaminer", 30);
-  txtExaminer->setRefusesCommas(true);
-  txtTitle = MakeTextBox(this, "txtTitle", 25);
-  txtLic = MakeTextBox(this, "txtLic", 15);
-  txtSite = MakeTextBox(this, "txtSite", 20);
 
-  auto* dates = new QGroupBox(QStringLiteral("Dates"), this);
-  auto* datesLayout = new QFormLayout(dates);
-  datesLayout->addRow(QStringLiteral("Birth"), txtDOB);
-  datesLayout->addRow(QStringLiteral("ZANT-III"), txtZantDOT);
-  datesLayout->addRow(QStringLiteral("MOX-III"), txtMoxDOT);
+  const auto& fields = DemographicsTextFields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    auto* box = new TextBox(this);
+    box->setObjectName(QLatin1String(fields[i].name));
+    box->setMaxLength(fields[i].limit);
+    box->setRefusesCommas(fields[i].refusesCommas);
+    AcceptOnlyLibraryText(box, Messages());
+    textBoxes_[i] = box;
+  }
+  txtFirst = textBoxes_[kFirstName];
+  txtMI = textBoxes_[kMiddleInitial];
+  txtLast = textBoxes_[kLastName];
+  txtID = textBoxes_[kClientId];
+  txtExaminer = textBoxes_[kExaminer];
+  txtTitle = textBoxes_[kExaminerTitle];
+  txtLic = textBoxes_[kExaminerLicense];
+  txtSite = textBoxes_[kSite];
 
-  auto* optional = new QGroupBox(QStringLiteral(" Optional "), this);
-  auto* optionalLayout = new QFormLayout(optional);
-  optionalLayout->addRow(QStringLiteral("Examiner"), txtExaminer);
-  optionalLayout->addRow(QStringLiteral("Title"), txtTitle);
-  optionalLayout->addRow(QStringLiteral("Lic/Cert"), txtLic);
-  optionalLayout->addRow(QStringLiteral("Site"), txtSite);
+  optSex = new OptionButtonRow({QStringLiteral("Female"), QStringLiteral("Male")}, Qt::Vertical, this);
+  optSex->setObjectName(QStringLiteral("optSex"));
+  for (int i = 0; i < optSex->count(); ++i) optSex->button(i)->setObjectName(QStringLiteral("optSex%1").arg(i));
+
+  for (int kind = 0; kind < 3; ++kind) {
+    auto* box = new DateBox(this);
+    box->setObjectName(QLatin1String(kDateBoxNames[kind]));
+    dateBoxes_[kind] = box;
+  }
+  txtDOB = dateBoxes_[kBirthDate];
+  txtZantDOT = dateBoxes_[kZantTestDate];
+  txtMoxDOT = dateBoxes_[kMoxTestDate];
+
+  lblZantAge = new QLabel(this);
+  lblZantAge->setObjectName(QStringLiteral("lblZantAge"));
+  lblMoxAge = new QLabel(this);
+  lblMoxAge->setObjectName(QStringLiteral("lblMoxAge"));
+  for (QLabel* age : {lblZantAge, lblMoxAge}) {
+    age->setMinimumWidth(230);
+    age->setAlignment(Qt::AlignCenter);
+    age->setFrameShape(QFrame::Panel);
+    age->setFrameShadow(QFrame::Sunken);
+    ShowAgeText(age, {}, {});
+  }
 
   cmdNext = new QPushButton(QStringLiteral("&Next -->"), this);
   cmdNext->setObjectName(QStringLiteral("cmdNext"));
   connect(cmdNext, &QPushButton::clicked, this, [] { DisplayNextScreen(QStringLiteral("0")); });
 
+  // The fields in their tab order.
+  const QList<QWidget*> order = {txtFirst,   txtMI,      txtLast,     txtID,   optSex->button(0),
+                                 optSex->button(1), txtDOB, txtZantDOT, txtMoxDOT, txtExaminer,
+                                 txtTitle,   txtLic,     txtSite,     cmdNext};
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  for (QWidget* field : order) {
+    if (field != cmdNext) watch(field);
+  }
+  for (TextBox* box : textBoxes_) {
+    connect(box, &QLineEdit::textChanged, this, [this] { m_iDirty = true; });
+  }
+  for (DateBox* box : dateBoxes_) {
+    connect(box, &QLineEdit::textChanged, this, [this] { m_iDirty = true; });
+  }
+  connect(optSex, &OptionButtonRow::clicked, this, [this] { m_iDirty = true; });
+
+  auto* content = new QWidget(this);
+  content->setMaximumWidth(820);
+  auto* contentLayout = new QVBoxLayout(content);
+  contentLayout->addWidget(buildRequiredFrame());
+  contentLayout->addWidget(buildOptionalFrame());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdNext);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dates);
-  layout->addWidget(optional);
-  layout->addStretch();
-  layout->addLayout(buttons);
+  contentLayout->addLayout(buttons);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(content, 0, Qt::AlignHCenter);
+  layout->addStretch();
+  clear();
+}
+
+DemographicsScreen::~DemographicsScreen() { ConnectDemographicsDateBoxes({}); }
+
+QWidget* DemographicsScreen::buildRequiredFrame() {
+  QWidget* inner = nullptr;
+  QGroupBox* frame = BoldFrame(QStringLiteral(" Required "), this, &inner);
+  frame->setObjectName(QStringLiteral("fraRequired"));
+
+  auto* names = new QGridLayout;
+  names->addWidget(FieldLabel("First Name", txtFirst, inner), 0, 0);
+  names->addWidget(txtFirst, 0, 1);
+  names->addWidget(FieldLabel("Middle Initial", txtMI, inner), 0, 2);
+  txtMI->setMaximumWidth(40);
+  names->addWidget(txtMI, 0, 3, Qt::AlignLeft);
+  names->addWidget(FieldLabel("Last Name", txtLast, inner), 1, 0);
+  names->addWidget(txtLast, 1, 1);
+  names->addWidget(FieldLabel("ID", txtID, inner), 2, 0);
+  names->addWidget(txtID, 2, 1);
+  names->setColumnStretch(1, 1);
+
+  auto* sex = new QGroupBox(QStringLiteral("Sex"), inner);
+  auto* sexLayout = new QVBoxLayout(sex);
+  sexLayout->addWidget(optSex);
+  sexLayout->addStretch();
+
+  auto* dates = new QGroupBox(QStringLiteral("Dates"), inner);
+  auto* datesLayout = new QGridLayout(dates);
+  const char* const dateLabels[] = {"Birth", "ZANT-III", "MOX-III"};
+  for (int kind = 0; kind < 3; ++kind) {
+    datesLayout->addWidget(FieldLabel(dateLabels[kind], dateBoxes_[kind], dates), kind, 0);
+    dateBoxes_[kind]->setMinimumWidth(110);
+    datesLayout->addWidget(dateBoxes_[kind], kind, 1);
+  }
+
+  auto* ages = new QGroupBox(QStringLiteral("Age"), inner);
+  auto* agesLayout = new QGridLayout(ages);
+  agesLayout->addWidget(new QLabel(QStringLiteral("ZANT-III"), ages), 1, 0);
+  agesLayout->addWidget(lblZantAge, 1, 1);
+  agesLayout->addWidget(new QLabel(QStringLiteral("MOX-III"), ages), 2, 0);
+  agesLayout->addWidget(lblMoxAge, 2, 1);
+  agesLayout->setRowMinimumHeight(0, txtDOB->sizeHint().height());
+
+  auto* frames = new QHBoxLayout;
+  frames->addWidget(sex);
+  frames->addWidget(dates);
+  frames->addWidget(ages, 1);
+
+  auto* layout = new QVBoxLayout(inner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(names);
+  layout->addLayout(frames);
+  return frame;
+}
+
+QWidget* DemographicsScreen::buildOptionalFrame() {
+  QWidget* inner = nullptr;
+  QGroupBox* frame = BoldFrame(QStringLiteral(" Optional "), this, &inner);
+  frame->setObjectName(QStringLiteral("fraOptional"));
+  auto* layout = new QGridLayout(inner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto& fields = DemographicsTextFields();
+  const int examinerFields[] = {kExaminer, kExaminerTitle, kExaminerLicense, kSite};
+  for (int row = 0; row < 4; ++row) {
+    const int index = examinerFields[row];
+    layout->addWidget(FieldLabel(fields[index].label, textBoxes_[index], inner), row / 2, (row % 2) * 2);
+    layout->addWidget(textBoxes_[index], row / 2, (row % 2) * 2 + 1);
+  }
+  layout->setColumnStretch(1, 1);
+  layout->setColumnStretch(3, 1);
+  return frame;
+}
+
+void DemographicsScreen::watch(QWidget* field) {
+  field->installEventFilter(this);
+  InstallNavigationKeys(field);
+}
+
+bool DemographicsScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    fieldEntered(watched);
+  } else if (LeavesField(event)) {
+    fieldLeft(watched);
+  }
+  return DataScreen::eventFilter(watched, event);
+}
+
+void DemographicsScreen::fieldEntered(QObject* field) {
+  const auto& fields = DemographicsTextFields();
+  for (size_t i = 0; i < textBoxes_.size(); ++i) {
+    if (field == textBoxes_[i]) ShowStatusPrompt(this, QString::fromLatin1(fields[i].prompt));
+  }
+  for (int kind = 0; kind < 3; ++kind) {
+    DateBox* box = dateBoxes_[kind];
+    if (field != box) continue;
+    ShowStatusPrompt(this, kind == kBirthDate ? kBirthDatePrompt : kTestDatePrompt);
+    // After the click that gave the focus has placed the cursor.
+    QTimer::singleShot(0, box, [box] {
+      if (box->hasFocus()) box->selectAll();
+    });
+  }
+  if (field == optSex->button(0) || field == optSex->button(1)) ShowStatusPrompt(this, kSexPrompt);
+}
+
+void DemographicsScreen::fieldLeft(QObject* field) {
+  for (size_t i = 0; i < textBoxes_.size(); ++i) {
+    if (field == textBoxes_[i]) textBoxLeft(static_cast<int>(i));
+  }
+  for (int kind = 0; kind < 3; ++kind) {
+    if (field == dateBoxes_[kind]) dateLeft(static_cast<DateKind>(kind));
+  }
+  if (field == optSex->button(0) || field == optSex->button(1)) {
+    // Moving between the two buttons is not leaving them.
+    QWidget* next = QApplication::focusWidget();
+    if (next == nullptr || !optSex->isAncestorOf(next)) sexLeft();
+  }
+}
+
+void DemographicsScreen::textBoxLeft(int index) {
+  ShowStatusPrompt(this, {});
+  const bool name = index == kFirstName || index == kLastName;
+  if (m_iDirty) {
+    TextBox* box = textBoxes_[index];
+    if (index == kMiddleInitial && !box->text().isEmpty()) box->setText(UpperMiddleInitial(box->text()));
+    DemographicsTextFields()[index].push(box->text());
+    if (name) createRecordWhenComplete();
+  }
+  if (name) refreshCaption();
+}
+
+void DemographicsScreen::sexLeft() {
+  ShowStatusPrompt(this, {});
+  pushSex();
+  createRecordWhenComplete();
+}
+
+void DemographicsScreen::pushSex() {
+  if (std::optional<int> chosen = optSex->chosen()) K32(SetCaseSexValue)(*chosen == 0 ? 0 : 1);
+}
+
+void DemographicsScreen::dateLeft(DateKind kind) {
+  ShowStatusPrompt(this, {});
+  TextDateEntry_LostFocus(kind);
+  if (kind != kBirthDate) return;
+  createRecordWhenComplete();
+  refreshCaption();
+}
+
+void DemographicsScreen::TextDateEntry_LostFocus(DateKind kind) {
+  DateBox* box = dateBoxes_[kind];
+  const QString text = box->dateText();
+  const bool valid = PushDateText(kind, text);
+  if (!valid && text != DateBox::emptyText(box->fieldOrder())) {
+    Messages().tell(InvalidDateMessage(kind), MessageIcon::Warning);
+    box->setDateText(EmptyDateText());
+    box->setFocus(Qt::OtherFocusReason);
+  }
+  refreshAgeLabels();
+}
+
+void DemographicsScreen::refreshAgeLabels() {
+  ShowAgeText(lblZantAge, K32_TEXT(GetZantAge), kZantAgeBackground);
+  ShowAgeText(lblMoxAge, K32_TEXT(GetMoxAge), kMoxAgeBackground);
+}
+
+bool DemographicsScreen::CanWeCreateDatabaseCaseRecord() {
+  TextDateEntry_LostFocus(kBirthDate);
+  return !txtFirst->text().trimmed().isEmpty() && !K32_TEXT(GetCaseFirstName).trimmed().isEmpty() &&
+         !K32_TEXT(GetCaseLastName).trimmed().isEmpty() && !txtLast->text().trimmed().isEmpty() &&
+         !K32_TEXT(GetCaseSex).isEmpty() && K32(IsCaseDateOfBirthValid)() != 0;
+}
+
+void DemographicsScreen::createRecordWhenComplete() {
+  if (IsNewCase() && CanWeCreateDatabaseCaseRecord()) CreateDatabaseCaseRecord();
 }
 
 bool DemographicsScreen::load() {
   // The options dialog switches the date boxes' field order while the screen is loaded.
   ConnectDemographicsDateBoxes([this](int format) {
-    for (DateBox* box : {txtDOB, txtZantDOT, txtMoxDOT}) box->setFieldOrder(OrderOf(format));
+    for (DateBox* box : dateBoxes_) box->setFieldOrder(DateFieldOrderOf(format));
   });
+  clear();
+  SetDateEntryFormat();
+  if (!IsNewCase()) LoadDemogDataFromDatabase();
+  m_iDirty = false;
   return true;
-}
-
-void DemographicsScreen::unloaded() {
-  ConnectDemographicsDateBoxes({});
-  DataScreen::unloaded();
 }
 
 void DemographicsScreen::activated() {
@@ -103,13 +330,30 @@ void DemographicsScreen::activated() {
   m_iDirty = false;
 }
 
-void DemographicsScreen::clear() {
-  for (TextBox* box : {txtExaminer, txtTitle, txtLic, txtSite}) box->clear();
-  const int format = std::clamp<int>(gOptions.dateFormat, 0, 2);
-  for (DateBox* box : {txtDOB, txtZantDOT, txtMoxDOT}) {
-    box->setFieldOrder(OrderOf(format));
-    box->setDateText(gDateMask[format]);
+void DemographicsScreen::unloaded() {
+  save();
+  ConnectDemographicsDateBoxes({});
+}
+
+void DemographicsScreen::save() {
+  if (IsNewCase()) {
+    createRecordWhenComplete();
+    return;
   }
+  if (m_iDirty && storeChanges()) m_iDirty = false;
+}
+
+void DemographicsScreen::clear() {
+  for (TextBox* box : textBoxes_) box->clear();
+  SetDateEntryFormat();
+  for (DateBox* box : dateBoxes_) box->setDateText(EmptyDateText());
+  optSex->button(1)->setChecked(true);
+  ShowAgeText(lblZantAge, {}, kZantAgeBackground);
+  ShowAgeText(lblMoxAge, {}, kMoxAgeBackground);
+}
+
+void DemographicsScreen::SetDateEntryFormat() {
+  for (DateBox* box : dateBoxes_) box->setFieldOrder(DateFieldOrderOf(DateFormatInForce()));
 }
 
 ExaminerBoxes DemographicsScreen::examinerBoxes() const { return {txtExaminer, txtTitle, txtLic, txtSite}; }
@@ -127,10 +371,6 @@ ExaminerBoxes DemographicsExaminerBoxes() {
 
 QString DemographicsDateText(int dateKind) {
   DemographicsScreen* screen = Demographics();
-  if (screen == nullptr) return gDateMask[std::clamp<int>(gOptions.dateFormat, 0, 2)];
-  switch (dateKind) {
-    case 1: return screen->txtZantDOT->dateText();
-    case 2: return screen->txtMoxDOT->dateText();
-    default: return screen->txtDOB->dateText();
-  }
+  if (screen == nullptr) return EmptyDateText();
+  return screen->dateBox(dateKind == 1 || dateKind == 2 ? static_cast<DateKind>(dateKind) : kBirthDate)->dateText();
 }

@@ -1,0 +1,52 @@
+#include "common/date_part.h"
+
+#include <gtest/gtest.h>
+
+#include "options/option_set.h"
+#include "qt_test_app.h"
+
+namespace {
+
+struct PartCase {
+  const char* text;
+  int format;
+  const char* year;
+  const char* month;
+  const char* day;
+};
+
+TEST(GetDatePart, CutsYearMonthAndDayByTheDateFormat) {
+  const PartCase cases[] = {
+      {"03/04/1950", 0, "1950", "03", "04"},
+      {"1950/03/04", 1, "1950", "03", "04"},
+      {"04/03/1950", 2, "1950", "03", "04"},
+      // Untyped positions stay as they show; the library reads the leading number.
+      {"12/2_/____", 0, "____", "12", "2_"},
+      {"__/__/____", 0, "____", "__", "__"},
+      {"____/__/__", 1, "____", "__", "__"},
+      // Only the year is trimmed of blanks.
+      {" 3/ 4/ 950", 0, "950", " 3", " 4"},
+      // A short text gives what stands at the positions.
+      {"03/04/19", 0, "19", "03", "04"},
+      {"", 2, "", "", ""},
+      // A format outside the three counts as mm/dd/yyyy.
+      {"03/04/1950", 7, "1950", "03", "04"},
+  };
+  for (const PartCase& c : cases) {
+    EXPECT_EQ(GetDatePart(c.text, kDateYear, c.format), c.year) << c.text << " format " << c.format;
+    EXPECT_EQ(GetDatePart(c.text, kDateMonth, c.format), c.month) << c.text << " format " << c.format;
+    EXPECT_EQ(GetDatePart(c.text, kDateDay, c.format), c.day) << c.text << " format " << c.format;
+  }
+  EXPECT_EQ(GetDatePart("03/04/1950", 3, 0), "");
+}
+
+TEST(GetDatePart, FollowsTheDateFormatInForce) {
+  const OptionSet saved = gOptions;
+  gOptions.dateFormat = 2;
+  EXPECT_EQ(GetDatePart("04/03/1950", kDateMonth), "03");
+  gOptions.dateFormat = 1;
+  EXPECT_EQ(GetDatePart("1950/03/04", kDateDay), "04");
+  gOptions = saved;
+}
+
+}  // namespace
