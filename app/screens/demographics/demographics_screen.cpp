@@ -37,7 +37,9 @@ const char* const kDateBoxNames[] = {"txtDOB", "txtZantDOT", "txtMoxDOT"};
 // A frame whose caption is bold while its fields keep the screen's font.
 QGroupBox* BoldFrame(const QString& caption, QWidget* parent, QWidget** inner) {
   auto* frame = new QGroupBox(caption, parent);
-  const QFont normal = frame->font();
+  // Both weights set explicitly: a font that only repeats the default would take the frame's bold.
+  QFont normal = frame->font();
+  normal.setBold(false);
   QFont bold = normal;
   bold.setBold(true);
   frame->setFont(bold);
