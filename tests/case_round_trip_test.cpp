@@ -1,0 +1,225 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "date_box.h"
+#include "library/scoring_library.h"
+#include "modal_script.h"
+#include "navigation/data_screen.h"
+#include "navigation/screen_manager.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "program/program.h"
+#include "program_folder.h"
+#include "qt_test_app.h"
+#include "score_box.h"
+#include "scripted_prompter.h"
+#include "shell/main_window.h"
+
+namespace {
+
+using Step = ModalScript::Step;
+
+Step Notice() { return {QStringLiteral("frmCopyRite"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
+
+Step LogIn(const QString& user, const QString& password) {
+  return {QStringLiteral("frmLogin"),
+          ModalScript::Fill({{QStringLiteral("txtUserName"), user}, {QStringLiteral("txtPassword"), password}},
+                            QStringLiteral("cmdOK"))};
+}
+
+// The first start asks for the administrator's password twice over the same boxes.
+Step SetPassword(const QString& password) { return LogIn(password, password); }
+
+// The open-client dialog: OK on the client in the first row.
+Step ChooseFirstClient() {
+  return {QStringLiteral("frmOpenCase"), [](QWidget* dialog) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+              if (button->text() == QLatin1String("&OK")) button->click();
+            }
+          }};
+}
+
+// What the user sees of the client and what the library makes of it.
+struct ClientPicture {
+  std::map<QString, QString> fields;  // by the field's object name, as shown
+  std::map<QString, QString> library;
+
+  bool operator==(const ClientPicture&) const = default;
+};
+
+void PrintTo(const ClientPicture& picture, std::ostream* out) {
+  for (const auto& [name, text] : picture.fields) *out << name.toStdString() << "=" << text.toStdString() << " ";
+  for (const auto& [name, text] : picture.library) *out << name.toStdString() << "=" << text.toStdString() << " ";
+}
+
+const std::pair<int, const char*> kZantScores[] = {{0, "18"}, {1, "45"}, {2, "77"}, {6, "22"},
+                                                   {10, "9"}, {11, "7"}, {18, "6"}};
+const std::pair<int, const char*> kMoxScores[] = {{0, "12"}, {1, "14"}, {7, "36"}, {19, "11"}, {24, "8"}, {52, "30"}};
+
+class CaseRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallMessages(&prompter); }
+  void TearDown() override { InstallMessages(nullptr); }
+
+  void start(Program& program, std::vector<Step> steps) {
+    ModalScript script(std::move(steps));
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    QApplication::setActiveWindow(program.mainWindow());
+  }
+
+  static DataScreen* active() { return Screens().active(); }
+
+  template <class Widget>
+  static Widget* field(const char* name) {
+    auto* found = active()->findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  // Clicks into a field, types, and leaves it with Enter, as a user would.
+  template <class Widget = QLineEdit>
+  static void type(const char* name, const QString& keys) {
+    auto* box = field<Widget>(name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(box->hasFocus()) << name;
+  }
+
+  static void clickNext() {
+    QPushButton* next = field<QPushButton>("cmdNext");
+    QTest::mouseClick(next, Qt::LeftButton);
+  }
+
+  static void trigger(MainWindow* window, const char* command) {
+    QAction* action = window->command(QLatin1String(command));
+    ASSERT_NE(action, nullptr) << command;
+    action->trigger();
+  }
+
+  // The client as the screens show it and as the library holds it; visits each screen.
+  static ClientPicture picture(MainWindow* window) {
+    ClientPicture seen;
+    trigger(window, "mnuWindowScreen0");
+    for (const char* name : {"txtFirst", "txtMI", "txtLast", "txtID", "txtExaminer"}) {
+      seen.fields[QLatin1String(name)] = field<QLineEdit>(name)->text();
+    }
+    for (const char* name : {"txtDOB", "txtZantDOT", "txtMoxDOT"}) {
+      seen.fields[QLatin1String(name)] = field<DateBox>(name)->dateText();
+    }
+    for (const char* name : {"lblZantAge", "lblMoxAge"}) seen.fields[QLatin1String(name)] = field<QLabel>(name)->text();
+    trigger(window, "mnuWindowScreen1");
+    for (const auto& [slot, score] : kZantScores) {
+      const QString name = QStringLiteral("txtRS(%1)").arg(slot);
+      seen.fields[name] = active()->findChild<ScoreBox*>(name)->shownText();
+    }
+    trigger(window, "mnuWindowScreen2");
+    for (const auto& [slot, score] : kMoxScores) {
+      const QString name = QStringLiteral("txtMoxWork(%1)").arg(slot);
+      ScoreBox* box = nullptr;
+      for (DataScreen* screen : Screens().loaded()) {
+        if (box == nullptr) box = screen->findChild<ScoreBox*>(name);
+      }
+      seen.fields[name] = box != nullptr ? box->shownText() : QStringLiteral("<no box>");
+    }
+    seen.library["name"] = K32_TEXT(GetCaseFullName);
+    seen.library["sex"] = K32_TEXT(GetCaseSex);
+    seen.library["ZANT-III age"] = K32_TEXT(GetZantAge);
+    seen.library["MOX-III age"] = K32_TEXT(GetMoxAge);
+    for (int slot : {0, 1, 2, 6, 20}) {
+      seen.library[QStringLiteral("ZANT-III scaled %1").arg(slot)] = K32_TEXT(GetZantScaledScore, slot);
+    }
+    for (const auto& [slot, score] : kMoxScores) {
+      seen.library[QStringLiteral("MOX-III detail %1").arg(slot)] = K32_TEXT(GetMoxDetailScore, slot);
+    }
+    return seen;
+  }
+
+  ProgramFolder folder;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
+  ClientPicture entered;
+  {
+    Program program(folder.path());
+    start(program, {Notice(), SetPassword(QStringLiteral("Secret1")), LogIn(QStringLiteral("admin"), QStringLiteral("secret1"))});
+    MainWindow* window = program.mainWindow();
+    ASSERT_EQ(active()->tag(), QStringLiteral("DEMOG"));
+
+    type("txtFirst", QStringLiteral("Maria"));
+    type("txtMI", QStringLiteral("t"));
+    type("txtLast", QStringLiteral("Okafor"));
+    type("txtID", QStringLiteral("C-2041"));
+    type("txtZantDOT", QStringLiteral("06102024"));
+    type("txtMoxDOT", QStringLiteral("06112024"));
+    EXPECT_EQ(gCaseID, kNewCaseId);
+    type("txtDOB", QStringLiteral("02141961"));
+    EXPECT_EQ(gCaseID, 1) << "stored when the last required field was left";
+    type("txtExaminer", QStringLiteral("R. Diaz"));
+
+    clickNext();
+    ASSERT_EQ(active()->tag(), QStringLiteral("ZANT1"));
+    for (const auto& [slot, score] : kZantScores) type<ScoreBox>(qPrintable(QStringLiteral("txtRS(%1)").arg(slot)), score);
+    clickNext();
+    ASSERT_EQ(active()->tag(), QStringLiteral("MOX1"));
+    for (const auto& [slot, score] : kMoxScores) {
+      if (slot > 22) continue;
+      type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
+    }
+    clickNext();
+    ASSERT_EQ(active()->tag(), QStringLiteral("MOX2"));
+    for (const auto& [slot, score] : kMoxScores) {
+      if (slot <= 22) continue;
+      type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
+    }
+    entered = picture(window);
+    EXPECT_FALSE(entered.library["ZANT-III age"].isEmpty());
+    EXPECT_FALSE(entered.library["MOX-III age"].isEmpty());
+    EXPECT_FALSE(entered.library["ZANT-III scaled 0"].isEmpty());
+    EXPECT_FALSE(entered.library["ZANT-III scaled 20"].isEmpty());
+    EXPECT_EQ(entered.fields["txtMI"], QStringLiteral("T"));
+    EXPECT_EQ(entered.fields["txtRS(10)"], QStringLiteral("9_"));
+
+    // The last entry is still in its box when the program is closed.
+    trigger(window, "mnuWindowScreen2");
+    clickNext();
+    ASSERT_EQ(active()->tag(), QStringLiteral("MOX2"));
+    auto* last = field<ScoreBox>("txtMoxWork(40)");
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(4, last->height() / 2));
+    QTest::keyClicks(last, "17");
+    window->close();
+    EXPECT_FALSE(gDB.has_value());
+  }
+  EXPECT_TRUE(prompter.asked().size() == 1) << prompter.texts().join(" | ").toStdString();  // the password set
+
+  // Nothing of the first run is left in the library.
+  K32(ResetDemografData)();
+  K32(ResetZantData)();
+  K32(ResetMoxData)();
+  prompter.clear();
+  Program again(folder.path());
+  start(again, {Notice(), LogIn(QStringLiteral("Admin"), QStringLiteral("SECRET1"))});
+  {
+    ModalScript open({ChooseFirstClient()});
+    trigger(again.mainWindow(), "mnuFileOpen");
+    EXPECT_TRUE(open.finished());
+  }
+  EXPECT_EQ(gCaseID, 1);
+  EXPECT_EQ(picture(again.mainWindow()), entered);
+  EXPECT_EQ(K32_TEXT(GetMoxDetailScore, 40), QStringLiteral("17"));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
+  again.mainWindow()->close();
+}
+
+}  // namespace
