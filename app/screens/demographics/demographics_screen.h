@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "navigation/data_screen.h"
 #include "screens/demographics/date_entry.h"
@@ -10,6 +11,7 @@ class DateBox;
 class OptionButtonRow;
 class QLabel;
 class QPushButton;
+class TableRecordset;
 class TextBox;
 
 // Screen 0, the client's data: names, identifier, sex, the birth date, the
@@ -88,6 +90,9 @@ class DemographicsScreen : public DataScreen {
   void refreshAgeLabels();
   void pushSex();
   bool storeChanges();
+  // Each stored text that is not Null goes into its box (field name, DemographicsTextFieldIndex);
+  // then every one of the boxes reaches the library.
+  void loadTextBoxes(TableRecordset& row, const std::array<std::pair<const char*, int>, 4>& stored);
 
   std::array<TextBox*, 8> textBoxes_{};  // in the order of DemographicsTextFields()
   std::array<DateBox*, 3> dateBoxes_{};  // by DateKind

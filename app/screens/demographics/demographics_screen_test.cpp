@@ -17,39 +17,22 @@
 #include "screens/registered_screens.h"
 #include "settings_store.h"
 #include "shell/options_host.h"
-#include "testing/program_fixture.h"
+#include "testing/case_screens_fixture.h"
 #include "text_box.h"
 
 namespace {
 
-class DemographicsScreenTest : public ProgramFixture {
+class DemographicsScreenTest : public CaseScreensFixture {
  protected:
   void SetUp() override {
-    ProgramFixture::SetUp();
-    RegisterScreens(makeScreens());
-    area->show();
-    QApplication::setActiveWindow(area.get());
-    InitializeNewCase();
-    Screens().show(0);
+    CaseScreensFixture::SetUp();
     screen = Demographics();
-    prompter.clear();
   }
 
-  // Types into a field as the user would, then leaves it.
-  void enter(QLineEdit* box, const QString& keys) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, keys);
-    leave();
-  }
   static void leave() { Screens().commitFocusedField(); }
 
   int storedCases() { return db().query("SELECT count(*) AS n FROM tblCaseData").value("n").integer().value_or(-1); }
 
-  QString stored(SqlText sql) {
-    Recordset rows = db().query(sql, {int{gCaseID}});
-    return rows.eof() ? QStringLiteral("<no row>") : QString::fromStdString(rows.value("v").text().value_or("<null>"));
-  }
 
   // Stores a new case through the screen and answers its id.
   std::int16_t storeClient() {

@@ -1,6 +1,10 @@
 // How the demographics screen reads and writes the case's rows.
 #include <QString>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "database.h"
 #include "date_box.h"
 #include "db_error.h"
@@ -15,8 +19,11 @@
 
 namespace {
 
-const char* const kClientFields[] = {"FirstName", "MI", "LastName", "id"};
-const char* const kExaminerFields[] = {"name", "title", "license", "site"};
+// The stored fields of the text boxes, and the boxes (by DemographicsTextFieldIndex).
+constexpr std::array<std::pair<const char*, int>, 4> kClientFields = {
+    {{"FirstName", kFirstName}, {"MI", kMiddleInitial}, {"LastName", kLastName}, {"id", kClientId}}};
+constexpr std::array<std::pair<const char*, int>, 4> kExaminerFields = {
+    {{"name", kExaminer}, {"title", kExaminerTitle}, {"license", kExaminerLicense}, {"site", kSite}}};
 
 void SetText(TableRecordset& row, const char* field, const QString& text) { row.setValue(field, text.toStdString()); }
 
@@ -45,37 +52,38 @@ void TellError(const DbError& error, const char* where) {
 
 }  // namespace
 
-bool DemographicsScreen::SaveDemographicsData() {
-  const char* where = " in SaveDemographicsData Sub in frmDemog";
-  try {
-    std::optional<TableRecordset> client = CaseRow("tblCaseData");
-    if (!client) {
-      Messages().tell(QStringLiteral("Attempting to save unexisting CaseID in tblCaseData."), MessageIcon::Information);
-      return false;
-    }
-    client->edit();
-    SetText(*client, "FirstName", K32_TEXT(GetCaseFirstName));
-    SetText(*client, "MI", K32_TEXT(GetCaseMiddleInitial));
-    SetText(*client, "LastName", K32_TEXT(GetCaseLastName));
-    SetText(*client, "id", K32_TEXT(GetCaseID));
-    SetText(*client, "sex", K32_TEXT(GetCaseSex));
-    SetText(*client, "BirthDate", txtDOB->dateText());
-    client->update();
+namespace {
 
-    std::optional<TableRecordset> examiner = CaseRow("tblExaminer");
-    if (!examiner) {
-      Messages().tell(QStringLiteral("Attempting to save unexisting CaseID in tblExaminer."), MessageIcon::Information);
-      return false;
-    }
-    examiner->edit();
-    SetText(*examiner, "name", K32_TEXT(GetCaseExaminer));
-    SetText(*examiner, "title", K32_TEXT(GetCaseExaminerTitle));
-    SetText(*examiner, "license", K32_TEXT(GetCaseExaminerLicense));
-    SetText(*examiner, "site", K32_TEXT(GetCaseSite));
-    examiner->update();
-    return true;
+// Writes fields of the case's row of `table`; false, and the user told, when there is no row.
+bool WriteCaseRow(const char* table, const std::vector<std::pair<const char*, QString>>& values) {
+  std::optional<TableRecordset> row = CaseRow(table);
+  if (!row) {
+    Messages().tell(QStringLiteral("Attempting to save unexisting CaseID in %1.").arg(QLatin1String(table)),
+                    MessageIcon::Information);
+    return false;
+  }
+  row->edit();
+  for (const auto& [field, text] : values) SetText(*row, field, text);
+  row->update();
+  return true;
+}
+
+}  // namespace
+
+bool DemographicsScreen::SaveDemographicsData() {
+  try {
+    return WriteCaseRow("tblCaseData", {{"FirstName", K32_TEXT(GetCaseFirstName)},
+                                        {"MI", K32_TEXT(GetCaseMiddleInitial)},
+                                        {"LastName", K32_TEXT(GetCaseLastName)},
+                                        {"id", K32_TEXT(GetCaseID)},
+                                        {"sex", K32_TEXT(GetCaseSex)},
+                                        {"BirthDate", txtDOB->dateText()}}) &&
+           WriteCaseRow("tblExaminer", {{"name", K32_TEXT(GetCaseExaminer)},
+                                        {"title", K32_TEXT(GetCaseExaminerTitle)},
+                                        {"license", K32_TEXT(GetCaseExaminerLicense)},
+                                        {"site", K32_TEXT(GetCaseSite)}});
   } catch (const DbError& error) {
-    TellError(error, where);
+    TellError(error, " in SaveDemographicsData Sub in frmDemog");
     return false;
   }
 }
@@ -94,17 +102,19 @@ bool DemographicsScreen::storeChanges() {
   }
 }
 
+void DemographicsScreen::loadTextBoxes(TableRecordset& row, const std::array<std::pair<const char*, int>, 4>& stored) {
+  for (const auto& [field, index] : stored) {
+    TextBox* box = textBoxes_[index];
+    if (std::optional<QString> text = StoredText(row, field)) box->setText(*text);
+    DemographicsTextFields()[index].push(box->text());
+  }
+}
+
 void DemographicsScreen::LoadDemogDataFromDatabase() {
   const char* where = " in LoadDemogDataFromDatabase Sub in frmDemog";
-  const auto& fields = DemographicsTextFields();
   try {
     if (std::optional<TableRecordset> client = CaseRow("tblCaseData")) {
-      const int boxes[] = {kFirstName, kMiddleInitial, kLastName, kClientId};
-      for (int i = 0; i < 4; ++i) {
-        TextBox* box = textBoxes_[boxes[i]];
-        if (std::optional<QString> stored = StoredText(*client, kClientFields[i])) box->setText(*stored);
-        fields[boxes[i]].push(box->text());
-      }
+      loadTextBoxes(*client, kClientFields);
       if (std::optional<QString> birth = StoredText(*client, "BirthDate")) txtDOB->setDateText(*birth);
       const QString sex = StoredText(*client, "sex").value_or(QString());
       if (sex == QLatin1String("Female") || sex == QLatin1String("Male")) {
@@ -122,12 +132,7 @@ void DemographicsScreen::LoadDemogDataFromDatabase() {
 
   try {
     if (std::optional<TableRecordset> examiner = CaseRow("tblExaminer")) {
-      const int boxes[] = {kExaminer, kExaminerTitle, kExaminerLicense, kSite};
-      for (int i = 0; i < 4; ++i) {
-        TextBox* box = textBoxes_[boxes[i]];
-        if (std::optional<QString> stored = StoredText(*examiner, kExaminerFields[i])) box->setText(*stored);
-        fields[boxes[i]].push(box->text());
-      }
+      loadTextBoxes(*examiner, kExaminerFields);
     } else {
       TellMissingOnLoad("tblExaminer");
     }

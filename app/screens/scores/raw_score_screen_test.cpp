@@ -11,23 +11,13 @@
 #include "screens/demographics/demographics_screen.h"
 #include "screens/registered_screens.h"
 #include "score_box.h"
-#include "testing/program_fixture.h"
+#include "testing/case_screens_fixture.h"
 #include "text_box.h"
 
 namespace {
 
-class RawScoreScreenTest : public ProgramFixture {
+class RawScoreScreenTest : public CaseScreensFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    RegisterScreens(makeScreens());
-    area->show();
-    QApplication::setActiveWindow(area.get());
-    InitializeNewCase();
-    Screens().show(0);
-    prompter.clear();
-  }
-
   // A stored client with the given dates of testing (empty: none).
   void storeClient(const char* zantDate, const char* moxDate) {
     DemographicsScreen* demographics = Demographics();
@@ -43,24 +33,13 @@ class RawScoreScreenTest : public ProgramFixture {
     prompter.clear();
   }
 
-  static void enter(QLineEdit* box, const QString& keys) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, keys);
-    Screens().commitFocusedField();
-  }
-
   RawScoreScreen* show(int number) {
     EXPECT_TRUE(Screens().show(number));
     return qobject_cast<RawScoreScreen*>(Screens().screen(number));
   }
 
-  QString storedScores(SqlText sql) {
-    Recordset rows = db().query(sql, {int{gCaseID}});
-    return rows.eof() ? QStringLiteral("<no row>") : QString::fromStdString(rows.value("v").text().value_or("<null>"));
-  }
-  QString storedZant() { return storedScores("SELECT ScoresString AS v FROM tblZantRawScores WHERE CaseID = ?"); }
-  QString storedMox() { return storedScores("SELECT ScoresString AS v FROM tblMoxRawScores WHERE CaseID = ?"); }
+  QString storedZant() { return stored("SELECT ScoresString AS v FROM tblZantRawScores WHERE CaseID = ?"); }
+  QString storedMox() { return stored("SELECT ScoresString AS v FROM tblMoxRawScores WHERE CaseID = ?"); }
 };
 
 struct EntryCase {
@@ -176,8 +155,8 @@ TEST_F(RawScoreScreenTest, LeavingAScreenRewritesItsBatterysRow) {
   Screens().show(0);
   EXPECT_EQ(storedZant(), QStringLiteral("12,") + QStringLiteral("-1,").repeated(9) + QStringLiteral("9,8,") +
                               QStringLiteral("-1,").repeated(8) + QStringLiteral("17,"));
-  EXPECT_EQ(storedScores("SELECT ZantAge AS v FROM tblZantRawScores WHERE CaseID = ?"), K32_TEXT(GetZantAge));
-  EXPECT_EQ(storedScores("SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?"),
+  EXPECT_EQ(stored("SELECT ZantAge AS v FROM tblZantRawScores WHERE CaseID = ?"), K32_TEXT(GetZantAge));
+  EXPECT_EQ(stored("SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?"),
             QStringLiteral("05/01/2020"));
 
   // A cleared box is stored as no score.
