@@ -11,6 +11,7 @@
 #include "date_box.h"
 #include "library/scoring_library.h"
 #include "modal_script.h"
+#include "start_steps.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
 #include "program/globals.h"
@@ -26,25 +27,8 @@ namespace {
 
 using Step = ModalScript::Step;
 
-Step Notice() { return {QStringLiteral("frmCopyRite"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
-
-Step LogIn(const QString& user, const QString& password) {
-  return {QStringLiteral("frmLogin"),
-          ModalScript::Fill({{QStringLiteral("txtUserName"), user}, {QStringLiteral("txtPassword"), password}},
-                            QStringLiteral("cmdOK"))};
-}
-
-// The first start asks for the administrator's password twice over the same boxes.
-Step SetPassword(const QString& password) { return LogIn(password, password); }
-
 // The open-client dialog: OK on the client in the first row.
-Step ChooseFirstClient() {
-  return {QStringLiteral("frmOpenCase"), [](QWidget* dialog) {
-            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-              if (button->text() == QLatin1String("&OK")) button->click();
-            }
-          }};
-}
+Step ChooseFirstClient() { return {QStringLiteral("frmOpenCase"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
 
 // What the user sees of the client and what the library makes of it.
 struct ClientPicture {
@@ -139,6 +123,10 @@ class CaseRoundTripTest : public ::testing::Test {
     for (int slot : {0, 1, 2, 6, 20}) {
       seen.library[QStringLiteral("ZANT-III scaled %1").arg(slot)] = K32_TEXT(GetZantScaledScore, slot);
     }
+    // Faces I and Letter-Number Sequencing.
+    for (int subtest : {1, 4}) {
+      seen.library[QStringLiteral("MOX-III scaled %1").arg(subtest)] = K32_TEXT(GetMoxPrimaryScaledScore, subtest);
+    }
     for (const auto& [slot, score] : kMoxScores) {
       seen.library[QStringLiteral("MOX-III detail %1").arg(slot)] = K32_TEXT(GetMoxDetailScore, slot);
     }
@@ -188,6 +176,8 @@ TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
     EXPECT_FALSE(entered.library["MOX-III age"].isEmpty());
     EXPECT_FALSE(entered.library["ZANT-III scaled 0"].isEmpty());
     EXPECT_FALSE(entered.library["ZANT-III scaled 20"].isEmpty());
+    EXPECT_FALSE(entered.library["MOX-III scaled 1"].isEmpty());
+    EXPECT_FALSE(entered.library["MOX-III scaled 4"].isEmpty());
     EXPECT_EQ(entered.fields["txtMI"], QStringLiteral("T"));
     EXPECT_EQ(entered.fields["txtRS(10)"], QStringLiteral("9_"));
 

@@ -8,6 +8,7 @@
 #include "date_box.h"
 #include "library/scoring_library.h"
 #include "modal_script.h"
+#include "start_steps.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
 #include "program/globals.h"
@@ -25,20 +26,6 @@
 namespace {
 
 using Step = ModalScript::Step;
-
-Step Notice() { return {QStringLiteral("frmCopyRite"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
-
-Step SetPassword(const QString& password) {
-  return {QStringLiteral("frmLogin"),
-          ModalScript::Fill({{QStringLiteral("txtUserName"), password}, {QStringLiteral("txtPassword"), password}},
-                            QStringLiteral("cmdOK"))};
-}
-
-Step LogIn(const QString& user, const QString& password) {
-  return {QStringLiteral("frmLogin"),
-          ModalScript::Fill({{QStringLiteral("txtUserName"), user}, {QStringLiteral("txtPassword"), password}},
-                            QStringLiteral("cmdOK"))};
-}
 
 class ProgramStartTest : public ::testing::Test {
  protected:
