@@ -318,4 +318,25 @@ TEST_F(DemographicsScreenTest, ADateFormatChosenInTheOptionsDialogIsSavedWithThe
   EXPECT_EQ(stored("SELECT CAST(DateFormat AS TEXT) AS v FROM tblOptions WHERE CaseID = ?"), QStringLiteral("2"));
 }
 
+TEST_F(DemographicsScreenTest, ExaminerFieldsChangedInTheOptionsDialogAreWhatTheScreenSavesNext) {
+  storeClient();
+  enter(screen->txtTitle, "PhD");
+  screen->save();
+  screen->activated();
+
+  ProgramOptionsHost host;
+  SettingsStore settings(QString::fromStdString((folder / "settings.ini").string()));
+  OnNextModal([](QWidget* dialog) {
+    auto* title = dialog->findChild<QLineEdit*>(QStringLiteral("txtTitle"));
+    title->setText(QStringLiteral("PsyD"));
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+  ASSERT_TRUE(ShowOptionsDialog(host, settings, nullptr));
+  EXPECT_EQ(screen->txtTitle->text(), QStringLiteral("PsyD"));
+  EXPECT_EQ(K32_TEXT(GetCaseExaminerTitle), QStringLiteral("PsyD"));
+  screen->deactivated();
+  EXPECT_EQ(stored("SELECT title AS v FROM tblExaminer WHERE CaseID = ?"), QStringLiteral("PsyD"));
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
 }  // namespace
