@@ -37,32 +37,31 @@ std::string GetMoxOptionText(int32_t option) {
   }
 }
 
-std::string GetMoxDetailNameText(int32_t detail) {
-  return IsMoxDetailSlotValid(detail) ? std::string(kMoxDetailScores[detail].name) : std::string();
+std::string_view GetMoxDetailNameText(int32_t detail) {
+  return IsMoxDetailSlotValid(detail) ? kMoxDetailScores[detail].name : std::string_view();
 }
 
-std::string GetMoxPrimaryNameText(int32_t subtest) {
-  return IsMoxPrimarySubtestValid(subtest) ? std::string(kMoxPrimarySubtests[subtest].name) : std::string();
+std::string_view GetMoxPrimaryNameText(int32_t subtest) {
+  return IsMoxPrimarySubtestValid(subtest) ? kMoxPrimarySubtests[subtest].name : std::string_view();
 }
 
-std::string GetMoxAuditoryNameText(int32_t score) {
-  return IsMoxAuditorySlotValid(score) ? std::string(kMoxAuditoryScores[score].name) : std::string();
+std::string_view GetMoxAuditoryNameText(int32_t score) {
+  return IsMoxAuditorySlotValid(score) ? kMoxAuditoryScores[score].name : std::string_view();
 }
 
-std::string GetMoxSupplementalNameText(int32_t score) {
-  return IsMoxSupplementalSlotValid(score) ? std::string(kMoxSupplementalScores[score].name) : std::string();
+std::string_view GetMoxSupplementalNameText(int32_t score) {
+  return IsMoxSupplementalSlotValid(score) ? kMoxSupplementalScores[score].name : std::string_view();
 }
 
-std::string GetMoxIndexNameText(int32_t index) {
-  return IsMoxIndexValid(index) ? std::string(kMoxIndexes[index].name) : std::string();
+std::string_view GetMoxIndexNameText(int32_t index) {
+  return IsMoxIndexValid(index) ? kMoxIndexes[index].name : std::string_view();
 }
 
-std::string GetMoxAuditoryCompositeNameText(int32_t composite) {
-  return IsMoxAuditoryCompositeValid(composite) ? std::string(kMoxAuditoryComposites[composite].name)
-                                                : std::string();
+std::string_view GetMoxAuditoryCompositeNameText(int32_t composite) {
+  return IsMoxAuditoryCompositeValid(composite) ? kMoxAuditoryComposites[composite].name : std::string_view();
 }
 
-std::string GetMoxCombinedSubtestNameText(int32_t entry) {
+std::string_view GetMoxCombinedSubtestNameText(int32_t entry) {
   if (!IsMoxCombinedSubtestValid(entry)) return {};
   const MoxCombinedSubtestInfo& info = kMoxCombinedSubtests[entry];
   return info.primary ? GetMoxPrimaryNameText(info.score) : GetMoxSupplementalNameText(info.score);
