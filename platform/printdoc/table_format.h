@@ -22,7 +22,7 @@ namespace printdoc {
 
 struct ColumnSpec {
   HorizontalAlign align = HorizontalAlign::Left;
-  bool wraps = false;  // the spec has a "+"
+  bool wraps = false;  // the column was written with a "+"
   int width = 0;       // twips, above 0
 
   friend bool operator==(const ColumnSpec&, const ColumnSpec&) = default;
@@ -33,7 +33,7 @@ struct TableFormat {
   int totalWidth() const;
 };
 
-// Throws DocumentError naming the spec when a spec is empty, has an unknown
+// Throws DocumentError naming the column when its text is empty, has an unknown
 // character, two marks, two "+" or no width above 0.
 TableFormat parseTableFormat(const QString& text);
 
