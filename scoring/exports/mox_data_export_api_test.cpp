@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data_export_test.h"
 #include "kestrin_library.h"
-#include "temp_folder.h"
 #include "mox_case_api.h"
 
 namespace {
@@ -14,36 +14,19 @@ namespace {
 using namespace mox_case_api;
 namespace fs = std::filesystem;
 
-class MoxDataExportApi : public ::testing::Test {
+class MoxDataExportApi : public DataExportTest {
  protected:
-  std::string PathOf(const std::string& name) const { return temp_.PathOf(name); }
-  static std::string ReadAll(const std::string& path) { return ReadWholeFile(path); }
-  static int16_t Export(const std::string& path, const char* mode) {
-    return K32Call<int16_t>("ExportMoxData", path.c_str(), mode);
-  }
-  // Exports to a fresh file and returns its fields, without the comma after the last one and the line feed.
+  MoxDataExportApi() : DataExportTest("ExportMoxData", "mox_export") {}
+
+  // Exports to a fresh file and returns its fields.
   std::vector<std::string> ExportedFields() {
     const std::string path = PathOf("MOX.DAT");
     EXPECT_EQ(Export(path, "w"), 0);
     const std::string line = ReadAll(path);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
     EXPECT_EQ(line.back(), '\n');
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : line) {
-      if (c == ',') {
-        fields.push_back(field);
-        field.clear();
-      } else if (c != '\n') {
-        field += c;
-      }
-    }
-    EXPECT_EQ(field, "") << "every field ends with a comma";
-    return fields;
+    return ExportedLineFields(line);
   }
-
-  TempFolder temp_{"mox_export"};
-  const fs::path& folder_ = temp_.path();
 };
 
 // Start-up values: birth 14 September 1939, test 1 January 1972, age 32 years

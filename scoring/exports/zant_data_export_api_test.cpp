@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data_export_test.h"
 #include "kestrin_library.h"
-#include "temp_folder.h"
 #include "zant_case_api.h"
 
 namespace {
@@ -16,36 +16,14 @@ namespace {
 using namespace zant_case_api;
 namespace fs = std::filesystem;
 
-class ZantDataExportApi : public ::testing::Test {
+class ZantDataExportApi : public DataExportTest {
  protected:
-  std::string PathOf(const std::string& name) const { return temp_.PathOf(name); }
-  static std::string ReadAll(const std::string& path) { return ReadWholeFile(path); }
-  static int16_t Export(const std::string& path, const char* mode) {
-    return K32Call<int16_t>("ExportZantData", path.c_str(), mode);
-  }
-
-  TempFolder temp_{"zant_export"};
-  const fs::path& folder_ = temp_.path();
+  ZantDataExportApi() : DataExportTest("ExportZantData", "zant_export") {}
 };
 
 // The line of the start-up values: birth 14 September 1939, test 31 December
 // 1960, age 21 years 3 months 17 days, sex 1; every other field empty.
 const std::string kStartUpLine = ",,,,19390914,19601231,0210317,M,,,," + std::string(49, ',') + "\n";
-
-// The fields of a line, without the comma after the last one and the line feed.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  for (char c : line) {
-    if (c == ',') {
-      fields.push_back(field);
-      field.clear();
-    } else if (c != '\n') {
-      field += c;
-    }
-  }
-  return fields;
-}
 
 TEST_F(ZantDataExportApi, LineRightAfterLoad) {
   const std::string path = PathOf("ZANT.DAT");
@@ -131,7 +109,7 @@ TEST_F(ZantDataExportApi, DatesAndAgeWithAMissingPartLeaveTheirFieldEmpty) {
   const std::string path = PathOf("ZANT.DAT");
   K32Call("SetZantDateOfTestDay", "");
   ASSERT_EQ(Export(path, "w"), 0);
-  std::vector<std::string> fields = Fields(ReadAll(path));
+  std::vector<std::string> fields = ExportedLineFields(ReadAll(path));
   ASSERT_EQ(fields.size(), 60u);
   EXPECT_EQ(fields[4], "19390914");
   EXPECT_EQ(fields[5], "") << "test day missing";
@@ -141,7 +119,7 @@ TEST_F(ZantDataExportApi, DatesAndAgeWithAMissingPartLeaveTheirFieldEmpty) {
   K32Call("SetZantDateOfTestDay", "31");
   K32Call("SetZantDateOfTestYear", "1930");
   ASSERT_EQ(Export(path, "w"), 0);
-  fields = Fields(ReadAll(path));
+  fields = ExportedLineFields(ReadAll(path));
   EXPECT_EQ(fields[5], "19301231");
   EXPECT_EQ(fields[6], "");
 
@@ -151,7 +129,7 @@ TEST_F(ZantDataExportApi, DatesAndAgeWithAMissingPartLeaveTheirFieldEmpty) {
   K32Call("SetCaseDateOfBirthMonth", "2");
   K32Call("SetCaseDateOfBirthDay", "-3");
   ASSERT_EQ(Export(path, "w"), 0);
-  fields = Fields(ReadAll(path));
+  fields = ExportedLineFields(ReadAll(path));
   EXPECT_EQ(fields[4], "080102-3");
   EXPECT_EQ(fields[6], "") << "an invalid birth date has no age";
 }
@@ -166,7 +144,7 @@ TEST_F(ZantDataExportApi, SeparatorsInsideTextFieldsBecomeBlanks) {
   const std::string text = ReadAll(path);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 0);
-  const std::vector<std::string> fields = Fields(text);
+  const std::vector<std::string> fields = ExportedLineFields(text);
   ASSERT_EQ(fields.size(), 60u);
   EXPECT_EQ(fields[0], "Ann  Marie");
   EXPECT_EQ(fields[2], "Lee  Smith");

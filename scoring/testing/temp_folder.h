@@ -1,14 +1,12 @@
 #pragma once
 
 // A new empty folder under the system's temporary folder for one test, removed
-// with everything in it when the test ends; and reading a file whole.
+// with everything in it when the test ends.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 class TempFolder {
@@ -28,10 +26,3 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
-
-inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
