@@ -1,30 +1,24 @@
 #include "norms/norm_file_text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "testing/temp_folder.h"
+#include "testing/whole_file.h"
 
 namespace {
 
 class NormFileText : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("norm_file_text_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+    WriteWholeFile(folder_ / name, bytes);
+    return temp_.PathOf(name);
   }
 
-  std::filesystem::path folder_;
+  TempFolder temp_{"norm_file_text"};
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(NormFileText, ReadsEveryByte) {

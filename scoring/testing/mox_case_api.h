@@ -9,15 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kestrin_library.h"
-#include "temp_folder.h"
+#include "norm_folder_copy.h"
 
 namespace mox_case_api {
 
@@ -89,20 +87,12 @@ inline std::string Fixed2(double value) {
 // again at the end of the test. Tests overwrite single files with the texts below.
 class MoxNormFolder {
  public:
-  MoxNormFolder() {
-    std::filesystem::copy(TORVA_BIN_DIR "/moxdata", folder_.path(), std::filesystem::copy_options::recursive);
-  }
-
-  void Write(const std::string& fileName, const std::string& text) const {
-    std::ofstream(folder_.path() / fileName, std::ios::binary | std::ios::trunc) << text;
-  }
+  void Write(const std::string& fileName, const std::string& text) const { copy_.Write(fileName, text); }
   // Loads the folder as the library's MOX-III norms.
-  NormLoadResult Load() const {
-    return K32Call<NormLoadResult>("LoadMoxDataFiles", (folder_.path().string() + "/").c_str());
-  }
+  NormLoadResult Load() const { return K32Call<NormLoadResult>("LoadMoxDataFiles", copy_.LoaderPath().c_str()); }
 
  private:
-  TempFolder folder_{"mox_norms"};
+  NormFolderCopy copy_{"moxdata"};
 };
 
 // Norm-file texts in the layouts the loader reads.

@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+#include "testing/whole_file.h"
 
 // Compares two tables of any rank cell by cell; reports the first difference.
 template <class T>

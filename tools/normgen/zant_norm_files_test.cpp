@@ -102,17 +102,17 @@ TEST(GeneratedZantNormFiles, LayoutsAndLineCounts) {
       {"B7.TXT", 3 + 14},
   };
   for (const auto& f : files) {
-    const std::string text = ReadFile(kGeneratedFolder + f.name);
+    const std::string text = ReadWholeFile(kGeneratedFolder + f.name);
     EXPECT_EQ(CountCrLfLines(text), f.lines) << f.name;
     EXPECT_EQ(text.size() >= 2 ? text.substr(text.size() - 2) : "", "\r\n") << f.name << " ends its last line";
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << f.name << " has no empty line";
     EXPECT_EQ(text.find("\n\r\n"), std::string::npos) << f.name;
   }
   // The composite files end with their last record: nothing after the table.
-  const std::string viq = ReadFile(kGeneratedFolder + "CONFVIQ.TXT");
+  const std::string viq = ReadWholeFile(kGeneratedFolder + "CONFVIQ.TXT");
   EXPECT_EQ(viq.substr(viq.rfind("\r\n", viq.size() - 3) + 2, 3), "60\t");
   // The Free Recall heading keeps its historical spelling.
-  EXPECT_NE(ReadFile(kGeneratedFolder + "A11.TXT").find("\r\nInsidental Learning-Free Recall\t"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(kGeneratedFolder + "A11.TXT").find("\r\nInsidental Learning-Free Recall\t"), std::string::npos);
 }
 
 TEST(GeneratedZantNormFiles, FilesAreTheSameOnEveryRun) {
@@ -121,7 +121,7 @@ TEST(GeneratedZantNormFiles, FilesAreTheSameOnEveryRun) {
   for (const ZantNormFile& file : kZantNormFiles) {
     const std::string text = ZantNormFileText(file, first);
     EXPECT_EQ(text, ZantNormFileText(file, second)) << file.name;
-    EXPECT_EQ(text, ReadFile(kGeneratedFolder + std::string(file.name))) << file.name << " in the program folder";
+    EXPECT_EQ(text, ReadWholeFile(kGeneratedFolder + std::string(file.name))) << file.name << " in the program folder";
   }
 }
 

@@ -1,36 +1,23 @@
 #include "mox/norms/mox_norm_loader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "mox/norms/mox_norm_lookups.h"
 #include "mox/norms/mox_norm_readers.h"
 #include "norms/norm_text.h"
 #include "state/library_state.h"
+#include "testing/norm_folder_copy.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The folder the build fills with the synthetic norm files.
-const fs::path kGeneratedFolder = TORVA_BIN_DIR "/moxdata";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+const fs::path kGeneratedFolder = GeneratedNormFolder("moxdata");
 
 int CountLines(std::string_view text) {
   NormTextCursor cursor(text);
@@ -61,19 +48,12 @@ TEST(MoxNormSteps, SixtyNineStepsInTheirOrder) {
 // A copy of the generated folder that a test may damage.
 class MoxNormLoader : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("mox_norm_loader_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::copy(kGeneratedFolder, folder_);
-  }
-  void TearDown() override {
-    UnloadMoxNorms();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { UnloadMoxNorms(); }
 
-  NormLoadResult Load() { return LoadMoxNorms((folder_.string() + "/").c_str()); }
+  NormLoadResult Load() { return LoadMoxNorms(copy_.LoaderPath().c_str()); }
 
-  fs::path folder_;
+  NormFolderCopy copy_{"moxdata"};
+  const fs::path& folder_ = copy_.path();
 };
 
 TEST_F(MoxNormLoader, GeneratedFolderLoadsEveryTable) {
@@ -153,7 +133,7 @@ TEST_F(MoxNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
     const std::string name(MoxNormStepFileName(step));
     if (name.empty()) continue;
     const fs::path path = folder_ / name;
-    const std::string good = ReadFile(path);
+    const std::string good = ReadWholeFile(path);
     ASSERT_FALSE(good.empty()) << name;
     std::string noise(good.size(), '\0');
     for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
@@ -171,13 +151,13 @@ TEST_F(MoxNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
         {"empty", "", kNormFileMalformed},
     };
     for (const auto& copy : copies) {
-      WriteFile(path, copy.bytes);
+      WriteWholeFile(path, copy.bytes);
       EXPECT_EQ(Load(), copy.code) << name << " " << copy.damage;
       if (name != "LMITS.TXT") {
         EXPECT_NE(LookupMoxPrimaryScaledScore(0, 40, 0), MISSING) << "the files before stay read";
       }
     }
-    WriteFile(path, good);
+    WriteWholeFile(path, good);
   }
 }
 
@@ -188,7 +168,7 @@ TEST(MoxNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
   for (const MoxNormStep& step : kMoxNormSteps) {
     const std::string_view name = MoxNormStepFileName(step);
     if (name.empty()) continue;
-    const std::string good = ReadFile(kGeneratedFolder / name);
+    const std::string good = ReadWholeFile(kGeneratedFolder / name);
     for (int round = 0; round < 40; ++round) {
       std::string text = good;
       for (int change = 0; change < 1 + round % 8; ++change) {

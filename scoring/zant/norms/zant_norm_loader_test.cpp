@@ -1,15 +1,13 @@
 #include "zant/norms/zant_norm_loader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "state/library_state.h"
+#include "testing/norm_folder_copy.h"
 #include "zant/norms/zant_norm_files.h"
 #include "zant/norms/zant_norm_lookups.h"
 #include "zant/norms/zant_norm_readers.h"
@@ -19,35 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder the build fills with the synthetic norm files.
-const fs::path kGeneratedFolder = TORVA_BIN_DIR "/zantdata";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+const fs::path kGeneratedFolder = GeneratedNormFolder("zantdata");
 
 // A copy of the generated folder that a test may damage.
 class ZantNormLoader : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zant_norm_loader_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::copy(kGeneratedFolder, folder_);
-  }
-  void TearDown() override {
-    UnloadZantNorms();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { UnloadZantNorms(); }
 
-  NormLoadResult Load() { return LoadZantNorms((folder_.string() + "/").c_str()); }
+  NormLoadResult Load() { return LoadZantNorms(copy_.LoaderPath().c_str()); }
 
-  fs::path folder_;
+  NormFolderCopy copy_{"zantdata"};
+  const fs::path& folder_ = copy_.path();
 };
 
 TEST_F(ZantNormLoader, GeneratedFolderLoadsEveryTable) {
@@ -127,7 +107,7 @@ TEST_F(ZantNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
   for (std::size_t i = 0; i < std::size(files); ++i) {
     ASSERT_EQ(kZantNormFiles[i].name, files[i].name) << "in loading order";
     const fs::path path = folder_ / files[i].name;
-    const std::string good = ReadFile(path);
+    const std::string good = ReadWholeFile(path);
     std::string noise(good.size(), '\0');
     for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
     const struct {
@@ -140,11 +120,11 @@ TEST_F(ZantNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
         {"empty", "", kNormFileMalformed},
     };
     for (const auto& copy : copies) {
-      WriteFile(path, copy.bytes);
+      WriteWholeFile(path, copy.bytes);
       EXPECT_EQ(Load(), copy.code) << files[i].name << " " << copy.damage;
       if (i > 0) EXPECT_NE(LookupZantScaledScore(kZantSlotAR, 10, 0), MISSING) << "the files before stay read";
     }
-    WriteFile(path, good);
+    WriteWholeFile(path, good);
   }
 }
 
@@ -153,7 +133,7 @@ TEST(ZantNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
   // places: the reader answers a code and writes nowhere outside its tables.
   std::mt19937 random(7);
   for (const ZantNormFile& file : kZantNormFiles) {
-    const std::string good = ReadFile(kGeneratedFolder / file.name);
+    const std::string good = ReadWholeFile(kGeneratedFolder / file.name);
     for (int round = 0; round < 40; ++round) {
       std::string text = good;
       for (int change = 0; change < 1 + round % 8; ++change) {
