@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "testing/sum_norm_record_cases.h"
+#include "testing/whole_file.h"
 
 namespace {
 
 const std::string kFixtures = TORVA_SOURCE_DIR "/scoring/mox/norms/testdata/";
 
-std::string Fixture(const std::string& name) {
-  std::ifstream file(kFixtures + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string Fixture(const std::string& name) { return ReadWholeFile(kFixtures + name); }
 
 // The step that reads the file `name` of the norm folder.
 MoxNormStep StepOf(std::string_view name) {
@@ -135,13 +130,7 @@ TEST(MoxNormReaders, IndexNormRecords) {
   ASSERT_EQ(ReadAs("DELREC.TXT", "index_norms.txt", norms), kNormsLoaded);
   const auto& table = norms.indexNorms[5];
   ASSERT_EQ(table.size(), 20u);
-  const struct {
-    int32_t sum;
-    int32_t score;
-    const char* percentile;
-    const char* interval90;
-    const char* interval95;
-  } cases[] = {
+  ExpectSumNormRecords(table, {
       {12, 85, "16", "80-90", "78-92"},
       {13, 90, ">99", "85-95", "84-96"},
       {14, 95, "<1", "90-100", "89-101"},
@@ -158,13 +147,7 @@ TEST(MoxNormReaders, IndexNormRecords) {
       // The line of sum 0 and the note are skipped.
       {0, MISSING, "", "", ""},
       {1, MISSING, "", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(table[c.sum].score, c.score) << c.sum;
-    EXPECT_EQ(table[c.sum].percentile, c.percentile) << c.sum;
-    EXPECT_EQ(table[c.sum].interval90, c.interval90) << c.sum;
-    EXPECT_EQ(table[c.sum].interval95, c.interval95) << c.sum;
-  }
+  });
 }
 
 TEST(MoxNormReaders, IndexSumAboveTheLargestIsMalformed) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "testing/sum_norm_record_cases.h"
+
 namespace {
 
 const std::string kFixtures = TORVA_SOURCE_DIR "/scoring/zant/norms/testdata/";
@@ -72,13 +74,7 @@ TEST(ZantNormReaders, CompositeRecords) {
   ASSERT_EQ(ReadFixture("CONFPSI.TXT", "conf_psi.txt", norms), kNormsLoaded);
   const auto& table = norms.compositeNorms[kZantPSI];
   ASSERT_EQ(table.size(), 39u);
-  const struct {
-    int32_t sum;
-    int32_t score;
-    const char* percentile;
-    const char* interval90;
-    const char* interval95;
-  } cases[] = {
+  ExpectSumNormRecords(table, {
       {2, 45, "<1", "41-57", "40-58"},
       {20, 100, "50", "93-107", "92-108"},
       {3, 48, "<1", "44-60", "43-61"},
@@ -93,13 +89,7 @@ TEST(ZantNormReaders, CompositeRecords) {
       // The record of sum 0 on the "4" line is skipped.
       {0, MISSING, "", "", ""},
       {6, MISSING, "", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(table[c.sum].score, c.score) << c.sum;
-    EXPECT_EQ(table[c.sum].percentile, c.percentile) << c.sum;
-    EXPECT_EQ(table[c.sum].interval90, c.interval90) << c.sum;
-    EXPECT_EQ(table[c.sum].interval95, c.interval95) << c.sum;
-  }
+  });
 }
 
 TEST(ZantNormReaders, CompositeSumAboveTheLargestIsMalformed) {
