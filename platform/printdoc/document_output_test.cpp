@@ -10,7 +10,7 @@
 #include "flow_document.h"
 #include "page_renderer.h"
 #include "printer_device.h"
-#include "testing/qt_test_app.h"
+#include "qt_test_app.h"
 
 namespace printdoc {
 namespace {
@@ -93,7 +93,6 @@ void checkShapes(const QImage& image, double dotsPerInch) {
 class DocumentOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::qtTestApp();
     ASSERT_TRUE(dir.isValid());
     doc.setLeftMargin(1440);
     doc.setRightMargin(720);

@@ -6,7 +6,7 @@
 
 #include "document_error.h"
 #include "printer_device.h"
-#include "testing/qt_test_app.h"
+#include "qt_test_app.h"
 
 namespace printdoc {
 namespace {
@@ -58,7 +58,6 @@ class EventLog : public DocumentEvents {
 class FlowDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::qtTestApp();
     // The report's page set-up.
     doc.setLeftMargin(1440);
     doc.setRightMargin(720);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "key_codes.h"
-#include "testing/qt_test_app.h"
+#include "qt_test_app.h"
 
 namespace printdoc {
 namespace {
@@ -21,7 +21,6 @@ class KeyLog : public DocumentEvents {
 class PreviewWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::qtTestApp();
     doc.setEventHandler(&keys);
     doc.startDocument();
     // Page 1 has a black block at its top left, page 2 at its bottom right.

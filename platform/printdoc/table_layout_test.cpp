@@ -5,7 +5,7 @@
 #include <set>
 
 #include "flow_document.h"
-#include "testing/qt_test_app.h"
+#include "qt_test_app.h"
 
 namespace printdoc {
 namespace {
@@ -40,7 +40,6 @@ const TextRun* runWithText(const std::vector<TextRun>& runs, const QString& text
 
 class TableLayoutTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::qtTestApp(); }
   TextMeasurer measurer;
 };
 

@@ -3,14 +3,13 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-#include "testing/qt_test_app.h"
+#include "qt_test_app.h"
 
 namespace printdoc {
 namespace {
 
 class TextMeasurerTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::qtTestApp(); }
   FontSpec serif12;  // "Times New Roman" 12, the report's base font
   TextMeasurer measurer;
 };

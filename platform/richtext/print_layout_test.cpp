@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
 #include "rich_text_editor.h"
 #include "testing/document_probe.h"
 

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
 #include "rtf_reader.h"
 #include "testing/document_probe.h"
 

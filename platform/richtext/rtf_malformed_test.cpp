@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "qt_test_app.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
 #include "testing/document_probe.h"

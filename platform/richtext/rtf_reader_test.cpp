@@ -3,6 +3,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
 #include "testing/document_probe.h"
 
 using namespace Qt::Literals::StringLiterals;

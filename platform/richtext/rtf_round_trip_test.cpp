@@ -1,6 +1,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
 #include "testing/document_probe.h"

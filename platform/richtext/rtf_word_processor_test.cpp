@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
 #include "rich_text_editor.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"

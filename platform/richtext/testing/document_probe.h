@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QTextCharFormat>
-#include <ostream>
 
 class QTextDocument;
 
@@ -16,6 +15,3 @@ QTextCharFormat FormatAt(const QTextDocument& document, int position);
 
 // Reads RTF given as text; fails the test when the reader refuses it.
 void ReadRtfText(const QString& rtf, QTextDocument& document);
-
-// Lets test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
