@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "composite_pair_tables.h"
 #include "norm_file_writer.h"
 #include "norm_model.h"
 #include "sum_norm_records.h"
 #include "norms/percentile_word.h"
+#include "scaled_score_rows.h"
 #include "zant_synthetic_norms.h"
 
 namespace {
@@ -92,18 +94,6 @@ RawScoreModel RawModelOf(const MoxRawScoreInfo& range, const ScoreModel& model) 
   return {range.minRaw, range.maxRaw, model.meanShare, model.sdShare, model.kind};
 }
 
-void FillScaledTable(const MoxRawScoreInfo& range, const ScoreModel& score, std::vector<ScaledScoreRow>& rows) {
-  const RawScoreModel model = RawModelOf(range, score);
-  rows.assign(static_cast<std::size_t>(range.maxRaw - range.minRaw) + 1, ScaledScoreRow());
-  for (int32_t raw = range.minRaw; raw <= range.maxRaw; ++raw) {
-    ScaledScoreRow& row = rows[raw - range.minRaw];
-    for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-      row.scaled[ageGroup] = norm_model::ScaledScore(model, raw, ageGroup);
-    }
-    row.reference = norm_model::ScaledScore(model, raw, -1);
-  }
-}
-
 // Cumulative proportions of a raw score in place of scaled scores (point 10);
 // the table keeps them as whole percentages.
 void FillPercentageTable(int32_t score, MoxSyntheticNorms& norms) {
@@ -134,32 +124,26 @@ void FillRawToScaledTables(MoxSyntheticNorms& norms) {
   MoxNorms& tables = norms.tables;
   for (int32_t subtest = 0; subtest < kMoxPrimaryCount; ++subtest) {
     if (subtest == kMoxPrimaryLetterNumber) continue;
-    FillScaledTable(kMoxPrimarySubtests[subtest], kPrimaryModels[subtest], tables.primaryNorms[subtest]);
+    FillScaledScoreRows(RawModelOf(kMoxPrimarySubtests[subtest], kPrimaryModels[subtest]),
+                        tables.primaryNorms[subtest]);
   }
   for (int32_t score = 0; score < kMoxAuditoryCount; ++score) {
-    FillScaledTable(kMoxAuditoryScores[score], kAuditoryModels[score], tables.auditoryNorms[score]);
+    FillScaledScoreRows(RawModelOf(kMoxAuditoryScores[score], kAuditoryModels[score]), tables.auditoryNorms[score]);
   }
   for (int32_t score = 0; score < kMoxSupplementalCount; ++score) {
     if (score == kMoxSupplementalDigitSpan) continue;
     if (score == kMoxSupplementalInformation || score == kMoxSupplementalDiscrimination) {
       FillPercentageTable(score, norms);
     } else {
-      FillScaledTable(kMoxSupplementalScores[score], kSupplementalModels[score], tables.supplementalNorms[score]);
+      FillScaledScoreRows(RawModelOf(kMoxSupplementalScores[score], kSupplementalModels[score]),
+                          tables.supplementalNorms[score]);
     }
   }
 }
 
-std::array<double, kAgeGroupCount> SemsByAgeGroup(double reliability) {
-  std::array<double, kAgeGroupCount> sems{};
-  for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-    sems[ageGroup] = Rounded(norm_model::ScaledSem(norm_model::ReliabilityAt(reliability, ageGroup)), 2);
-  }
-  return sems;
-}
-
 void FillSems(MoxNorms& tables) {
   for (int32_t subtest = 0; subtest < kMoxPrimaryCount; ++subtest) {
-    tables.primarySems[subtest] = SemsByAgeGroup(kPrimaryModels[subtest].reliability);
+    tables.primarySems[subtest] = norm_model::ScaledSemsByAgeGroup(kPrimaryModels[subtest].reliability);
   }
   for (int32_t index = 0; index < kMoxIndexCount; ++index) {
     for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
@@ -212,18 +196,9 @@ void FillCompositePercentiles(MoxNorms& tables) {
 void FillIndexPairs(MoxNorms& tables) {
   for (int32_t pair = 0; pair < kMoxIndexPairCount; ++pair) {
     const MoxIndexPairInfo& indexes = kMoxIndexPairs[pair];
-    for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-      const double semA = tables.indexSems[indexes.first][ageGroup];
-      const double semB = tables.indexSems[indexes.second][ageGroup];
-      tables.indexPairSigs[pair][ageGroup][0] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ05);
-      tables.indexPairSigs[pair][ageGroup][1] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ15);
-    }
-    const double correlation =
-        norm_model::CompositeCorrelation(MoxIndexMemberCount(indexes.first), MoxIndexMemberCount(indexes.second));
-    const double differenceSd = 15.0 * std::sqrt(2.0 * (1.0 - correlation));
-    for (int32_t difference = 0; difference <= kMoxMaxIndexDiff; ++difference) {
-      tables.indexPairFreqs[pair][difference] = Rounded(norm_model::PercentAtLeastAbsolute(difference, differenceSd), 1);
-    }
+    FillCompositePairTables(tables.indexSems[indexes.first], tables.indexSems[indexes.second],
+                            MoxIndexMemberCount(indexes.first), MoxIndexMemberCount(indexes.second),
+                            tables.indexPairSigs[pair], tables.indexPairFreqs[pair]);
   }
 }
 
@@ -246,8 +221,8 @@ void FillSubtestPairs(MoxNorms& tables) {
   std::vector<double> combinedSems;
   for (const MoxCombinedSubtestInfo& entry : kMoxCombinedSubtests) {
     combinedSems.push_back(entry.primary ? primarySems[entry.score]
-                                         : norm_model::AverageOverAgeGroups(
-                                               SemsByAgeGroup(kSupplementalModels[entry.score].reliability)));
+                                         : norm_model::AverageOverAgeGroups(norm_model::ScaledSemsByAgeGroup(
+                                               kSupplementalModels[entry.score].reliability)));
   }
   FillPairSigs(combinedSems, tables.combinedPairSigs);
 }
@@ -274,7 +249,7 @@ void FillAbilityMemory(MoxNorms& tables) {
         simple[0] = norm_model::RoundedCriticalValue(semMemory, semAbility, norm_model::kZ01);
       }
       const double predictedSd = 15.0 * std::sqrt(1.0 - r * r);
-      const double simpleSd = 15.0 * std::sqrt(2.0 * (1.0 - r));
+      const double simpleSd = norm_model::CompositeDifferenceSd(r);
       for (int32_t column = 0; column < kMoxAbilityMemoryCutCount; ++column) {
         const double z = norm_model::NormalQuantile(1.0 - kCutPercents[column] / 100.0);
         tables.predictedCuts[ability][index][column] = static_cast<int32_t>(std::lround(predictedSd * z));

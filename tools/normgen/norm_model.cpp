@@ -69,6 +69,14 @@ double ReliabilityAt(double middleReliability, int32_t ageGroup) {
 
 double ScaledSem(double reliability) { return 3.0 * std::sqrt(1.0 - reliability); }
 
+std::array<double, kAgeGroups> ScaledSemsByAgeGroup(double middleReliability) {
+  std::array<double, kAgeGroups> sems{};
+  for (int32_t ageGroup = 0; ageGroup < kAgeGroups; ++ageGroup) {
+    sems[ageGroup] = Rounded(ScaledSem(ReliabilityAt(middleReliability, ageGroup)), 2);
+  }
+  return sems;
+}
+
 double CompositeSem(const std::vector<double>& memberSems) {
   double errorVariance = 0.0;
   for (double sem : memberSems) errorVariance += Square(sem);
@@ -92,6 +100,8 @@ double CompositeCorrelation(int32_t ka, int32_t kb) {
   const double b = kb;
   return a * b * rho / std::sqrt(a * (1.0 + (a - 1.0) * rho) * b * (1.0 + (b - 1.0) * rho));
 }
+
+double CompositeDifferenceSd(double correlation) { return 15.0 * std::sqrt(2.0 * (1.0 - correlation)); }
 
 double NormalCdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 

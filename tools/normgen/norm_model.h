@@ -124,6 +124,8 @@ int32_t RawScoreAtProportion(const RawScoreModel& model, double proportion, int3
 // Reliability of a subtest at an AgeGroup (point 5) and the SEM of a scaled score.
 double ReliabilityAt(double middleReliability, int32_t ageGroup);
 double ScaledSem(double reliability);
+// The SEMs of a subtest at the 13 AgeGroups, rounded to two decimals as the files give them.
+std::array<double, 13> ScaledSemsByAgeGroup(double middleReliability);
 // SEM of a composite of subtests with these SEMs (point 5).
 double CompositeSem(const std::vector<double>& memberSems);
 
@@ -132,6 +134,8 @@ int32_t CompositeScore(int32_t sum, int32_t memberCount);
 double SumSd(int32_t memberCount);
 // Correlation of two composites of ka and kb different subtests.
 double CompositeCorrelation(int32_t ka, int32_t kb);
+// SD of the difference between two composite scores that correlate `correlation`.
+double CompositeDifferenceSd(double correlation);
 
 // The standard normal distribution and its inverse.
 double NormalCdf(double z);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "composite_pair_tables.h"
 #include "norm_file_writer.h"
 #include "norm_model.h"
 #include "sum_norm_records.h"
 #include "norms/percentile_word.h"
+#include "scaled_score_rows.h"
 #include "zant/norms/zant_norm_files.h"
 
 namespace {
@@ -73,19 +75,8 @@ RawScoreModel RawModelOf(const SubtestModel& subtest) {
 
 void FillSubtests(ZantNorms& tables) {
   for (const SubtestModel& subtest : kSubtestModels) {
-    const RawScoreModel model = RawModelOf(subtest);
-    auto& rows = tables.subtestNorms[subtest.slot];
-    rows.resize(model.maxRaw + 1);
-    for (int32_t raw = 0; raw <= model.maxRaw; ++raw) {
-      for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-        rows[raw].scaled[ageGroup] = norm_model::ScaledScore(model, raw, ageGroup);
-      }
-      rows[raw].reference = norm_model::ScaledScore(model, raw, -1);
-    }
-    for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-      const double reliability = norm_model::ReliabilityAt(subtest.reliability, ageGroup);
-      tables.subtestSems[subtest.slot][ageGroup] = Rounded(norm_model::ScaledSem(reliability), 2);
-    }
+    FillScaledScoreRows(RawModelOf(subtest), tables.subtestNorms[subtest.slot]);
+    tables.subtestSems[subtest.slot] = norm_model::ScaledSemsByAgeGroup(subtest.reliability);
   }
 }
 
@@ -112,19 +103,9 @@ void FillComposites(ZantSyntheticNorms& norms) {
 void FillCompositeDifferences(ZantNorms& tables) {
   for (int32_t pair = 0; pair < kZantCompositePairCount; ++pair) {
     const ZantCompositePairInfo& composites = kZantCompositePairs[pair];
-    for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
-      const double semA = tables.compositeSems[composites.first][ageGroup];
-      const double semB = tables.compositeSems[composites.second][ageGroup];
-      tables.compositeDiffSigs[pair][ageGroup][0] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ05);
-      tables.compositeDiffSigs[pair][ageGroup][1] = norm_model::RoundedCriticalValue(semA, semB, norm_model::kZ15);
-    }
-    const double correlation = norm_model::CompositeCorrelation(ZantCompositeMemberCount(composites.first),
-                                                                ZantCompositeMemberCount(composites.second));
-    const double differenceSd = 15.0 * std::sqrt(2.0 * (1.0 - correlation));
-    for (int32_t difference = 0; difference <= kZantMaxCompositeDiff; ++difference) {
-      tables.compositeDiffFreqs[pair][difference] =
-          Rounded(norm_model::PercentAtLeastAbsolute(difference, differenceSd), 1);
-    }
+    FillCompositePairTables(tables.compositeSems[composites.first], tables.compositeSems[composites.second],
+                            ZantCompositeMemberCount(composites.first), ZantCompositeMemberCount(composites.second),
+                            tables.compositeDiffSigs[pair], tables.compositeDiffFreqs[pair]);
   }
 }
 
