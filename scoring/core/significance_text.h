@@ -14,5 +14,8 @@ struct SignificanceLevels {
   const char* lenientLabel;  // level 1, e.g. ".15"
 };
 
+// The levels of the score-pair comparisons of both batteries.
+inline constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
+
 std::string SignificanceLevelText(double difference, double strictCritical, double lenientCritical,
                                   const SignificanceLevels& labels, int32_t chosenLevel);

@@ -4,6 +4,7 @@
 
 #include "core/index_checks.h"
 #include "core/number_format.h"
+#include "core/pair_index.h"
 #include "core/saturating_int.h"
 #include "core/significance_text.h"
 #include "mox/mox_record.h"
@@ -12,8 +13,6 @@
 #include "mox/norms/mox_norm_lookups.h"
 
 namespace {
-
-constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
 
 int32_t ChosenLevel() { return GetMoxOptionSetting(kMoxOptionIndexDiffLevel); }
 
@@ -36,13 +35,7 @@ int32_t CombinedScaledScoreAt(int32_t entry, int32_t ageGroup) {
 
 }  // namespace
 
-int32_t GetMoxIndexPairIndex(int32_t a, int32_t b) {
-  for (int32_t pair = 0; pair < kMoxIndexPairCount; ++pair) {
-    const MoxIndexPairInfo& info = kMoxIndexPairs[pair];
-    if ((info.first == a && info.second == b) || (info.first == b && info.second == a)) return pair;
-  }
-  return MISSING;
-}
+int32_t GetMoxIndexPairIndex(int32_t a, int32_t b) { return FindPairIndex(kMoxIndexPairs, a, b); }
 
 int32_t GetMoxPrimaryIndexDiffValue(int32_t a, int32_t b) {
   if (!IsMoxIndexValid(a) || !IsMoxIndexValid(b)) return MISSING;

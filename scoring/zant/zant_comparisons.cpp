@@ -9,6 +9,7 @@
 #include "core/base_rate_band.h"
 #include "core/index_checks.h"
 #include "core/number_format.h"
+#include "core/pair_index.h"
 #include "core/significance_text.h"
 #include "zant/norms/zant_norm_lookups.h"
 #include "zant/norms/zant_norms.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr SignificanceLevels kLevels05And15 = {".05", ".15"};
 // The percentages of the mean-difference cut points, rarest first.
 constexpr std::string_view kMeanDiffCutPercents[kZantMeanDiffCutCount] = {"1", "2", "5", "10", "25"};
 
@@ -116,13 +116,7 @@ double CriticalValueAtChosenLevel(int32_t table, int32_t slot) {
 
 }  // namespace
 
-int32_t GetZantCompositePairIndex(int32_t a, int32_t b) {
-  for (int32_t pair = 0; pair < kZantCompositePairCount; ++pair) {
-    const ZantCompositePairInfo& info = kZantCompositePairs[pair];
-    if ((info.first == a && info.second == b) || (info.first == b && info.second == a)) return pair;
-  }
-  return MISSING;
-}
+int32_t GetZantCompositePairIndex(int32_t a, int32_t b) { return FindPairIndex(kZantCompositePairs, a, b); }
 
 int32_t GetZantCompositeDifferenceValue(int32_t a, int32_t b) {
   if (!IsZantCompositeValid(a) || !IsZantCompositeValid(b)) return MISSING;
