@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +9,6 @@
 #include "statement.h"
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string Describe(const std::filesystem::path& file) { return "The database " + file.string(); }
 
@@ -149,7 +142,7 @@ bool Database::hasTable(std::string_view table) const {
 }
 
 const TableSchema& Database::schema(std::string_view table) const {
-  std::string key = Upper(table);
+  std::string key = UpperCaseAscii(table);
   if (auto it = schemas_.find(key); it != schemas_.end()) return it->second;
 
   const FieldValue name{std::string(table)};

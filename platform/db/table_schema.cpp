@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 size_t CountCharacters(const std::string& utf8) {
   size_t count = 0;
   for (unsigned char c : utf8) {
@@ -49,6 +43,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string UpperCaseAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
 std::string QuoteIdentifier(std::string_view name) {
   std::string out = "\"";
   for (char c : name) {
@@ -61,7 +61,7 @@ std::string QuoteIdentifier(std::string_view name) {
 
 FieldSpec ParseFieldSpec(std::string name, std::string_view declaredType) {
   FieldSpec spec{std::move(name), FieldKind::Any, 0};
-  std::string type = Upper(declaredType);
+  std::string type = UpperCaseAscii(declaredType);
   if (type == "SMALLINT") {
     spec.kind = FieldKind::Integer16;
   } else if (type == "INTEGER") {

@@ -43,5 +43,7 @@ struct TableSchema {
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The text with its ASCII letters in upper case.
+std::string UpperCaseAscii(std::string_view text);
 // "name" with any double quote doubled: only ever applied to names read from the file's own schema.
 std::string QuoteIdentifier(std::string_view name);
