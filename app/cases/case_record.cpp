@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cases/case_row_texts.h"
 #include "db_error.h"
-#include "library/scoring_library.h"
 #include "options/option_set.h"
 #include "options/options_store.h"
 #include "program/globals.h"
@@ -13,8 +13,6 @@
 #include "screens/demographics/demographics_access.h"
 
 namespace {
-
-void SetText(TableRecordset& row, const char* field, const QString& text) { row.setValue(field, text.toStdString()); }
 
 TableRecordset AddCaseRow(Database& db, const char* table, std::int16_t caseId) {
   TableRecordset row = db.openTable(table);
@@ -68,19 +66,11 @@ bool CreateDatabaseCaseRecord() {
     gCaseID = *id;
 
     TableRecordset caseData = AddCaseRow(db, "tblCaseData", *id);
-    SetText(caseData, "FirstName", K32_TEXT(GetCaseFirstName));
-    SetText(caseData, "MI", K32_TEXT(GetCaseMiddleInitial));
-    SetText(caseData, "LastName", K32_TEXT(GetCaseLastName));
-    SetText(caseData, "id", K32_TEXT(GetCaseID));
-    SetText(caseData, "sex", K32_TEXT(GetCaseSex));
-    SetText(caseData, "BirthDate", birthDate);
+    SetFieldTexts(caseData, CaseDataFieldTexts(birthDate));
     caseData.update();
 
     TableRecordset examiner = AddCaseRow(db, "tblExaminer", *id);
-    SetText(examiner, "name", K32_TEXT(GetCaseExaminer));
-    SetText(examiner, "title", K32_TEXT(GetCaseExaminerTitle));
-    SetText(examiner, "license", K32_TEXT(GetCaseExaminerLicense));
-    SetText(examiner, "site", K32_TEXT(GetCaseSite));
+    SetFieldTexts(examiner, ExaminerFieldTexts());
     examiner.update();
 
     if (!DBSaveOptions(ProgramOptionsContext(), gOptions)) {

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <utility>
-#include <vector>
 
+#include "cases/case_row_texts.h"
 #include "database.h"
 #include "date_box.h"
 #include "db_error.h"
@@ -24,8 +24,6 @@ constexpr std::array<std::pair<const char*, int>, 4> kClientFields = {
     {{"FirstName", kFirstName}, {"MI", kMiddleInitial}, {"LastName", kLastName}, {"id", kClientId}}};
 constexpr std::array<std::pair<const char*, int>, 4> kExaminerFields = {
     {{"name", kExaminer}, {"title", kExaminerTitle}, {"license", kExaminerLicense}, {"site", kSite}}};
-
-void SetText(TableRecordset& row, const char* field, const QString& text) { row.setValue(field, text.toStdString()); }
 
 std::optional<QString> StoredText(TableRecordset& row, const char* field) {
   std::optional<std::string> text = row.value(field).text();
@@ -55,7 +53,7 @@ void TellError(const DbError& error, const char* where) {
 namespace {
 
 // Writes fields of the case's row of `table`; false, and the user told, when there is no row.
-bool WriteCaseRow(const char* table, const std::vector<std::pair<const char*, QString>>& values) {
+bool WriteCaseRow(const char* table, const FieldTexts& values) {
   std::optional<TableRecordset> row = CaseRow(table);
   if (!row) {
     Messages().tell(QStringLiteral("Attempting to save unexisting CaseID in %1.").arg(QLatin1String(table)),
@@ -63,7 +61,7 @@ bool WriteCaseRow(const char* table, const std::vector<std::pair<const char*, QS
     return false;
   }
   row->edit();
-  for (const auto& [field, text] : values) SetText(*row, field, text);
+  SetFieldTexts(*row, values);
   row->update();
   return true;
 }
@@ -72,16 +70,8 @@ bool WriteCaseRow(const char* table, const std::vector<std::pair<const char*, QS
 
 bool DemographicsScreen::SaveDemographicsData() {
   try {
-    return WriteCaseRow("tblCaseData", {{"FirstName", K32_TEXT(GetCaseFirstName)},
-                                        {"MI", K32_TEXT(GetCaseMiddleInitial)},
-                                        {"LastName", K32_TEXT(GetCaseLastName)},
-                                        {"id", K32_TEXT(GetCaseID)},
-                                        {"sex", K32_TEXT(GetCaseSex)},
-                                        {"BirthDate", txtDOB->dateText()}}) &&
-           WriteCaseRow("tblExaminer", {{"name", K32_TEXT(GetCaseExaminer)},
-                                        {"title", K32_TEXT(GetCaseExaminerTitle)},
-                                        {"license", K32_TEXT(GetCaseExaminerLicense)},
-                                        {"site", K32_TEXT(GetCaseSite)}});
+    return WriteCaseRow("tblCaseData", CaseDataFieldTexts(txtDOB->dateText())) &&
+           WriteCaseRow("tblExaminer", ExaminerFieldTexts());
   } catch (const DbError& error) {
     TellError(error, " in SaveDemographicsData Sub in frmDemog");
     return false;
