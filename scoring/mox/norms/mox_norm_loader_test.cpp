@@ -10,6 +10,7 @@
 #include "mox/norms/mox_norm_readers.h"
 #include "norms/norm_text.h"
 #include "state/library_state.h"
+#include "testing/byte_mutation.h"
 #include "testing/norm_folder_copy.h"
 
 namespace {
@@ -170,16 +171,7 @@ TEST(MoxNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
     if (name.empty()) continue;
     const std::string good = ReadWholeFile(kGeneratedFolder / name);
     for (int round = 0; round < 40; ++round) {
-      std::string text = good;
-      for (int change = 0; change < 1 + round % 8; ++change) {
-        const std::size_t at = random() % (text.size() + 1);
-        const char byte = static_cast<char>(random() & 0xFF);
-        switch (random() % 3) {
-          case 0: if (at < text.size()) text[at] = byte; break;
-          case 1: text.insert(at, 1, byte); break;
-          case 2: if (at < text.size()) text.erase(at, 1 + random() % 40); break;
-        }
-      }
+      const std::string text = MutateBytes(good, 1 + round % 8, random);
       MoxNorms norms;
       const NormLoadResult result = ReadMoxNormText(step, text, norms);
       EXPECT_TRUE(result == kNormsLoaded || result == kNormFileMalformed) << name << " " << result;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/library_state.h"
+#include "testing/byte_mutation.h"
 #include "testing/norm_folder_copy.h"
 #include "zant/norms/zant_norm_files.h"
 #include "zant/norms/zant_norm_lookups.h"
@@ -135,16 +136,7 @@ TEST(ZantNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
   for (const ZantNormFile& file : kZantNormFiles) {
     const std::string good = ReadWholeFile(kGeneratedFolder / file.name);
     for (int round = 0; round < 40; ++round) {
-      std::string text = good;
-      for (int change = 0; change < 1 + round % 8; ++change) {
-        const std::size_t at = random() % (text.size() + 1);
-        const char byte = static_cast<char>(random() & 0xFF);
-        switch (random() % 3) {
-          case 0: if (at < text.size()) text[at] = byte; break;
-          case 1: text.insert(at, 1, byte); break;
-          case 2: if (at < text.size()) text.erase(at, 1 + random() % 40); break;
-        }
-      }
+      const std::string text = MutateBytes(good, 1 + round % 8, random);
       ZantNorms norms;
       const NormLoadResult result = ReadZantNormText(file, text, norms);
       EXPECT_TRUE(result == kNormsLoaded || result == kNormFileMalformed) << file.name << " " << result;
