@@ -1,0 +1,37 @@
+#include "score_source.h"
+
+#include <limits>
+
+QString ScoreSource::text(std::string_view getter, std::initializer_list<int> args) const {
+  return getText(getter, std::vector<int>(args));
+}
+
+QString ScoreSource::text(std::string_view getter, const std::vector<int>& args) const {
+  return getText(getter, args);
+}
+
+double ScoreSource::number(std::string_view getter, std::initializer_list<int> args) const {
+  return getNumber(getter, std::vector<int>(args));
+}
+
+double ScoreSource::number(std::string_view getter, const std::vector<int>& args) const {
+  return getNumber(getter, args);
+}
+
+int ScoreSource::leadingNumber(std::string_view getter, std::initializer_list<int> args) const {
+  return LeadingNumber(text(getter, args));
+}
+
+int LeadingNumber(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    // Saturate rather than wrap: a long run of digits is never read as a small score.
+    if (value < std::numeric_limits<int>::max()) value = value * 10 + (text[i].unicode() - u'0');
+  }
+  if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
+  return static_cast<int>(negative ? -value : value);
+}

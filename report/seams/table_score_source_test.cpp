@@ -1,0 +1,33 @@
+#include "table_score_source.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(LeadingNumber, ReadsTheLeadingNumberOfAScoreText) {
+  const struct {
+    const char* text;
+    int expected;
+  } cases[] = {{"", 0},       {"x", 0},    {"12", 12},   {"  12abc", 12}, {"-3", -3},
+               {"+7", 7},     {"105*", 105}, {"95-113", 95}, {"1.5", 1},   {"99999999999999", 2147483647}};
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(TableScoreSource, GivesWhatWasSetAndMissingValuesOtherwise) {
+  TableScoreSource source;
+  source.setText("GetZantScaledScore", {3}, "12").setNumber("GetZantSubtestSemValue", {3}, 1.25);
+
+  EXPECT_EQ(source.text("GetZantScaledScore", {3}), "12");
+  EXPECT_EQ(source.text("GetZantScaledScore", {4}), "");
+  EXPECT_EQ(source.leadingNumber("GetZantScaledScore", {3}), 12);
+  EXPECT_DOUBLE_EQ(source.number("GetZantSubtestSemValue", {3}), 1.25);
+  EXPECT_DOUBLE_EQ(source.number("GetZantSubtestSemValue", {}), kMissingNumber);
+}
+
+TEST(TableScoreSource, AFailingGetterThrowsAndOthersStillAnswer) {
+  TableScoreSource source;
+  source.setText("GetZantCompositeIQIndex", {2}, "104").failOn("GetZantScaledScore");
+
+  EXPECT_THROW(source.text("GetZantScaledScore", {1}), std::runtime_error);
+  EXPECT_EQ(source.text("GetZantCompositeIQIndex", {2}), "104");
+}
