@@ -1,0 +1,132 @@
+#include "recommendations/recommendations_data.h"
+
+#include <optional>
+
+#include "database.h"
+#include "db_error.h"
+#include "program/globals.h"
+#include "program/std_error.h"
+
+namespace {
+
+const QString kModule = QStringLiteral("modRecommendations");
+
+// The module's table: tblRecommendations while a routine works on it.
+std::optional<TableRecordset> recommendations;
+
+void ShowError(const char* procedure, const DbError& error) {
+  StdError(QLatin1String(procedure), kModule, QString::fromStdString(error.what()), error.code());
+}
+
+// Positions the module's table on the case's row; false when the case has none.
+bool SeekCaseRow() {
+  recommendations->setIndex("PrimaryKey");
+  return recommendations->seek(int{gCaseID});
+}
+
+// The masks of the current row; a DbError when a field holds no value.
+RecommendationMasks ReadMasks() {
+  RecommendationMasks masks{};
+  for (int i = 0; i < kRecommendationListCount; ++i) {
+    const char* field = RecommendationLists()[i].name;
+    std::optional<std::int64_t> mask = recommendations->value(field).integer();
+    if (!mask) throw DbError(std::string("The field ") + field + " of tblRecommendations holds no value.");
+    masks[i] = static_cast<std::uint32_t>(*mask);
+  }
+  return masks;
+}
+
+// Closes the module's table when the routine that opened it ends, however it ends.
+struct ClosesRecordSets {
+  ~ClosesRecordSets() { CloseRecordSets(); }
+};
+
+}  // namespace
+
+bool InitRecordSets(int table) {
+  try {
+    if (table == 1) recommendations.emplace(CaseDatabase().openTable("tblRecommendations"));
+    return true;
+  } catch (const DbError& error) {
+    ShowError("InitRecordSets", error);
+    return false;
+  }
+}
+
+void CloseRecordSets() { recommendations.reset(); }
+
+bool RecommendationsData_Load(RecommendationMasks& masks) {
+  if (!InitRecordSets(1)) return false;
+  ClosesRecordSets closes;
+  try {
+    // All masks are read before any is taken, so a failure changes nothing.
+    if (SeekCaseRow()) masks = ReadMasks();
+    return true;
+  } catch (const DbError& error) {
+    ShowError("RecommendationsData_Load", error);
+    return false;
+  }
+}
+
+bool RecommendationsData_Save(const RecommendationMasks& masks) {
+  if (!InitRecordSets(1)) return false;
+  ClosesRecordSets closes;
+  try {
+    if (SeekCaseRow()) {
+      recommendations->edit();
+    } else {
+      recommendations->addNew();
+    }
+    recommendations->setValue("CaseID", int{gCaseID});
+    for (int i = 0; i < kRecommendationListCount; ++i) {
+      recommendations->setValue(RecommendationLists()[i].name, static_cast<std::int64_t>(masks[i]));
+    }
+    recommendations->update();
+    return true;
+  } catch (const DbError& error) {
+    ShowError("RecommendationsData_Save", error);
+    return false;
+  }
+}
+
+QString GetDocumentName(const QString& listName) {
+  try {
+    TableRecordset docs = CaseDatabase().openTable("tblRecommendationsDocs");
+    docs.setIndex("PrimaryKey");
+    if (!docs.seek(listName.toStdString())) return {};
+    return QString::fromStdString(docs.value("DocName").text().value_or(std::string()));
+  } catch (const DbError& error) {
+    ShowError("GetDocumentName", error);
+    return {};
+  }
+}
+
+bool FillSelectedDocArray() {
+  if (!InitRecordSets(1)) return false;
+  ClosesRecordSets closes;
+  try {
+    if (!SeekCaseRow()) {
+      gSelectedDocs.clear();
+      return false;
+    }
+    const RecommendationMasks masks = ReadMasks();
+    Recordset docs = CaseDatabase().query("SELECT * FROM tblRecommendationsDocs ORDER BY SortKey;");
+    QStringList keys;
+    for (; !docs.eof(); docs.moveNext()) {
+      const QString name = QString::fromStdString(docs.value("ChkLstName").text().value_or(std::string()));
+      const std::optional<int> list = RecommendationListIndex(name);
+      if (!list) continue;  // a row of no list adds nothing
+      const QString stem = QString::fromStdString(docs.value("DocName").text().value_or(std::string()));
+      const int offset = RecommendationLists()[*list].offset;
+      for (int bit = 0; bit < 32; ++bit) {
+        if ((masks[*list] >> bit) & 1u) keys << RecommendationKey(stem, RecommendationItemNumber(offset, bit));
+      }
+    }
+    if (keys.isEmpty()) return false;
+    gSelectedDocs = keys;
+    return true;
+  } catch (const DbError& error) {
+    ShowError("FillSelectedDocArray", error);
+    return false;
+  }
+}
