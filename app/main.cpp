@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "program/file_dialogs.h"
 #include "program/messages.h"
 #include "program/product.h"
 #include "program/program.h"
+#include "qt_file_chooser.h"
 #include "qt_prompter.h"
 #include "shell/main_window.h"
 
@@ -11,9 +13,12 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(kProductName);
   QtPrompter prompter(nullptr, kProductName);
   InstallMessages(&prompter);
+  QtFileChooser fileDialogs;
+  InstallFileDialogs(&fileDialogs);
 
   Program program(QApplication::applicationDirPath());
   if (!program.start()) return 1;
   prompter.setParent(program.mainWindow());
+  fileDialogs.setParent(program.mainWindow());
   return QApplication::exec();
 }
