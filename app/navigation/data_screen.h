@@ -52,6 +52,10 @@ class DataScreen : public QWidget {
   // screen manager shows or removes screens, leave the field as it is.
   static bool LeavesField(const QEvent* event);
 
+ protected:
+  // A window whose caption depends on what it shows (a report window) changes it.
+  void setCaptionTitle(const QString& title) { captionTitle_ = title; }
+
  private:
   int number_;
   QString tag_;

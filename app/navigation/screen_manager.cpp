@@ -109,6 +109,11 @@ bool ScreenManager::show(int number) {
   return true;
 }
 
+DataScreen* ScreenManager::loadScreen(DataScreen* screen) {
+  if (entryOf(screen) != nullptr) return screen;
+  return adopt(screen);
+}
+
 bool ScreenManager::showScreen(DataScreen* screen) {
   if (entryOf(screen) == nullptr && adopt(screen) == nullptr) return false;
   makeActive(screen);

@@ -41,6 +41,9 @@ class ScreenManager : public QObject {
   bool show(int number);
   // Takes a screen made elsewhere (a report window) and shows it like show().
   bool showScreen(DataScreen* screen);
+  // Takes a screen made elsewhere and loads it without showing it; nullptr
+  // when its load handler refused.
+  DataScreen* loadScreen(DataScreen* screen);
   // Loads a screen without showing it (a form referred to before it is
   // loaded). nullptr when it is not registered or its load handler refused.
   DataScreen* load(int number);

@@ -10,6 +10,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "program/product.h"
+#include "reports/registered_reports.h"
 #include "screens/registered_screens.h"
 #include "security/login_dialog.h"
 #include "security/security.h"
@@ -163,6 +164,7 @@ bool Program::start() {
   }
   mainWindow_ = std::make_unique<MainWindow>();
   RegisterScreens(mainWindow_->screens());
+  RegisterReports();
   mainWindow_->offerRegisteredScreens();
   if (!greetAndLogIn()) {
     end();

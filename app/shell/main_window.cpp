@@ -21,6 +21,7 @@
 #include "program/messages.h"
 #include "program/product.h"
 #include "program/shut_down.h"
+#include "reports/report_window_warning.h"
 #include "security/security.h"
 #include "shell/about_box.h"
 #include "shell/command_panel.h"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::ma
   setCentralWidget(mdiArea_);
   screens_ = new ScreenManager(mdiArea_, this);
   InstallScreens(screens_);
+  screens_->setOpenReportWarning([] { ReportWindowOpenWarning(1); });
   connect(screens_, &ScreenManager::screensChanged, this, [this] { offerRegisteredScreens(); });
 
   picCommand_ = new CommandPanel([this](int screen) { runCommand([screen] { GoToScreen(screen); }); }, this);
@@ -75,7 +77,11 @@ void MainWindow::runCommand(const std::function<void()>& command) {
 }
 
 void MainWindow::showOptions(bool forNewClients) {
-  if (forNewClients) gOptionsForNewClients = true;
+  if (forNewClients) {
+    gOptionsForNewClients = true;
+  } else {
+    ReportWindowOpenWarning(2);
+  }
   ShowOptionsDialog(optionsHost_, *settings_, this);
   activateWindow();
 }

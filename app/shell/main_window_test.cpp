@@ -13,6 +13,7 @@
 
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
+#include "reports/report_state.h"
 #include "shell/about_box.h"
 #include "shell/program_texts.h"
 #include "testing/program_fixture.h"
@@ -166,6 +167,21 @@ TEST_F(MainWindowTest, TheOptionsOpenOnTheTabOfTheEntryOrOfTheActiveScreen) {
     EXPECT_EQ(caption, QLatin1String(c.caption)) << c.command;
     EXPECT_FALSE(gOptionsForNewClients);
   }
+}
+
+TEST_F(MainWindowTest, TheCaseOptionsWarnOfAnOpenReportWindowAndTheNewClientDefaultsDoNot) {
+  const std::pair<const char*, bool> cases[] = {
+      {"mnuOptionsTables", true}, {"cmdOptions", true}, {"mnuOptionsNewClients", false}};
+  for (const auto& [command, warns] : cases) {
+    gReportWindowOpen = true;
+    prompter.clear();
+    prompter.answerNext(MessageAnswer::No);
+    OnNextModal([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    trigger(command);
+    ASSERT_EQ(prompter.asked().size(), warns ? 1u : 0u) << command;
+    if (warns) EXPECT_TRUE(prompter.texts()[0].contains(QStringLiteral("Changes to the options"))) << command;
+  }
+  gReportWindowOpen = false;
 }
 
 TEST_F(MainWindowTest, HelpOpensTheTopicsOfTheProgramFolder) {

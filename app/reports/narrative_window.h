@@ -1,0 +1,42 @@
+#pragma once
+
+#include "navigation/data_screen.h"
+
+class QPushButton;
+class RichTextEditor;
+
+// The narrative report window: the editor that a narrative report is written
+// into, a hidden reader editor that paragraphs pass through, the header and
+// footer editors of its printed pages, and Back, Close and Save As. While it is
+// the active window, the main window's Print, Copy and Save As act on it.
+class NarrativeReportWindow : public DataScreen {
+  Q_OBJECT
+
+ public:
+  NarrativeReportWindow();
+
+  // The caption's start while the window is active ("ZANT Report" gives
+  // "ZANT Report for " and the client's full name).
+  void setReportTitle(const QString& title);
+
+  void activated() override;
+  void deactivated() override;
+  void unloaded() override;
+  bool warnsOfOpenReport() const override { return false; }
+
+  RichTextEditor* TxInterpReport;
+  RichTextEditor* TxDataReader;
+  RichTextEditor* TxHeader;
+  RichTextEditor* TxFooter;
+  QPushButton* cmdBackViewer;
+  QPushButton* cmdClose;
+  // Save As: hidden and disabled on the window; the main window's Save As
+  // entries do its work.
+  QPushButton* cmdExport;
+};
+
+// The narrative window, loaded without being shown when it is not loaded yet,
+// so that a report can be written into it before it shows.
+NarrativeReportWindow* NarrativeWindow();
+// Shows the narrative window in front of the others.
+void ShowNarrativeWindow();

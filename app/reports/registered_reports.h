@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the builder of every report the program makes with DisplayReport.
+void RegisterReports();
