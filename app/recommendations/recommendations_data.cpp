@@ -24,16 +24,21 @@ bool SeekCaseRow() {
   return recommendations->seek(int{gCaseID});
 }
 
-// The masks of the current row; a DbError when a field holds no value.
-RecommendationMasks ReadMasks() {
+// The masks of the current row. A field without a value counts as no tick;
+// its name goes to `empty`.
+RecommendationMasks ReadMasks(QStringList& empty) {
   RecommendationMasks masks{};
   for (int i = 0; i < kRecommendationListCount; ++i) {
     const char* field = RecommendationLists()[i].name;
-    std::optional<std::int64_t> mask = recommendations->value(field).integer();
-    if (!mask) throw DbError(std::string("The field ") + field + " of tblRecommendations holds no value.");
-    masks[i] = static_cast<std::uint32_t>(*mask);
+    const std::optional<std::int64_t> mask = recommendations->value(field).integer();
+    if (!mask) empty << QLatin1String(field);
+    masks[i] = static_cast<std::uint32_t>(mask.value_or(0));
   }
   return masks;
+}
+
+DbError NoValueError(const QStringList& empty) {
+  return DbError(("tblRecommendations holds no value in " + empty.join(QStringLiteral(", ")) + ".").toStdString());
 }
 
 // Closes the module's table when the routine that opened it ends, however it ends.
@@ -59,8 +64,12 @@ bool RecommendationsData_Load(RecommendationMasks& masks) {
   if (!InitRecordSets(1)) return false;
   ClosesRecordSets closes;
   try {
-    // All masks are read before any is taken, so a failure changes nothing.
-    if (SeekCaseRow()) masks = ReadMasks();
+    if (!SeekCaseRow()) return true;
+    // A field without a value is told, and the other fields are still taken,
+    // so that saving them again loses no tick.
+    QStringList empty;
+    masks = ReadMasks(empty);
+    if (!empty.isEmpty()) throw NoValueError(empty);
     return true;
   } catch (const DbError& error) {
     ShowError("RecommendationsData_Load", error);
@@ -109,7 +118,9 @@ bool FillSelectedDocArray() {
       gSelectedDocs.clear();
       return false;
     }
-    const RecommendationMasks masks = ReadMasks();
+    QStringList empty;
+    const RecommendationMasks masks = ReadMasks(empty);
+    if (!empty.isEmpty()) throw NoValueError(empty);
     Recordset docs = CaseDatabase().query("SELECT * FROM tblRecommendationsDocs ORDER BY SortKey;");
     QStringList keys;
     for (; !docs.eof(); docs.moveNext()) {

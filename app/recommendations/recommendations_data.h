@@ -18,7 +18,8 @@ bool InitRecordSets(int table);
 void CloseRecordSets();
 
 // Reads the case's row into `masks`. Without a row `masks` stays as it was and
-// the result is true; on a failure `masks` also stays as it was.
+// the result is true. A field without a value is told and gives false; the
+// row's other fields are taken all the same, the empty one as no tick.
 bool RecommendationsData_Load(RecommendationMasks& masks);
 // Writes `masks` as the case's row: added the first time, changed afterwards,
 // each time by one statement, so a failure leaves the stored row as it was.

@@ -166,15 +166,17 @@ TEST_F(RecommendationsDataTest, AFailedSaveTellsAndLeavesTheRowAsItWas) {
   EXPECT_EQ(read[6], 0u);
 }
 
-TEST_F(RecommendationsDataTest, AFieldWithoutValueFailsTheReadAndChangesNothing) {
+TEST_F(RecommendationsDataTest, AFieldWithoutValueIsToldAndTheOtherTicksAreKept) {
   RecommendationMasks masks{};
   masks[0] = 5;
   ASSERT_TRUE(RecommendationsData_Save(masks));
   db().execute("UPDATE tblRecommendations SET chklstMiscellaneous = NULL");
 
   RecommendationMasks read{};
+  read[23] = 1;
   EXPECT_FALSE(RecommendationsData_Load(read));
-  EXPECT_EQ(read[0], 0u);
+  EXPECT_EQ(read[0], 5u);
+  EXPECT_EQ(read[23], 0u);
   gSelectedDocs = {QStringLiteral("STALE1")};
   EXPECT_FALSE(FillSelectedDocArray());
   EXPECT_EQ(gSelectedDocs, QStringList{QStringLiteral("STALE1")});

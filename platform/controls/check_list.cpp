@@ -63,6 +63,14 @@ void CheckList::setItemEnabled(int index, bool enabled) {
   item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
 }
 
+void CheckList::fitToItems() {
+  const int frame = 2 * list_->frameWidth();
+  const int rowHeight = count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();
+  list_->setFixedHeight(count() * rowHeight + frame);
+  list_->setMinimumWidth(list_->sizeHintForColumn(0) + frame + list_->fontMetrics().averageCharWidth() * 2);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+}
+
 quint32 CheckList::value() const {
   quint32 mask = 0;
   for (int i = 0; i < count() && i < 32; ++i) {

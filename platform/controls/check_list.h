@@ -19,6 +19,8 @@ class CheckList : public QGroupBox {
   int count() const;
   QString itemCaption(int index) const;
   void setItemEnabled(int index, bool enabled);
+  // Sizes the list to show all its items without scrolling, and no more.
+  void fitToItems();
 
   quint32 value() const;
   // Bits beyond the last item are ignored.

@@ -1,0 +1,170 @@
+#include "screens/recommendations/recommendations_screen.h"
+
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+#include "check_list.h"
+#include "recommendations/recommendations_data.h"
+#include "screens/demographics/demographics_access.h"
+#include "date_box.h"
+#include "screens/demographics/demographics_screen.h"
+#include "testing/case_screens_fixture.h"
+#include "text_box.h"
+
+namespace {
+
+class RecommendationsScreenTest : public CaseScreensFixture {
+ protected:
+  void SetUp() override {
+    CaseScreensFixture::SetUp();
+    DemographicsScreen* demographics = Demographics();
+    enter(demographics->txtFirst, "Ann");
+    enter(demographics->txtLast, "Lee");
+    enter(demographics->txtDOB, "03041950");
+    ASSERT_NE(gCaseID, kNewCaseId);
+    prompter.clear();
+  }
+
+  RecommendationsScreen* show() {
+    EXPECT_TRUE(Screens().show(10));
+    return qobject_cast<RecommendationsScreen*>(Screens().screen(10));
+  }
+
+  static RecommendationMasks Ticks(int list, std::uint32_t mask) {
+    RecommendationMasks masks{};
+    masks[list] = mask;
+    return masks;
+  }
+
+  RecommendationMasks storedMasks() {
+    RecommendationMasks masks{};
+    EXPECT_TRUE(RecommendationsData_Load(masks));
+    return masks;
+  }
+
+  void refuseWrites() {
+    db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblRecommendations BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  }
+};
+
+TEST_F(RecommendationsScreenTest, StoredTicksAreReadOnceWhenTheScreenLoads) {
+  ASSERT_TRUE(RecommendationsData_Save(Ticks(2, 0b101)));
+  RecommendationsScreen* screen = show();
+  EXPECT_EQ(screen->masks(), Ticks(2, 0b101));
+  EXPECT_EQ(screen->windowTitle(), QStringLiteral("Recommendations for Ann Lee"));
+  EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(255, 255, 192));
+
+  ASSERT_TRUE(RecommendationsData_Save(Ticks(3, 0b1)));  // written behind the screen's back
+  Screens().show(0);
+  show();
+  EXPECT_EQ(screen->masks(), Ticks(2, 0b101));
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(RecommendationsScreenTest, LeavingOrClosingTheScreenWritesItsTicks) {
+  RecommendationsScreen* screen = show();
+  EXPECT_TRUE(screen->pendingSave());
+  screen->list(1)->setSelected(9, true);
+  Screens().show(0);
+  EXPECT_FALSE(screen->pendingSave());
+  EXPECT_EQ(storedMasks(), Ticks(1, 1u << 9));
+
+  show();
+  screen->list(1)->setSelected(9, false);
+  screen->list(23)->setSelected(0, true);
+  Screens().unload(screen);
+  EXPECT_EQ(storedMasks(), Ticks(23, 0b1));
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(RecommendationsScreenTest, ATickAfterACommandsSaveIsWrittenOnLeaving) {
+  RecommendationsScreen* screen = show();
+  screen->list(4)->setValue(0b10);
+  Screens().saveActiveScreen();
+  EXPECT_FALSE(screen->pendingSave());
+  screen->list(4)->setValue(0b110);  // a user's tick raises Click as setting the mask does
+  EXPECT_TRUE(screen->pendingSave());
+  Screens().show(0);
+  EXPECT_EQ(storedMasks(), Ticks(4, 0b110));
+}
+
+TEST_F(RecommendationsScreenTest, AFailedSaveTellsAndTriesAgainOnTheNextLeave) {
+  RecommendationsScreen* screen = show();
+  screen->list(0)->setSelected(0, true);
+  Screens().show(0);  // the first save adds the row
+  show();
+  refuseWrites();
+  screen->list(0)->setSelected(1, true);
+  Screens().show(0);
+  EXPECT_TRUE(screen->pendingSave());
+  ASSERT_EQ(prompter.texts().size(), 1);
+  EXPECT_TRUE(prompter.texts()[0].startsWith(
+      QStringLiteral("The following error occurred in RecommendationsData_Save (modRecommendations):\n\n")));
+  EXPECT_EQ(storedMasks(), Ticks(0, 0b1));
+
+  db().execute("DROP TRIGGER refuse");
+  Screens().unload(screen);
+  EXPECT_EQ(storedMasks(), Ticks(0, 0b11));
+}
+
+TEST_F(RecommendationsScreenTest, LoadedWithoutBeingShownItHoldsTheStoredTicksAndWritesNothing) {
+  ASSERT_TRUE(RecommendationsData_Save(Ticks(13, 0b100001)));
+  auto* screen = qobject_cast<RecommendationsScreen*>(Screens().load(10));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->masks(), Ticks(13, 0b100001));
+  EXPECT_FALSE(screen->pendingSave());
+  refuseWrites();
+  Screens().unload(screen);
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(RecommendationsScreenTest, TheNewCaseHasNoRow) {
+  ASSERT_TRUE(RecommendationsData_Save(Ticks(5, 0b1)));
+  const std::int16_t stored = gCaseID;
+  gCaseID = kNewCaseId;
+  auto* screen = qobject_cast<RecommendationsScreen*>(Screens().load(10));
+  EXPECT_EQ(screen->masks(), RecommendationMasks{});
+  screen->list(6)->setValue(0b1);
+  EXPECT_FALSE(screen->saveLists());
+  Screens().unload(screen);
+  EXPECT_EQ(static_cast<int>(*db().query("SELECT count(*) AS n FROM tblRecommendations").value("n").integer()), 1);
+  gCaseID = stored;
+  EXPECT_EQ(storedMasks(), Ticks(5, 0b1));
+}
+
+TEST_F(RecommendationsScreenTest, TheItemNumberComesFromTheListOfTheTabThatShows) {
+  struct Case {
+    const char* what;
+    int focusTab;   // the tab whose list gets the focus; -1 none
+    int focusList;  // the list that gets the focus (index in the list table)
+    int showTab;    // the tab that shows when the number is asked
+    int list;       // the list whose item is put under the cursor
+    int position;
+    int number;
+  };
+  const Case cases[] = {
+      {"single list", -1, 0, 1, 2, 2, 3},
+      {"split tab before either list had the focus", -1, 0, 6, 7, 3, 0},
+      {"first list of a split tab", 0, 0, 0, 0, 3, 4},
+      {"second list of a split tab", 0, 1, 0, 1, 0, 12},
+      {"second list, nothing under the cursor", 0, 1, 0, 1, -1, 0},
+      {"second list of the reading tab", 11, 14, 11, 14, 5, 12},
+      {"first list focused, item under the second's cursor", 15, 18, 15, 19, 2, 0},
+      {"tab switched after a list had the focus", 1, 2, 2, 3, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screens().unload(Screens().screen(10));
+    RecommendationsScreen* screen = show();
+    if (c.focusTab >= 0) {
+      screen->tabRecommendations->setCurrentIndex(c.focusTab);
+      screen->list(c.focusList)->setFocus(Qt::MouseFocusReason);
+      if (c.focusList == c.list) screen->list(c.list)->setListIndex(c.position);
+    }
+    screen->tabRecommendations->setCurrentIndex(c.showTab);
+    screen->list(c.list)->setListIndex(c.position);
+    EXPECT_EQ(screen->GetSelectedItemNumber(), c.number);
+  }
+}
+
+}  // namespace
