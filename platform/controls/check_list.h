@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QStringList>
+
+#include <vector>
 
 class QListWidget;
 
@@ -22,6 +25,18 @@ class CheckList : public QGroupBox {
   // Sizes the list to show all its items without scrolling, and no more.
   void fitToItems();
 
+  // Where a widget shown on an item's line stands.
+  enum class ItemWidgetPlace {
+    AfterText,  // from the end of the item's text to the right edge (the other box on the blank item)
+    RightEdge,  // at its own width against the right edge, in a column with the others
+  };
+  // Shows a widget on the item's line; the line grows to the widget's height.
+  // The widget belongs to the list: it is disabled with it.
+  void setItemWidget(int index, QWidget* widget, ItemWidgetPlace place = ItemWidgetPlace::AfterText);
+  // Lays a widget over the whole of the item's line, as a sibling of the list,
+  // so that it stays usable while the list is disabled.
+  void setItemOverlay(int index, QWidget* overlay);
+
   quint32 value() const;
   // Bits beyond the last item are ignored.
   void setValue(quint32 mask);
@@ -37,10 +52,24 @@ class CheckList : public QGroupBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  struct ItemWidget {
+    int index;
+    QPointer<QWidget> widget;
+    ItemWidgetPlace place;
+    bool overlay;
+  };
+
   void checkIndex(int index) const;
+  void fitLineTo(int index, QWidget* widget);
+  void placeItemWidgets();
 
   QListWidget* list_;
   bool settingTicks_ = false;
+  std::vector<ItemWidget> itemWidgets_;
 };

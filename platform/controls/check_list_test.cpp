@@ -1,6 +1,7 @@
 #include "check_list.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QSignalSpy>
@@ -82,6 +83,64 @@ TEST(CheckList, UserTickRaisesClickAndSetsTheItemUnderTheCursor) {
   EXPECT_EQ(list->listIndex(), 2);
   EXPECT_EQ(list->value(), 0b0100u);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(CheckList, WidgetsOnItemLinesStandBesideTheirItems) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* list = new CheckList("", kItems, &window);
+  layout->addWidget(list);
+  auto* other = new QLineEdit;
+  auto* first = new QCheckBox;
+  auto* second = new QCheckBox;
+  list->setItemWidget(3, other);
+  list->setItemWidget(0, first, CheckList::ItemWidgetPlace::RightEdge);
+  list->setItemWidget(1, second, CheckList::ItemWidgetPlace::RightEdge);
+  window.resize(400, 300);
+  window.show();
+  QApplication::setActiveWindow(&window);
+
+  auto* view = list->findChild<QListWidget*>();
+  for (const auto& [item, widget] : {std::pair{3, static_cast<QWidget*>(other)}, {0, first}, {1, second}}) {
+    const QRect line = view->visualItemRect(view->item(item));
+    EXPECT_TRUE(widget->isVisible()) << item;
+    EXPECT_TRUE(line.contains(widget->geometry().center())) << item;
+    EXPECT_GE(line.height(), widget->sizeHint().height()) << item << ": the line grows to the widget";
+  }
+  EXPECT_EQ(first->x(), second->x());
+  EXPECT_GT(other->width(), 100) << "the other box fills the line after the blank item";
+
+  // A widget on a line belongs to the list: disabled with it, and it takes its own clicks.
+  list->setEnabled(false);
+  EXPECT_FALSE(other->isEnabled());
+  list->setEnabled(true);
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_TRUE(first->isChecked());
+  EXPECT_EQ(list->value(), 0u);
+}
+
+TEST(CheckList, AnOverlayCoversItsItemAndStaysUsableWhileTheListIsDisabled) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(new QLineEdit);
+  auto* list = new CheckList("Diagnosed", kItems, &window);
+  layout->addWidget(list);
+  auto* overlay = new QCheckBox(QStringLiteral("none of these"));
+  list->setItemOverlay(0, overlay);
+  window.resize(400, 300);
+  window.show();
+  QApplication::setActiveWindow(&window);
+
+  auto* view = list->findChild<QListWidget*>();
+  const QRect line = view->visualItemRect(view->item(0));
+  EXPECT_EQ(overlay->geometry(), QRect(view->viewport()->mapTo(&window, line.topLeft()), line.size()));
+  list->setEnabled(false);
+  EXPECT_TRUE(overlay->isEnabled());
+  EXPECT_TRUE(overlay->isVisible());
+  QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(8, overlay->height() / 2));
+  EXPECT_TRUE(overlay->isChecked());
+  list->hide();
+  EXPECT_FALSE(overlay->isVisible());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ QRadioButton* OptionList::itemButton(int index) const { return row_->button(inde
 
 void OptionList::setItemEnabled(int index, bool enabled) { row_->button(index)->setEnabled(enabled); }
 
+void OptionList::setItemWidget(int index, QWidget* widget) { row_->setButtonWidget(index, widget); }
+
 QString OptionList::value() const {
   std::optional<int> chosen = row_->chosen();
   return chosen ? row_->caption(*chosen) : QString();

@@ -20,6 +20,9 @@ class OptionList : public QGroupBox {
   // The button of an item, so that a screen can place an item's text box beside it.
   QRadioButton* itemButton(int index) const;
   void setItemEnabled(int index, bool enabled);
+  // Shows a widget on the item's line, after its text: the other box beside
+  // the blank item, the counts that belong to an answer.
+  void setItemWidget(int index, QWidget* widget);
 
   QString value() const;
   // Chooses the item whose text is exactly `text`, or none when no item has it.

@@ -1,6 +1,9 @@
 #include "option_list.h"
 
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,47 @@ TEST(OptionButtonRow, ShowsOneOrNoButtonChosen) {
   EXPECT_EQ(clicks.count(), 2);  // clearing is not a click
   EXPECT_THROW(row.choose(4), std::out_of_range);
   EXPECT_FALSE(row.chosen().has_value());
+}
+
+TEST(OptionList, AWidgetOnAnItemsLineStandsAfterItsButton) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* list = new OptionList("Marital Status", kItems, &window);
+  layout->addWidget(list);
+  auto* other = new QLineEdit;
+  list->setItemWidget(3, other);
+  window.show();
+
+  QRadioButton* blank = list->itemButton(3);
+  const QRect button(blank->mapTo(&window, QPoint(0, 0)), blank->size());
+  const QRect box(other->mapTo(&window, QPoint(0, 0)), other->size());
+  EXPECT_GE(box.left(), button.right());
+  EXPECT_TRUE(box.top() <= button.center().y() && button.center().y() <= box.bottom());
+  EXPECT_TRUE(list->isAncestorOf(other));
+  blank->click();
+  EXPECT_EQ(list->listIndex(), 3);
+}
+
+TEST(OptionButtonRow, ButtonsPlacedInAnotherGridStillChooseOneAndShowCaptionsOrNot) {
+  QWidget frame;
+  auto* grid = new QGridLayout(&frame);
+  auto* row = new OptionButtonRow({"No", "Ocassionally", "Frequently", "unknown"}, Qt::Horizontal, &frame);
+  for (int i = 0; i < row->count(); ++i) row->placeButton(i, grid, 1, i + 1, Qt::AlignHCenter);
+  row->setCaptionsShown(false);
+  frame.show();
+
+  EXPECT_FALSE(row->isVisible());
+  EXPECT_EQ(grid->itemAtPosition(1, 2)->widget(), row->button(1));
+  EXPECT_EQ(row->button(1)->text(), "");
+  EXPECT_EQ(row->caption(1), "Ocassionally");
+  QSignalSpy clicks(row, &OptionButtonRow::clicked);
+  row->button(2)->click();
+  row->choose(1);
+  EXPECT_EQ(row->chosen(), 1);
+  EXPECT_FALSE(row->button(2)->isChecked());
+  EXPECT_EQ(clicks.count(), 2);
+  row->setCaptionsShown(true);
+  EXPECT_EQ(row->button(3)->text(), "unknown");
 }
 
 }  // namespace
