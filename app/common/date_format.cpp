@@ -18,3 +18,7 @@ DateFieldOrder DateFieldOrderOf(int dateFormat) {
     default: return DateFieldOrder::MonthDayYear;
   }
 }
+
+QString ReorderDateText(const QString& text, int fromFormat, int toFormat) {
+  return DateBox::reorderedText(text, DateFieldOrderOf(fromFormat), DateFieldOrderOf(toFormat));
+}

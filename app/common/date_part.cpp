@@ -1,8 +1,12 @@
 #include "common/date_part.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <array>
 
 #include "common/date_format.h"
+#include "program/globals.h"
 
 namespace {
 
@@ -29,3 +33,21 @@ QString GetDatePart(const QString& text, int part, int dateFormat) {
 }
 
 QString GetDatePart(const QString& text, int part) { return GetDatePart(text, part, DateFormatInForce()); }
+
+bool IsReadableDateText(const QString& text, int dateFormat) {
+  const int format = dateFormat >= 0 && dateFormat <= 2 ? dateFormat : 0;
+  if (text == gDateMask[format]) return true;
+  if (text.size() != gDateMask[format].size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if ((gDateMask[format][i] == QLatin1Char('/')) != (text[i] == QLatin1Char('/'))) return false;
+  }
+  // Digits typed from the field's start, the rest untyped: what the library reads as a number.
+  static const QRegularExpression typed(QStringLiteral("^([0-9]+)_*$"));
+  int parts[3] = {};
+  for (int part : {kDateYear, kDateMonth, kDateDay}) {
+    const QRegularExpressionMatch match = typed.match(GetDatePart(text, part, format));
+    if (!match.hasMatch()) return false;
+    parts[part] = match.captured(1).toInt();
+  }
+  return QDate(parts[kDateYear], parts[kDateMonth], parts[kDateDay]).isValid();
+}

@@ -49,4 +49,37 @@ TEST(GetDatePart, FollowsTheDateFormatInForce) {
   gOptions = saved;
 }
 
+TEST(IsReadableDateText, TakesTheEmptyMaskOrADateThatExistsInTheFormat) {
+  struct Case {
+    const char* text;
+    int format;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"05/14/1980", 0, true},
+      {"1980/05/14", 1, true},
+      {"14/05/1980", 2, true},
+      {"__/__/____", 0, true},
+      {"____/__/__", 1, true},
+      {"__/__/____", 2, true},
+      // Partly typed fields count as the library counts them: "1_" is 1.
+      {"05/1_/1980", 0, true},
+      // Day and month read in the wrong order, or a day the month lacks.
+      {"05/14/1980", 2, false},
+      {"02/30/1961", 0, false},
+      {"00/10/2020", 0, false},
+      // Another format's shape, untyped fields, junk.
+      {"1980/05/14", 0, false},
+      {"____/__/__", 0, false},
+      {"05/__/1980", 0, false},
+      {"_5/14/1980", 0, false},
+      {"05-14-1980", 0, false},
+      {"5/14/1980", 0, false},
+      {"", 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsReadableDateText(c.text, c.format), c.readable) << c.text << " format " << c.format;
+  }
+}
+
 }  // namespace

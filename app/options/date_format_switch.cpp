@@ -1,5 +1,7 @@
 #include "date_format_switch.h"
 
+#include <QPointer>
+
 #include <exception>
 
 #include "option_set.h"
@@ -7,20 +9,32 @@
 
 namespace {
 
-DateBoxesFormatter& DemographicsDateBoxes() {
-  static DateBoxesFormatter formatter;
-  return formatter;
+struct Connection {
+  QPointer<const QObject> screen;
+  DateBoxesFormatter formatter;
+};
+
+Connection& DemographicsDateBoxes() {
+  static Connection connection;
+  return connection;
 }
 
 }  // namespace
 
-void ConnectDemographicsDateBoxes(DateBoxesFormatter formatter) { DemographicsDateBoxes() = std::move(formatter); }
+void ConnectDemographicsDateBoxes(const QObject* screen, DateBoxesFormatter formatter) {
+  DemographicsDateBoxes() = {screen, std::move(formatter)};
+}
+
+void DisconnectDemographicsDateBoxes(const QObject* screen) {
+  if (DemographicsDateBoxes().screen == screen) DemographicsDateBoxes() = {};
+}
 
 void OptionEnterDates_Click(int format) {
   gOptions.dateFormat = static_cast<std::int16_t>(format);
-  if (!DemographicsDateBoxes()) return;
+  const Connection& connection = DemographicsDateBoxes();
+  if (connection.screen.isNull() || !connection.formatter) return;
   try {
-    DemographicsDateBoxes()(format);
+    connection.formatter(format);
   } catch (const std::exception& error) {
     Messages().tell(QString::fromStdString(error.what()) + QStringLiteral(" in OptionEnterDates_Click sub in Main.bas"),
                     MessageIcon::Warning);

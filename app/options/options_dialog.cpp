@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/date_format.h"
 #include "common/refused_characters.h"
 #include "date_format_switch.h"
 #include "library/scoring_library.h"
@@ -248,7 +249,7 @@ QWidget* OptionsDialog::buildFormatTab() {
     formattingLayout->addWidget(box);
   }
 
-  optEnterDates_ = ButtonRow({"mm/dd/yyyy", "yyyy/mm/dd", "dd/mm/yyyy"}, Qt::Vertical, "optEnterDates");
+  optEnterDates_ = ButtonRow({kDateFormatNames[0], kDateFormatNames[1], kDateFormatNames[2]}, Qt::Vertical, "optEnterDates");
   connect(optEnterDates_, &OptionButtonRow::clicked, this, &OptionsDialog::dateFormatClicked);
   for (int i = 0; i < optEnterDates_->count(); ++i) {
     optEnterDates_->button(i)->installEventFilter(this);
@@ -457,7 +458,9 @@ void OptionsDialog::finish(bool cancelled) {
     }
   } else if (!cancelled) {
     host_.saveExaminerInfo(examinerBoxes(), ExaminerRow::Current);
-    DBSaveOptions(ProgramOptionsContext(), gOptions);
+    // When the new date format could not be stored, the client's dates are
+    // still stored in the old one, which stays in force.
+    if (!DBSaveOptions(ProgramOptionsContext(), gOptions)) gOptions.dateFormat = static_cast<std::int16_t>(formatAtLoad_);
     SetDefaultsInDllStruct(gOptions);
   } else if (newClients) {
     RestoreCurrentGlobals();

@@ -109,14 +109,14 @@ class OptionsDialogTest : public ProgramFixture {
     K32(SetCaseLastName)("Lee");
     gIniFile = kSettingsApplication;
     gHelpFolder = QStringLiteral(TORVA_SOURCE_DIR "/data/help");
-    ConnectDemographicsDateBoxes([this](int format) { formatsShown_.push_back(format); });
+    ConnectDemographicsDateBoxes(&demographics_, [this](int format) { formatsShown_.push_back(format); });
     ASSERT_TRUE(DBSaveOptions(caseRow(kStoredCase), CaseOptions()));
     ASSERT_TRUE(DBLoadOptions(caseRow(kNewCaseId), defaults_));
     gOptions = CaseOptions();
   }
   void TearDown() override {
     dialog_.reset();
-    ConnectDemographicsDateBoxes({});
+    DisconnectDemographicsDateBoxes(&demographics_);
     ProgramFixture::TearDown();
   }
 
@@ -165,6 +165,7 @@ class OptionsDialogTest : public ProgramFixture {
   FakeHost host_;
   OptionSet defaults_;  // the administrator's installed defaults
   std::vector<int> formatsShown_;
+  QObject demographics_;  // stands for the demographics screen that shows the date boxes
   std::unique_ptr<OptionsDialog> dialog_;
 };
 

@@ -1,8 +1,10 @@
 #include "options_store.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "cases/stored_dates.h"
 #include "database.h"
 #include "db_error.h"
 #include "option_list_field.h"
@@ -111,9 +113,22 @@ bool DBSaveOptions(const OptionsContext& context, const OptionSet& options) {
     Tell(context.prompter, error, kSaveWhere);
     allWritten = false;
   };
+  std::vector<UnreadableDate> unreadable;
+  int formatBefore = options.dateFormat;
   try {
+    // A case's stored dates are kept in its date format, so a new format and
+    // the dates moved into it are stored together or not at all.
+    std::optional<Transaction> transaction;
+    if (!context.db.inTransaction()) transaction.emplace(context.db);
     TableRecordset table = OpenOptionsTable(context);
+    bool movesDates = false;
     if (SeekOptionsRow(context, table)) {
+      if (!context.usesUserRow()) {
+        std::int16_t stored = options.dateFormat;
+        FieldReader{table}("DateFormat", stored);
+        formatBefore = stored;
+        movesDates = stored != options.dateFormat;
+      }
       table.edit();
     } else {
       table.addNew();
@@ -125,9 +140,14 @@ bool DBSaveOptions(const OptionsContext& context, const OptionSet& options) {
       failed(error);
     }
     WriteOptionFields(table, options, failed);
+    if (movesDates && !allWritten) throw DbError("The date format was not stored; the client's dates stay as they are.");
     table.update();
+    if (movesDates) unreadable = RewriteStoredDates(context.db, context.caseId, formatBefore, options.dateFormat);
+    if (transaction) transaction->commit();
   } catch (const DbError& error) {
     failed(error);
+    return false;
   }
+  if (!unreadable.empty()) context.prompter.tell(UnreadableDatesMessage(unreadable, formatBefore), MessageIcon::Warning);
   return allWritten;
 }

@@ -35,15 +35,21 @@ QString DateBox::emptyText(DateFieldOrder order) {
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) { setInputMask(InputMask(order_)); }
 
+QString DateBox::reorderedText(const QString& text, DateFieldOrder from, DateFieldOrder to) {
+  const Layout source = LayoutOf(from);
+  const Layout target = LayoutOf(to);
+  QString moved = emptyText(to);
+  for (auto field : {&Layout::month, &Layout::day, &Layout::year}) {
+    const FieldSpan span = source.*field;
+    const QString value = text.mid(span.start, span.length).leftJustified(span.length, QLatin1Char('_'));
+    moved.replace((target.*field).start, (target.*field).length, value);
+  }
+  return moved;
+}
+
 void DateBox::setFieldOrder(DateFieldOrder order) {
   if (order == order_) return;
-  const QString old = dateText();
-  const Layout from = LayoutOf(order_);
-  const Layout to = LayoutOf(order);
-  QString moved = emptyText(order);
-  for (auto field : {&Layout::month, &Layout::day, &Layout::year}) {
-    moved.replace((to.*field).start, (to.*field).length, old.mid((from.*field).start, (from.*field).length));
-  }
+  const QString moved = reorderedText(dateText(), order_, order);
   order_ = order;
   {
     const QSignalBlocker quiet(this);  // one change signal for the whole switch

@@ -28,6 +28,9 @@ class DateBox : public QLineEdit {
 
   // The text of an empty box: "__/__/____" or "____/__/__".
   static QString emptyText(DateFieldOrder order);
+  // A text of order `from` with each field moved to its place in order `to`,
+  // as it stands ("_" included); a field the text is too short for is untyped.
+  static QString reorderedText(const QString& text, DateFieldOrder from, DateFieldOrder to);
 
  private:
   DateFieldOrder order_ = DateFieldOrder::MonthDayYear;

@@ -71,6 +71,12 @@ TEST(DateBox, ChangingTheFieldOrderMovesEachFieldSoDayAndMonthNeverSwap) {
   }
 }
 
+TEST(DateBox, AReorderedTextTooShortForAFieldLeavesItUntyped) {
+  EXPECT_EQ(DateBox::reorderedText("12/2", MDY, YMD), "____/12/2_");
+  EXPECT_EQ(DateBox::reorderedText("", DMY, MDY), "__/__/____");
+  EXPECT_EQ(DateBox::reorderedText("14/05/1980", DMY, YMD), "1980/05/14");
+}
+
 TEST(DateBox, GoingThroughEveryOrderBringsTheSameDateBack) {
   DateBox box;
   box.setDateText("11/30/1947");

@@ -141,7 +141,7 @@ DemographicsScreen::DemographicsScreen(QWidget* parent)
   clear();
 }
 
-DemographicsScreen::~DemographicsScreen() { ConnectDemographicsDateBoxes({}); }
+DemographicsScreen::~DemographicsScreen() { DisconnectDemographicsDateBoxes(this); }
 
 QWidget* DemographicsScreen::buildRequiredFrame() {
   QWidget* inner = nullptr;
@@ -291,9 +291,13 @@ void DemographicsScreen::TextDateEntry_LostFocus(DateKind kind) {
   DateBox* box = dateBoxes_[kind];
   const QString text = box->dateText();
   const bool valid = PushDateText(kind, text);
-  if (!valid && text != DateBox::emptyText(box->fieldOrder())) {
+  if (valid || text == DateBox::emptyText(box->fieldOrder())) {
+    heldDates_[kind] = text;
+  } else {
     Messages().tell(InvalidDateMessage(kind), MessageIcon::Warning);
-    box->setDateText(EmptyDateText());
+    // A typo never erases a date: the box and the library get back the one it held.
+    box->setDateText(heldDates_[kind]);
+    PushDateText(kind, heldDates_[kind]);
     box->setFocus(Qt::OtherFocusReason);
   }
   refreshAgeLabels();
@@ -317,9 +321,7 @@ void DemographicsScreen::createRecordWhenComplete() {
 
 bool DemographicsScreen::load() {
   // The options dialog switches the date boxes' field order while the screen is loaded.
-  ConnectDemographicsDateBoxes([this](int format) {
-    for (DateBox* box : dateBoxes_) box->setFieldOrder(DateFieldOrderOf(format));
-  });
+  ConnectDemographicsDateBoxes(this, [this](int format) { showDatesInFormat(format); });
   clear();
   SetDateEntryFormat();
   if (!IsNewCase()) LoadDemogDataFromDatabase();
@@ -334,7 +336,7 @@ void DemographicsScreen::activated() {
 
 void DemographicsScreen::unloaded() {
   save();
-  ConnectDemographicsDateBoxes({});
+  DisconnectDemographicsDateBoxes(this);
 }
 
 void DemographicsScreen::save() {
@@ -349,14 +351,20 @@ void DemographicsScreen::clear() {
   for (TextBox* box : textBoxes_) box->clear();
   SetDateEntryFormat();
   for (DateBox* box : dateBoxes_) box->setDateText(EmptyDateText());
+  heldDates_.fill(EmptyDateText());
   optSex->button(1)->setChecked(true);
   ShowAgeText(lblZantAge, {}, kZantAgeBackground);
   ShowAgeText(lblMoxAge, {}, kMoxAgeBackground);
 }
 
-void DemographicsScreen::SetDateEntryFormat() {
-  for (DateBox* box : dateBoxes_) box->setFieldOrder(DateFieldOrderOf(DateFormatInForce()));
+void DemographicsScreen::showDatesInFormat(int format) {
+  const int before = shownFormat_;
+  for (DateBox* box : dateBoxes_) box->setFieldOrder(DateFieldOrderOf(format));
+  for (QString& held : heldDates_) held = ReorderDateText(held, before, format);
+  shownFormat_ = format;
 }
+
+void DemographicsScreen::SetDateEntryFormat() { showDatesInFormat(DateFormatInForce()); }
 
 ExaminerBoxes DemographicsScreen::examinerBoxes() const { return {txtExaminer, txtTitle, txtLic, txtSite}; }
 

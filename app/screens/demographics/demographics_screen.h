@@ -46,7 +46,9 @@ class DemographicsScreen : public DataScreen {
   void SetDateEntryFormat();
 
   // Pushes a date box into the library and refreshes the ages. A date that the
-  // library finds invalid is told, and its box is emptied and keeps the focus.
+  // library finds invalid is told, and the box keeps the focus and gets back
+  // the date it held before (empty for a date never given), which the library
+  // then holds again.
   void TextDateEntry_LostFocus(DateKind kind);
   // First name, last name and a valid birth date are there (the birth date is
   // pushed again first).
@@ -88,6 +90,8 @@ class DemographicsScreen : public DataScreen {
   void dateLeft(DateKind kind);
   void createRecordWhenComplete();
   void refreshAgeLabels();
+  // Shows the date boxes, and the dates they held, in the order of a date format.
+  void showDatesInFormat(int format);
   void pushSex();
   bool storeChanges();
   // Each stored text that is not Null goes into its box (field name, DemographicsTextFieldIndex);
@@ -96,4 +100,8 @@ class DemographicsScreen : public DataScreen {
 
   std::array<TextBox*, 8> textBoxes_{};  // in the order of DemographicsTextFields()
   std::array<DateBox*, 3> dateBoxes_{};  // by DateKind
+  // The date each box held when it was last left with a valid date or empty,
+  // or as loaded; a date found invalid is replaced by it.
+  std::array<QString, 3> heldDates_;
+  int shownFormat_ = 0;  // the date format the boxes show
 };

@@ -46,27 +46,32 @@ class DemographicsScreenTest : public CaseScreensFixture {
   DemographicsScreen* screen = nullptr;
 };
 
-TEST_F(DemographicsScreenTest, AnInvalidDateIsToldEmptiedAndKeepsTheFocus) {
+TEST_F(DemographicsScreenTest, AnInvalidDateIsToldAndTheBoxGetsBackTheDateItHeld) {
   struct Case {
     DateKind kind;
+    const char* held;  // the date given before, as typed; "" for none
     const char* keys;
     const char* message;  // nullptr: none
+    const char* shown;
   };
   const Case cases[] = {
-      {kBirthDate, "02301990", "Birth date is not valid."},
-      {kBirthDate, "0315", "Birth date is not valid."},
-      {kBirthDate, "03151750", "Birth date is not valid."},
-      {kZantTestDate, "13012020", "ZANT-III test date is not valid."},
-      {kMoxTestDate, "00102020", "MOX-III test date is not valid."},
-      {kBirthDate, "", nullptr},
-      {kBirthDate, "02291992", nullptr},
-      {kZantTestDate, "12312020", nullptr},
+      {kBirthDate, "", "02301990", "Birth date is not valid.", "__/__/____"},
+      {kBirthDate, "", "0315", "Birth date is not valid.", "__/__/____"},
+      {kBirthDate, "03041950", "03151750", "Birth date is not valid.", "03/04/1950"},
+      {kBirthDate, "03041950", "02301961", "Birth date is not valid.", "03/04/1950"},
+      {kZantTestDate, "12312020", "13012020", "ZANT-III test date is not valid.", "12/31/2020"},
+      {kMoxTestDate, "01022021", "00102020", "MOX-III test date is not valid.", "01/02/2021"},
+      {kBirthDate, "03041950", "\b", nullptr, "__/__/____"},  // emptied on purpose
+      {kBirthDate, "", "02291992", nullptr, "02/29/1992"},
+      {kZantTestDate, "12312020", "01012021", nullptr, "01/01/2021"},
   };
   for (const Case& c : cases) {
-    prompter.clear();
+    InitializeNewCase();
     DateBox* box = screen->dateBox(c.kind);
-    box->setDateText(gDateMask[0]);
+    if (*c.held != 0) enter(box, c.held);
+    prompter.clear();
     enter(box, c.keys);
+    EXPECT_EQ(box->dateText(), QLatin1String(c.shown)) << c.keys;
     if (c.message == nullptr) {
       EXPECT_TRUE(prompter.asked().empty()) << c.keys;
       EXPECT_FALSE(box->hasFocus()) << c.keys;
@@ -75,8 +80,29 @@ TEST_F(DemographicsScreenTest, AnInvalidDateIsToldEmptiedAndKeepsTheFocus) {
     ASSERT_EQ(prompter.asked().size(), 1u) << c.keys;
     EXPECT_EQ(prompter.asked()[0].text, QLatin1String(c.message));
     EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(box->dateText(), QStringLiteral("__/__/____")) << c.keys;
     EXPECT_TRUE(box->hasFocus()) << c.keys;
+  }
+}
+
+TEST_F(DemographicsScreenTest, ATypoNeverErasesAStoredDate) {
+  storeClient();
+  enter(screen->txtZantDOT, "11122020");
+  enter(screen->txtMoxDOT, "11132020");
+  screen->save();
+  const QStringList ages = {K32_TEXT(GetZantAge), K32_TEXT(GetMoxAge)};
+  const SqlText storedDates[] = {"SELECT BirthDate AS v FROM tblCaseData WHERE CaseID = ?",
+                                 "SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?",
+                                 "SELECT TestDate AS v FROM tblMoxRawScores WHERE CaseID = ?"};
+  const char* const kept[] = {"03/04/1950", "11/12/2020", "11/13/2020"};
+  for (int kind = 0; kind < 3; ++kind) {
+    prompter.clear();
+    screen->activated();
+    enter(screen->dateBox(static_cast<DateKind>(kind)), "02301961");
+    EXPECT_EQ(prompter.asked().size(), 1u);
+    screen->deactivated();  // leaving the screen
+    EXPECT_EQ(stored(storedDates[kind]), QLatin1String(kept[kind])) << kind;
+    EXPECT_EQ(screen->dateBox(static_cast<DateKind>(kind))->dateText(), QLatin1String(kept[kind]));
+    EXPECT_EQ((QStringList{K32_TEXT(GetZantAge), K32_TEXT(GetMoxAge)}), ages) << "the library holds the date again";
   }
 }
 
