@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Moving the case's row of a history table ("tblReferral" ... "tblBehavior")
+// between the case database and the controls of `form`. Every failure is told
+// in the common error box, naming the step that failed.
+
+// Reads the case's stored row into the form's controls (see
+// ReadRowIntoControls). A missing row is no error: the controls stay as they
+// are. False after an error; a read that stopped part way is a failure too.
+bool ReadBackgroundData(QWidget& form, const QString& table);
+
+// Builds the whole row from the form's controls and writes it: the first save
+// of a case adds its row, later saves update it. False after an error, and
+// then nothing of the row is written.
+bool SaveBackGroundData(QWidget& form, const QString& table);

@@ -1,0 +1,84 @@
+#include "screens/history/history_screen.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "navigation/navigation.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "screens/history/background_data.h"
+#include "screens/history/history_controls.h"
+#include "screens/history/history_look.h"
+
+HistoryScreen::HistoryScreen(const HistoryScreenSpec& spec, QWidget* parent)
+    : DataScreen(spec.number, QLatin1String(spec.tag), QLatin1String(spec.title), parent), spec_(spec) {
+  PaintHistoryBack(this);
+  if (spec_.frameCaption != nullptr) {
+    QGroupBox* frame = NavyFrame(QLatin1String(spec_.frameCaption), &page_);
+    content_ = frame;
+  } else {
+    page_ = new QWidget;
+    content_ = page_;
+  }
+
+  const QString own = QString::number(spec_.number);
+  cmdBack = new QPushButton(QStringLiteral("<-- &Back"), this);
+  cmdBack->setObjectName(QStringLiteral("cmdBack"));
+  connect(cmdBack, &QPushButton::clicked, this, [own] { DisplayPreviousScreen(own); });
+  cmdNext = new QPushButton(QStringLiteral("&Next -->"), this);
+  cmdNext->setObjectName(QStringLiteral("cmdNext"));
+  connect(cmdNext, &QPushButton::clicked, this, [own] { DisplayNextScreen(own); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdBack);
+  buttons->addWidget(cmdNext);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(content_, 1);
+  layout->addLayout(buttons);
+}
+
+bool HistoryScreen::readStoredRow() {
+  if (IsNewCase()) return true;
+  const bool read = ReadBackgroundData(*this, QLatin1String(table().name));
+  setReadFailed(!read);
+  if (read) afterRead();
+  return read;
+}
+
+HistoryRow HistoryScreen::shownRow() const { return RowFromControls(*this, table()); }
+
+void HistoryScreen::setReadFailed(bool failed) {
+  readFailed_ = failed;
+  // No edit is typed only to be lost: the page waits for a read that succeeds.
+  content_->setEnabled(!failed);
+}
+
+void HistoryScreen::activated() {
+  changed_ = spec_.changedOnEveryVisit;
+  if (IsNewCase()) {
+    Messages().tell(QStringLiteral("Attempting to load form %1 from db for caseid = new case.")
+                        .arg(QLatin1String(table().form)));
+    return;
+  }
+  readStoredRow();
+}
+
+bool HistoryScreen::saveChanges() {
+  if (!changed_ || IsNewCase() || readFailed_) return false;
+  return SaveBackGroundData(*this, QLatin1String(table().name));
+}
+
+void HistoryScreen::deactivated() {
+  if (saveChanges()) changed_ = false;
+}
+
+void HistoryScreen::unloaded() {
+  if (saveChanges()) changed_ = false;
+}
+
+void HistoryScreen::save() {
+  if (saveChanges() && !spec_.changedOnEveryVisit) changed_ = false;
+}
