@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -11,6 +12,11 @@
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{';
+  for (qsizetype i = 0; i < texts.size(); ++i) *out << (i > 0 ? ", \"" : "\"") << texts[i].toStdString() << '"';
+  *out << '}';
+}
 
 // Makes the one QApplication that widget tests need, before the first test runs.
 class QtTestApplication : public ::testing::Environment {

@@ -4,28 +4,19 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
 
 #include "database.h"
+#include "database_file_builder.h"
 #include "db_error.h"
 
 bool CreateCaseDatabaseIfMissing(const std::filesystem::path& target, const std::filesystem::path& schemaScript,
                                  const std::filesystem::path& rowsScript) {
   if (std::filesystem::exists(target)) return false;
 
-  std::filesystem::path building = target;
-  building += ".building-" + std::to_string(getpid());
-  std::filesystem::remove(building);
-  try {
-    Database db = Database::open(building, OpenMode::Create);
-    Transaction transaction(db);
+  const std::filesystem::path building = BuildDatabaseBeside(target, [&](Database& db) {
     db.runScriptFile(schemaScript);
     db.runScriptFile(rowsScript);
-    transaction.commit();
-  } catch (...) {
-    std::filesystem::remove(building);
-    throw;
-  }
+  });
   // link() refuses to replace a file, so a database that appeared meanwhile is kept.
   bool made = link(building.c_str(), target.c_str()) == 0;
   int linkError = errno;

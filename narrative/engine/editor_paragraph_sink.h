@@ -1,0 +1,40 @@
+#pragma once
+
+#include "paragraph_sink.h"
+#include "report_modes.h"
+#include "token_target.h"
+
+class ParagraphStore;
+class Prompter;
+class RichTextEditor;
+
+// The program's sink: appends paragraphs from the paragraph database to the
+// report editor, and replaces tokens in it. Messages are those of the
+// narrative engine: critical boxes titled "Report Error", after which the
+// build goes on.
+class EditorParagraphSink : public ParagraphSink, public TokenTarget {
+ public:
+  EditorParagraphSink(RichTextEditor& report, ParagraphStore& store, Prompter& prompter, ReportModes modes);
+
+  void selectTable(ParagraphTable table) override { table_ = table; }
+  ParagraphTable table() const override { return table_; }
+  void addParagraph(const QString& key) override;
+  void insertAfter(const QString& text) override;
+  void showTraceText(const QString& text) override;
+  bool traceMode() const override { return modes_.trace; }
+
+  void detokenize(const QString& token, const TokenValue& value) override;
+
+ private:
+  void appendStored(const QString& key, const QByteArray& rtf, bool trimLineFeed);
+  void reportError(const QString& text);
+
+  RichTextEditor& report_;
+  ParagraphStore& store_;
+  Prompter& prompter_;
+  ReportModes modes_;
+  ParagraphTable table_ = ParagraphTable::Zant;
+};
+
+// The title of every message box of the narrative engine.
+inline constexpr char kReportErrorTitle[] = "Report Error";

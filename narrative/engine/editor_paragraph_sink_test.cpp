@@ -1,0 +1,96 @@
+// Paragraphs appended from the fixture database into a real editor.
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "editor_paragraph_sink.h"
+#include "fixture_paragraphs.h"
+#include "paragraph_store.h"
+#include "qt_test_app.h"
+#include "rich_text_editor.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+class EditorSinkTest : public ::testing::Test {
+ protected:
+  EditorSinkTest() : store_(ParagraphStore::open(BuildFixtureParagraphDatabase(dir_.path().toStdString()))) {}
+
+  EditorParagraphSink sink(ReportModes modes = {}) { return EditorParagraphSink(editor_, store_, prompter_, modes); }
+
+  QTextCharFormat formatAt(int position) const {
+    QTextCursor cursor(editor_.document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+  }
+
+  QTemporaryDir dir_;
+  ParagraphStore store_;
+  RichTextEditor editor_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(EditorSinkTest, AParagraphContinuesTheLastUnlessItsKeyKeepsItsLineFeed) {
+  EditorParagraphSink paragraphs = sink();
+  paragraphs.selectTable(ParagraphTable::Summary);
+  paragraphs.addParagraph("sum130");  // found as stored, whatever the case
+  paragraphs.addParagraph("SUM135");
+  paragraphs.insertAfter("\n");
+  paragraphs.selectTable(ParagraphTable::Recommend);
+  paragraphs.addParagraph("rec000");
+  paragraphs.selectTable(ParagraphTable::ClinicalReview);
+  paragraphs.addParagraph("cr0035");
+  EXPECT_EQ(editor_.plainText(), "‹sum130› @WMSS ‹SUM135› \n‹REC000› \n‹CR0035› \n");
+  EXPECT_TRUE(prompter_.asked().empty());
+}
+
+TEST_F(EditorSinkTest, AMissingKeyIsReportedAndTheReportGoesOn) {
+  EditorParagraphSink paragraphs = sink();
+  paragraphs.selectTable(ParagraphTable::Summary);
+  paragraphs.addParagraph("SUM999");
+  paragraphs.selectTable(ParagraphTable::Zant);
+  paragraphs.addParagraph("SUM100");  // a key of another table
+  paragraphs.selectTable(ParagraphTable::Summary);
+  paragraphs.addParagraph("SUM100");
+  EXPECT_EQ(editor_.plainText(), "‹SUM100› ");
+  ASSERT_EQ(prompter_.asked().size(), 2u);
+  EXPECT_EQ(prompter_.asked()[0], (Message{"Error: No Match for SUM999 (adding to paragraph)", MessageIcon::Critical,
+                                           MessageButtons::Ok, std::nullopt, "Report Error"}));
+  EXPECT_EQ(prompter_.texts()[1], "Error: No Match for SUM100 (adding to paragraph)");
+}
+
+TEST_F(EditorSinkTest, TraceModeShowsEachKeyInRedArialBeforeItsParagraph) {
+  EditorParagraphSink paragraphs = sink({.trace = true});
+  paragraphs.selectTable(ParagraphTable::Summary);
+  paragraphs.addParagraph("SUM100");
+  paragraphs.insertAfter("\n");
+  paragraphs.addParagraph("sum150");
+  EXPECT_EQ(editor_.plainText(), " SUM100‹SUM100› \n sum150‹sum150› ");
+  const QTextCharFormat label = formatAt(1);
+  EXPECT_EQ(label.foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(label.font().family(), "Arial");
+  EXPECT_EQ(label.fontPointSize(), 12);
+  const QTextCharFormat text = formatAt(7);
+  EXPECT_NE(text.foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(text.font().family(), "Times New Roman");
+
+  EditorParagraphSink quiet = sink();
+  editor_.setPlainText("");
+  quiet.showTraceText(" label");
+  EXPECT_EQ(editor_.plainText(), "") << "labels only in trace or dump mode";
+}
+
+TEST_F(EditorSinkTest, DumpModeAppendsTheWholeCurrentTableAtEveryRequest) {
+  EditorParagraphSink paragraphs = sink({.dump = true});
+  paragraphs.selectTable(ParagraphTable::Recommend);
+  paragraphs.addParagraph("REC000");
+  paragraphs.addParagraph("anything");
+  const QString table = " REC000‹REC000› \n\n\n RECTEST1‹RECTEST1› @FNAME \n\n\n";
+  EXPECT_EQ(editor_.plainText(), table + table);
+  EXPECT_TRUE(prompter_.asked().empty());
+}
+
+}  // namespace

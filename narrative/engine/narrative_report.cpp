@@ -1,0 +1,151 @@
+#include "narrative_report.h"
+
+#include <exception>
+
+#include "editor_paragraph_sink.h"
+#include "frame_keys.h"
+#include "headings.h"
+#include "introduction_frame.h"
+#include "paragraph_store.h"
+#include "prompter.h"
+#include "recommendations_section.h"
+#include "rich_text_editor.h"
+#include "summary.h"
+
+namespace {
+
+constexpr int kClinicalReview = 5;
+constexpr int kClient = 6;
+constexpr int kDisplayLineSpacing = 150;
+
+struct CodePasses {
+  int code;
+  std::vector<const TokenPass* NarrativePasses::*> order;
+};
+
+// The order of the passes per Interpretive code.
+const CodePasses kCodePasses[] = {
+    {.code = kMoxInterpretive,
+     .order = {&NarrativePasses::background, &NarrativePasses::mox, &NarrativePasses::scores,
+               &NarrativePasses::caseInfo}},
+    {.code = kZantInterpretive,
+     .order = {&NarrativePasses::background, &NarrativePasses::zant, &NarrativePasses::scores,
+               &NarrativePasses::caseInfo}},
+    {.code = kBothInterpretive,
+     .order = {&NarrativePasses::background, &NarrativePasses::zant, &NarrativePasses::mox,
+               &NarrativePasses::caseInfo, &NarrativePasses::scores}},
+};
+
+struct CaptionRow {
+  int code;
+  const char* caption;
+};
+constexpr CaptionRow kCaptions[] = {
+    {kMoxInterpretive, "MOX Report for "},     {kZantInterpretive, "ZANT Report for "},
+    {kClinicalReview, "Clinical Review for "}, {kClient, "Client Report for "},
+    {kBothInterpretive, "ZANT/MOX Report for "},
+};
+
+bool IsInterpretive(int code) {
+  return code == kMoxInterpretive || code == kZantInterpretive || code == kBothInterpretive;
+}
+
+// A battery's part: its opening paragraph and its interpretation, when registered.
+void WriteBatteryPart(NarrativeContext& context, ParagraphTable table, const char* opening,
+                      const NarrativeWriter& writer) {
+  if (!writer) return;
+  context.sink.selectTable(table);
+  context.sink.addParagraph(QLatin1String(opening));
+  writer(context);
+}
+
+void WriteInterpretive(int code, NarrativeContext& context, const NarrativePasses& passes) {
+  const bool zant = code != kMoxInterpretive;
+  const bool mox = code != kZantInterpretive;
+  context.states.zant.partOfReport = zant;
+  context.states.mox.partOfReport = mox;
+  WriteHeadings(code, context);
+  WriteIntroduction(context);
+  if (zant) WriteBatteryPart(context, ParagraphTable::Zant, "zant0000", context.writers.zantReport);
+  if (mox) WriteBatteryPart(context, ParagraphTable::Mox, "mox05", context.writers.moxReport);
+  WriteSummary(code, context);
+  context.sink.addParagraph(QStringLiteral("SUM135"));
+  context.sink.addBlankLines();
+  WriteRecommendations(context);
+  for (const TokenPass* pass : PassesOfCode(code, passes)) pass->run(context.inputs(), context.tokens);
+}
+
+// Dump mode for both batteries: every table, whole, in the dump order.
+void WriteDump(NarrativeContext& context) {
+  for (ParagraphTable table : kDumpTableOrder) {
+    context.sink.selectTable(table);
+    context.sink.addParagraph(QStringLiteral("DUMP"));
+  }
+}
+
+void ShowBuildError(Prompter& prompter, const QString& what) {
+  prompter.tell(QStringLiteral("Error: %1 (displaying report)").arg(what), MessageIcon::Critical,
+                QLatin1String(kReportErrorTitle));
+}
+
+}  // namespace
+
+std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
+  std::vector<const TokenPass*> order;
+  for (const CodePasses& row : kCodePasses) {
+    if (row.code != code) continue;
+    for (const TokenPass* NarrativePasses::*slot : row.order) {
+      if (passes.*slot != nullptr) order.push_back(passes.*slot);
+    }
+  }
+  return order;
+}
+
+bool CanBuildNarrative(int code, const NarrativeWriters& writers) {
+  if (IsInterpretive(code)) return true;
+  if (code == kClinicalReview) return bool(writers.clinicalReview);
+  if (code == kClient) return bool(writers.clientReport);
+  return false;
+}
+
+QString NarrativeCaption(int code) {
+  for (const CaptionRow& row : kCaptions) {
+    if (row.code == code) return QLatin1String(row.caption);
+  }
+  return {};
+}
+
+NarrativeReportResult BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
+                                           const NarrativeSources& sources, const NarrativeRegistry& registry,
+                                           Prompter& prompter) {
+  const int code = request.code;
+  if (!CanBuildNarrative(code, registry.writers)) return {};
+  try {
+    ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
+    EditorParagraphSink sink(editor, store, prompter, request.modes);
+    NarrativeStates states;
+    NarrativeContext context{.sink = sink,
+                             .tokens = sink,
+                             .sources = sources,
+                             .states = states,
+                             .writers = registry.writers,
+                             .prompter = prompter};
+    editor.setPlainText(QString());
+    if (code == kBothInterpretive && request.modes.dump) {
+      WriteDump(context);
+    } else if (IsInterpretive(code)) {
+      WriteInterpretive(code, context, registry.passes);
+    } else {
+      sink.selectTable(code == kClinicalReview ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
+      (code == kClinicalReview ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
+    }
+    editor.setSelectionStart(0);
+    editor.setSelectionLength(int(editor.plainText().size()));
+    editor.setLineSpacing(kDisplayLineSpacing);
+    editor.setSelectionStart(-1);
+  } catch (const std::exception& error) {
+    ShowBuildError(prompter, QString::fromStdString(error.what()));
+    return {.built = false, .flag = 0};
+  }
+  return {.built = true, .flag = -1};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "token_replacement.h"
+#include "token_target.h"
+
+// A TokenTarget over a plain text, with the replacer's rules (inserted values
+// are never searched again), for tests and checks that need no document.
+class PlainTokenTarget : public TokenTarget {
+ public:
+  explicit PlainTokenTarget(QString text) : text_(std::move(text)) {}
+  void detokenize(const QString& token, const TokenValue& value) override { ReplaceEvery(text_, token, value.text()); }
+  QString text() const { return text_.plainText(); }
+
+ private:
+  PlainReplacementText text_;
+};

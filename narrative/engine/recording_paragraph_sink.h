@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+#include "paragraph_sink.h"
+#include "token_target.h"
+
+// A ParagraphSink and TokenTarget for tests: it appends nothing and records
+// what a writer asked for, so a test compares key sequences (and the tokens a
+// writer replaced, with their values).
+//
+//   RecordingParagraphSink sink;
+//   WriteSummary(7, context);
+//   EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", "\n", "SUM111", ...}));
+class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
+ public:
+  enum class Kind { Table, Paragraph, Text, Label, Token };
+  struct Step {
+    Kind kind;
+    QString text;  // the table's name, the key, the inserted text, the label or the token
+    ParagraphTable table = ParagraphTable::Zant;  // the table current at the step
+    QString value;  // a token's value
+    bool operator==(const Step&) const = default;
+  };
+
+  explicit RecordingParagraphSink(bool traceMode = false) : trace_(traceMode) {}
+
+  void selectTable(ParagraphTable table) override;
+  ParagraphTable table() const override { return table_; }
+  void addParagraph(const QString& key) override;
+  void insertAfter(const QString& text) override;
+  // Recorded only in trace mode, as the program's sink shows labels only then.
+  void showTraceText(const QString& text) override;
+  bool traceMode() const override { return trace_; }
+  void detokenize(const QString& token, const TokenValue& value) override;
+
+  const std::vector<Step>& recorded() const { return steps_; }
+  // Every step as one text: "table tblSummary", a key as asked, inserted text
+  // as it is ("\n" for a line feed), "label <text>", "<token> = <value>".
+  QStringList steps() const;
+  // The keys alone, in order.
+  QStringList keys() const;
+  // The keys asked for while the table was current.
+  QStringList keys(ParagraphTable table) const;
+  void clear() { steps_.clear(); }
+
+ private:
+  bool trace_;
+  ParagraphTable table_ = ParagraphTable::Zant;
+  std::vector<Step> steps_;
+};

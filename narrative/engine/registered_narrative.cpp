@@ -1,0 +1,25 @@
+#include "background_pass.h"
+#include "case_info_pass.h"
+#include "narrative_registry.h"
+#include "score_pass.h"
+
+namespace {
+
+NarrativeRegistry MakeRegistry() {
+  NarrativeRegistry registry;
+  // Writers: the introduction writers, the battery interpretations, the
+  // Clinical Review and Client writers, GetIndexPattern and the index checks
+  // go into registry.writers as their work lands.
+  registry.passes.background = &BackgroundPass();
+  registry.passes.caseInfo = &CaseInfoPass();
+  registry.passes.scores = &ScorePass();
+  // The ZANT-III and MOX-III passes go into registry.passes.zant and .mox.
+  return registry;
+}
+
+}  // namespace
+
+const NarrativeRegistry& RegisteredNarrative() {
+  static const NarrativeRegistry registry = MakeRegistry();
+  return registry;
+}

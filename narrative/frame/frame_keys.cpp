@@ -1,0 +1,33 @@
+#include "frame_keys.h"
+
+#include "summary.h"
+
+std::vector<FrameParagraph> FrameParagraphs() {
+  const std::vector<int> interpretive = {kMoxInterpretive, kZantInterpretive, kBothInterpretive};
+  const std::vector<int> withZant = {kZantInterpretive, kBothInterpretive};
+  std::vector<FrameParagraph> paragraphs;
+  for (const HeadingKeys& headings : kHeadingKeys) {
+    paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.title), {headings.code}});
+    paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.identification), {headings.code}});
+  }
+  for (const char* key : {"INTR1001", "INTR2001", "INTR3001"}) {
+    paragraphs.push_back({ParagraphTable::Introduction, QLatin1String(key), interpretive});
+  }
+  for (const char* key : {"SUM100", "SUM135"}) {
+    paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), interpretive});
+  }
+  paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum130"), {kMoxInterpretive}});
+  for (const char* key : {"SUM111", "SUM122", "SUM123", "SUM113", "SUM114", "SUM115", "SUM134", "SUM136", "SUM137",
+                          "SUM138", "SUM139", "SUM140", "SUM141", "SUM142", "SUM143", "SUM144", "SUM145"}) {
+    paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withZant});
+  }
+  for (const char* key : {"sum150", "sum155"}) {
+    paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), {kBothInterpretive}});
+  }
+  for (int immediate = 1; immediate <= 3; ++immediate) {
+    for (int general = 1; general <= 3; ++general) {
+      paragraphs.push_back({ParagraphTable::Summary, AbilityMemoryKey(immediate, general), {kBothInterpretive}});
+    }
+  }
+  return paragraphs;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "paragraph_table.h"
+
+// The Interpretive report codes.
+inline constexpr int kMoxInterpretive = 2;
+inline constexpr int kZantInterpretive = 4;
+inline constexpr int kBothInterpretive = 7;
+
+// The heading paragraphs of each Interpretive code, in tblZANT: a title and
+// the identifying block.
+struct HeadingKeys {
+  int code;
+  const char* title;
+  const char* identification;
+};
+inline constexpr HeadingKeys kHeadingKeys[] = {
+    {.code = kMoxInterpretive, .title = "ZANT0027", .identification = "ZANT0029"},
+    {.code = kZantInterpretive, .title = "ZANT0025", .identification = "ZANT0028"},
+    {.code = kBothInterpretive, .title = "ZANT0026", .identification = "ZANT0030"},
+};
+
+// A paragraph that the frame can append, and the codes in whose reports it can appear.
+struct FrameParagraph {
+  ParagraphTable table;
+  QString key;
+  std::vector<int> codes;
+};
+
+// Every paragraph the frame itself can append (headings, the introduction's
+// three headings, the summary, its closing paragraph "SUM135"). The
+// paragraphs that open the battery parts and the recommendations belong to
+// the work that writes those parts.
+std::vector<FrameParagraph> FrameParagraphs();

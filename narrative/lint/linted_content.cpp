@@ -1,0 +1,26 @@
+#include "linted_content.h"
+
+#include "frame_keys.h"
+#include "narrative_registry.h"
+
+LintRegistry RegisteredLint() {
+  LintRegistry lint;
+  const NarrativePasses& passes = RegisteredNarrative().passes;
+  for (int code : {kMoxInterpretive, kZantInterpretive, kBothInterpretive}) {
+    lint.codes.push_back({.code = code, .passes = PassesOfCode(code, passes)});
+  }
+
+  // The frame's own paragraphs, each in the codes that can append it.
+  for (const FrameParagraph& paragraph : FrameParagraphs()) {
+    lint.paragraphs.push_back({.table = paragraph.table, .key = paragraph.key, .codes = paragraph.codes});
+    lint.requiredKeys.push_back({.table = paragraph.table, .key = paragraph.key, .appendedBy = "the report frame"});
+  }
+  // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
+  // MOX-III, score and case passes, whichever of them comes first in a code.
+  lint.sameValueTokens = {"@FSIQ", "@VIQ", "@PIQ", "@sex"};
+  // The ticked recommendations stand in every Interpretive report.
+  lint.paragraphs.push_back({.table = ParagraphTable::Recommend,
+                             .key = {},
+                             .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive}});
+  return lint;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "token_pass.h"
+
+// The words that stand for the client, by sex.
+struct PronounSet {
+  QString he, him, his, himself, He, His, title, male;
+};
+
+// The male set for the library's sex value 1, the female set for any other.
+const PronounSet& PronounsFor(int sexValue);
+
+// The case-information pass: names, pronouns, sex, age, identifier, dates and
+// examiner, 22 rows.
+const TokenPass& CaseInfoPass();
+
+// Today's date as the reports write it: "MM/DD/YYYY".
+QString ReportDateText(const QDate& day);

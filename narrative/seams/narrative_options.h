@@ -1,0 +1,9 @@
+#pragma once
+
+// The options of the case that the narrative reports read. A plain record, so
+// the program fills it from its options and a test writes the values it needs.
+// Work that reads another option adds its field here.
+struct NarrativeOptions {
+  // The page header on every printed page but the first (report heading option 1).
+  bool pageHeader = true;
+};

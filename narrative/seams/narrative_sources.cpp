@@ -1,0 +1,5 @@
+#include "narrative_sources.h"
+
+const EmptyPhraseSource NarrativeSources::kNoHistory;
+const SystemClock NarrativeSources::kSystemClock;
+const NoTickedRecommendations NarrativeSources::kNothingTicked;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "clock.h"
+#include "narrative_options.h"
+#include "phrase_source.h"
+#include "report_selection.h"
+#include "score_source.h"
+#include "ticked_recommendations.h"
+
+// Everything a narrative report reads about the case: the scoring library's
+// getters, the history answers, the report dialog's choice, the options, the
+// date and the ticked recommendations. Only the scores have no default.
+//
+//   TableScoreSource scores;
+//   NarrativeSources sources{.scores = scores, .selection = {.cancelled = false, .zant = true}};
+struct NarrativeSources {
+  static const EmptyPhraseSource kNoHistory;
+  static const SystemClock kSystemClock;
+  static const NoTickedRecommendations kNothingTicked;
+
+  const ScoreSource& scores;
+  const PhraseSource& phrases = kNoHistory;
+  ReportSelection selection = {};
+  NarrativeOptions options = {};
+  const Clock& clock = kSystemClock;
+  const TickedRecommendations& recommendations = kNothingTicked;
+};

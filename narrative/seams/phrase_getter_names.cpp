@@ -1,0 +1,66 @@
+#include "phrase_getter_names.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sorted, so that a name is found by binary search.
+constexpr std::string_view kTextGetters[] = {
+    "GetADHDDiagnosed", "GetADHDTreated", "GetAffectAgitation", "GetAffectEffort", "GetAffectEyeContact",
+    "GetAffectFrustration", "GetAffectImpulsiveness", "GetAffectKnown", "GetAffectMildItems", "GetAffectNoItems",
+    "GetAffectSigItems", "GetAffectTiredness", "GetAppearance", "GetAttended", "GetBehaviorProblemList",
+    "GetBehaviorProblemOther", "GetChildrenNumber", "GetClientEduc8thTo11th", "GetClientEducCollege2Yr",
+    "GetClientEducCollege4Yr", "GetClientEducDoctoral", "GetClientEducGED", "GetClientEducHighSchool",
+    "GetClientEducLessThan8th", "GetClientEducMasters", "GetClientEducOutsideCountry", "GetClientEducUniversity4Yr",
+    "GetClientEducVocational", "GetCorrectiveLenses", "GetCurrentJobLength", "GetCurrentJobTitle",
+    "GetDoctoralYears", "GetDominantLanguage", "GetEmploymentStatus", "GetEnglishExaminerRating", "GetEthnicity",
+    "GetExpressiveFluency", "GetExpressiveFreqItems", "GetExpressiveGrammar", "GetExpressiveKnown",
+    "GetExpressiveLogic", "GetExpressiveNoItems", "GetExpressiveOccasItems", "GetExpressivePronunciation",
+    "GetExpressiveSyntax", "GetExpressiveUsage", "GetExpressiveWordFinding", "GetFatherEduc8thTo11th",
+    "GetFatherEducCollege2Yr", "GetFatherEducCollege4Yr", "GetFatherEducDoctoral", "GetFatherEducGED",
+    "GetFatherEducHighSchool", "GetFatherEducKnown", "GetFatherEducLessThan8th", "GetFatherEducMasters",
+    "GetFatherEducOutsideCountry", "GetFatherEducUniversity4Yr", "GetFatherEducVocational", "GetGradePointAverage",
+    "GetHandedness", "GetHealthAccordingTo", "GetHealthDiagnoses", "GetHearingAids", "GetHearingDifficulties",
+    "GetLearnDisabDiagnosed", "GetLearnDisabTreated", "GetLivingArrangement", "GetLivingMonths", "GetLivingYears",
+    "GetMaritalStatus", "GetMedications", "GetMotherEduc8thTo11th", "GetMotherEducCollege2Yr",
+    "GetMotherEducCollege4Yr", "GetMotherEducDoctoral", "GetMotherEducGED", "GetMotherEducHighSchool",
+    "GetMotherEducKnown", "GetMotherEducLessThan8th", "GetMotherEducMasters", "GetMotherEducOutsideCountry",
+    "GetMotherEducUniversity4Yr", "GetMotherEducVocational", "GetMotorArthritis", "GetMotorCentralNerv",
+    "GetMotorDifficultyMark", "GetMotorHands", "GetMotorMildItems", "GetMotorNoItems", "GetMotorSigItems",
+    "GetMotorTactile", "GetNeuroItemAttention", "GetNeuroItemDementia", "GetNeuroItemMemory", "GetNotEmployedReason",
+    "GetOrientationKnown", "GetOrientationNoItems", "GetOrientationPerson", "GetOrientationPlace",
+    "GetOrientationSituation", "GetOrientationTime", "GetOrientationUnknownItems", "GetOrientationVarItems",
+    "GetOrientationYesItems", "GetOtherDiagnosisText", "GetOtherTreatmentText", "GetPreviousJobLength",
+    "GetPreviousJobTitle", "GetProblemAffect", "GetProblemEnglish", "GetProblemExpressive", "GetProblemHearing",
+    "GetProblemMotor", "GetProblemReceptive", "GetProblemSpeech", "GetProblemVision", "GetReasonLanguage",
+    "GetReasonNeurological", "GetReasonPhysical", "GetReasonSchool", "GetReasonSocial", "GetReasonVocational",
+    "GetReceptiveClarify", "GetReceptiveFreqItems", "GetReceptiveKnown", "GetReceptiveNoItems",
+    "GetReceptiveOccasItems", "GetReceptiveRemind", "GetReceptiveRepeat", "GetReferralLanguage", "GetReferralName",
+    "GetReferralNeurological", "GetReferralPhysical", "GetReferralReasons", "GetReferralRelationship",
+    "GetReferralSchool", "GetReferralSocial", "GetReferralVocational", "GetRegularPlacement",
+    "GetRegularPlacementGrades", "GetRetentionGrades", "GetRetentionTimes", "GetSchoolCurrentAttendance",
+    "GetSchoolCurrentSocial", "GetSchoolPastAttendance", "GetSchoolPastSocial", "GetSchoolingDiagnoses",
+    "GetSchoolingTreatments", "GetSchoolsAttended", "GetSiblingNumber", "GetSpecialPlacement",
+    "GetSpecialPlacementGrades", "GetSpeechAccent", "GetSpeechAmount", "GetSpeechFastItems", "GetSpeechKnown",
+    "GetSpeechNormalItems", "GetSpeechRate", "GetSpeechRhythm", "GetSpeechSlowItems", "GetSpeechVolume",
+    "GetStudentGrade", "GetStudentInstitution", "GetSubjectStrengths", "GetSubjectWeaknesses", "GetTimeOfArrival",
+    "GetTreatedConditions", "GetUniversityYears", "GetVisionDifficulties", "GetVocationalItemSsi", "GetWeight",
+    "GetWorkCurrentAttendance", "GetWorkCurrentPerformance", "GetWorkCurrentSocial", "GetWorkPastAttendance",
+    "GetWorkPastPerformance", "GetWorkPastSocial",
+};
+
+constexpr std::string_view kTruthGetters[] = {
+    "HasEnglishDifficulty", "HasHearingDifficulty", "HasMotorDifficulty", "HasVisionDifficulty",
+    "HearingAidsInadequate",
+};
+
+bool Contains(std::span<const std::string_view> names, std::string_view name) {
+  return std::binary_search(names.begin(), names.end(), name);
+}
+
+}  // namespace
+
+std::span<const std::string_view> PhraseGetterNames() { return kTextGetters; }
+std::span<const std::string_view> TruthGetterNames() { return kTruthGetters; }
+bool IsPhraseGetter(std::string_view name) { return Contains(kTextGetters, name); }
+bool IsTruthGetter(std::string_view name) { return Contains(kTruthGetters, name); }

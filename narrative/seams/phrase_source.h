@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// What the narrative writers read of the background history: the phrase
+// getters, named by their names ("GetReferralReasons"). A text getter answers
+// "" for unknown, not answered or not ticked, "X" for a mark that is set, and
+// otherwise the answer's own words; the five caution tests answer a truth
+// value. The writers never look at the history screens themselves, so every
+// report builds headless against a table of answers (TablePhraseSource); the
+// program supplies the getters over the history screens' answers.
+//
+//   phrases.text("GetReferralReasons")     // "school-related problems and physical problems"
+//   phrases.isSet("GetProblemHearing")     // the mark "X"
+//   phrases.truth("HasHearingDifficulty")
+//   phrases.clientAge()                    // GetClientAge: whole years, 0 when unknown
+class PhraseSource {
+ public:
+  virtual ~PhraseSource() = default;
+
+  // A text getter's answer. A name that is not a text getter's throws
+  // std::invalid_argument naming it: a misspelt getter is a programming error.
+  QString text(std::string_view getter) const;
+  // The answer is not empty (a mark is set, a phrase was given).
+  bool isSet(std::string_view getter) const { return !text(getter).isEmpty(); }
+  // A caution test's answer; any other name throws std::invalid_argument.
+  bool truth(std::string_view getter) const;
+  // GetClientAge: the client's age in whole years from the age of the battery
+  // chosen for the report, 0 when that age is empty.
+  int clientAge() const { return getClientAge(); }
+
+ protected:
+  virtual QString getText(std::string_view getter) const = 0;
+  virtual bool getTruth(std::string_view getter) const = 0;
+  virtual int getClientAge() const = 0;
+};
+
+// The answers of a case whose history is not known to the writers: every
+// text "", every test false, the age 0. The program uses it until the
+// history getters are in place.
+class EmptyPhraseSource : public PhraseSource {
+ protected:
+  QString getText(std::string_view) const override { return {}; }
+  bool getTruth(std::string_view) const override { return false; }
+  int getClientAge() const override { return 0; }
+};

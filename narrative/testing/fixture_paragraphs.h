@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <map>
+
+#include "paragraph_table.h"
+
+// The fixture paragraph set of narrative/engine/testdata/, built into a
+// paragraph database in `folder` by the paragraph tool. Each entry's text
+// begins with its key in angle quotes ("‹SUM100›"), so a report's plain text
+// shows which paragraphs it holds and in what order. Returns the file.
+std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path& folder);
+
+// A paragraph database in `folder` from paragraph files given as text, one
+// file per table, in the paragraph files' format. Returns the file.
+std::filesystem::path BuildParagraphDatabaseFromText(const std::filesystem::path& folder,
+                                                     const std::map<ParagraphTable, QString>& files);
+
+// The schema of the paragraph database.
+std::filesystem::path ParagraphSchemaFile();
