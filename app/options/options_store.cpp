@@ -30,9 +30,10 @@ void Tell(Prompter& prompter, const DbError& error, const QString& where) {
   prompter.tell(QString::fromStdString(error.what()) + where, MessageIcon::Warning);
 }
 
-// Reads one stored field into its option value.
+// Reads one stored field into its option value, from a table row or a query row.
+template <class Row>
 struct FieldReader {
-  TableRecordset& row;
+  Row& row;
 
   template <std::size_t N>
   void operator()(const char* name, std::array<std::int16_t, N>& list) const {
@@ -69,7 +70,23 @@ struct FieldWriter {
   }
 };
 
+template <class Row>
+void ReadFields(Row& row, OptionSet& options, const std::function<void(const DbError&)>& failed) {
+  FieldReader<Row> reader{row};
+  VisitOptionFields(options, [&](const char* name, auto& member) {
+    try {
+      reader(name, member);
+    } catch (const DbError& error) {
+      failed(error);
+    }
+  });
+}
+
 }  // namespace
+
+void ReadOptionFields(const Recordset& row, OptionSet& options, const std::function<void(const DbError&)>& failed) {
+  ReadFields(row, options, failed);
+}
 
 bool DBLoadOptions(const OptionsContext& context, OptionSet& options) {
   try {
@@ -79,14 +96,7 @@ bool DBLoadOptions(const OptionsContext& context, OptionSet& options) {
                             MessageIcon::Critical);
       return false;
     }
-    FieldReader reader{table};
-    VisitOptionFields(options, [&](const char* name, auto& member) {
-      try {
-        reader(name, member);
-      } catch (const DbError& error) {
-        Tell(context.prompter, error, kLoadWhere);
-      }
-    });
+    ReadFields(table, options, [&](const DbError& error) { Tell(context.prompter, error, kLoadWhere); });
   } catch (const DbError& error) {
     Tell(context.prompter, error, kLoadWhere);
     return false;

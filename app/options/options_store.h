@@ -10,6 +10,7 @@
 class Database;
 class DbError;
 class Prompter;
+class Recordset;
 class TableRecordset;
 
 // The case id of a new case that has no database record yet.
@@ -42,6 +43,11 @@ bool DBLoadOptions(const OptionsContext& context, OptionSet& options);
 // (the row comes with the case record). A missing row is added. Every failure
 // is told to the user and answers false.
 bool DBSaveOptions(const OptionsContext& context, const OptionSet& options);
+
+// Reads the option fields of a query's current row (columns named as the
+// option tables' fields) into `options` by the rules of DBLoadOptions. A field
+// that cannot be read goes to `failed` and keeps its value.
+void ReadOptionFields(const Recordset& row, OptionSet& options, const std::function<void(const DbError&)>& failed);
 
 // Sets every option field of the row being added or edited (not CaseID or
 // UserName). A field that cannot be set goes to `failed`, and the rest are

@@ -1,0 +1,39 @@
+#include "scorefiles/export_texts.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The number written before a unit word, zero-padded to `width` digits.
+QString UnitDigits(const QString& ageText, const char* unit, int width) {
+  const QRegularExpression number(QStringLiteral("(\\d+)\\s*%1").arg(QLatin1String(unit)));
+  const QRegularExpressionMatch match = number.match(ageText.toLower());
+  const QString digits = match.hasMatch() ? match.captured(1) : QString();
+  return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString AgeTextToDigits(const QString& ageText) {
+  return UnitDigits(ageText, "year", 3) + UnitDigits(ageText, "month", 2) + UnitDigits(ageText, "day", 2);
+}
+
+QString FormatToday(int dateFormat, const QDate& today) {
+  switch (dateFormat) {
+    case 0: return today.toString(QStringLiteral("MM/dd/yyyy"));
+    case 1: return today.toString(QStringLiteral("yyyy/MM/dd"));
+    case 2: return today.toString(QStringLiteral("dd/MM/yyyy"));
+    default: return {};
+  }
+}
+
+QByteArray QuotedField(const QByteArray& field) {
+  if (!field.contains(',') && !field.contains('"') && !field.contains('\r') && !field.contains('\n')) return field;
+  QByteArray quoted = field;
+  quoted.replace('"', "\"\"");
+  return '"' + quoted + '"';
+}
+
+bool IsLatin1Text(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
