@@ -34,6 +34,13 @@ class DataScreen : public QWidget {
   virtual void deactivated() { save(); }
   virtual void unloaded() { save(); }
   virtual void save() {}
+  // Saves as save() does, and answers whether the screen's data is stored:
+  // false when a save failed (the user has been told). A command that must
+  // not run on unsaved data asks this of every loaded screen.
+  virtual bool store() {
+    save();
+    return true;
+  }
 
   // Screens 0 to 3 fill the main window; others may open at their own size.
   virtual bool opensMaximized() const { return true; }

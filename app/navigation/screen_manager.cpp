@@ -239,6 +239,13 @@ void ScreenManager::commitActiveScreen() {
   saveActiveScreen();
 }
 
+bool ScreenManager::storeLoadedScreens() {
+  commitFocusedField();
+  bool stored = true;
+  for (const Entry& entry : entries_) stored = entry.screen->store() && stored;
+  return stored;
+}
+
 bool ScreenManager::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close) {
     auto* window = qobject_cast<QMdiSubWindow*>(watched);

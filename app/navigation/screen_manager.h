@@ -72,6 +72,9 @@ class ScreenManager : public QObject {
   void saveActiveScreen();
   // Both, as every command does before it runs.
   void commitActiveScreen();
+  // Leaves the focused field and stores every loaded screen; false when a
+  // screen could not be stored (the user has been told).
+  bool storeLoadedScreens();
 
   // True while the manager shows, activates or removes screens: the focus
   // then wanders through the child windows without the user leaving a field.

@@ -1,5 +1,6 @@
 #include "program/messages.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 namespace {
@@ -12,3 +13,7 @@ Prompter& Messages() {
 }
 
 void InstallMessages(Prompter* prompter) { installed = prompter; }
+
+void RestoreNormalPointer() {
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}

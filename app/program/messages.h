@@ -6,3 +6,6 @@
 // installs the Qt boxes; tests install a ScriptedPrompter.
 Prompter& Messages();
 void InstallMessages(Prompter* prompter);
+
+// Takes back every busy pointer, so that a message box shows the normal one.
+void RestoreNormalPointer();

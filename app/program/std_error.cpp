@@ -1,7 +1,5 @@
 #include "program/std_error.h"
 
-#include <QApplication>
-
 #include "program/messages.h"
 
 QString StdErrorText(const QString& procedure, const QString& module, const QString& description, int number,
@@ -13,6 +11,6 @@ QString StdErrorText(const QString& procedure, const QString& module, const QStr
 }
 
 void StdError(const QString& procedure, const QString& module, const QString& description, int number, int line) {
-  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  RestoreNormalPointer();
   Messages().tell(StdErrorText(procedure, module, description, number, line));
 }

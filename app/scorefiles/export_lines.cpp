@@ -3,11 +3,10 @@
 #include "library/scoring_library.h"
 #include "scorefiles/export_texts.h"
 #include "scorefiles/library_case_push.h"
+#include "scorefiles/zant_subtest_order.h"
 
 namespace {
 
-// The ZANT-III slotValues of the subtests' scaled and reference-group scores, in the line's order.
-constexpr int kZantSubtestSlots[] = {0, 1, 2, 6, 7, 8, 9, 20, 12, 13, 14, 15, 16, 17};
 constexpr int kZantComposites = 7;
 constexpr int kMoxPrimarySubtests = 11;
 constexpr int kMoxIndexes = 8;

@@ -1,5 +1,6 @@
 #include "scorefiles/score_export.h"
 
+#include <QApplication>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -32,6 +33,7 @@ const BatteryFile& FileOf(ExportBattery battery) {
 }
 
 void TellFailure(const BatteryFile& file, const QString& reason) {
+  RestoreNormalPointer();
   Messages().tell(QLatin1String(file.failure) + QLatin1Char('\n') + reason, MessageIcon::Critical);
 }
 
@@ -114,8 +116,12 @@ bool WriteFile(const QString& path, const QByteArray& content, QString* error) {
 
 QString AskAndExport(ExportBattery battery) {
   const QString path = GetExportFileName(gProgramFolder + QLatin1String(FileOf(battery).fileName));
-  if (path.isEmpty() || !ExportScoreFile(battery, path)) return {};
-  return path;
+  if (path.isEmpty()) return {};
+  // The busy pointer once the file is chosen, while the cases are scored.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool written = ExportScoreFile(battery, path);
+  RestoreNormalPointer();
+  return written ? path : QString();
 }
 
 }  // namespace
@@ -145,6 +151,7 @@ bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& to
     return false;
   }
   if (!lines.notes.isEmpty()) {
+    RestoreNormalPointer();
     Messages().tell(QStringLiteral("The %1 export file %2 was written, but these clients need attention:\n\n")
                             .arg(QLatin1String(file.name), path) +
                         lines.notes.join(QLatin1Char('\n')),

@@ -22,6 +22,8 @@
 #include "program/product.h"
 #include "program/shut_down.h"
 #include "reports/report_window_warning.h"
+#include "scorefiles/export_dialog.h"
+#include "scorefiles/score_import.h"
 #include "security/security.h"
 #include "shell/about_box.h"
 #include "shell/command_panel.h"
@@ -146,6 +148,13 @@ void MainWindow::buildMenus() {
              QKeySequence(Qt::CTRL | Qt::Key_O));
   addCommand(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"),
              [this] { screens_->close(screens_->active()); });
+  file->addSeparator();
+  // The score import stays out of the user's reach.
+  addCommand(file, QStringLiteral("mnuFileImport"), QStringLiteral("&Import Database..."),
+             [] { ImportScoreFileCommand(); })
+      ->setVisible(false);
+  addCommand(file, QStringLiteral("mnuFileExport"), QStringLiteral("&Export Database..."),
+             [this] { ShowExportDialog(this); });
   file->addSeparator();
   QMenu* passwords = file->addMenu(QStringLiteral("Pass&words"));
   addCommand(passwords, QStringLiteral("mnuFileAddUser"), QStringLiteral("&Add New User"), [this] {

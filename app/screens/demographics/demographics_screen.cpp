@@ -339,12 +339,16 @@ void DemographicsScreen::unloaded() {
   DisconnectDemographicsDateBoxes(this);
 }
 
-void DemographicsScreen::save() {
+void DemographicsScreen::save() { store(); }
+
+bool DemographicsScreen::store() {
   if (IsNewCase()) {
+    // A new case is stored once its required fields are complete; until then there is nothing to store.
     createRecordWhenComplete();
-    return;
+    return true;
   }
   if (m_iDirty && storeChanges()) m_iDirty = false;
+  return !m_iDirty;
 }
 
 void DemographicsScreen::clear() {

@@ -33,6 +33,7 @@ class DemographicsScreen : public DataScreen {
   // New case: stores it when the required fields are complete. Stored case
   // with changes: writes its rows; the changed flag stays set when that fails.
   void save() override;
+  bool store() override;
 
   // The screen's changed flag: set by every change of a field and by the
   // options dialog's date-format buttons, cleared when the screen becomes

@@ -250,3 +250,5 @@ void RawScoreScreen::unloaded() {
 }
 
 void RawScoreScreen::save() { spec_.battery->saveRow(); }
+
+bool RawScoreScreen::store() { return spec_.battery->saveRow(); }

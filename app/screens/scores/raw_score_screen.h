@@ -61,6 +61,7 @@ class RawScoreScreen : public DataScreen {
   void deactivated() override;
   void unloaded() override;
   void save() override;
+  bool store() override;
 
   // The box of a slot; nullptr when the screen has none for it.
   ScoreBox* box(int slot) const;
