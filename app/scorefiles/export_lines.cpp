@@ -19,6 +19,7 @@ const char* const kAbilityNames[] = {"VIQ", "PIQ", "FSIQ"};
 
 class LineWriter {
  public:
+  LineWriter() { bytes_.reserve(1024); }
   void field(const QString& text) {
     bytes_ += QuotedField(text.toLatin1());
     bytes_ += ',';
@@ -29,7 +30,10 @@ class LineWriter {
   void scores(const QStringList& slotValues) {
     for (const QString& value : slotValues) field(value.isEmpty() ? QStringLiteral("-1") : value);
   }
-  QByteArray finish() { return bytes_ + "\r\n"; }
+  QByteArray finish() {
+    bytes_ += "\r\n";
+    return std::move(bytes_);
+  }
 
  private:
   QByteArray bytes_;

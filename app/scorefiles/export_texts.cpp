@@ -5,9 +5,8 @@
 namespace {
 
 // The number written before a unit word, zero-padded to `width` digits.
-QString UnitDigits(const QString& ageText, const char* unit, int width) {
-  const QRegularExpression number(QStringLiteral("(\\d+)\\s*%1").arg(QLatin1String(unit)));
-  const QRegularExpressionMatch match = number.match(ageText.toLower());
+QString UnitDigits(const QString& ageText, const QRegularExpression& number, int width) {
+  const QRegularExpressionMatch match = number.match(ageText);
   const QString digits = match.hasMatch() ? match.captured(1) : QString();
   return digits.rightJustified(width, QLatin1Char('0'));
 }
@@ -15,7 +14,10 @@ QString UnitDigits(const QString& ageText, const char* unit, int width) {
 }  // namespace
 
 QString AgeTextToDigits(const QString& ageText) {
-  return UnitDigits(ageText, "year", 3) + UnitDigits(ageText, "month", 2) + UnitDigits(ageText, "day", 2);
+  static const QRegularExpression years(QStringLiteral("(\\d+)\\s*year"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression months(QStringLiteral("(\\d+)\\s*month"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression days(QStringLiteral("(\\d+)\\s*day"), QRegularExpression::CaseInsensitiveOption);
+  return UnitDigits(ageText, years, 3) + UnitDigits(ageText, months, 2) + UnitDigits(ageText, days, 2);
 }
 
 QString FormatToday(int dateFormat, const QDate& today) {

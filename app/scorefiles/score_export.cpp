@@ -58,7 +58,7 @@ QString CaseName(const ExportCase& exported) {
 }
 
 struct ExportLines {
-  QByteArray bytes;
+  QByteArrayList bytes;  // one per case, joined once: appending to one array copies it again and again
   QStringList notes;
 };
 
@@ -79,7 +79,7 @@ ExportLines BuildLines(const BatteryFile& file, ExportBattery battery, Recordset
     if (problem.isEmpty()) {
       const CaseLine line = file.build(exported);
       problem = line.problem;
-      lines.bytes += line.bytes;
+      if (!line.bytes.isEmpty()) lines.bytes << line.bytes;
     }
     if (!problem.isEmpty()) {
       lines.notes << CaseName(exported) + QStringLiteral(": left out: ") + problem + QLatin1Char('.');
@@ -144,7 +144,9 @@ bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& to
     TellFailure(file, QString::fromStdString(error.what()));
     return false;
   }
-  const QByteArray content = QByteArray(file.header) + date.toLatin1() + "\r\n" + lines.bytes + "\r\n";
+  lines.bytes.prepend(QByteArray(file.header) + date.toLatin1() + "\r\n");
+  lines.bytes.append("\r\n");
+  const QByteArray content = lines.bytes.join();
   QString error;
   if (!WriteFile(path, content, &error)) {
     TellFailure(file, error);

@@ -12,6 +12,7 @@ QString BuildScoresString(const QStringList& scores) {
 QStringList ParseScoresString(const QString& stored, int count) {
   const QStringList pieces = stored.split(QLatin1Char(','));
   QStringList values;
+  values.reserve(count);
   for (int i = 0; i < count; ++i) {
     const QString value = i < pieces.size() ? pieces[i] : QString();
     values << (value == QLatin1String("-1") ? QString() : value);
