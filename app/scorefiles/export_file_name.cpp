@@ -9,7 +9,7 @@ QString GetExportFileName(const QString& proposed) {
   QString offered = proposed;
   for (;;) {
     const QString path = FileDialogs().chooseFileToSave(
-        {QStringLiteral("Export Data"), offered, QStringLiteral("Text Files (*.Dat);;All Files (*)"), QStringLiteral("DAT")});
+        {QStringLiteral("Export Data"), offered, QStringLiteral("Text Files (*.dat *.Dat *.DAT);;All Files (*)"), QStringLiteral("DAT")});
     if (path.isEmpty() || !QFileInfo::exists(path)) return path;
     const MessageAnswer answer =
         Messages().ask({path + QStringLiteral(" already exist.\nDo you wish to overwrite it?"), MessageIcon::Question,

@@ -251,7 +251,7 @@ bool ImportDat(const QString& path) {
 }
 
 void ImportScoreFileCommand() {
-  const QString path = GetImportFileName(QStringLiteral("*.DAT"), QStringLiteral("DAT"),
-                                         QStringLiteral("Text Files (*.Dat);;All Files (*)"));
+  const QString path = GetImportFileName(gProgramFolder + QStringLiteral("*.DAT"), QStringLiteral("DAT"),
+                                         QStringLiteral("Text Files (*.dat *.Dat *.DAT);;All Files (*)"));
   if (!path.isEmpty() && QFileInfo::exists(path)) ImportDat(path);
 }
