@@ -1,7 +1,5 @@
 #include "narrative_report.h"
 
-#include <exception>
-
 #include "editor_paragraph_sink.h"
 #include "frame_keys.h"
 #include "headings.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kClinicalReview = 5;
 constexpr int kClient = 6;
-constexpr int kDisplayLineSpacing = 150;
 
 struct CodePasses {
   int code;
@@ -36,14 +33,13 @@ const CodePasses kCodePasses[] = {
                &NarrativePasses::caseInfo, &NarrativePasses::scores}},
 };
 
-struct CaptionRow {
+struct TitleRow {
   int code;
-  const char* caption;
+  const char* title;
 };
-constexpr CaptionRow kCaptions[] = {
-    {kMoxInterpretive, "MOX Report for "},     {kZantInterpretive, "ZANT Report for "},
-    {kClinicalReview, "Clinical Review for "}, {kClient, "Client Report for "},
-    {kBothInterpretive, "ZANT/MOX Report for "},
+constexpr TitleRow kTitles[] = {
+    {kMoxInterpretive, "MOX Report"},     {kZantInterpretive, "ZANT Report"}, {kClinicalReview, "Clinical Review"},
+    {kClient, "Client Report"},           {kBothInterpretive, "ZANT/MOX Report"},
 };
 
 bool IsInterpretive(int code) {
@@ -83,12 +79,14 @@ void WriteDump(NarrativeContext& context) {
   }
 }
 
-void ShowBuildError(Prompter& prompter, const QString& what) {
-  prompter.tell(QStringLiteral("Error: %1 (displaying report)").arg(what), MessageIcon::Critical,
-                QLatin1String(kReportErrorTitle));
-}
-
 }  // namespace
+
+void SetDisplayLineSpacing(RichTextEditor& editor) {
+  editor.setSelectionStart(0);
+  editor.setSelectionLength(int(editor.plainText().size()));
+  editor.setLineSpacing(kDisplayLineSpacing);
+  editor.setSelectionStart(-1);
+}
 
 std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
   std::vector<const TokenPass*> order;
@@ -108,44 +106,35 @@ bool CanBuildNarrative(int code, const NarrativeWriters& writers) {
   return false;
 }
 
-QString NarrativeCaption(int code) {
-  for (const CaptionRow& row : kCaptions) {
-    if (row.code == code) return QLatin1String(row.caption);
+QString NarrativeTitle(int code) {
+  for (const TitleRow& row : kTitles) {
+    if (row.code == code) return QLatin1String(row.title);
   }
   return {};
 }
 
-NarrativeReportResult BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
-                                           const NarrativeSources& sources, const NarrativeRegistry& registry,
-                                           Prompter& prompter) {
+bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
+                          const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter) {
   const int code = request.code;
-  if (!CanBuildNarrative(code, registry.writers)) return {};
-  try {
-    ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
-    EditorParagraphSink sink(editor, store, prompter, request.modes);
-    NarrativeStates states;
-    NarrativeContext context{.sink = sink,
-                             .tokens = sink,
-                             .sources = sources,
-                             .states = states,
-                             .writers = registry.writers,
-                             .prompter = prompter};
-    editor.setPlainText(QString());
-    if (code == kBothInterpretive && request.modes.dump) {
-      WriteDump(context);
-    } else if (IsInterpretive(code)) {
-      WriteInterpretive(code, context, registry.passes);
-    } else {
-      sink.selectTable(code == kClinicalReview ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
-      (code == kClinicalReview ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
-    }
-    editor.setSelectionStart(0);
-    editor.setSelectionLength(int(editor.plainText().size()));
-    editor.setLineSpacing(kDisplayLineSpacing);
-    editor.setSelectionStart(-1);
-  } catch (const std::exception& error) {
-    ShowBuildError(prompter, QString::fromStdString(error.what()));
-    return {.built = false, .flag = 0};
+  if (!CanBuildNarrative(code, registry.writers)) return false;
+  ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
+  EditorParagraphSink sink(editor, store, prompter, request.modes);
+  NarrativeStates states;
+  NarrativeContext context{.sink = sink,
+                           .tokens = sink,
+                           .sources = sources,
+                           .states = states,
+                           .writers = registry.writers,
+                           .prompter = prompter};
+  editor.setPlainText(QString());
+  if (code == kBothInterpretive && request.modes.dump) {
+    WriteDump(context);
+  } else if (IsInterpretive(code)) {
+    WriteInterpretive(code, context, registry.passes);
+  } else {
+    sink.selectTable(code == kClinicalReview ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
+    (code == kClinicalReview ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
-  return {.built = true, .flag = -1};
+  SetDisplayLineSpacing(editor);
+  return true;
 }

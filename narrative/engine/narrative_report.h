@@ -26,22 +26,23 @@ struct NarrativeReportRequest {
   ReportModes modes;
 };
 
-struct NarrativeReportResult {
-  // The editor holds a finished report, to be shown under NarrativeCaption().
-  bool built = false;
-  // The dispatcher's result: -1 when the build ended normally (also for a code
-  // it does not build), 0 after an error, which has been shown as
-  // "Error: <what> (displaying report)".
-  int flag = -1;
-};
-
 // Whether the code is one the registered writers can build: 2, 4 and 7
 // always, 5 and 6 once their writers are registered.
 bool CanBuildNarrative(int code, const NarrativeWriters& writers);
 
-// The window caption of the code's report, to be followed by the client's full name.
-QString NarrativeCaption(int code);
+// The title of the code's report window, which " for " and the client's full
+// name follow ("ZANT/MOX Report"); empty for a code that is not narrative.
+QString NarrativeTitle(int code);
 
-NarrativeReportResult BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
-                                           const NarrativeSources& sources, const NarrativeRegistry& registry,
-                                           Prompter& prompter);
+// Builds the report of the code into the editor; false, with the editor as it
+// was, for a code that CanBuildNarrative() refuses. A failure of the build
+// (the paragraph database missing or damaged, a writer or a pass failing)
+// throws, its text saying what failed; the editor then holds a part of the
+// report, not to be shown. Messages during the build (a missing key, a failed
+// replacement) go through the prompter and the build goes on.
+// The line spacing of the report on screen: 150 % over the whole text.
+inline constexpr int kDisplayLineSpacing = 150;
+void SetDisplayLineSpacing(RichTextEditor& editor);
+
+bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
+                          const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);

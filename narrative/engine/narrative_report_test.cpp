@@ -30,7 +30,7 @@ class NarrativeReportTest : public ::testing::Test {
     scores_.setNumber("GetCaseSexValue", {}, 0);
   }
 
-  NarrativeReportResult build(int code, ReportModes modes = {}) {
+  bool build(int code, ReportModes modes = {}) {
     const NarrativeSources sources{.scores = scores_, .clock = clock_};
     return BuildNarrativeReport({.code = code, .paragraphDatabase = database_, .modes = modes}, editor_, sources,
                                 registry_, prompter_);
@@ -66,9 +66,7 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
       {7, {"ZANT0026", "ZANT0030", "INTR2001", "SUM100", "sum150", "sum155", "SUM135"}},
   };
   for (const Case& c : cases) {
-    const NarrativeReportResult result = build(c.code);
-    EXPECT_TRUE(result.built);
-    EXPECT_EQ(result.flag, -1);
+    EXPECT_TRUE(build(c.code));
     EXPECT_EQ(keysInReport(), c.keys) << c.code;
   }
   EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
@@ -135,36 +133,32 @@ TEST_F(NarrativeReportTest, AReportStartsFromFreshStates) {
 
 TEST_F(NarrativeReportTest, CodesItDoesNotBuildLeaveEverythingAsItWas) {
   editor_.setPlainText("what the user had");
-  for (int code : {0, 1, 3, 5, 6, 8}) {
-    const NarrativeReportResult result = build(code);
-    EXPECT_FALSE(result.built) << code;
-    EXPECT_EQ(result.flag, -1) << code;
-  }
+  for (int code : {0, 1, 3, 5, 6, 8}) EXPECT_FALSE(build(code)) << code;
   EXPECT_EQ(editor_.plainText(), "what the user had");
   EXPECT_TRUE(prompter_.asked().empty());
   EXPECT_FALSE(CanBuildNarrative(5, registry_.writers));
   registry_.writers.clinicalReview = [](NarrativeContext& c) { c.sink.addParagraph("CR0035"); };
   EXPECT_TRUE(CanBuildNarrative(5, registry_.writers));
-  EXPECT_TRUE(build(5).built);
+  EXPECT_TRUE(build(5));
   EXPECT_EQ(keysInReport(), QStringList({"CR0035"}));
 }
 
-TEST_F(NarrativeReportTest, AnErrorEndsTheBuildWithOneMessage) {
+TEST_F(NarrativeReportTest, AFailureEndsTheBuildAndSaysWhatFailed) {
   registry_.writers.zantReport = [](NarrativeContext&) { throw std::runtime_error("the writer failed"); };
-  NarrativeReportResult result = build(4);
-  EXPECT_FALSE(result.built);
-  EXPECT_EQ(result.flag, 0);
-  ASSERT_EQ(prompter_.asked().size(), 1u);
-  EXPECT_EQ(prompter_.asked()[0], (Message{"Error: the writer failed (displaying report)", MessageIcon::Critical,
-                                           MessageButtons::Ok, std::nullopt, "Report Error"}));
-
-  prompter_.clear();
+  try {
+    build(4);
+    ADD_FAILURE() << "built";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "the writer failed");
+  }
   std::filesystem::remove(database_);
-  result = build(7);
-  EXPECT_FALSE(result.built);
-  EXPECT_EQ(result.flag, 0);
-  ASSERT_EQ(prompter_.texts().size(), 1);
-  EXPECT_TRUE(prompter_.texts()[0].contains(QString::fromStdString(database_.string()))) << prompter_.texts()[0].toStdString();
+  try {
+    build(7);
+    ADD_FAILURE() << "built without its paragraphs";
+  } catch (const std::exception& error) {
+    EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromStdString(database_.string()))) << error.what();
+  }
+  EXPECT_TRUE(prompter_.asked().empty()) << "the caller tells the failure, once";
 }
 
 TEST_F(NarrativeReportTest, TheReportIsShownAtOneAndAHalfLineSpacing) {
@@ -204,13 +198,13 @@ TEST_F(NarrativeReportTest, DumpModeListsTablesInsteadOfBuilding) {
   EXPECT_EQ(keys.count("SUM100"), 2) << "tblSummary at SUM100 and SUM135";
 }
 
-TEST(NarrativeCaption, EachCodesCaption) {
-  EXPECT_EQ(NarrativeCaption(2), "MOX Report for ");
-  EXPECT_EQ(NarrativeCaption(4), "ZANT Report for ");
-  EXPECT_EQ(NarrativeCaption(5), "Clinical Review for ");
-  EXPECT_EQ(NarrativeCaption(6), "Client Report for ");
-  EXPECT_EQ(NarrativeCaption(7), "ZANT/MOX Report for ");
-  EXPECT_EQ(NarrativeCaption(3), "");
+TEST(NarrativeTitle, EachCodesTitle) {
+  EXPECT_EQ(NarrativeTitle(2), "MOX Report");
+  EXPECT_EQ(NarrativeTitle(4), "ZANT Report");
+  EXPECT_EQ(NarrativeTitle(5), "Clinical Review");
+  EXPECT_EQ(NarrativeTitle(6), "Client Report");
+  EXPECT_EQ(NarrativeTitle(7), "ZANT/MOX Report");
+  EXPECT_EQ(NarrativeTitle(3), "");
 }
 
 }  // namespace
