@@ -81,12 +81,14 @@ void WriteDump(NarrativeContext& context) {
 
 }  // namespace
 
-void SetDisplayLineSpacing(RichTextEditor& editor) {
+void SetWholeTextLineSpacing(RichTextEditor& editor, int percent) {
   editor.setSelectionStart(0);
   editor.setSelectionLength(int(editor.plainText().size()));
-  editor.setLineSpacing(kDisplayLineSpacing);
+  editor.setLineSpacing(percent);
   editor.setSelectionStart(-1);
 }
+
+void SetDisplayLineSpacing(RichTextEditor& editor) { SetWholeTextLineSpacing(editor, kDisplayLineSpacing); }
 
 std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
   std::vector<const TokenPass*> order;

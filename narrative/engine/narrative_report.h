@@ -43,6 +43,8 @@ QString NarrativeTitle(int code);
 // The line spacing of the report on screen: 150 % over the whole text.
 inline constexpr int kDisplayLineSpacing = 150;
 void SetDisplayLineSpacing(RichTextEditor& editor);
+// The line spacing of the whole text in percent (0: single spacing).
+void SetWholeTextLineSpacing(RichTextEditor& editor, int percent);
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);

@@ -1,0 +1,46 @@
+// A combined Interpretive report (code 7) built into an editor from the
+// program's paragraph database, for a made-up client: the whole build, beside
+// a baseline that appends the same paragraphs and runs no token pass.
+// Goal for the finished report: 100 ms or less.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "narrative_report.h"
+#include "rich_text_editor.h"
+#include "sample_case.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "narrative_build_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  return application;
+}
+
+void Build(benchmark::State& state, bool withPasses) {
+  Application();
+  const SampleCase sample;
+  NarrativeRegistry registry = sample.registry();
+  if (!withPasses) registry.passes = {};
+  RichTextEditor editor;
+  ScriptedPrompter prompter;
+  for (auto _ : state) {
+    BuildNarrativeReport({.code = 7, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb"}, editor, sample.sources(),
+                         registry, prompter);
+    benchmark::DoNotOptimize(editor.plainText());
+  }
+  if (!prompter.asked().empty()) state.SkipWithError(prompter.texts().join('\n').toStdString().c_str());
+}
+
+void BM_BothBatteriesReport(benchmark::State& state) { Build(state, true); }
+void BM_SameParagraphsWithoutPasses(benchmark::State& state) { Build(state, false); }
+
+BENCHMARK(BM_BothBatteriesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameParagraphsWithoutPasses)->Unit(benchmark::kMillisecond);
+
+}  // namespace

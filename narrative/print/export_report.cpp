@@ -1,0 +1,31 @@
+#include "export_report.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "editor_paragraph_sink.h"
+#include "file_chooser.h"
+#include "prompter.h"
+#include "rich_text_editor.h"
+
+bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, FileChooser& files,
+                  Prompter& prompter) {
+  if (kind != 2 && kind != 4) return false;
+  const QString path = files.chooseFileToSave({.title = QStringLiteral("Save As"),
+                                               .proposedPath = QDir(proposedFolder).filePath(QStringLiteral("Export.rtf")),
+                                               .filter = QStringLiteral("Rich Text Format (*.rtf);;All Files (*)"),
+                                               .defaultSuffix = QStringLiteral("rtf")});
+  if (path.isEmpty()) return false;
+  const QFileInfo file(path);
+  if (file.exists() &&
+      !prompter.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                        MessageIcon::Warning, MessageAnswer::No, QStringLiteral("Save As"))) {
+    return false;
+  }
+  if (!report.saveToFile(path)) {
+    prompter.tell(QStringLiteral("Error: The file %1 could not be written (exporting report)").arg(path),
+                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,79 @@
+#include "print_report.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <stdexcept>
+
+#include "editor_paragraph_sink.h"
+#include "narrative_page_setup.h"
+#include "narrative_report.h"
+#include "page_header.h"
+#include "prompter.h"
+#include "rich_text_editor.h"
+
+namespace {
+
+// The footer's lines are small, so the notice stays within its band.
+constexpr double kFooterPoints = 8;
+
+// Puts the report back as the screen shows it, on every way out of a print job.
+class ScreenSpacingAfterPrinting {
+ public:
+  explicit ScreenSpacingAfterPrinting(RichTextEditor& report) : report_(report) {}
+  ~ScreenSpacingAfterPrinting() {
+    SetDisplayLineSpacing(report_);
+    report_.setPrintMode(false);
+  }
+
+ private:
+  RichTextEditor& report_;
+};
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
+
+int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job) {
+  const NarrativePageSetup setup = SetPageLayout(SheetOf(printer));
+
+  RichTextEditor header;
+  PreparePageHeader(header, setup);
+  RichTextEditor footer;
+  footer.setPlainText(job.footerLines.join(u'\n'));
+  footer.setSelectionStart(0);
+  footer.setSelectionLength(int(footer.plainText().size()));
+  footer.setFontSize(kFooterPoints);
+  footer.setSelectionStart(-1);
+  footer.setPageLayout(setup.footer);
+
+  report.setPageLayout(setup.report);
+  report.setPrintMode(true);
+  SetWholeTextLineSpacing(report, 0);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) Fail("the printer could not start the document");
+  const int pages = report.pageCount();
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1 && job.pageHeader) {
+      SetPageHeaderText(header, job.clientName, job.today, job.firstPage + page - 1);
+      header.printPage(1, painter);
+    }
+    if (page == pages) footer.printPage(1, painter);
+    if (!report.printPage(page, painter)) Fail("a page could not be drawn");
+    if (page < pages && !printer.newPage()) Fail("the printer did not take a new page");
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error) Fail("the printer did not finish the document");
+  return job.firstPage + pages + 1;
+}
+
+}  // namespace
+
+int PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter) {
+  ScreenSpacingAfterPrinting restore(report);
+  try {
+    return PrintPages(report, printer, job);
+  } catch (const std::exception& error) {
+    prompter.tell(QStringLiteral("Error %1 printing report").arg(QString::fromUtf8(error.what())),
+                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    return -1;
+  }
+}

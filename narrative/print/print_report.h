@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class Prompter;
+class QPrinter;
+class RichTextEditor;
+
+// What a printed narrative report carries besides its text.
+struct NarrativePrintJob {
+  QString clientName;     // on every page header
+  QDate today;            // on every page header
+  bool pageHeader = true;  // the header on every page but the first
+  QStringList footerLines;  // the notice at the foot of the last page
+  int firstPage = 1;       // the number the first page's header would have
+};
+
+// Prints the report on the printer, which the caller has set up for this job
+// (its print dialog's choice, or a PDF file): the page layout from the
+// printer's sheet, each page with the header from the second page on and the
+// footer on the last. The report is laid out at single line spacing for
+// printing and is back at its screen spacing afterwards, whatever happened.
+// A failure is told ("Error <what> printing report", titled "Report Error")
+// and ends the job. Returns first page + page count + 1, or -1 after a failure.
+int PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter);

@@ -1,0 +1,218 @@
+// Printing the narrative report to PDF files read back with the poppler
+// tools, the page layout maths, and Save As.
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "export_report.h"
+#include "narrative_page_setup.h"
+#include "narrative_report.h"
+#include "page_header.h"
+#include "print_report.h"
+#include "qt_test_app.h"
+#include "rich_text_editor.h"
+#include "scripted_file_chooser.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of a PDF file.
+QStringList PdfPages(const QString& file) {
+  QStringList pages = Run("pdftotext", {"-layout", file, "-"}).split(u'\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  printer->setPageSize(QPageSize(QPageSize::Letter));
+  printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);  // a quarter inch it cannot print on
+  return printer;
+}
+
+bool AtScreenSpacing(const RichTextEditor& report) {
+  for (QTextBlock block = report.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().lineHeightType() != QTextBlockFormat::ProportionalHeight ||
+        block.blockFormat().lineHeight() != kDisplayLineSpacing) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const NarrativePrintJob kJob{.clientName = "Ann Lee",
+                             .today = QDate(2024, 1, 2),
+                             .pageHeader = true,
+                             .footerLines = {"Reproduction notice line", "Rights line", "Writer version 1.0.0.0"}};
+
+TEST(NarrativePageSetup, LayoutFromThePrintersSheet) {
+  struct Case {
+    PrinterSheet sheet;
+    PageLayout report, header, footer;
+  };
+  const Case cases[] = {
+      {{12240, 15840, 11520, 15120},
+       {11520, 15120, 1800, 1800, 720, 1440},
+       {11520, 1800, 1800, 720, 720, 0},
+       {11520, 15120, 1800, 14040, 720, 1}},
+      {{12240, 15840, 12240, 15840},  // a device that prints to the edge
+       {12240, 15840, 1800, 1800, 1440, 2160},
+       {12240, 1800, 1800, 720, 1440, 0},
+       {12240, 15840, 1800, 14040, 1440, 1}},
+      {{11906.4, 16838.4, 11546.6, 16477.9},  // A4; halves taken to the nearest twip
+       {11547, 16478, 1800, 1800, 1080, 1799},
+       {11547, 1800, 1800, 720, 1080, 0},
+       {11547, 16478, 1800, 15039, 1080, 1}},
+  };
+  for (const Case& c : cases) {
+    const NarrativePageSetup setup = SetPageLayout(c.sheet);
+    EXPECT_EQ(setup.report, c.report) << c.sheet.width;
+    EXPECT_EQ(setup.header, c.header) << c.sheet.width;
+    EXPECT_EQ(setup.footer, c.footer) << c.sheet.width;
+  }
+  EXPECT_EQ(SetPageLayout(cases[0].sheet).textWidth(), 9000);
+}
+
+TEST(NarrativePageSetup, ThePrintersSheetInTwips) {
+  const std::unique_ptr<QPrinter> printer = PdfPrinter("unused.pdf");
+  const PrinterSheet sheet = SheetOf(*printer);
+  EXPECT_NEAR(sheet.width, 12240, 1);
+  EXPECT_NEAR(sheet.height, 15840, 1);
+  EXPECT_NEAR(sheet.printableWidth, 12240 - 720, 1);
+  EXPECT_NEAR(sheet.printableHeight, 15840 - 720, 1);
+}
+
+TEST(PageHeader, NameDateAndPageBetweenTabStops) {
+  RichTextEditor header;
+  PreparePageHeader(header, SetPageLayout({12240, 15840, 11520, 15120}));
+  SetPageHeaderText(header, "Ann Lee", QDate(2024, 1, 2), 3);
+  EXPECT_EQ(header.plainText(), "Ann Lee\t01/02/2024\tPage 3");
+  const QList<QTextOption::Tab> tabs = header.document()->begin().blockFormat().tabPositions();
+  ASSERT_EQ(tabs.size(), 2);
+  EXPECT_EQ(tabs[0].type, QTextOption::CenterTab);
+  EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+  EXPECT_LT(tabs[0].position, tabs[1].position);
+}
+
+class PrintTest : public ::testing::Test {
+ protected:
+  // A report of about the given number of pages at single spacing.
+  void fill(int pages) {
+    QStringList paragraphs;
+    for (int i = 1; i <= pages * 8; ++i) {
+      paragraphs << QStringLiteral("Paragraph %1 of the report. ").arg(i).repeated(12);
+    }
+    report.setPlainText(paragraphs.join(u'\n'));
+    SetDisplayLineSpacing(report);
+  }
+  QString file(const char* name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  RichTextEditor report;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(PrintTest, HeadersFromPageTwoAndTheFooterOnTheLastPage) {
+  fill(3);
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(file("three.pdf"));
+  const int result = PrintReport(report, *printer, kJob, prompter);
+  const QStringList pages = PdfPages(file("three.pdf"));
+  ASSERT_EQ(pages.size(), 3) << pages.join("\n----\n").toStdString();
+  EXPECT_EQ(result, 1 + 3 + 1);
+  EXPECT_FALSE(pages[0].contains("Page 1"));
+  EXPECT_FALSE(pages[0].contains("Ann Lee"));
+  for (int page : {2, 3}) {
+    const QString first = pages[page - 1].trimmed().section(u'\n', 0, 0).simplified();
+    EXPECT_EQ(first, QStringLiteral("Ann Lee 01/02/2024 Page %1").arg(page));
+  }
+  for (int page : {1, 2}) EXPECT_FALSE(pages[page - 1].contains("Rights line")) << page;
+  EXPECT_TRUE(pages[2].contains("Reproduction notice line"));
+  EXPECT_TRUE(pages[2].contains("Rights line"));
+  EXPECT_TRUE(pages[2].contains("Writer version 1.0.0.0"));
+  EXPECT_TRUE(prompter.asked().empty());
+  EXPECT_TRUE(AtScreenSpacing(report));
+  EXPECT_FALSE(report.printMode());
+}
+
+TEST_F(PrintTest, AOnePageReportHasTheFooterAndNoHeader) {
+  report.setPlainText("A short report.");
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(file("one.pdf"));
+  EXPECT_EQ(PrintReport(report, *printer, kJob, prompter), 3);
+  const QStringList pages = PdfPages(file("one.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_FALSE(pages[0].contains("Page 1"));
+  EXPECT_TRUE(pages[0].contains("A short report."));
+  EXPECT_TRUE(pages[0].contains("Rights line"));
+
+  NarrativePrintJob noHeader = kJob;
+  noHeader.pageHeader = false;
+  fill(2);
+  const std::unique_ptr<QPrinter> second = PdfPrinter(file("two.pdf"));
+  PrintReport(report, *second, noHeader, prompter);
+  EXPECT_FALSE(PdfPages(file("two.pdf")).join("").contains("Ann Lee")) << "the header option is off";
+}
+
+TEST_F(PrintTest, AFailedJobIsToldAndTheReportIsBackAtScreenSpacing) {
+  fill(1);
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(file("no/such/folder/out.pdf"));
+  EXPECT_EQ(PrintReport(report, *printer, kJob, prompter), -1);
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  EXPECT_EQ(prompter.asked()[0].title, "Report Error");
+  EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
+  EXPECT_TRUE(prompter.texts()[0].startsWith("Error ")) << prompter.texts()[0].toStdString();
+  EXPECT_TRUE(prompter.texts()[0].endsWith(" printing report")) << prompter.texts()[0].toStdString();
+  EXPECT_TRUE(AtScreenSpacing(report));
+  EXPECT_FALSE(report.printMode());
+}
+
+TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
+  report.setPlainText("The report.\nIts second paragraph.");
+  ScriptedFileChooser files;
+  EXPECT_FALSE(ExportReport(3, report, dir.path(), files, prompter));
+  EXPECT_TRUE(files.requests().empty()) << "no dialog for another kind";
+
+  files.answerNext(file("saved.rtf"));
+  EXPECT_TRUE(ExportReport(2, report, dir.path(), files, prompter));
+  ASSERT_EQ(files.requests().size(), 1u);
+  EXPECT_EQ(files.requests()[0].proposedPath, file("Export.rtf"));
+  EXPECT_EQ(files.requests()[0].filter, "Rich Text Format (*.rtf);;All Files (*)");
+  RichTextEditor readBack;
+  ASSERT_TRUE(readBack.loadFromFile(file("saved.rtf")));
+  EXPECT_EQ(readBack.plainText(), report.plainText());
+
+  files.cancelNext();
+  EXPECT_FALSE(ExportReport(4, report, dir.path(), files, prompter));
+  EXPECT_TRUE(prompter.asked().empty()) << "cancelling says nothing";
+
+  files.answerNext(file("saved.rtf"));
+  prompter.answerNext(MessageAnswer::No);
+  report.setPlainText("changed");
+  EXPECT_FALSE(ExportReport(2, report, dir.path(), files, prompter));
+  ASSERT_TRUE(readBack.loadFromFile(file("saved.rtf")));
+  EXPECT_EQ(readBack.plainText(), "The report.\nIts second paragraph.") << "an existing file is kept unless replaced";
+
+  prompter.clear();
+  files.answerNext(file("no/such/folder/x.rtf"));
+  EXPECT_FALSE(ExportReport(2, report, dir.path(), files, prompter));
+  EXPECT_EQ(prompter.texts(),
+            QStringList({"Error: The file " + file("no/such/folder/x.rtf") + " could not be written (exporting report)"}));
+}
+
+}  // namespace
