@@ -21,6 +21,9 @@
 #include "program/messages.h"
 #include "program/product.h"
 #include "program/shut_down.h"
+#include "reports/narrative_reports.h"
+#include "reports/report_entries.h"
+#include "reports/report_state.h"
 #include "reports/report_window_warning.h"
 #include "scorefiles/export_dialog.h"
 #include "scorefiles/score_import.h"
@@ -30,6 +33,15 @@
 #include "shell/program_help.h"
 #include "shell/screen_entries.h"
 #include "settings_store.h"
+
+namespace {
+
+// Save As acts on the narrative report; the statistical viewer has none.
+void SaveReportAs() {
+  if (!gStatViewerActive) ExportReport(2);
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::make_unique<SettingsStore>()) {
   setObjectName(QStringLiteral("frmMainMDI"));
@@ -55,6 +67,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::ma
 
   buildToolBar();
   buildMenus();
+  InstallReportEntries({.toolbarPrint = command(QStringLiteral("cmdPrint")),
+                        .toolbarCopy = command(QStringLiteral("cmdCopy")),
+                        .menuPrint = command(QStringLiteral("mnuFilePrint")),
+                        .toolbarSaveAs = command(QStringLiteral("cmdSaveAs")),
+                        .menuSaveAs = command(QStringLiteral("mnuFileSaveAs"))});
   statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
   statusBar()->hide();
   offerRegisteredScreens();
@@ -128,6 +145,9 @@ void MainWindow::buildToolBar() {
                 look->standardIcon(QStyle::SP_FileIcon), [] { StartNewCase(); });
   addToolButton(QStringLiteral("cmdOpen"), QStringLiteral("Open"), QStringLiteral("Select Existing Client"),
                 look->standardIcon(QStyle::SP_DialogOpenButton), [] { OpenExistingCase(); });
+  addToolButton(QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), QStringLiteral("Save Report as RTF File"),
+                look->standardIcon(QStyle::SP_DialogSaveButton), [] { SaveReportAs(); })
+      ->setEnabled(false);
   tbToolBar_->addSeparator();
   addToolButton(QStringLiteral("cmdOptions"), QStringLiteral("Options"), QStringLiteral("Set Options for Current Client"),
                 look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { showOptions(false); });
@@ -148,6 +168,8 @@ void MainWindow::buildMenus() {
              QKeySequence(Qt::CTRL | Qt::Key_O));
   addCommand(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"),
              [this] { screens_->close(screens_->active()); });
+  addCommand(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."), [] { SaveReportAs(); })
+      ->setEnabled(false);
   file->addSeparator();
   // The score import stays out of the user's reach.
   addCommand(file, QStringLiteral("mnuFileImport"), QStringLiteral("&Import Database..."),

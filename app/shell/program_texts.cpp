@@ -29,6 +29,14 @@ QString AboutWarningText() {
       "examiner should check every report before it is used.");
 }
 
+QString ReportReproductionNotice() {
+  return QStringLiteral("This report may be copied for the client's record and for those taking part in the client's care.");
+}
+
+QString ReportRightsLine() {
+  return QStringLiteral("Written with a program and scoring library made by the TORVA project.");
+}
+
 QString SplashSubtitle() { return QStringLiteral("Scoring and reports for the ZANT-III and MOX-III batteries"); }
 
 QString PlatformName() {

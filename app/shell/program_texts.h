@@ -12,6 +12,11 @@ QString NoticeText();
 QString AboutRightsText();
 QString AboutWarningText();
 
+// The two lines at the foot of a printed report's last page, each one short
+// line: on whom the report may be copied for, and who made the program.
+QString ReportReproductionNotice();
+QString ReportRightsLine();
+
 // The line under the product name on the splash window.
 QString SplashSubtitle();
 

@@ -1,0 +1,100 @@
+#include "reports/narrative_reports.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintDialog>
+#include <QStandardPaths>
+
+#include "export_report.h"
+#include "narrative_registry.h"
+#include "narrative_report.h"
+#include "print_report.h"
+#include "program/file_dialogs.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "program/product.h"
+#include "reports/display_report.h"
+#include "reports/narrative_window.h"
+#include "reports/program_narrative_sources.h"
+#include "reports/report_codes.h"
+#include "reports/report_windows.h"
+#include "navigation/screen_manager.h"
+#include "rich_text_editor.h"
+#include "shell/program_texts.h"
+
+namespace {
+
+constexpr int kNarrativeCodes[] = {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport,
+                                   kClientReport, kBothInterpretiveReport};
+
+std::unique_ptr<QPrinter> PrinterFromDialog() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  printer->setCopyCount(1);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return printer;
+}
+
+NarrativePrinterChoice& PrinterChoice() {
+  static NarrativePrinterChoice choice = PrinterFromDialog;
+  return choice;
+}
+
+// The narrative window when it is the open report window.
+NarrativeReportWindow* OpenNarrativeWindow() {
+  return qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
+}
+
+QString UserDocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+void RegisterNarrativeReports() {
+  for (int code : kNarrativeCodes) {
+    if (CanBuildNarrative(code, RegisteredNarrative().writers)) RegisterReportBuilder(code, ShowNarrativeReport);
+  }
+}
+
+void ShowNarrativeReport(int code) {
+  NarrativeReportWindow* window = NarrativeWindow();
+  const ProgramNarrativeSources inputs;
+  BuildNarrativeReport({.code = code,
+                        .paragraphDatabase = (gProgramFolder + QStringLiteral("ReptData.mdb")).toStdString(),
+                        .modes = ReportModesFromArguments(QCoreApplication::arguments().mid(1))},
+                       *window->TxInterpReport, inputs.sources(), RegisteredNarrative(), Messages());
+  window->setReportTitle(NarrativeTitle(code));
+  ShowNarrativeWindow();
+  window->TxInterpReport->setFocus(Qt::OtherFocusReason);
+}
+
+int PrintReport(int kind, int firstPage) {
+  NarrativeReportWindow* window = OpenNarrativeWindow();
+  if (window == nullptr) return -1;
+  const std::unique_ptr<QPrinter> printer = PrinterChoice()();
+  if (printer == nullptr) return -1;
+  const ProgramNarrativeSources inputs;
+  const NarrativePrintJob job{
+      .clientName = inputs.scores().text("GetCaseFullName"),
+      .today = inputs.sources().clock.today(),
+      .pageHeader = inputs.sources().options.pageHeader,
+      .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion},
+      .firstPage = firstPage};
+  return PrintReport(*window->TxInterpReport, *printer, job, Messages());
+}
+
+bool ExportReport(int kind) {
+  NarrativeReportWindow* window = OpenNarrativeWindow();
+  if (window == nullptr) return false;
+  return ExportReport(kind, *window->TxInterpReport, UserDocumentsFolder(), FileDialogs(), Messages());
+}
+
+void SetNarrativePrinterChoice(NarrativePrinterChoice choice) {
+  PrinterChoice() = choice ? std::move(choice) : NarrativePrinterChoice(PrinterFromDialog);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+// The narrative reports in the program: the Interpretive reports (codes 2, 4
+// and 7) and, once their writers are registered, the Clinical Review (5) and
+// the Client report (6), built into the narrative window from the paragraph
+// database in the program folder, printed and saved as RTF.
+
+// Registers a builder with DisplayReport for every narrative code the
+// registered writers can build.
+void RegisterNarrativeReports();
+
+// Builds the code's report into the narrative window and shows it, its
+// caption the report's title, " for " and the client's name. Trace and dump
+// modes come from the program's arguments. Throws when the build fails; the
+// window is then not shown.
+void ShowNarrativeReport(int code);
+
+// Print of the narrative report (the main window's Print while the narrative
+// window is the report window): the print dialog, then the report's pages on
+// the printer chosen, for this job only. Cancel ends it silently. Returns
+// first page + page count + 1, or -1 when nothing was printed.
+int PrintReport(int kind, int firstPage);
+
+// Save As of the narrative report (kinds 2 and 4): the save dialog in the
+// user's documents folder, then the whole report as RTF. True when written.
+bool ExportReport(int kind);
+
+// How a print job's printer is chosen: a printer set up for the job, or none
+// when the user cancelled. The program shows the print dialog; tests answer.
+using NarrativePrinterChoice = std::function<std::unique_ptr<QPrinter>()>;
+void SetNarrativePrinterChoice(NarrativePrinterChoice choice);

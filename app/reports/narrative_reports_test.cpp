@@ -1,0 +1,129 @@
+// The narrative reports in the program: built into the narrative window
+// through DisplayReport, printed and saved from the main window's entries.
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "fixture_paragraphs.h"
+#include "navigation/screen_manager.h"
+#include "program/file_dialogs.h"
+#include "reports/display_report.h"
+#include "reports/narrative_reports.h"
+#include "reports/narrative_window.h"
+#include "reports/report_state.h"
+#include "reports/report_windows.h"
+#include "rich_text_editor.h"
+#include "scripted_file_chooser.h"
+#include "shell/main_window.h"
+#include "testing/program_fixture.h"
+
+namespace {
+
+class NarrativeReportsTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    InstallFileDialogs(&files);
+    gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
+    gStatViewerActive = false;
+    gReportWindowOpen = false;
+    K32(SetCaseFirstName)("Ann");
+    K32(SetCaseLastName)("Lee");
+    ForgetReportBuilders();
+    RegisterNarrativeReports();
+  }
+  void TearDown() override {
+    SetNarrativePrinterChoice(nullptr);
+    ForgetReportBuilders();
+    InstallFileDialogs(nullptr);
+    window.reset();
+    ProgramFixture::TearDown();
+  }
+
+  void buildParagraphs() { BuildFixtureParagraphDatabase(folder.path()); }
+  NarrativeReportWindow* reportWindow() const {
+    return qobject_cast<NarrativeReportWindow*>(window->screens().findByTag(kReportWindowTag));
+  }
+  QAction* entry(const char* name) const { return window->command(QLatin1String(name)); }
+
+  std::unique_ptr<MainWindow> window;
+  ScriptedFileChooser files;
+};
+
+TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindow) {
+  for (int code : {2, 4, 7}) EXPECT_TRUE(CanBuildReport(code)) << code;
+  for (int code : {5, 6}) EXPECT_FALSE(CanBuildReport(code)) << code << " waits for its writer";
+  buildParagraphs();
+  EXPECT_FALSE(entry("cmdSaveAs")->isEnabled());
+  EXPECT_FALSE(entry("mnuFileSaveAs")->isEnabled());
+
+  EXPECT_EQ(DisplayReport(7), -1);
+  NarrativeReportWindow* shown = reportWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->windowTitle(), "ZANT/MOX Report for Ann Lee");
+  EXPECT_TRUE(shown->TxInterpReport->plainText().startsWith("‹ZANT0026› ‹ZANT0030› Ann  Lee,"))
+      << shown->TxInterpReport->plainText().toStdString();
+  EXPECT_TRUE(entry("cmdSaveAs")->isEnabled());
+  EXPECT_TRUE(entry("mnuFileSaveAs")->isEnabled());
+  EXPECT_TRUE(gReportWindowOpen);
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+}
+
+TEST_F(NarrativeReportsTest, AMissingParagraphDatabaseIsOneMessageAndNoWindow) {
+  EXPECT_EQ(DisplayReport(4), 0);
+  ASSERT_EQ(prompter.texts().size(), 1);
+  EXPECT_EQ(prompter.texts()[0], "Error: The database " + gProgramFolder + "ReptData.mdb does not exist. (displaying report)");
+  EXPECT_EQ(prompter.asked()[0].title, "Report Error");
+  EXPECT_EQ(reportWindow(), nullptr);
+}
+
+TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
+  buildParagraphs();
+  ASSERT_EQ(DisplayReport(4), -1);
+  const QString saved = QString::fromStdString((folder.path() / "report.rtf").string());
+  files.answerNext(saved);
+  entry("cmdSaveAs")->trigger();
+  ASSERT_EQ(files.requests().size(), 1u);
+  EXPECT_TRUE(files.requests()[0].proposedPath.endsWith("/Export.rtf"));
+  RichTextEditor readBack;
+  ASSERT_TRUE(readBack.loadFromFile(saved));
+  EXPECT_EQ(readBack.plainText(), reportWindow()->TxInterpReport->plainText());
+
+  gStatViewerActive = true;  // Save As belongs to the narrative report only
+  entry("mnuFileSaveAs")->trigger();
+  EXPECT_EQ(files.requests().size(), 1u);
+}
+
+TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
+  buildParagraphs();
+  ASSERT_EQ(DisplayReport(2), -1);
+  const QString pdf = QString::fromStdString((folder.path() / "printed.pdf").string());
+  int choices = 0;
+  SetNarrativePrinterChoice([&] {
+    ++choices;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return printer;
+  });
+  EXPECT_EQ(PrintReport(2, 1), 1 + 1 + 1);
+  EXPECT_EQ(choices, 1);
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains("‹ZANT0027›")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("ZANT-III-MOX-III Writer version")) << printed.toStdString();
+
+  SetNarrativePrinterChoice([] { return std::unique_ptr<QPrinter>(); });
+  EXPECT_EQ(PrintReport(2, 1), -1);
+  EXPECT_TRUE(prompter.asked().empty()) << "cancelling the dialog says nothing";
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "reports/program_narrative_sources.h"
+
+#include "options/option_set.h"
+#include "recommendations/recommendations_data.h"
+#include "reports/report_state.h"
+
+namespace {
+
+// The case's ticked recommendations as the case database holds them.
+class StoredRecommendations : public TickedRecommendations {
+ public:
+  std::optional<QStringList> selectedKeys() const override {
+    if (!FillSelectedDocArray()) return std::nullopt;
+    return gSelectedDocs;
+  }
+};
+
+}  // namespace
+
+ProgramNarrativeSources::ProgramNarrativeSources()
+    // The history answers come in through the phrase getters; until they are
+    // in place every answer is unknown.
+    : phrases_(std::make_unique<EmptyPhraseSource>()),
+      recommendations_(std::make_unique<StoredRecommendations>()) {
+  sources_ = std::make_unique<NarrativeSources>(NarrativeSources{
+      .scores = scores_,
+      .phrases = *phrases_,
+      .selection = gReportSelection,
+      .options = {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0},
+      .clock = clock_,
+      .recommendations = *recommendations_});
+}
+
+ProgramNarrativeSources::~ProgramNarrativeSources() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "library/library_score_source.h"
+#include "narrative_sources.h"
+
+// What the program's narrative reports read: the scoring library, the history
+// answers, the report dialog's choice, the options in force, today's date and
+// the recommendations ticked for the case.
+class ProgramNarrativeSources {
+ public:
+  ProgramNarrativeSources();
+  ~ProgramNarrativeSources();
+
+  const NarrativeSources& sources() const { return *sources_; }
+  const ScoreSource& scores() const { return scores_; }
+
+ private:
+  LibraryScoreSource scores_;
+  std::unique_ptr<PhraseSource> phrases_;
+  std::unique_ptr<TickedRecommendations> recommendations_;
+  SystemClock clock_;
+  std::unique_ptr<NarrativeSources> sources_;
+};
