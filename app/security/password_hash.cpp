@@ -17,6 +17,10 @@ QByteArray PasswordBytes(const QString& password) { return password.toLower().to
 
 }  // namespace
 
+bool SamePassword(const QString& typed, const QString& retyped) {
+  return PasswordBytes(typed) == PasswordBytes(retyped);
+}
+
 std::optional<QString> HashPassword(const QString& password) {
   if (!SodiumReady()) return std::nullopt;
   const QByteArray bytes = PasswordBytes(password);

@@ -9,6 +9,10 @@
 // lower-case password; such a value is told apart by the hash prefix, which no
 // password of at most six characters can begin with.
 
+// Whether two typed passwords are the same password, as the login compares
+// them: without regard to letter case.
+bool SamePassword(const QString& typed, const QString& retyped);
+
 // The stored form of a password; nullopt when hashing failed (out of memory).
 std::optional<QString> HashPassword(const QString& password);
 

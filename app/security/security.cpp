@@ -53,7 +53,7 @@ bool NewPasswordRefused(LoginDialog& dialog, const QString& newPassword, const Q
                     QStringLiteral("Missing Data"));
     return true;
   }
-  if (newPassword != reEnteredPassword) {
+  if (!SamePassword(newPassword, reEnteredPassword)) {
     dialog.txtUserName->clear();
     dialog.txtPassword->clear();
     dialog.txtUserName->setFocus();
@@ -139,7 +139,7 @@ bool AddNewUser(LoginDialog& dialog, const QString& userName, const QString& pas
     Messages().tell(QStringLiteral("Please Re-enter the Password."), MessageIcon::Information, missing);
     return true;
   }
-  if (password != reEnteredPassword) {
+  if (!SamePassword(password, reEnteredPassword)) {
     dialog.txtPassword->clear();
     dialog.txtReEnterPassword->clear();
     dialog.txtReEnterPassword->setFocus();

@@ -42,8 +42,8 @@ TEST_F(SecurityTest, FirstStartAsksForTheAdministratorPasswordAndStoresOnlyItsHa
   EXPECT_TRUE(SetAdministratorPassword(setup, QString(), QString()));
   EXPECT_TRUE(SetAdministratorPassword(setup, QStringLiteral("Abc1"), QString()));
   setup.txtUserName->setText(QStringLiteral("Abc1"));
-  setup.txtPassword->setText(QStringLiteral("abc1"));
-  EXPECT_TRUE(SetAdministratorPassword(setup, QStringLiteral("Abc1"), QStringLiteral("abc1")));
+  setup.txtPassword->setText(QStringLiteral("abd1"));
+  EXPECT_TRUE(SetAdministratorPassword(setup, QStringLiteral("Abc1"), QStringLiteral("abd1")));
   EXPECT_TRUE(setup.txtUserName->text().isEmpty());
   EXPECT_TRUE(setup.txtPassword->text().isEmpty());
   EXPECT_EQ(prompter.texts(), (QStringList{QStringLiteral("Please enter a Password."),
@@ -153,7 +153,7 @@ TEST_F(SecurityTest, AddNewUserRefusesMissingOrMismatchedEntries) {
       {"", "pw", "pw", "Please enter a User Name.", "Missing Data", "txtUserName"},
       {"ann", "", "pw", "Please enter a Password.", "Missing Data", "txtPassword"},
       {"ann", "pw", "", "Please Re-enter the Password.", "Missing Data", "txtReEnterPassword"},
-      {"ann", "pw", "PW", "Passwords do not match.", "Password Mismatch", "txtReEnterPassword"},
+      {"ann", "pw", "pX", "Passwords do not match.", "Password Mismatch", "txtReEnterPassword"},
       {"ADMIN", "pw", "pw", "ADMIN is currently in the database.\n\nPlease enter a different User Name.",
        "Duplicate Data", "txtUserName"},
   };
@@ -228,7 +228,7 @@ TEST_F(SecurityTest, ChangePasswordChecksBothBoxesThenStoresTheNewHash) {
   const Case refused[] = {
       {"", "new1", "Please enter a Password."},
       {"new1", "", "Please Re-enter the Password."},
-      {"new1", "NEW1", "Passwords do not match."},
+      {"new1", "new2", "Passwords do not match."},
   };
   for (const Case& c : refused) {
     prompter.clear();
@@ -256,6 +256,53 @@ TEST_F(SecurityTest, ChangePasswordOfAUserWithoutARowSaysSo) {
             QStringLiteral("Password change failed.\nThe password record for gone is missing.\n\n"
                            "Please contact your sytem administrator for assistance."));
   EXPECT_EQ(prompter.asked().at(0).icon, MessageIcon::Critical);
+}
+
+TEST_F(SecurityTest, APasswordTypedTwiceIsTheSameWhateverItsLetterCase) {
+  struct Pair {
+    const char* typed;
+    const char* retyped;
+    bool same;
+  };
+  const Pair pairs[] = {
+      {"secret", "secreT", true},
+      {"\xC4rger", "\xE4RGER", true},  // Latin-1 letters too, as the login lower-cases them
+      {"secret", "secrat", false},
+      {"secret", "secret ", false},
+  };
+  using Attempt = bool (*)(const QString& typed, const QString& retyped);
+  const std::pair<const char*, Attempt> dialogs[] = {
+      {"first administrator password",
+       [](const QString& typed, const QString& retyped) {
+         LoginDialog dialog(LoginDialog::Mode::SetAdministratorPassword);
+         return !SetAdministratorPassword(dialog, typed, retyped);
+       }},
+      {"add user",
+       [](const QString& typed, const QString& retyped) {
+         LoginDialog dialog(LoginDialog::Mode::AddUser);
+         return !AddNewUser(dialog, QStringLiteral("bea"), typed, retyped);
+       }},
+      {"change password",
+       [](const QString& typed, const QString& retyped) {
+         gUserName = QStringLiteral("admin");
+         LoginDialog dialog(LoginDialog::Mode::ChangePassword);
+         return !ChangePassword(dialog, typed, retyped);
+       }},
+  };
+  for (const auto& [name, attempt] : dialogs) {
+    for (const Pair& pair : pairs) {
+      db().execute("DELETE FROM tblSecurity WHERE UserName = 'bea'");
+      prompter.clear();
+      const QString typed = QString::fromLatin1(pair.typed);
+      const QString retyped = QString::fromLatin1(pair.retyped);
+      EXPECT_EQ(attempt(typed, retyped), pair.same) << name << ": " << pair.typed << " / " << pair.retyped;
+      EXPECT_EQ(prompter.texts().contains(QStringLiteral("Passwords do not match.")), !pair.same) << name;
+      if (!pair.same) continue;
+      // The spelling not stored logs in.
+      const QString user = QString::fromLatin1(name == std::string("add user") ? "bea" : "admin");
+      EXPECT_EQ(CheckLogOn(user, retyped), QStringLiteral("-1")) << name;
+    }
+  }
 }
 
 TEST_F(SecurityTest, BoxesTakeAtMostSixCharacters) {
