@@ -1,12 +1,23 @@
 #include "refused_characters.h"
 
+#include <QStringList>
+
+#include "common/text_list.h"
 #include "prompter.h"
 #include "text_box.h"
 
 QString RefusedCharactersMessage(const QString& characters) {
-  return QStringLiteral("The characters %1 cannot be stored in this field, so the text was not accepted. "
+  QStringList named;
+  for (char32_t c : characters.toUcs4()) {
+    // The code point tells apart characters that look alike or show nothing.
+    named << QStringLiteral("%1 (U+%2)")
+                 .arg(QString::fromUcs4(&c, 1), QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  }
+  const bool one = named.size() == 1;
+  return QStringLiteral("The %1 %2 cannot be stored in this field, so %3 left out. "
                         "Please use only Western European (Latin-1) characters.")
-      .arg(characters);
+      .arg(one ? QStringLiteral("character") : QStringLiteral("characters"), JoinAsList(named),
+           one ? QStringLiteral("it was") : QStringLiteral("they were"));
 }
 
 void AcceptOnlyLibraryText(TextBox* box, Prompter& prompter) {

@@ -454,8 +454,10 @@ TEST_F(OptionsDialogTest, ExaminerBoxesRefuseWhatTheLibraryCannotHold) {
   examiner->clear();
   QApplication::clipboard()->setText(QString::fromUtf8("Dr. \u0141ukasz, Jr"));
   examiner->paste();
-  EXPECT_EQ(examiner->text(), "");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(examiner->text(), "Dr. ukasz Jr");
   EXPECT_EQ(prompter.texts(), QStringList{RefusedCharactersMessage(QString::fromUtf8("\u0141"))});
+  examiner->clear();
   QApplication::clipboard()->setText(QString::fromUtf8("Dr. L\u00fck, Jr"));
   examiner->paste();
   EXPECT_EQ(examiner->text(), QString::fromUtf8("Dr. L\u00fck Jr"));

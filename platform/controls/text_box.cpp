@@ -4,10 +4,8 @@
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), filter_(new TextFilter(this)) {
   setValidator(filter_);
-  connect(this, &QLineEdit::inputRejected, this, [this] {
-    const QString refused = filter_->takeRefused();
-    if (!refused.isEmpty()) emit charactersRefused(refused);
-  });
+  // Told after the edit, not from inside the box's own handling of it.
+  connect(filter_, &TextFilter::charactersDropped, this, &TextBox::charactersRefused, Qt::QueuedConnection);
 }
 
 TextBox::~TextBox() = default;

@@ -6,9 +6,10 @@ class TextFilter;
 
 // A text box that can refuse commas and characters that Latin-1 cannot hold,
 // however they arrive: typed, pasted or dropped. Commas are left out without
-// a word, as a typed comma has no effect; text with a character outside
-// Latin-1 is refused whole and charactersRefused() says which, so that the
-// screen can tell the user and nothing is silently changed.
+// a word, as a typed comma has no effect. A character outside Latin-1 is left
+// out and the rest of the text is kept where it went; charactersRefused() then
+// says which, once the edit is done, so that the screen can tell the user and
+// nothing is silently changed.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
@@ -22,7 +23,7 @@ class TextBox : public QLineEdit {
   bool latin1Only() const;
 
  signals:
-  // The characters outside Latin-1 that the last refused input held.
+  // The characters outside Latin-1 that the last input held, each once.
   void charactersRefused(const QString& characters);
 
  private:

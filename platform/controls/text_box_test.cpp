@@ -40,28 +40,46 @@ TEST(TextBox, CommasStayWhereTheBoxTakesThem) {
   EXPECT_EQ(box.text(), "Ph.D., ABPP");
 }
 
-TEST(TextBox, TextOutsideLatin1IsRefusedWholeAndNamed) {
-  TextBox box;
-  box.setLatin1Only(true);
-  QSignalSpy refused(&box, &TextBox::charactersRefused);
-
-  Paste(box, QString::fromUtf8("Zoë Müller"));  // Latin-1 letters are welcome
-  EXPECT_EQ(box.text(), QString::fromUtf8("Zoë Müller"));
-  EXPECT_EQ(refused.count(), 0);
-
-  box.clear();
-  Paste(box, QString::fromUtf8("Łukasz Żak"));
-  EXPECT_EQ(box.text(), "");
-  ASSERT_EQ(refused.count(), 1);
-  EXPECT_EQ(refused.at(0).at(0).toString(), QString::fromUtf8("ŁŻ"));
-
-  box.setText("Ann");
-  box.setCursorPosition(3);
-  // A key that types a character outside Latin-1 (QTest types ASCII only).
-  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
-  QApplication::sendEvent(&box, &euro);
-  EXPECT_EQ(box.text(), "Ann");
-  EXPECT_EQ(refused.count(), 2);
+TEST(TextBox, CharactersOutsideLatin1AreLeftOutAndTheRestKeptWhereItWent) {
+  struct Case {
+    const char* before;  // the text, with "|" where the cursor stands
+    const char* input;
+    bool typed;  // else pasted
+    const char* after;   // with "|" where the cursor ends
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"Ann|", "\u0395", true, "Ann|", "\u0395"},
+      {"|Lee", "\u20ac", true, "|Lee", "\u20ac"},
+      {"|", "\u0395lena", false, "lena|", "\u0395"},
+      {"Dr |Kim", "\u0141uk\u017ca", false, "Dr uka|Kim", "\u0141\u017c"},
+      {"A|", "x\u0141y\u0141z\u20ac", false, "Axyz|", "\u0141\u20ac"},
+      {"|", "\U0001F600ok\u200b", false, "ok|", "\U0001F600\u200b"},
+      {"Zo|", "\u00eb M\u00fcller", false, "Zo\u00eb M\u00fcller|", ""},  // Latin-1 letters are welcome
+  };
+  for (const Case& c : cases) {
+    TextBox box;
+    box.setLatin1Only(true);
+    QSignalSpy refused(&box, &TextBox::charactersRefused);
+    const QString before = QString::fromUtf8(c.before);
+    box.setText(QString(before).remove(QLatin1Char('|')));
+    box.setCursorPosition(static_cast<int>(before.indexOf(QLatin1Char('|'))));
+    const QString input = QString::fromUtf8(c.input);
+    if (c.typed) {
+      // A key that types the character (QTest types ASCII only).
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input);
+      QApplication::sendEvent(&box, &key);
+    } else {
+      Paste(box, input);
+    }
+    QCoreApplication::processEvents();
+    QString shown = box.text();
+    shown.insert(box.cursorPosition(), QLatin1Char('|'));
+    EXPECT_EQ(shown, QString::fromUtf8(c.after)) << c.input;
+    const QString expected = QString::fromUtf8(c.refused);
+    ASSERT_EQ(refused.count(), expected.isEmpty() ? 0 : 1) << c.input;
+    if (!expected.isEmpty()) EXPECT_EQ(refused.at(0).at(0).toString(), expected) << c.input;
+  }
 }
 
 TEST(TextBox, PastingRespectsTheLengthLimit) {

@@ -3,7 +3,8 @@
 #include <QValidator>
 
 // The validator behind TextBox: takes commas out of any input when asked to,
-// and finds input with characters outside Latin-1 invalid, remembering them.
+// and, when asked to, characters that Latin-1 cannot hold, keeping the rest of
+// the input where it was typed or pasted.
 class TextFilter : public QValidator {
   Q_OBJECT
 
@@ -14,9 +15,9 @@ class TextFilter : public QValidator {
   bool latin1Only = false;
 
   State validate(QString& input, int& position) const override;
-  // The characters that made the last input invalid, cleared by reading them.
-  QString takeRefused() const;
 
- private:
-  mutable QString refused_;
+ signals:
+  // The characters outside Latin-1 that an input held and lost, each once,
+  // in the order they came.
+  void charactersDropped(const QString& characters) const;
 };

@@ -204,13 +204,14 @@ TEST_F(DemographicsScreenTest, CommasAreRefusedTypedOrPastedWhereTheFieldSaysSo)
   EXPECT_TRUE(prompter.asked().empty());
 }
 
-TEST_F(DemographicsScreenTest, TextOutsideLatin1IsRefusedWithAMessage) {
+TEST_F(DemographicsScreenTest, CharactersOutsideLatin1AreLeftOutWithAMessage) {
   screen->txtLast->setText(QStringLiteral("Lee"));
   screen->txtLast->setFocus();
   screen->txtLast->selectAll();
   QApplication::clipboard()->setText(QString::fromUtf8("Łukasz"));
   screen->txtLast->paste();
-  EXPECT_EQ(screen->txtLast->text(), QStringLiteral("Lee"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(screen->txtLast->text(), QStringLiteral("ukasz"));
   EXPECT_EQ(prompter.texts(), QStringList{RefusedCharactersMessage(QString::fromUtf8("Ł"))});
 
   prompter.clear();
