@@ -89,7 +89,8 @@ void TakeSwitches(const std::array<QCheckBox*, N>& boxes, std::array<std::int16_
 OptionsDialog::OptionsDialog(OptionsDialogHost& host, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), host_(host), settings_(settings) {
   setObjectName(QStringLiteral("frmOptions"));
-  setModal(true);
+  // Modal to the main window only, so that the help it opens stays usable.
+  setWindowModality(Qt::WindowModal);
 
   tabOptions_ = new QTabWidget;
   tabOptions_->setObjectName(QStringLiteral("tabOptions"));

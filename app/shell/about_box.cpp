@@ -13,7 +13,8 @@
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
-  setModal(true);
+  // Modal to the main window only, so that the help it opens stays usable.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("About ") + kProductName);
 
   lbl1 = new QLabel(kProductName + QStringLiteral(" version ") + gVersion + QStringLiteral("\n") + PlatformName(),
@@ -33,6 +34,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   cmdCredits = new QPushButton(QStringLiteral("&Credits"), this);
   cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdCredits->setObjectName(QStringLiteral("cmdCredits"));
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   connect(cmdCredits, &QPushButton::clicked, this, [] { ShowKeywordHelp(QStringLiteral("Acknowledgements")); });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -5,12 +5,16 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "help_viewer.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
 #include "reports/report_state.h"
@@ -40,6 +44,22 @@ class NotingScreen : public DataScreen {
  private:
   QStringList* log_;
 };
+
+// The help window; nullptr while there is none.
+HelpViewer* HelpWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* viewer = qobject_cast<HelpViewer*>(window)) return viewer;
+  }
+  return nullptr;
+}
+
+// A click as the window system delivers it: a window that a modal dialog
+// blocks never gets it (nor the window manager's close).
+void UserClick(QWidget* widget, QPoint at = {}) {
+  QWidget* window = widget->window();
+  const QPoint pos = widget->mapTo(window, at.isNull() ? widget->rect().center() : at);
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+}
 
 class MainWindowTest : public ProgramFixture {
  protected:
@@ -187,10 +207,46 @@ TEST_F(MainWindowTest, TheCaseOptionsWarnOfAnOpenReportWindowAndTheNewClientDefa
 TEST_F(MainWindowTest, HelpOpensTheTopicsOfTheProgramFolder) {
   gHelpFolder = QStringLiteral(TORVA_BIN_DIR "/help");
   trigger("mnuHelpHowDoI");
-  auto* viewer = window->findChild<QWidget*>(QStringLiteral("HelpViewer"));
+  auto* viewer = HelpWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(viewer->isWindow());
+}
+
+TEST_F(MainWindowTest, HelpFromADialogIsUsableBesideItAndClosesWhileTheDialogStaysOpen) {
+  gHelpFolder = QStringLiteral(TORVA_BIN_DIR "/help");
+  struct Case {
+    const char* command;
+    const char* helpButton;
+    const char* closeButton;
+  };
+  const Case cases[] = {{"mnuOptionsFormat", "cmdHelp", "cmdCancel"}, {"mnuHelpAbout", "cmdCredits", "cmdOK"}};
+  for (const Case& c : cases) {
+    bool visited = false;
+    OnNextModal([&](QWidget* dialog) {
+      visited = true;
+      UserClick(dialog->findChild<QPushButton*>(QLatin1String(c.helpButton)));
+      HelpViewer* help = HelpWindow();
+      ASSERT_NE(help, nullptr) << c.command;
+      ASSERT_TRUE(help->isVisible()) << c.command;
+      auto* close = dialog->findChild<QPushButton*>(QLatin1String(c.closeButton));
+      EXPECT_FALSE(help->frameGeometry().intersects(QRect(close->mapToGlobal(QPoint()), close->size()))) << c.command;
+
+      // Moving in it: from the topic shown to the contents page.
+      auto* contents = help->findChild<QListWidget*>(QStringLiteral("contents"));
+      QListWidgetItem* topic = contents->item(0);
+      const QUrl before = help->browser()->source();
+      UserClick(contents->viewport(), contents->visualItemRect(topic).center());
+      EXPECT_NE(help->browser()->source(), before) << c.command;
+
+      help->close();
+      EXPECT_TRUE(dialog->isVisible()) << c.command;
+      UserClick(close);  // the dialog still takes the user's click
+    });
+    trigger(c.command);
+    EXPECT_TRUE(visited) << c.command;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.command << " closed by the click";
+  }
 }
 
 TEST_F(MainWindowTest, TheAboutBoxNamesTheVersionAndThePlatform) {

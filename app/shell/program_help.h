@@ -4,7 +4,10 @@
 
 class QWidget;
 
-// The program's help window over the help topics in the program folder.
+// The program's help window over the help topics in the program folder: a
+// window of its own. Opened from a dialog, it stands beside the dialog, and
+// both stay usable, provided that the dialog is window-modal
+// (Qt::WindowModal): it then blocks only the main window.
 
 void ShowHelpContents();
 // The keyword index, to look a topic up by its first letters.

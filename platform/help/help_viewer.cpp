@@ -42,6 +42,7 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
       browser_(new QTextBrowser) {
   setWindowTitle(book_.contentsTitle().isEmpty() ? tr("Help") : book_.contentsTitle());
   resize(900, 640);
+  contentsList_->setObjectName(QStringLiteral("contents"));
   browser_->setSearchPaths({folder});
   browser_->setOpenExternalLinks(true);
 
