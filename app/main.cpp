@@ -20,5 +20,5 @@ int main(int argc, char* argv[]) {
   if (!program.start()) return 1;
   prompter.setParent(program.mainWindow());
   fileDialogs.setParent(program.mainWindow());
-  return QApplication::exec();
+  return program.run();
 }

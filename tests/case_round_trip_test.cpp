@@ -22,13 +22,11 @@
 #include "score_box.h"
 #include "scripted_prompter.h"
 #include "shell/main_window.h"
+#include "user_steps.h"
 
 namespace {
 
 using Step = ModalScript::Step;
-
-// The open-client dialog: OK on the client in the first row.
-Step ChooseFirstClient() { return {QStringLiteral("frmOpenCase"), ModalScript::Click(QStringLiteral("cmdOK"))}; }
 
 // What the user sees of the client and what the library makes of it.
 struct ClientPicture {
@@ -62,52 +60,23 @@ class CaseRoundTripTest : public ::testing::Test {
 
   static DataScreen* active() { return Screens().active(); }
 
-  template <class Widget>
-  static Widget* field(const char* name) {
-    auto* found = active()->findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  // Clicks into a field, types, and leaves it with Enter, as a user would.
-  template <class Widget = QLineEdit>
-  static void type(const char* name, const QString& keys) {
-    auto* box = field<Widget>(name);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    box->selectAll();
-    QTest::keyClicks(box, keys);
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_FALSE(box->hasFocus()) << name;
-  }
-
-  static void clickNext() {
-    QPushButton* next = field<QPushButton>("cmdNext");
-    QTest::mouseClick(next, Qt::LeftButton);
-  }
-
-  static void trigger(MainWindow* window, const char* command) {
-    QAction* action = window->command(QLatin1String(command));
-    ASSERT_NE(action, nullptr) << command;
-    action->trigger();
-  }
-
   // The client as the screens show it and as the library holds it; visits each screen.
   static ClientPicture picture(MainWindow* window) {
     ClientPicture seen;
-    trigger(window, "mnuWindowScreen0");
+    Trigger(window, "mnuWindowScreen0");
     for (const char* name : {"txtFirst", "txtMI", "txtLast", "txtID", "txtExaminer"}) {
-      seen.fields[QLatin1String(name)] = field<QLineEdit>(name)->text();
+      seen.fields[QLatin1String(name)] = ScreenField<QLineEdit>(name)->text();
     }
     for (const char* name : {"txtDOB", "txtZantDOT", "txtMoxDOT"}) {
-      seen.fields[QLatin1String(name)] = field<DateBox>(name)->dateText();
+      seen.fields[QLatin1String(name)] = ScreenField<DateBox>(name)->dateText();
     }
-    for (const char* name : {"lblZantAge", "lblMoxAge"}) seen.fields[QLatin1String(name)] = field<QLabel>(name)->text();
-    trigger(window, "mnuWindowScreen1");
+    for (const char* name : {"lblZantAge", "lblMoxAge"}) seen.fields[QLatin1String(name)] = ScreenField<QLabel>(name)->text();
+    Trigger(window, "mnuWindowScreen1");
     for (const auto& [slot, score] : kZantScores) {
       const QString name = QStringLiteral("txtRS(%1)").arg(slot);
       seen.fields[name] = active()->findChild<ScoreBox*>(name)->shownText();
     }
-    trigger(window, "mnuWindowScreen2");
+    Trigger(window, "mnuWindowScreen2");
     for (const auto& [slot, score] : kMoxScores) {
       const QString name = QStringLiteral("txtMoxWork(%1)").arg(slot);
       ScoreBox* box = nullptr;
@@ -145,31 +114,31 @@ TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
     MainWindow* window = program.mainWindow();
     ASSERT_EQ(active()->tag(), QStringLiteral("DEMOG"));
 
-    type("txtFirst", QStringLiteral("Maria"));
-    type("txtMI", QStringLiteral("t"));
-    type("txtLast", QStringLiteral("Okafor"));
-    type("txtID", QStringLiteral("C-2041"));
-    type("txtZantDOT", QStringLiteral("06102024"));
-    type("txtMoxDOT", QStringLiteral("06112024"));
+    Type("txtFirst", QStringLiteral("Maria"));
+    Type("txtMI", QStringLiteral("t"));
+    Type("txtLast", QStringLiteral("Okafor"));
+    Type("txtID", QStringLiteral("C-2041"));
+    Type("txtZantDOT", QStringLiteral("06102024"));
+    Type("txtMoxDOT", QStringLiteral("06112024"));
     EXPECT_EQ(gCaseID, kNewCaseId);
-    type("txtDOB", QStringLiteral("02141961"));
+    Type("txtDOB", QStringLiteral("02141961"));
     EXPECT_EQ(gCaseID, 1) << "stored when the last required field was left";
-    type("txtExaminer", QStringLiteral("R. Diaz"));
+    Type("txtExaminer", QStringLiteral("R. Diaz"));
 
-    clickNext();
+    ClickNext();
     ASSERT_EQ(active()->tag(), QStringLiteral("ZANT1"));
-    for (const auto& [slot, score] : kZantScores) type<ScoreBox>(qPrintable(QStringLiteral("txtRS(%1)").arg(slot)), score);
-    clickNext();
+    for (const auto& [slot, score] : kZantScores) Type<ScoreBox>(qPrintable(QStringLiteral("txtRS(%1)").arg(slot)), score);
+    ClickNext();
     ASSERT_EQ(active()->tag(), QStringLiteral("MOX1"));
     for (const auto& [slot, score] : kMoxScores) {
       if (slot > 22) continue;
-      type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
+      Type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
     }
-    clickNext();
+    ClickNext();
     ASSERT_EQ(active()->tag(), QStringLiteral("MOX2"));
     for (const auto& [slot, score] : kMoxScores) {
       if (slot <= 22) continue;
-      type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
+      Type<ScoreBox>(qPrintable(QStringLiteral("txtMoxWork(%1)").arg(slot)), score);
     }
     entered = picture(window);
     EXPECT_FALSE(entered.library["ZANT-III age"].isEmpty());
@@ -182,12 +151,10 @@ TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
     EXPECT_EQ(entered.fields["txtRS(10)"], QStringLiteral("9_"));
 
     // The last entry is still in its box when the program is closed.
-    trigger(window, "mnuWindowScreen2");
-    clickNext();
+    Trigger(window, "mnuWindowScreen2");
+    ClickNext();
     ASSERT_EQ(active()->tag(), QStringLiteral("MOX2"));
-    auto* last = field<ScoreBox>("txtMoxWork(40)");
-    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(4, last->height() / 2));
-    QTest::keyClicks(last, "17");
+    TypeInto<ScoreBox>("txtMoxWork(40)", "17");
     window->close();
     EXPECT_FALSE(gDB.has_value());
   }
@@ -202,7 +169,7 @@ TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
   start(again, {Notice(), LogIn(QStringLiteral("Admin"), QStringLiteral("SECRET1"))});
   {
     ModalScript open({ChooseFirstClient()});
-    trigger(again.mainWindow(), "mnuFileOpen");
+    Trigger(again.mainWindow(), "mnuFileOpen");
     EXPECT_TRUE(open.finished());
   }
   EXPECT_EQ(gCaseID, 1);

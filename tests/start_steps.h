@@ -18,3 +18,8 @@ inline ModalScript::Step LogIn(const QString& user, const QString& password) {
 
 // The first start: the administrator's new password, typed twice.
 inline ModalScript::Step SetPassword(const QString& password) { return LogIn(password, password); }
+
+// The open-client dialog: OK on the client in the first row.
+inline ModalScript::Step ChooseFirstClient() {
+  return {QStringLiteral("frmOpenCase"), ModalScript::Click(QStringLiteral("cmdOK"))};
+}

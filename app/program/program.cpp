@@ -10,6 +10,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "program/product.h"
+#include "program/shut_down_signals.h"
 #include "reports/registered_reports.h"
 #include "screens/registered_screens.h"
 #include "security/login_dialog.h"
@@ -176,4 +177,11 @@ bool Program::start() {
   InitializeNewCase();
   Screens().show(0);
   return true;
+}
+
+int Program::run() {
+  MainWindow* window = mainWindow_.get();
+  ShutDownSignals endSignals([window] { window->close(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [] { Screens().commitActiveScreen(); });
+  return QApplication::exec();
 }

@@ -25,6 +25,12 @@ class Program {
 
   MainWindow* mainWindow() const { return mainWindow_.get(); }
 
+  // Runs the event loop of a started program until it ends, and answers the
+  // exit code. Told to end by the system (SIGTERM, SIGHUP, SIGINT), it shuts
+  // down as File > Exit does, every screen saving; when the desktop session
+  // ends, the screen in front first stores what it shows.
+  int run();
+
  private:
   bool refuseSecondCopy();
   void setPaths();
