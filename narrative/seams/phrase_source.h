@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 // What the narrative writers read of the background history: the phrase
@@ -16,6 +17,7 @@
 //   phrases.isSet("GetProblemHearing")     // the mark "X"
 //   phrases.truth("HasHearingDifficulty")
 //   phrases.clientAge()                    // GetClientAge: whole years, 0 when unknown
+//   phrases.highestEducation(EducationRow::Father)   // 8: a masters degree
 class PhraseSource {
  public:
   virtual ~PhraseSource() = default;
@@ -31,18 +33,26 @@ class PhraseSource {
   // chosen for the report, 0 when that age is empty.
   int clientAge() const { return getClientAge(); }
 
+  // The three rows of the highest level of education reached.
+  enum class EducationRow { Client, Father, Mother };
+  // The chosen button of that row: 0 "less than 8th grade" to 9 a doctoral
+  // degree, 10 "educated outside of country", 11 "unknown"; none when no
+  // button is chosen, which is not the same as "unknown".
+  std::optional<int> highestEducation(EducationRow row) const { return getHighestEducation(row); }
+
  protected:
   virtual QString getText(std::string_view getter) const = 0;
   virtual bool getTruth(std::string_view getter) const = 0;
   virtual int getClientAge() const = 0;
+  virtual std::optional<int> getHighestEducation(EducationRow row) const = 0;
 };
 
 // The answers of a case whose history is not known to the writers: every
-// text "", every test false, the age 0. The program uses it until the
-// history getters are in place.
+// text "", every test false, the age 0, no education row chosen.
 class EmptyPhraseSource : public PhraseSource {
  protected:
   QString getText(std::string_view) const override { return {}; }
   bool getTruth(std::string_view) const override { return false; }
   int getClientAge() const override { return 0; }
+  std::optional<int> getHighestEducation(EducationRow) const override { return std::nullopt; }
 };

@@ -14,6 +14,7 @@ TEST(PhraseSource, GettersAreKnownByTheirNames) {
   EXPECT_EQ(empty.text("GetReferralReasons"), "");
   EXPECT_FALSE(empty.truth("HasVisionDifficulty"));
   EXPECT_EQ(empty.clientAge(), 0);
+  EXPECT_EQ(empty.highestEducation(PhraseSource::EducationRow::Client), std::nullopt);
   EXPECT_THROW(empty.text("GetReferalReasons"), std::invalid_argument);
   EXPECT_THROW(empty.text("HasVisionDifficulty"), std::invalid_argument) << "a truth getter answers no text";
   EXPECT_THROW(empty.truth("GetProblemVision"), std::invalid_argument);
@@ -28,6 +29,9 @@ TEST(TablePhraseSource, AnswersWhatWasSetAndFailsWhereAsked) {
   EXPECT_TRUE(phrases.truth("HasHearingDifficulty"));
   EXPECT_FALSE(phrases.truth("HasMotorDifficulty"));
   EXPECT_EQ(phrases.clientAge(), 43);
+  phrases.setHighestEducation(PhraseSource::EducationRow::Mother, 11);
+  EXPECT_EQ(phrases.highestEducation(PhraseSource::EducationRow::Mother), 11);
+  EXPECT_EQ(phrases.highestEducation(PhraseSource::EducationRow::Father), std::nullopt);
   EXPECT_THROW(phrases.setText("GetEthnicityText", "x"), std::invalid_argument);
   phrases.failOn("GetEthnicity");
   EXPECT_THROW(phrases.text("GetEthnicity"), std::runtime_error);

@@ -29,6 +29,11 @@ TablePhraseSource& TablePhraseSource::setClientAge(int years) {
   return *this;
 }
 
+TablePhraseSource& TablePhraseSource::setHighestEducation(EducationRow row, std::optional<int> button) {
+  education_[row] = button;
+  return *this;
+}
+
 TablePhraseSource& TablePhraseSource::failOn(std::string_view getter) {
   CheckName(IsPhraseGetter(getter) || IsTruthGetter(getter), getter);
   failing_.emplace(getter);
@@ -50,4 +55,9 @@ bool TablePhraseSource::getTruth(std::string_view getter) const {
   throwIfFailing(getter);
   const auto found = truths_.find(getter);
   return found != truths_.end() && found->second;
+}
+
+std::optional<int> TablePhraseSource::getHighestEducation(EducationRow row) const {
+  const auto found = education_.find(row);
+  return found == education_.end() ? std::nullopt : found->second;
 }

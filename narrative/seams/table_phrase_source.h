@@ -7,7 +7,8 @@
 #include "phrase_source.h"
 
 // A PhraseSource over a table of answers, for tests: a getter that was not set
-// answers "" (or false), as an unanswered question does.
+// answers "" (or false), as an unanswered question does, and an education row
+// that was not set has no button chosen.
 //
 //   TablePhraseSource phrases;
 //   phrases.setText("GetReferralReasons", "language problems").setTruth("HasVisionDifficulty", true);
@@ -17,6 +18,7 @@ class TablePhraseSource : public PhraseSource {
   TablePhraseSource& setText(std::string_view getter, QString answer);
   TablePhraseSource& setTruth(std::string_view getter, bool answer);
   TablePhraseSource& setClientAge(int years);
+  TablePhraseSource& setHighestEducation(EducationRow row, std::optional<int> button);
   // Every later call of this getter throws std::runtime_error, as a failing
   // getter would, so tests can see how a writer handles the failure.
   TablePhraseSource& failOn(std::string_view getter);
@@ -25,6 +27,7 @@ class TablePhraseSource : public PhraseSource {
   QString getText(std::string_view getter) const override;
   bool getTruth(std::string_view getter) const override;
   int getClientAge() const override { return age_; }
+  std::optional<int> getHighestEducation(EducationRow row) const override;
 
  private:
   void throwIfFailing(std::string_view getter) const;
@@ -33,4 +36,5 @@ class TablePhraseSource : public PhraseSource {
   std::map<std::string, bool, std::less<>> truths_;
   std::set<std::string, std::less<>> failing_;
   int age_ = 0;
+  std::map<EducationRow, std::optional<int>> education_;
 };
