@@ -1,0 +1,6 @@
+#include "history/phrases/format_item_list.h"
+
+QString FormatItemList(const QStringList& items) {
+  if (items.size() < 2) return items.value(0);
+  return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}

@@ -1,0 +1,35 @@
+#include "history/phrases/phrase_rules.h"
+#include "history/phrases/screen_phrase_getters.h"
+
+std::vector<PhraseGetter> PersonalPhraseGetters() {
+  static constexpr ListOrOtherPhrase kLists[] = {
+      {.getter = "GetMaritalStatus",
+       .list = "MartialStatus",
+       .other = "MaritalStatusOther",
+       .form = TextForm::Trimmed,
+       .unknown = "unknown"},
+      {.getter = "GetLivingArrangement",
+       .list = "CurLivingArrangement",
+       .other = "CurrentLivingOther",
+       .form = TextForm::Trimmed,
+       .unknown = "unknown"},
+      // The one list whose other text is kept as typed, and whose unknown
+      // item is looked for in the choice alone.
+      {.getter = "GetEthnicity",
+       .list = "Ethnicity",
+       .other = "EthnicityOther",
+       .form = TextForm::AsTyped,
+       .unknown = "Unknown",
+       .test = UnknownTest::OnChoice},
+  };
+  static constexpr BoxPhrase kBoxes[] = {
+      {.getter = "GetChildrenNumber", .box = "QtyChildren", .form = TextForm::Trimmed},
+      {.getter = "GetSiblingNumber", .box = "QtySiblingsHome", .form = TextForm::Trimmed},
+      {.getter = "GetLivingYears", .box = "LivingArrYears", .form = TextForm::Trimmed},
+      {.getter = "GetLivingMonths", .box = "LivingArrMonths", .form = TextForm::Trimmed},
+  };
+  std::vector<PhraseGetter> getters;
+  AddGetters(getters, HistoryTableId::Personal, kLists);
+  AddGetters(getters, HistoryTableId::Personal, kBoxes);
+  return getters;
+}
