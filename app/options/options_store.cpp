@@ -101,6 +101,9 @@ bool DBLoadOptions(const OptionsContext& context, OptionSet& options) {
     Tell(context.prompter, error, kLoadWhere);
     return false;
   }
+  // A section is either printed or not: any stored switch other than 0 is on.
+  for (std::int16_t& on : options.zantTableOptions) on = on != 0 ? 1 : 0;
+  for (std::int16_t& on : options.moxTableOptions) on = on != 0 ? 1 : 0;
   return true;
 }
 

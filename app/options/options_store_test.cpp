@@ -147,6 +147,17 @@ TEST_F(OptionsStoreTest, NullFieldsKeepTheirValuesAndNullListsLoadAsZeros) {
   EXPECT_TRUE(prompter.asked().empty());
 }
 
+TEST_F(OptionsStoreTest, SectionSwitchesOtherThanZeroLoadAsOn) {
+  db().execute("INSERT INTO tblOptions (CaseID, ZantTableOptions, MoxTableOptions, ReportHeadingOptions) "
+               "VALUES (?, '2,0,-1,1', '0,7', '2,1,5')",
+               {4});
+  OptionSet options;
+  ASSERT_TRUE(DBLoadOptions(caseContext(4), options));
+  EXPECT_EQ(options.zantTableOptions, (std::array<std::int16_t, 11>{1, 0, 1, 1}));
+  EXPECT_EQ(options.moxTableOptions, (std::array<std::int16_t, 14>{0, 1}));
+  EXPECT_EQ(options.reportHeadOptions, (std::array<std::int16_t, 3>{2, 1, 5})) << "only the section switches";
+}
+
 TEST_F(OptionsStoreTest, ANewCaseOutsideNewClientModeWritesNothing) {
   EXPECT_TRUE(DBSaveOptions(caseContext(kNewCaseId), DistinctOptions()));
   EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM tblOptions"), 0);

@@ -37,6 +37,8 @@ QString ReportRightsLine() {
   return QStringLiteral("Written with a program and scoring library made by the TORVA project.");
 }
 
+QString ReportMakerLine() { return QStringLiteral("The TORVA Project"); }
+
 QString SplashSubtitle() { return QStringLiteral("Scoring and reports for the ZANT-III and MOX-III batteries"); }
 
 QString PlatformName() {

@@ -16,6 +16,8 @@ QString AboutWarningText();
 // line: on whom the report may be copied for, and who made the program.
 QString ReportReproductionNotice();
 QString ReportRightsLine();
+// The line under the Statistical report's title: who made the program.
+QString ReportMakerLine();
 
 // The line under the product name on the splash window.
 QString SplashSubtitle();

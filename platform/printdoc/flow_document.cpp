@@ -57,9 +57,19 @@ void FlowDocument::startDocument() {
 void FlowDocument::newPage() {
   requireOpen(QStringLiteral("start a new page"));
   if (inPageEvent()) return;
+  breakPage();
+}
+
+void FlowDocument::breakPage() {
+  // A table in progress keeps its edges on the next page, whatever tables the
+  // page events print.
+  const double tableLineStart = tableLineStart_;
+  const double tableLineEnd = tableLineEnd_;
   raisePageEnding();
   startPage();
   raisePageStarted();
+  tableLineStart_ = tableLineStart;
+  tableLineEnd_ = tableLineEnd;
 }
 
 void FlowDocument::endDocument() {
@@ -74,9 +84,7 @@ void FlowDocument::endDocument() {
 void FlowDocument::makeRoom(double height) {
   if (inPageEvent() || !pageHasFlow_) return;
   if (currentY() + height <= pageHeight() - bottomMargin()) return;
-  raisePageEnding();
-  startPage();
-  raisePageStarted();
+  breakPage();
 }
 
 void FlowDocument::placeLines(const QStringList& lines, double firstLeft, double restLeft,

@@ -74,6 +74,8 @@ class FlowDocument : public QObject, public PrintDocumentBase {
   void requireOpen(const QString& operation) const;
   Page& currentPage() { return pages_.back(); }
   void startPage();
+  // Ends the page and starts the next, with their events.
+  void breakPage();
   // Starts a new page first when height does not fit above the bottom margin
   // on a page that already holds flowed text; never inside a page event.
   void makeRoom(double height);

@@ -282,6 +282,34 @@ TEST_F(FlowDocumentTest, ATableRowThatDoesNotFitGoesToTheNextPage) {
   EXPECT_EQ(log.entries, (QStringList{"start 1", "end 1", "start 2"}));
 }
 
+TEST_F(FlowDocumentTest, ATableBrokenByAPageWhoseEndPrintsATableGoesOnWhereItWas) {
+  EventLog log(doc);
+  // The page end prints a running header of its own, indented, as the report does.
+  log.onPageEnd = [&] {
+    doc.setLeftIndent(1);
+    doc.setCurrentY(doc.topMargin() - 360);
+    doc.printTable(QStringLiteral("3360|^3360|>3360;Jane Doe|03/07/2024|Page 2;"));
+    doc.setLeftIndent(0);
+  };
+  doc.startDocument();
+  doc.setTableBorder(kBorderBodyRows);
+  doc.setCurrentX(2000);
+  doc.setCurrentY(limit() - lineHeight() - 10);
+  doc.addTableRows("<+3000|>+900;", "", "first|1;second|2;", std::nullopt, std::nullopt, false);
+  doc.addTableRows("<+3000|>+900;", "", "third|3;", std::nullopt, std::nullopt, true);
+  ASSERT_EQ(doc.pageCount(), 2);
+  const auto first = runsOn(doc.page(1));
+  std::vector<TextRun> body;
+  for (const TextRun& run : runsOn(doc.page(2))) {
+    if (run.text == "second" || run.text == "third") body.push_back(run);
+  }
+  ASSERT_EQ(body.size(), 2u);
+  EXPECT_EQ(body[0].x, first.front().x);
+  EXPECT_EQ(body[1].x, first.front().x);
+  // Body rows count on through the table, whatever the header table counted.
+  EXPECT_EQ(log.cells.mid(log.cells.size() - 2), (QStringList{"3.0", "3.1"}));
+}
+
 TEST_F(FlowDocumentTest, ANegativeBottomMarginLetsTextRunBelowThePageFoot) {
   doc.startDocument();
   doc.setBottomMargin(-1000);

@@ -216,16 +216,26 @@ void PrintDocumentBase::prepareTableCells(std::vector<TableCell>& cells, int row
   }
 }
 
+// A table that a page event prints (a running header) is the event's own: the
+// table in progress goes on afterwards with its own row count.
 void PrintDocumentBase::raisePageStarted() {
   if (!events_) return;
   DepthScope scope(pageEventDepth_);
+  const int rows = bodyRowCount_;
+  const bool started = tableStarted_;
   events_->pageStarted();
+  bodyRowCount_ = rows;
+  tableStarted_ = started;
 }
 
 void PrintDocumentBase::raisePageEnding() {
   if (!events_) return;
   DepthScope scope(pageEventDepth_);
+  const int rows = bodyRowCount_;
+  const bool started = tableStarted_;
   events_->pageEnding();
+  bodyRowCount_ = rows;
+  tableStarted_ = started;
 }
 
 }  // namespace printdoc

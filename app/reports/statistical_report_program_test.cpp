@@ -1,0 +1,112 @@
+// The Statistical report on the program's side: its inputs from the case in
+// hand, its texts, and a whole report of a client scored by the library.
+
+#include <QDate>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "flow_document.h"
+#include "library/library_score_source.h"
+#include "options/option_set.h"
+#include "pdf_text.h"
+#include "program/globals.h"
+#include "reports/program_report_inputs.h"
+#include "report_page.h"
+#include "shell/program_texts.h"
+#include "statistical_report.h"
+#include "testing/program_fixture.h"
+#include "testing/sample_client.h"
+
+namespace {
+
+class StatisticalReportProgramTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), 0);
+    gVersion = QStringLiteral("1.1.0.0");
+  }
+
+  ReportInputs inputs(const ReportSelection& selection) {
+    return ProgramReportInputs(scores, prompter, selection, printdoc::PageSize::letter());
+  }
+
+  LibraryScoreSource scores;
+  const ReportSelection zantOnly{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true};
+};
+
+TEST_F(StatisticalReportProgramTest, TheRawScorePagesAreLabelledByTheScreens) {
+  const std::vector<RawScoreFrame> frames = RawScoreFramesOf(ZantScoreFrames());
+  ASSERT_EQ(frames.size(), 14u);
+  EXPECT_EQ(frames[2].caption, QStringLiteral("3. Digit Symbol"));
+  std::vector<int> digitSpan;
+  for (const RawScoreLabel& label : frames[7].labels) digitSpan.push_back(label.slot);
+  EXPECT_EQ(digitSpan, (std::vector<int>{10, 11, 18, 19})) << "the computed total is not a row";
+  EXPECT_EQ(frames[7].labels[2].text, QStringLiteral("Forward (0, 2 to 9)"));
+}
+
+TEST_F(StatisticalReportProgramTest, InputsFollowTheOptionsAndTheAgeLabelsRule) {
+  EnterSampleZantClient();
+  gOptions.reportHeadOptions = {1, 0, 0};
+  gOptions.zantTableOptions = {1, 0, 1};
+  gOptions.grayBars = 1;
+  gOptions.dateFormat = 2;
+  gOptions.zantStrengthWeakness = 1;
+  const ReportInputs in = inputs(zantOnly);
+  EXPECT_EQ(in.zantAgeCaption, K32_TEXT(GetZantAge));
+  EXPECT_FALSE(in.zantAgeCaption.isEmpty());
+  EXPECT_EQ(in.moxAgeCaption, QStringLiteral("Age is out of range."));
+  EXPECT_EQ(in.options.reportHeading, 1);
+  EXPECT_EQ(in.options.pageHeader, 0);
+  EXPECT_TRUE(in.options.grayBars);
+  EXPECT_FALSE(in.options.graphBands);
+  EXPECT_EQ(in.options.dateFormat, 2);
+  EXPECT_EQ(in.options.zantStrengthWeakness, 1);
+  EXPECT_EQ(in.options.zantSections, (std::array<int, 11>{1, 0, 1}));
+  EXPECT_EQ(in.today(), QDate::currentDate());
+  EXPECT_EQ(in.texts.productName, QStringLiteral("ZANT-III-MOX-III Writer"));
+  EXPECT_EQ(in.moxRawScoreFrames.size(), MoxScoreFrames1().size() + MoxScoreFrames2().size());
+}
+
+TEST_F(StatisticalReportProgramTest, EachNoticeLineFitsOneLineAtEightPoints) {
+  printdoc::FlowDocument doc;
+  doc.startDocument();
+  ReportPageSetup(doc);
+  doc.setFontSize(8);
+  const double oneLine = doc.measureText(QStringLiteral("X")).height;
+  for (const QString& line : {ReportReproductionNotice(), ReportRightsLine()}) EXPECT_EQ(doc.measureText(line).height, oneLine) << line.toStdString();
+  doc.setFontSize(16);
+  EXPECT_EQ(doc.measureText(ReportMakerLine()).height, doc.measureText(QStringLiteral("X")).height);
+}
+
+TEST_F(StatisticalReportProgramTest, AClientScoredByTheLibraryGetsTheWholeReport) {
+  EnterSampleZantClient();
+  gOptions.reportHeadOptions = {1, 1, 0};
+  gOptions.zantTableOptions.fill(1);
+  const QString path = QString::fromStdString((folder / "report.pdf").string());
+  WriteStatisticalReportPdf(inputs(zantOnly), path);
+
+  const QStringList pages = PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), PdfPageCount(path));
+  const QString all = pages.join(u'\f');
+  qsizetype at = 0;
+  for (const char* title : {"ZANT-III Statistical Report", "IQ Scores Summary", "Index Scores Summary",
+                            "Graph of ZANT-III IQ and Index Scores", "Subtest Scores Summary",
+                            "Graph of ZANT-III Subtest Scaled Scores by Scale",
+                            "Graph of ZANT-III Subtest Scaled Scores by Index", "IQ and Index Differences",
+                            "Differences Between Subtest and Mean of Subtest Scores", "Digit Span Discrepancies",
+                            "Digit Symbol Optional Procedures", "ZANT-III Raw Scores"}) {
+    const qsizetype found = all.indexOf(QLatin1String(title), at);
+    ASSERT_GE(found, 0) << title << " after " << at;
+    at = found;
+  }
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("NAME: Jordan A. Example")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Page 1")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2")));
+  EXPECT_EQ(all.count(QStringLiteral("Page 2")), 1);
+  EXPECT_EQ(all.count(QStringLiteral("version 1.1.0.0")), 1);
+  EXPECT_TRUE(pages.last().contains(QStringLiteral("version 1.1.0.0")));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(u'|').toStdString();
+}
+
+}  // namespace
