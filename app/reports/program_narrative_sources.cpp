@@ -1,5 +1,6 @@
 #include "reports/program_narrative_sources.h"
 
+#include "history/phrases/case_history_phrases.h"
 #include "options/option_set.h"
 #include "recommendations/recommendations_data.h"
 #include "reports/report_state.h"
@@ -18,9 +19,7 @@ class StoredRecommendations : public TickedRecommendations {
 }  // namespace
 
 ProgramNarrativeSources::ProgramNarrativeSources()
-    // The history answers come in through the phrase getters; until they are
-    // in place every answer is unknown.
-    : phrases_(std::make_unique<EmptyPhraseSource>()),
+    : phrases_(CaseHistoryPhrases(gReportSelection, scores_)),
       recommendations_(std::make_unique<StoredRecommendations>()) {
   sources_ = std::make_unique<NarrativeSources>(NarrativeSources{
       .scores = scores_,

@@ -2,6 +2,6 @@
 
 #include "screens/history/case_history.h"
 
-HistoryPhraseSource CaseHistoryPhrases(const ReportSelection& selection, const ScoreSource& scores) {
-  return HistoryPhraseSource(CaseHistoryAnswers(), selection, scores);
+std::unique_ptr<HistoryPhraseSource> CaseHistoryPhrases(const ReportSelection& selection, const ScoreSource& scores) {
+  return std::make_unique<HistoryPhraseSource>(CaseHistoryAnswers(), selection, scores);
 }
