@@ -41,4 +41,7 @@ inline std::int16_t gLoginTries = 0;  // failed login tries of this run
 // The tab the options dialog opens on: 0 tables and graphs, 1 ZANT-III, 2 MOX-III, 3 format.
 inline std::int16_t gOptionsTab = 0;
 
+// The paragraph database of the reports and the recommendation viewer.
+inline QString ParagraphDatabaseFile() { return gProgramFolder + QStringLiteral("ReptData.mdb"); }
+
 inline bool IsNewCase() { return gCaseID == kNewCaseId; }

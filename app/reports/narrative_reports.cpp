@@ -66,7 +66,7 @@ void ShowNarrativeReport(int code) {
   NarrativeReportWindow* window = NarrativeWindow();
   const ProgramNarrativeSources inputs;
   BuildNarrativeReport({.code = code,
-                        .paragraphDatabase = (gProgramFolder + QStringLiteral("ReptData.mdb")).toStdString(),
+                        .paragraphDatabase = ParagraphDatabaseFile().toStdString(),
                         .modes = ReportModesFromArguments(QCoreApplication::arguments().mid(1))},
                        *window->TxInterpReport, inputs.sources(), RegisteredNarrative(), Messages());
   window->setReportTitle(NarrativeTitle(code));

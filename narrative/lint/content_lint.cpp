@@ -76,7 +76,8 @@ QString LintFinding::text() const {
 QStringList LintTokens(const QString& text, ParagraphTable table, const LintedCode& code,
                        const LintRegistry& registry) {
   QStringList problems;
-  const QString where = QStringLiteral("in code %1").arg(code.code);
+  const QString where =
+      code.name.isEmpty() ? QStringLiteral("in code %1").arg(code.code) : QStringLiteral("in ") + code.name;
 
   // What the paragraph means: at each "@" the longest token the code's passes know.
   const QStringList vocabulary = Vocabulary(code);

@@ -19,6 +19,8 @@
 struct LintedCode {
   int code = 0;
   std::vector<const TokenPass*> passes;
+  // How the messages name it, when it is not a report: "the recommendation viewer".
+  QString name = {};
 };
 
 // Paragraphs and the codes in whose reports they can appear: one key, or, with

@@ -118,4 +118,18 @@ TEST(ContentLint, KeysCommentsAndTheCodesAParagraphAppearsIn) {
                                    "s.txt:7: [SUM140] \"@LNAME\" is left in the text in code 4"}));
 }
 
+TEST(ContentLint, ARecommendationReadsInTheReportsAndAloneInTheViewer) {
+  // The viewer knows the names and pronouns only; the reports know more.
+  const std::vector<ParagraphEntry> entries =
+      ParseParagraphFile(ParagraphTable::Recommend, "r.txt",
+                         "[RECA1]\n# item\n@Mr. @LNAME and @himself.\n"
+                         "[RECA2]\n# item\n@FNAME, aged @AGE.\n");
+  LintRegistry registry = RegisteredLint();
+  registry.requiredKeys.clear();  // only these two entries are read
+  QStringList findings;
+  for (const LintFinding& finding : LintParagraphs(entries, registry)) findings << finding.text();
+  EXPECT_EQ(findings, QStringList({"r.txt:4: [RECA2] \"@AGE\" is a token of no pass in the recommendation viewer",
+                                   "r.txt:4: [RECA2] \"@AGE\" is left in the text in the recommendation viewer"}));
+}
+
 }  // namespace

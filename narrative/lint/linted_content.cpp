@@ -2,6 +2,7 @@
 
 #include "frame_keys.h"
 #include "narrative_registry.h"
+#include "recommendation_viewer_pass.h"
 
 LintRegistry RegisteredLint() {
   LintRegistry lint;
@@ -18,9 +19,14 @@ LintRegistry RegisteredLint() {
   // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
   // MOX-III, score and case passes, whichever of them comes first in a code.
   lint.sameValueTokens = {"@FSIQ", "@VIQ", "@PIQ", "@sex"};
-  // The ticked recommendations stand in every Interpretive report.
+  // The ticked recommendations stand in every Interpretive report, and each is
+  // shown alone in the recommendation viewer, whose names and pronouns read
+  // as the case pass gives them.
+  const TokenPass& viewer = RecommendationViewerPass();
+  lint.codes.push_back({.code = kRecommendationViewer, .passes = {&viewer}, .name = "the recommendation viewer"});
+  for (const TokenRow& row : viewer.rows) lint.sameValueTokens << row.token;
   lint.paragraphs.push_back({.table = ParagraphTable::Recommend,
                              .key = {},
-                             .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive}});
+                             .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive, kRecommendationViewer}});
   return lint;
 }

@@ -1,7 +1,6 @@
 #include "screens/recommendations/recommendations_screen.h"
 
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -9,21 +8,14 @@
 #include "check_list.h"
 #include "navigation/navigation.h"
 #include "program/globals.h"
+#include "program/messages.h"
 #include "recommendations/recommendations_data.h"
+#include "screens/history/history_look.h"
 #include "screens/recommendations/side_tab_widget.h"
-
-namespace {
-
-const QColor kBackColour(255, 255, 192);
-
-}  // namespace
 
 RecommendationsScreen::RecommendationsScreen(QWidget* parent)
     : DataScreen(10, QStringLiteral("RECOMMEND"), QStringLiteral("Recommendations"), parent) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, kBackColour);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  PaintHistoryBack(this);
 
   tabRecommendations = new SideTabWidget(this);
   tabRecommendations->setObjectName(QStringLiteral("tabRecommendations"));
@@ -56,6 +48,13 @@ RecommendationsScreen::RecommendationsScreen(QWidget* parent)
     connect(list, &CheckList::clicked, this, [this] { pendingSave_ = true; });
   }
 
+  cmdDisplay = new QPushButton(QStringLiteral("&Display"), this);
+  cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
+  connect(cmdDisplay, &QPushButton::clicked, this, &RecommendationsScreen::cmdDisplay_Click);
+  auto* display = new QHBoxLayout;
+  display->addWidget(cmdDisplay);
+  display->addStretch();
+
   cmdBack = new QPushButton(QStringLiteral("<-- &Back"), this);
   cmdBack->setObjectName(QStringLiteral("cmdBack"));
   connect(cmdBack, &QPushButton::clicked, this, [] { DisplayPreviousScreen(QStringLiteral("10")); });
@@ -65,6 +64,7 @@ RecommendationsScreen::RecommendationsScreen(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabRecommendations, 1);
+  layout->addLayout(display);
   layout->addLayout(buttons);
 }
 
@@ -128,6 +128,23 @@ int RecommendationsScreen::GetSelectedItemNumber() const {
   const int position = lists_[index]->listIndex();
   if (position < 0) return 0;
   return RecommendationItemNumber(RecommendationLists()[index].offset, position);
+}
+
+void RecommendationsScreen::cmdDisplay_Click() {
+  // The item number and the document stem come from the same list, the one
+  // that shows, even when another list had the focus last.
+  const int number = GetSelectedItemNumber();
+  if (number == 0) {
+    Messages().tell(QStringLiteral("Please select an item to display."));
+  } else {
+    const QString stem = GetDocumentName(QLatin1String(RecommendationLists()[currentList()].name));
+    if (stem.isEmpty()) {
+      Messages().tell(QStringLiteral("Unable to retrieve document."));
+    } else {
+      openViewer(RecommendationKey(stem, number));
+    }
+  }
+  SetFocusToCurrentList();
 }
 
 void RecommendationsScreen::SetFocusToCurrentList() {

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 #include "navigation/data_screen.h"
 #include "recommendations/recommendation_lists.h"
+#include "screens/recommendations/recommendation_viewer.h"
 
 class CheckList;
 class QPushButton;
@@ -42,10 +44,19 @@ class RecommendationsScreen : public DataScreen {
   // Gives the focus to the current list, when there is one.
   void SetFocusToCurrentList();
 
+  // Display: shows the item under the cursor of the current list in the
+  // recommendation viewer, or tells why it cannot; then the focus goes back
+  // to that list.
+  void cmdDisplay_Click();
+
   CheckList* list(int index) const { return lists_[index]; }
 
   QTabWidget* tabRecommendations;
+  QPushButton* cmdDisplay;
   QPushButton* cmdBack;
+
+  // Opens the recommendation viewer on a paragraph key.
+  std::function<void(const QString& key)> openViewer = ShowRecommendation;
 
  private:
   // The index (in RecommendationLists()) of the list of the tab that shows. On

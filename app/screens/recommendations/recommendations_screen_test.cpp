@@ -1,6 +1,7 @@
 #include "screens/recommendations/recommendations_screen.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "check_list.h"
@@ -132,38 +133,55 @@ TEST_F(RecommendationsScreenTest, TheNewCaseHasNoRow) {
   EXPECT_EQ(storedMasks(), Ticks(5, 0b1));
 }
 
-TEST_F(RecommendationsScreenTest, TheItemNumberComesFromTheListOfTheTabThatShows) {
+TEST_F(RecommendationsScreenTest, DisplayShowsTheItemUnderTheCursorOfTheListThatShows) {
+  const QString select = QStringLiteral("Please select an item to display.");
+  const QString unable = QStringLiteral("Unable to retrieve document.");
   struct Case {
     const char* what;
-    int focusTab;   // the tab whose list gets the focus; -1 none
-    int focusList;  // the list that gets the focus (index in the list table)
-    int showTab;    // the tab that shows when the number is asked
+    int focusTab;   // the tab whose list gets the focus first; -1 none
+    int focusList;  // that list (index in the list table)
+    int showTab;    // the tab that shows when Display is pressed
     int list;       // the list whose item is put under the cursor
     int position;
-    int number;
+    bool docsRow;   // whether that list has its row of document names
+    QString shown;  // the viewer's key, or the message
+    int current;    // the list that has the focus afterwards; -1 none
   };
   const Case cases[] = {
-      {"single list", -1, 0, 1, 2, 2, 3},
-      {"split tab before either list had the focus", -1, 0, 6, 7, 3, 0},
-      {"first list of a split tab", 0, 0, 0, 0, 3, 4},
-      {"second list of a split tab", 0, 1, 0, 1, 0, 12},
-      {"second list, nothing under the cursor", 0, 1, 0, 1, -1, 0},
-      {"second list of the reading tab", 11, 14, 11, 14, 5, 12},
-      {"first list focused, item under the second's cursor", 15, 18, 15, 19, 2, 0},
-      {"tab switched after a list had the focus", 1, 2, 2, 3, 0, 1},
+      {"single list", -1, 0, 1, 2, 2, true, "RECMEMVIS3", 2},
+      {"split tab before either list had the focus", -1, 0, 6, 7, 3, true, select, -1},
+      {"first list of a split tab", 0, 0, 0, 0, 3, true, "RECMEMAUD4", 0},
+      {"second list of a split tab", 0, 1, 0, 1, 0, true, "RECMEMAUD12", 1},
+      {"second list, nothing under the cursor", 0, 1, 0, 1, -1, true, select, 1},
+      {"second list of the reading tab", 11, 14, 11, 14, 5, true, "RECREAD12", 14},
+      {"first list focused, item under the second's cursor", 15, 18, 15, 19, 2, true, select, 18},
+      {"tab switched after a list had the focus", 1, 2, 2, 3, 0, true, "RECDELAY1", 3},
+      {"a list without document names", -1, 0, 5, 6, 0, false, unable, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (!c.docsRow) {
+      db().execute("DELETE FROM tblRecommendationsDocs WHERE ChkLstName = ?", {RecommendationLists()[c.list].name});
+    }
     Screens().unload(Screens().screen(10));
     RecommendationsScreen* screen = show();
+    QStringList opened;
+    screen->openViewer = [&opened](const QString& key) { opened << key; };
     if (c.focusTab >= 0) {
       screen->tabRecommendations->setCurrentIndex(c.focusTab);
       screen->list(c.focusList)->setFocus(Qt::MouseFocusReason);
-      if (c.focusList == c.list) screen->list(c.list)->setListIndex(c.position);
     }
     screen->tabRecommendations->setCurrentIndex(c.showTab);
     screen->list(c.list)->setListIndex(c.position);
-    EXPECT_EQ(screen->GetSelectedItemNumber(), c.number);
+    prompter.clear();
+    QTest::mouseClick(screen->cmdDisplay, Qt::LeftButton);
+
+    const bool message = c.shown == select || c.shown == unable;
+    EXPECT_EQ(opened, message ? QStringList() : QStringList{c.shown});
+    EXPECT_EQ(prompter.texts(), message ? QStringList{c.shown} : QStringList());
+    if (c.current >= 0) {
+      EXPECT_TRUE(screen->list(c.current)->isAncestorOf(QApplication::focusWidget()));
+    }
   }
 }
 
