@@ -12,6 +12,7 @@
 #include "library/scoring_library.h"
 #include "modal_script.h"
 #include "start_steps.h"
+#include "started_program_test.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
 #include "program/globals.h"
@@ -45,19 +46,8 @@ const std::pair<int, const char*> kZantScores[] = {{0, "18"}, {1, "45"}, {2, "77
                                                    {10, "9"}, {11, "7"}, {18, "6"}};
 const std::pair<int, const char*> kMoxScores[] = {{0, "12"}, {1, "14"}, {7, "36"}, {19, "11"}, {24, "8"}, {52, "30"}};
 
-class CaseRoundTripTest : public ::testing::Test {
+class CaseRoundTripTest : public StartedProgramTest {
  protected:
-  void SetUp() override { InstallMessages(&prompter); }
-  void TearDown() override { InstallMessages(nullptr); }
-
-  void start(Program& program, std::vector<Step> steps) {
-    ModalScript script(std::move(steps));
-    ASSERT_TRUE(program.start());
-    EXPECT_TRUE(script.finished());
-    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-    QApplication::setActiveWindow(program.mainWindow());
-  }
-
   static DataScreen* active() { return Screens().active(); }
 
   // The client as the screens show it and as the library holds it; visits each screen.
@@ -101,9 +91,6 @@ class CaseRoundTripTest : public ::testing::Test {
     }
     return seen;
   }
-
-  ProgramFolder folder;
-  ScriptedPrompter prompter;
 };
 
 TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
