@@ -79,11 +79,11 @@ int PrintReport(int kind, int firstPage) {
   if (window == nullptr) return -1;
   const std::unique_ptr<QPrinter> printer = PrinterChoice()();
   if (printer == nullptr) return -1;
-  const ProgramNarrativeSources inputs;
+  const LibraryScoreSource library;
   const NarrativePrintJob job{
-      .clientName = inputs.scores().text("GetCaseFullName"),
-      .today = inputs.sources().clock.today(),
-      .pageHeader = inputs.sources().options.pageHeader,
+      .clientName = library.text("GetCaseFullName"),
+      .today = SystemClock().today(),
+      .pageHeader = ProgramNarrativeOptions().pageHeader,
       .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion},
       .firstPage = firstPage};
   return PrintReport(*window->TxInterpReport, *printer, job, Messages());

@@ -18,6 +18,10 @@ class StoredRecommendations : public TickedRecommendations {
 
 }  // namespace
 
+NarrativeOptions ProgramNarrativeOptions() {
+  return {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0};
+}
+
 ProgramNarrativeSources::ProgramNarrativeSources()
     : phrases_(CaseHistoryPhrases(gReportSelection, scores_)),
       recommendations_(std::make_unique<StoredRecommendations>()) {
@@ -25,7 +29,7 @@ ProgramNarrativeSources::ProgramNarrativeSources()
       .scores = scores_,
       .phrases = *phrases_,
       .selection = gReportSelection,
-      .options = {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0},
+      .options = ProgramNarrativeOptions(),
       .clock = clock_,
       .recommendations = *recommendations_});
 }

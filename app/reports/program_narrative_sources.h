@@ -5,8 +5,12 @@
 #include "library/library_score_source.h"
 #include "narrative_sources.h"
 
+// The options in force, as the narrative reports read them.
+NarrativeOptions ProgramNarrativeOptions();
+
 // What the program's narrative reports read: the scoring library, the history
-// answers, the report dialog's choice, the options in force, today's date and
+// answers as the history screens hold them (loading the screens that are not
+// loaded), the report dialog's choice, the options in force, today's date and
 // the recommendations ticked for the case.
 class ProgramNarrativeSources {
  public:
@@ -14,7 +18,6 @@ class ProgramNarrativeSources {
   ~ProgramNarrativeSources();
 
   const NarrativeSources& sources() const { return *sources_; }
-  const ScoreSource& scores() const { return scores_; }
 
  private:
   LibraryScoreSource scores_;
