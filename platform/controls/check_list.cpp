@@ -91,8 +91,12 @@ void CheckList::setItemEnabled(int index, bool enabled) {
 
 void CheckList::fitToItems() {
   const int frame = 2 * list_->frameWidth();
-  const int rowHeight = count() > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height();
-  list_->setFixedHeight(count() * rowHeight + frame);
+  // Lines that hold a widget are taller than the others.
+  int rows = count() > 0 ? 0 : list_->fontMetrics().height();
+  for (int i = 0; i < count(); ++i) rows += list_->sizeHintForRow(i);
+  list_->setFixedHeight(rows + frame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setMinimumWidth(list_->sizeHintForColumn(0) + frame + list_->fontMetrics().averageCharWidth() * 2);
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
 }

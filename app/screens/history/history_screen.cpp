@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "navigation/navigation.h"
@@ -35,8 +36,13 @@ HistoryScreen::HistoryScreen(const HistoryScreenSpec& spec, QWidget* parent)
   buttons->addWidget(cmdBack);
   buttons->addWidget(cmdNext);
 
+  // A small window scrolls the page; Back and Next stay in view.
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(content_, 1);
+  layout->addWidget(scroll, 1);
   layout->addLayout(buttons);
 }
 

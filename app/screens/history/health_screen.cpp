@@ -1,0 +1,101 @@
+#include "screens/history/health_screen.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "check_list.h"
+#include "option_list.h"
+#include "screens/history/history_control_maker.h"
+#include "screens/history/history_look.h"
+#include "text_box.h"
+
+namespace {
+
+const HistoryScreenSpec kHealth = {.number = 7,
+                                   .tag = "HEALTH",
+                                   .title = "Health Conditions",
+                                   .table = HistoryTableId::Health,
+                                   .frameCaption = nullptr,
+                                   .changedOnEveryVisit = true};
+
+constexpr int kNoMajorProblems = 0;   // the diagnosis item that "no major medical problems" ticks
+const int kOtherDiagnosis = kDiagnosisItems.indexOf(kOtherItem);
+
+}  // namespace
+
+HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealth, parent) {
+  const HistoryControlMaker maker(table());
+  optlstAccording = maker.optionList("optlstAccording", QStringLiteral("HEALTH CONDITIONS"));
+  chklstMeds = maker.checkList("chklstMeds");
+  txtPsyDis = maker.textBox("txtPsyDis");
+  txtListMedications = maker.textBox("txtListMedications");
+  chkNoMedProblems = new QCheckBox(kDiagnosisItems.item(kNoMajorProblems));
+  chkNoMedProblems->setObjectName(QStringLiteral("chkNoMedProblems"));
+
+  for (int box = 1; box <= kMedicationBoxCount; ++box) {
+    chkMeds[box] = maker.medicationBox(box);
+    chklstMeds->setItemWidget(box, chkMeds[box], CheckList::ItemWidgetPlace::RightEdge);
+  }
+  txtPsyDis->setMinimumWidth(300);
+  chklstMeds->setItemWidget(kOtherDiagnosis, txtPsyDis);
+  // Laid over diagnosis item 0, so that it is the user's way to tick that item, also while the list is disabled.
+  chklstMeds->setItemOverlay(kNoMajorProblems, chkNoMedProblems);
+  chklstMeds->fitToItems();
+  chklstMeds->setMinimumWidth(620);
+
+  // The rest of the page lies inside the list of who reported the conditions.
+  auto* diagnosesColumn = new QWidget;
+  diagnosesColumn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+  auto* diagnoses = new QGridLayout(diagnosesColumn);
+  diagnoses->setContentsMargins(0, 0, 0, 0);
+  diagnoses->addWidget(BoldLabel(QStringLiteral("Diagnosed")), 0, 0);
+  diagnoses->addWidget(new QLabel(QStringLiteral("          Taking Medication/Treatment")), 0, 1, Qt::AlignRight);
+  diagnoses->addWidget(chklstMeds, 1, 0, 1, 2);
+  auto* medications = new QHBoxLayout;
+  medications->addWidget(BoldLabel(QStringLiteral("List all current medications: ")));
+  medications->addWidget(txtListMedications, 1);
+  auto* listed = qobject_cast<QBoxLayout*>(optlstAccording->layout());
+  listed->insertWidget(0, BoldLabel(QStringLiteral("According to")));
+  listed->addWidget(diagnosesColumn);
+  listed->addLayout(medications);
+  listed->addStretch();
+
+  auto* layout = new QVBoxLayout(page());
+  layout->addWidget(optlstAccording);
+
+  connect(chklstMeds, &CheckList::clicked, this, &HealthScreen::diagnosesClicked);
+  connect(chkNoMedProblems, &QCheckBox::clicked, this, &HealthScreen::noMajorProblemsRule);
+  // As designed: no major problems.
+  chkNoMedProblems->setChecked(true);
+  noMajorProblemsRule();
+}
+
+void HealthScreen::diagnosesClicked() {
+  txtPsyDis->setEnabled(chklstMeds->selected(kOtherDiagnosis));
+  // A disabled medication box keeps its tick, which is still stored.
+  for (int box = 1; box <= kMedicationBoxCount; ++box) chkMeds[box]->setEnabled(chklstMeds->selected(box));
+}
+
+void HealthScreen::noMajorProblemsRule() {
+  if (chkNoMedProblems->isChecked()) {
+    for (int box = 1; box <= kMedicationBoxCount; ++box) {
+      chklstMeds->setSelected(box, false);
+      chkMeds[box]->setChecked(false);
+      chkMeds[box]->setEnabled(false);
+    }
+    chklstMeds->setEnabled(false);
+    chklstMeds->setSelected(kNoMajorProblems, true);
+  } else {
+    for (int box = 1; box <= kMedicationBoxCount; ++box) chkMeds[box]->setEnabled(chklstMeds->selected(box));
+    chklstMeds->setEnabled(true);
+    chklstMeds->setSelected(kNoMajorProblems, false);
+  }
+}
+
+void HealthScreen::afterRead() {
+  const quint32 diagnosed = chklstMeds->value();
+  chkNoMedProblems->setChecked((diagnosed & 1u) != 0 || diagnosed == 0);
+  noMajorProblemsRule();
+}

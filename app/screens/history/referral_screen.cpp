@@ -1,0 +1,123 @@
+#include "screens/history/referral_screen.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "check_list.h"
+#include "history/history_items.h"
+#include "screens/history/history_control_maker.h"
+#include "screens/history/history_look.h"
+#include "text_box.h"
+
+namespace {
+
+const HistoryScreenSpec kReferral = {.number = 4,
+                                     .tag = "REFERRAL",
+                                     .title = "Reason for Referral",
+                                     .table = HistoryTableId::Referral,
+                                     .frameCaption = "REASON FOR REFERRAL AND REFERRAL SOURCES",
+                                     .changedOnEveryVisit = true};
+
+// The tab of each reason, in the order of the reasons.
+struct ProblemTab {
+  const char* tabCaption;
+  const char* list;
+  const char* listCaption;
+  const char* otherBox;
+};
+
+constexpr ProblemTab kProblemTabs[ReferralScreen::kReasons] = {
+    {"School-related Problems", "chklstSchoolRelatedProblems", "School-Related Problems", "txtSchoolOther"},
+    {"Language Problems", "chklstLanguageProblems", "Language Problems", "txtLangOther"},
+    {"Social/Emotional Problems", "chklstSocialProblems", "Social/Emotional Problems", "txtSocialOther"},
+    {"Vocational/Rehabilitation/Legal Issues", "chklstVocLegalIssues", "Vocational/Rehabilitation/Legal Issues",
+     "txtLegalOther"},
+    {"Physical Problems", "chklstPhysicalProblems", "Physical Problems", "txtPhysicalOther"},
+    {"Neurological Problems", "chklstNeurologicalProblems", "Neurological Problems", "txtNeurologicalOther"},
+};
+
+// A tab page that shows one list at its top left.
+QWidget* ListPage(CheckList* list) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(list, 0, Qt::AlignTop | Qt::AlignLeft);
+  layout->addStretch();
+  return page;
+}
+
+// The position of a list's other item.
+int OtherItem(const CheckList* list) {
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemCaption(i) == kOtherItem) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, parent) {
+  const HistoryControlMaker maker(table());
+  txtRefSource = maker.textBox("txtRefSource");
+  txtRefRelation = maker.textBox("txtRefRelation");
+  QWidget* general = nullptr;
+  QGroupBox* generalFrame = Frame(QStringLiteral("General Information"), &general);
+  auto* generalGrid = new QGridLayout(general);
+  generalGrid->addWidget(new QLabel(QStringLiteral(" Name of Referral Source(s)")), 0, 0);
+  generalGrid->addWidget(txtRefSource, 0, 1);
+  generalGrid->addWidget(new QLabel(QStringLiteral("Relationship of Referral Source to Client")), 1, 0);
+  generalGrid->addWidget(txtRefRelation, 1, 1);
+  generalGrid->setColumnStretch(1, 1);
+
+  tabReferral = new QTabWidget;
+  tabReferral->setObjectName(QStringLiteral("tabReferral"));
+  chklstReasonForReferral =
+      maker.checkList("chklstReasonForReferral", QStringLiteral("Reason(s) for Referral"));
+  chklstReasonForReferral->fitToItems();
+  tabReferral->addTab(ListPage(chklstReasonForReferral), QStringLiteral("Reason(s) for Referral"));
+  connect(chklstReasonForReferral, &CheckList::clicked, this, &ReferralScreen::reasonClicked);
+
+  for (int reason = 0; reason < kReasons; ++reason) {
+    const ProblemTab& tab = kProblemTabs[reason];
+    CheckList* list = maker.checkList(tab.list, QLatin1String(tab.listCaption));
+    TextBox* other = maker.textBox(tab.otherBox);
+    other->setMinimumWidth(260);
+    list->setItemWidget(OtherItem(list), other);
+    list->fitToItems();
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    list->setMinimumWidth(560);  // room for the other box after the blank item
+    tabReferral->addTab(ListPage(list), QLatin1String(tab.tabCaption));
+    problemLists[reason] = list;
+    otherBoxes[reason] = other;
+    connect(list, &CheckList::clicked, this, [this, reason] { problemClicked(reason); });
+  }
+
+  auto* layout = new QVBoxLayout(page());
+  layout->addWidget(generalFrame);
+  layout->addWidget(tabReferral, 1);
+}
+
+bool ReferralScreen::load() {
+  // Only the reasons are open until a reason is ticked.
+  for (int reason = 0; reason < kReasons; ++reason) tabReferral->setTabEnabled(reason + 1, false);
+  return true;
+}
+
+void ReferralScreen::reasonClicked() {
+  for (int reason = 0; reason < kReasons; ++reason) {
+    tabReferral->setTabEnabled(reason + 1, chklstReasonForReferral->selected(reason));
+  }
+  for (int reason = 0; reason < kReasons; ++reason) {
+    if (chklstReasonForReferral->selected(reason)) continue;
+    problemLists[reason]->setValue(0);
+    otherBoxes[reason]->clear();
+  }
+}
+
+void ReferralScreen::problemClicked(int reason) {
+  CheckList* list = problemLists[reason];
+  // A disabled box keeps its text, which is still stored.
+  otherBoxes[reason]->setEnabled(list->selected(OtherItem(list)));
+}
