@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "started_program_test.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
+#include "option_button_row.h"
+#include "option_list.h"
 #include "program/globals.h"
 #include "program/messages.h"
 #include "program/program.h"
@@ -147,21 +150,84 @@ TEST_F(CaseRoundTripTest, AClientEnteredOnceIsTheSameWhenOpenedAfterARestart) {
   }
   EXPECT_TRUE(prompter.asked().size() == 1) << prompter.texts().join(" | ").toStdString();  // the password set
 
-  // Nothing of the first run is left in the library.
-  K32(ResetDemografData)();
-  K32(ResetZantData)();
-  K32(ResetMoxData)();
-  prompter.clear();
   Program again(folder.path());
-  start(again, {Notice(), LogIn(QStringLiteral("Admin"), QStringLiteral("SECRET1"))});
-  {
-    ModalScript open({ChooseFirstClient()});
-    Trigger(again.mainWindow(), "mnuFileOpen");
-    EXPECT_TRUE(open.finished());
-  }
+  startAgainOnTheFirstClient(again, QStringLiteral("Admin"), QStringLiteral("SECRET1"));
   EXPECT_EQ(gCaseID, 1);
   EXPECT_EQ(picture(again.mainWindow()), entered);
   EXPECT_EQ(K32_TEXT(GetMoxDetailScore, 40), QStringLiteral("17"));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
+  again.mainWindow()->close();
+}
+
+// One answer on each history screen, as the user gives it: the screen and how to read the answer back.
+struct HistoryAnswer {
+  int screen;
+  const char* control;
+  QString (*read)(QWidget* control);
+  const char* shown;
+};
+
+QString ListChoice(QWidget* control) { return static_cast<OptionList*>(control)->value(); }
+QString RowChoice(QWidget* control) {
+  const std::optional<int> chosen = static_cast<OptionButtonRow*>(control)->chosen();
+  return chosen ? static_cast<OptionButtonRow*>(control)->caption(*chosen) : QString();
+}
+QString BoxText(QWidget* control) { return static_cast<QLineEdit*>(control)->text(); }
+
+const HistoryAnswer kHistoryAnswers[] = {
+    {4, "txtRefSource", BoxText, "Dr. Hale"},
+    {5, "optlstMaritalStatus", ListChoice, "married"},
+    {6, "optClientEducation", RowChoice, "high school graduate"},
+    {7, "txtListMedications", BoxText, "none"},
+    {8, "optlstEmployment", ListChoice, "part-time"},
+    {9, "optPerson", RowChoice, "Yes"},
+};
+
+// Clicks a button's indicator, as the user chooses an item or a rating.
+void Choose(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+
+TEST_F(CaseRoundTripTest, HistoryAnswersGivenThroughNextAreThereAfterARestart) {
+  {
+    Program program(folder.path());
+    start(program, {Notice(), SetPassword(QStringLiteral("Secret1")), LogIn(QStringLiteral("admin"), QStringLiteral("secret1"))});
+    Type("txtFirst", QStringLiteral("Nora"));
+    Type("txtLast", QStringLiteral("Quist"));
+    Type("txtZantDOT", QStringLiteral("03152024"));
+    Type("txtDOB", QStringLiteral("11301970"));
+    ASSERT_EQ(gCaseID, 1);
+    ClickNext();
+    ASSERT_EQ(active()->tag(), QStringLiteral("ZANT1"));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 4) << "no MOX-III date: on to the history";
+
+    // Enter does not leave a history screen's box; Next does.
+    TypeInto("txtRefSource", QStringLiteral("Dr. Hale"));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 5);
+    Choose(ScreenField<OptionList>("optlstMaritalStatus")->itemButton(1));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 6);
+    Choose(ScreenField<QRadioButton>("optClientEducation(3)"));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 7);
+    TypeInto("txtListMedications", QStringLiteral("none"));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 8);
+    Choose(ScreenField<OptionList>("optlstEmployment")->itemButton(1));
+    ClickNext();
+    ASSERT_EQ(active()->number(), 9);
+    Choose(ScreenField<QRadioButton>("optPerson(1)"));
+    program.mainWindow()->close();
+  }
+  EXPECT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();  // the password set
+
+  Program again(folder.path());
+  startAgainOnTheFirstClient(again, QStringLiteral("admin"), QStringLiteral("Secret1"));
+  for (const HistoryAnswer& answer : kHistoryAnswers) {
+    Trigger(again.mainWindow(), qPrintable(QStringLiteral("mnuWindowScreen%1").arg(answer.screen)));
+    ASSERT_EQ(active()->number(), answer.screen);
+    EXPECT_EQ(answer.read(ScreenField<QWidget>(answer.control)), QLatin1String(answer.shown)) << answer.control;
+  }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
   again.mainWindow()->close();
 }

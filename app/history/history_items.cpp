@@ -26,16 +26,20 @@ QString MedicationCaption(int box) {
 // The texts are the screens' own, spelling and letter case included: stored
 // answers and the report writers' comparisons depend on every character.
 
-const ItemList kReasonForReferralItems = {
+constexpr const char* kReasonForReferralItemsTexts[] = {
     "school-related problems", "language problems",  "social/emotional problems",
     "vocational/rehabilitation/legal issues", "physical problems", "neurological problems"};
-const ItemList kSchoolProblemItems = {"academic problems",  "learning problems",      "attention problems",
+constinit const ItemList kReasonForReferralItems(kReasonForReferralItemsTexts);
+constexpr const char* kSchoolProblemItemsTexts[] = {"academic problems",  "learning problems",      "attention problems",
                                       "memory problems",    "behavior problems",      "social skills problems",
                                       "suspected hyperactivity", " "};
-const ItemList kLanguageProblemItems = {"expressive language", "receptive language", "written language", " "};
-const ItemList kSocialProblemItems = {"behavior problems", "emotional problems", "family problems",
+constinit const ItemList kSchoolProblemItems(kSchoolProblemItemsTexts);
+constexpr const char* kLanguageProblemItemsTexts[] = {"expressive language", "receptive language", "written language", " "};
+constinit const ItemList kLanguageProblemItems(kLanguageProblemItemsTexts);
+constexpr const char* kSocialProblemItemsTexts[] = {"behavior problems", "emotional problems", "family problems",
                                       "custody issues",    "thought disorders",  " "};
-const ItemList kVocationalLegalItems = {"possible supplementary SSI benefits",
+constinit const ItemList kSocialProblemItems(kSocialProblemItemsTexts);
+constexpr const char* kVocationalLegalItemsTexts[] = {"possible supplementary SSI benefits",
                                         "planning of rehabilitation activities",
                                         "personal injury claim",
                                         "vocational planning",
@@ -44,10 +48,12 @@ const ItemList kVocationalLegalItems = {"possible supplementary SSI benefits",
                                         "court order issues",
                                         "competency re: criminal court proceedings",
                                         " "};
-const ItemList kPhysicalProblemItems = {"health problems",    "motor problems",
+constinit const ItemList kVocationalLegalItems(kVocationalLegalItemsTexts);
+constexpr const char* kPhysicalProblemItemsTexts[] = {"health problems",    "motor problems",
                                         "perceptual problems", "visual-motor coordination problems",
                                         "chronic pain",       " "};
-const ItemList kNeurologicalProblemItems = {"traumatic head injury",
+constinit const ItemList kPhysicalProblemItems(kPhysicalProblemItemsTexts);
+constexpr const char* kNeurologicalProblemItemsTexts[] = {"traumatic head injury",
                                             "brain insult (e.g., toxic, metabolic, cerebral vascular)",
                                             "suspected dementia",
                                             "suspected/known alcohol use",
@@ -58,19 +64,23 @@ const ItemList kNeurologicalProblemItems = {"traumatic head injury",
                                             "suspected hyperactivity",
                                             "attentional problems",
                                             " "};
+constinit const ItemList kNeurologicalProblemItems(kNeurologicalProblemItemsTexts);
 
-const ItemList kMaritalStatusItems = {"single", "married", "divorced", " ", "unknown"};
-const ItemList kEthnicityItems = {"White",           "African American", "Hispanic", "Asian American",
+constexpr const char* kMaritalStatusItemsTexts[] = {"single", "married", "divorced", " ", "unknown"};
+constinit const ItemList kMaritalStatusItems(kMaritalStatusItemsTexts);
+constexpr const char* kEthnicityItemsTexts[] = {"White",           "African American", "Hispanic", "Asian American",
                                   "Native American", "Pacific Islander", " ",        "Unknown"};
-const ItemList kLivingArrangementItems = {"alone",
+constinit const ItemList kEthnicityItems(kEthnicityItemsTexts);
+constexpr const char* kLivingArrangementItemsTexts[] = {"alone",
                                           "with room-mate(s)",
                                           "with parents",
                                           "in a supported living arrangement",
                                           "with spouse/children",
                                           " ",
                                           "unknown"};
+constinit const ItemList kLivingArrangementItems(kLivingArrangementItemsTexts);
 
-const ItemList kHighestEducationItems = {"less than 8th grade",
+constexpr const char* kHighestEducationItemsTexts[] = {"less than 8th grade",
                                          "8th-11th grade",
                                          "GED",
                                          "high school graduate",
@@ -82,16 +92,21 @@ const ItemList kHighestEducationItems = {"less than 8th grade",
                                          "degree achieved",
                                          "educated outside of country",
                                          "unknown"};
-const ItemList kSchoolsAttendedItems = {"same school since initial enrollment in school",
+constinit const ItemList kHighestEducationItems(kHighestEducationItemsTexts);
+constexpr const char* kSchoolsAttendedItemsTexts[] = {"same school since initial enrollment in school",
                                         "more than one school during the current school year",
                                         "several different schools since beginning of formal schooling",
                                         " ",
                                         "unknown"};
-const ItemList kClassPlacementItems = {"regular education placement", "special education placement", "unknown"};
-const ItemList kEarlierDiagnosisItems = {"Previous Diagnosis", "Received Treatment", "Unknown"};
+constinit const ItemList kSchoolsAttendedItems(kSchoolsAttendedItemsTexts);
+constexpr const char* kClassPlacementItemsTexts[] = {"regular education placement", "special education placement", "unknown"};
+constinit const ItemList kClassPlacementItems(kClassPlacementItemsTexts);
+constexpr const char* kEarlierDiagnosisItemsTexts[] = {"Previous Diagnosis", "Received Treatment", "Unknown"};
+constinit const ItemList kEarlierDiagnosisItems(kEarlierDiagnosisItemsTexts);
 
-const ItemList kAccordingToItems = {"Client", "Parent", "Physician", "Unknown"};
-const ItemList kDiagnosisItems = {"no major medical problems",
+constexpr const char* kAccordingToItemsTexts[] = {"Client", "Parent", "Physician", "Unknown"};
+constinit const ItemList kAccordingToItems(kAccordingToItemsTexts);
+constexpr const char* kDiagnosisItemsTexts[] = {"no major medical problems",
                                   "hyperactivity disorder",
                                   "attention deficit disorder",
                                   "severe allergy",
@@ -112,29 +127,38 @@ const ItemList kDiagnosisItems = {"no major medical problems",
                                   "sleep disturbances",
                                   "anxiety disorder",
                                   " "};
+constinit const ItemList kDiagnosisItems(kDiagnosisItemsTexts);
 
-const ItemList kEmploymentItems = {"full-time", "part-time", "not currently employed", " ", "unknown"};
-const ItemList kNotEmployedItems = {"student", "long-term/short-term disability", "retired", "homemaker", " ",
+constexpr const char* kEmploymentItemsTexts[] = {"full-time", "part-time", "not currently employed", " ", "unknown"};
+constinit const ItemList kEmploymentItems(kEmploymentItemsTexts);
+constexpr const char* kNotEmployedItemsTexts[] = {"student", "long-term/short-term disability", "retired", "homemaker", " ",
                                     "unknown"};
-const ItemList kJobLengthItems = {"less than 6 months", "6-12 months", "2-5 years", "6-10 years", "11+ years",
+constinit const ItemList kNotEmployedItems(kNotEmployedItemsTexts);
+constexpr const char* kJobLengthItemsTexts[] = {"less than 6 months", "6-12 months", "2-5 years", "6-10 years", "11+ years",
                                   "unknown"};
-const ItemList kPastWorkAttendanceItems = {"excellent work attendance record",
+constinit const ItemList kJobLengthItems(kJobLengthItemsTexts);
+constexpr const char* kPastWorkAttendanceItemsTexts[] = {"excellent work attendance record",
                                            "no significant work attendance problems",
                                            "frequent absences from work", " ", "unknown"};
-const ItemList kWorkSocialItems = {"no social difficulties", "occasional social difficulties",
+constinit const ItemList kPastWorkAttendanceItems(kPastWorkAttendanceItemsTexts);
+constexpr const char* kWorkSocialItemsTexts[] = {"no social difficulties", "occasional social difficulties",
                                    "frequent social difficulties", " ", "unknown"};
-const ItemList kWorkPerformanceItems = {"unsatisfactory work performance", "satisfactory work performance",
+constinit const ItemList kWorkSocialItems(kWorkSocialItemsTexts);
+constexpr const char* kWorkPerformanceItemsTexts[] = {"unsatisfactory work performance", "satisfactory work performance",
                                         "exemplary work performance", " ", "unknown"};
-const ItemList kCurrentWorkAttendanceItems = {"maintaining good work attendance",
+constinit const ItemList kWorkPerformanceItems(kWorkPerformanceItemsTexts);
+constexpr const char* kCurrentWorkAttendanceItemsTexts[] = {"maintaining good work attendance",
                                               "no significant work attendance problems",
                                               "frequent absences from work", " ", "unknown"};
-const ItemList kPastSchoolAttendanceItems = {"excellent school attendance record",
+constinit const ItemList kCurrentWorkAttendanceItems(kCurrentWorkAttendanceItemsTexts);
+constexpr const char* kPastSchoolAttendanceItemsTexts[] = {"excellent school attendance record",
                                              "no significant attendance problems",
                                              "frequent unexcused absences",
                                              "frequent excused absences",
                                              " ",
                                              "unknown"};
-const ItemList kSchoolSocialItems = {"no social or conduct difficulties",
+constinit const ItemList kPastSchoolAttendanceItems(kPastSchoolAttendanceItemsTexts);
+constexpr const char* kSchoolSocialItemsTexts[] = {"no social or conduct difficulties",
                                      "occasional social difficulties",
                                      "frequent social difficulties",
                                      "frequent disciplinary problems",
@@ -143,16 +167,23 @@ const ItemList kSchoolSocialItems = {"no social or conduct difficulties",
                                      "expelled from school",
                                      " ",
                                      "unknown"};
-const ItemList kCurrentSchoolAttendanceItems = {"good school attendance", "significant attendance problems",
+constinit const ItemList kSchoolSocialItems(kSchoolSocialItemsTexts);
+constexpr const char* kCurrentSchoolAttendanceItemsTexts[] = {"good school attendance", "significant attendance problems",
                                                 "many unexcused absences", "many excused absences", " ",
                                                 "unknown"};
+constinit const ItemList kCurrentSchoolAttendanceItems(kCurrentSchoolAttendanceItemsTexts);
 
-const ItemList kTimeOfArrivalItems = {"on time", "late", "early", "unknown"};
-const ItemList kAttendedItems = {"alone", "with attendant", "with parent", "with spouse/partner", " ", "unknown"};
-const ItemList kHandednessItems = {"right", "left", "ambidextrous", "unknown"};
-const ItemList kAppearanceItems = {"disheveled", "neat", "meticulous", " ", "unknown"};
-const ItemList kWeightItems = {"recent weight loss", "recent weight gain", " ", "unknown"};
-const ItemList kBehaviorProblemItems = {"speech (e.g., rate, volume)",
+constexpr const char* kTimeOfArrivalItemsTexts[] = {"on time", "late", "early", "unknown"};
+constinit const ItemList kTimeOfArrivalItems(kTimeOfArrivalItemsTexts);
+constexpr const char* kAttendedItemsTexts[] = {"alone", "with attendant", "with parent", "with spouse/partner", " ", "unknown"};
+constinit const ItemList kAttendedItems(kAttendedItemsTexts);
+constexpr const char* kHandednessItemsTexts[] = {"right", "left", "ambidextrous", "unknown"};
+constinit const ItemList kHandednessItems(kHandednessItemsTexts);
+constexpr const char* kAppearanceItemsTexts[] = {"disheveled", "neat", "meticulous", " ", "unknown"};
+constinit const ItemList kAppearanceItems(kAppearanceItemsTexts);
+constexpr const char* kWeightItemsTexts[] = {"recent weight loss", "recent weight gain", " ", "unknown"};
+constinit const ItemList kWeightItems(kWeightItemsTexts);
+constexpr const char* kBehaviorProblemItemsTexts[] = {"speech (e.g., rate, volume)",
                                         "expressive language",
                                         "receptive language",
                                         "affect and motivation",
@@ -161,21 +192,38 @@ const ItemList kBehaviorProblemItems = {"speech (e.g., rate, volume)",
                                         "vision",
                                         "fine/gross motor functioning due to upper extremity disability",
                                         " "};
-const ItemList kOrientationScale = {"No", "Yes", "Variable", "Unknown"};
-const ItemList kSpeechRateScale = {"within normal limits", "very fast", "very slow", "unknown"};
-const ItemList kSpeechVolumeScale = {"within normal limits", "very loud", "very quiet", "unknown"};
-const ItemList kSpeechRhythmScale = {"within normal limits", "remarkable", "unknown"};
-const ItemList kSpeechAmountScale = {"within normal limits", "excessive", "sparse", "unknown"};
-const ItemList kSpeechAccentScale = {"easily understood", "difficult to understand", "N/A", "unknown"};
-const ItemList kExpressiveScale = {"No", "Ocassionally", "Frequently", "unknown"};
-const ItemList kReceptiveScale = {"No", "Occasionally", "Frequently", "Unknown"};
-const ItemList kAffectScale = {"No", "Mild", "Signifcant", "Unknown"};
-const ItemList kMotorScale = {"No", "Mild", "Significant", "Unknown"};
-const ItemList kDominantLanguageItems = {"Spanish", "German", "French", " ", "Unknown"};
-const ItemList kEnglishFluencyItems = {"adequate", "somewhat adequate", "poor", "unknown"};
-const ItemList kHearingAidItems = {"required and worn", "required but not worn",
+constinit const ItemList kBehaviorProblemItems(kBehaviorProblemItemsTexts);
+constexpr const char* kOrientationScaleTexts[] = {"No", "Yes", "Variable", "Unknown"};
+constinit const ItemList kOrientationScale(kOrientationScaleTexts);
+constexpr const char* kSpeechRateScaleTexts[] = {"within normal limits", "very fast", "very slow", "unknown"};
+constinit const ItemList kSpeechRateScale(kSpeechRateScaleTexts);
+constexpr const char* kSpeechVolumeScaleTexts[] = {"within normal limits", "very loud", "very quiet", "unknown"};
+constinit const ItemList kSpeechVolumeScale(kSpeechVolumeScaleTexts);
+constexpr const char* kSpeechRhythmScaleTexts[] = {"within normal limits", "remarkable", "unknown"};
+constinit const ItemList kSpeechRhythmScale(kSpeechRhythmScaleTexts);
+constexpr const char* kSpeechAmountScaleTexts[] = {"within normal limits", "excessive", "sparse", "unknown"};
+constinit const ItemList kSpeechAmountScale(kSpeechAmountScaleTexts);
+constexpr const char* kSpeechAccentScaleTexts[] = {"easily understood", "difficult to understand", "N/A", "unknown"};
+constinit const ItemList kSpeechAccentScale(kSpeechAccentScaleTexts);
+constexpr const char* kExpressiveScaleTexts[] = {"No", "Ocassionally", "Frequently", "unknown"};
+constinit const ItemList kExpressiveScale(kExpressiveScaleTexts);
+constexpr const char* kReceptiveScaleTexts[] = {"No", "Occasionally", "Frequently", "Unknown"};
+constinit const ItemList kReceptiveScale(kReceptiveScaleTexts);
+constexpr const char* kAffectScaleTexts[] = {"No", "Mild", "Signifcant", "Unknown"};
+constinit const ItemList kAffectScale(kAffectScaleTexts);
+constexpr const char* kMotorScaleTexts[] = {"No", "Mild", "Significant", "Unknown"};
+constinit const ItemList kMotorScale(kMotorScaleTexts);
+constexpr const char* kDominantLanguageItemsTexts[] = {"Spanish", "German", "French", " ", "Unknown"};
+constinit const ItemList kDominantLanguageItems(kDominantLanguageItemsTexts);
+constexpr const char* kEnglishFluencyItemsTexts[] = {"adequate", "somewhat adequate", "poor", "unknown"};
+constinit const ItemList kEnglishFluencyItems(kEnglishFluencyItemsTexts);
+constexpr const char* kHearingAidItemsTexts[] = {"required and worn", "required but not worn",
                                    "worn but did not compensate adequately for hearing problems", "unknown"};
-const ItemList kHearingDifficultyItems = {"client reported difficulties hearing the examiner", "unknown"};
-const ItemList kCorrectiveLensItems = {"required and worn", "required but not worn",
+constinit const ItemList kHearingAidItems(kHearingAidItemsTexts);
+constexpr const char* kHearingDifficultyItemsTexts[] = {"client reported difficulties hearing the examiner", "unknown"};
+constinit const ItemList kHearingDifficultyItems(kHearingDifficultyItemsTexts);
+constexpr const char* kCorrectiveLensItemsTexts[] = {"required and worn", "required but not worn",
                                        "worn but did not compensate adequately for vision problems", "unknown"};
-const ItemList kVisionDifficultyItems = {"client reported difficulties seeing the stimuli", "unknown"};
+constinit const ItemList kCorrectiveLensItems(kCorrectiveLensItemsTexts);
+constexpr const char* kVisionDifficultyItemsTexts[] = {"client reported difficulties seeing the stimuli", "unknown"};
+constinit const ItemList kVisionDifficultyItems(kVisionDifficultyItemsTexts);

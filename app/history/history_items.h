@@ -3,17 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-#include <vector>
+#include <span>
 
 // The texts of a history list's items, or of an option-button row's buttons,
 // in their order. A stored list index, check-list bit or button index means
 // the item at that position; the report writers turn it back into these words.
 // A list's item " " is its "other" item, whose answer the examiner types into
 // the list's other box.
+//
+// The lists are constants, initialised before any code runs, so they can be
+// used from anywhere, the initialisation of other constants included.
 class ItemList {
  public:
-  ItemList(std::initializer_list<const char*> texts) : texts_(texts) {}
+  constexpr explicit ItemList(std::span<const char* const> texts) : texts_(texts) {}
 
   int count() const { return static_cast<int>(texts_.size()); }
   // The item's text; "" for a position outside the list.
@@ -23,11 +25,11 @@ class ItemList {
   QStringList texts() const;
 
  private:
-  std::vector<const char*> texts_;
+  std::span<const char* const> texts_;
 };
 
 // The other item of every list that has one.
-inline const QString kOtherItem = QStringLiteral(" ");
+inline constexpr QLatin1String kOtherItem(" ");
 
 // Reason for referral.
 extern const ItemList kReasonForReferralItems;
