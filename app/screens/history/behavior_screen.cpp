@@ -163,13 +163,6 @@ const DifficultyReset kResets[BehaviorScreen::kDifficulties] = {
 constexpr int kOrientationDesignButton = 3;  // "Unknown"
 const int kOtherDifficulty = kBehaviorProblemItems.indexOf(kOtherItem);
 
-int OtherItem(const OptionList* list) {
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->itemText(i) == kOtherItem) return i;
-  }
-  return -1;
-}
-
 QWidget* TopAligned(QWidget* content) {
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
@@ -215,12 +208,9 @@ namespace {
 OptionList* MakeList(const HistoryControlMaker& maker, const ListSpec& spec) {
   OptionList* list = maker.optionList(spec.list, QLatin1String(spec.caption));
   if (spec.otherBox != nullptr) {
-    TextBox* other = maker.textBox(spec.otherBox);
+    TextBox* other = maker.otherBox(list, spec.otherBox);
     other->setEnabled(spec.otherBoxEnabled);
     other->setMinimumWidth(200);
-    list->setItemWidget(OtherItem(list), other);
-    // A disabled box keeps its text.
-    QObject::connect(list, &OptionList::clicked, other, [list, other] { other->setEnabled(list->value() == kOtherItem); });
   }
   return list;
 }

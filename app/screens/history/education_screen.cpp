@@ -119,11 +119,8 @@ QWidget* EducationScreen::buildSchoolingTab() {
   const HistoryControlMaker maker(table());
   optlstSchAttended =
       maker.optionList("optlstSchAttended", QStringLiteral("Schools Attended If Client is Currently Enrolled in School"));
-  txtSchoolsAttendedOther = maker.textBox("txtSchoolsAttendedOther");
+  txtSchoolsAttendedOther = maker.otherBox(optlstSchAttended, "txtSchoolsAttendedOther");
   txtSchoolsAttendedOther->setEnabled(false);
-  optlstSchAttended->setItemWidget(kSchoolsAttendedItems.indexOf(kOtherItem), txtSchoolsAttendedOther);
-  connect(optlstSchAttended, &OptionList::clicked, this,
-          [this] { txtSchoolsAttendedOther->setEnabled(optlstSchAttended->value() == kOtherItem); });
 
   QWidget* retention = nullptr;
   QGroupBox* retentionFrame = Frame(QStringLiteral("School Retention"), &retention);

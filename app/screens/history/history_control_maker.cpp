@@ -63,6 +63,20 @@ OptionButtonRow* HistoryControlMaker::buttonRow(const char* control, Qt::Orienta
   return row;
 }
 
+int HistoryControlMaker::otherItem(const char* list) const {
+  const HistoryField* found = table_.fieldOfControl(list);
+  const int blank = found != nullptr && found->items != nullptr ? found->items->indexOf(kOtherItem) : -1;
+  if (blank < 0) throw std::logic_error(std::string(list) + " has no other item.");
+  return blank;
+}
+
+TextBox* HistoryControlMaker::otherBox(OptionList* list, const char* box) const {
+  TextBox* other = textBox(box);
+  list->setItemWidget(otherItem(qPrintable(list->objectName())), other);
+  QObject::connect(list, &OptionList::clicked, other, [list, other] { other->setEnabled(list->value() == kOtherItem); });
+  return other;
+}
+
 QCheckBox* HistoryControlMaker::medicationBox(int box) const {
   field("chkMeds", HistoryControlKind::Medication);
   auto* check = new QCheckBox;

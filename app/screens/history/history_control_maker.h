@@ -29,6 +29,12 @@ class HistoryControlMaker {
   NumberBox* numberBox(const char* control) const;
   // A button row; its buttons are named "<control>(<index>)".
   OptionButtonRow* buttonRow(const char* control, Qt::Orientation orientation = Qt::Horizontal) const;
+  // The position of a list's blank item, whose answer the list's other box holds.
+  int otherItem(const char* list) const;
+  // Makes an option list's other box and lays it on the list's blank item. The
+  // box is enabled exactly while that item is chosen; disabled, it keeps its
+  // text, which is still stored.
+  TextBox* otherBox(OptionList* list, const char* box) const;
   // Medication box 1 to 19, "chkMeds(<box>)", its diagnosis as its (unshown) caption.
   QCheckBox* medicationBox(int box) const;
 

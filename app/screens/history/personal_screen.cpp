@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "history/history_items.h"
 #include "number_box.h"
 #include "option_list.h"
 #include "screens/history/history_control_maker.h"
@@ -39,13 +38,13 @@ void FitToTwoDigits(NumberBox* box) { box->setFixedWidth(box->fontMetrics().hori
 PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonal, parent) {
   const HistoryControlMaker maker(table());
   optlstMaritalStatus = maker.optionList("optlstMaritalStatus", QStringLiteral("Marital Status"));
-  txtMaritalStatusOther = maker.textBox("txtMaritalStatusOther");
+  txtMaritalStatusOther = maker.otherBox(optlstMaritalStatus, "txtMaritalStatusOther");
   txtNumChildren = maker.numberBox("txtNumChildren");
   txtSiblings = maker.numberBox("txtSiblings");
   optlstEthnicity = maker.optionList("optlstEthnicity", QStringLiteral("Ethnicity/Race"));
-  txtEthnicityOther = maker.textBox("txtEthnicityOther");
+  txtEthnicityOther = maker.otherBox(optlstEthnicity, "txtEthnicityOther");
   optlstLivingArrange = maker.optionList("optlstLivingArrange", QStringLiteral("Current Living Arrangements"));
-  txtCurrentLivingOther = maker.textBox("txtCurrentLivingOther");
+  txtCurrentLivingOther = maker.otherBox(optlstLivingArrange, "txtCurrentLivingOther");
   txtLivingYrs = maker.numberBox("txtLivingYrs");
   txtLivingMonths = maker.numberBox("txtLivingMonths");
   for (NumberBox* box : {txtNumChildren, txtSiblings, txtLivingYrs, txtLivingMonths}) FitToTwoDigits(box);
@@ -54,12 +53,9 @@ PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonal, paren
                                                  txtNumChildren}));
   optlstMaritalStatus->setItemWidget(1, LineEnd({new QLabel(QStringLiteral("Number of siblings in home (if applicable)")),
                                                  txtSiblings}));
-  optlstMaritalStatus->setItemWidget(kMaritalStatusItems.indexOf(kOtherItem), txtMaritalStatusOther);
-  optlstEthnicity->setItemWidget(kEthnicityItems.indexOf(kOtherItem), txtEthnicityOther);
   optlstLivingArrange->setItemWidget(0, LineEnd({BoldLabel(QStringLiteral("Length of time in current living arrangement:"))}));
   optlstLivingArrange->setItemWidget(1, LineEnd({txtLivingYrs, new QLabel(QStringLiteral("years")), txtLivingMonths,
                                                  new QLabel(QStringLiteral("months"))}));
-  optlstLivingArrange->setItemWidget(kLivingArrangementItems.indexOf(kOtherItem), txtCurrentLivingOther);
 
   auto* layout = new QGridLayout(page());
   layout->addWidget(optlstMaritalStatus, 0, 0, Qt::AlignTop);
@@ -68,7 +64,7 @@ PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonal, paren
   layout->setRowStretch(2, 1);
 
   connect(optlstMaritalStatus, &OptionList::clicked, this, &PersonalScreen::maritalStatusClicked);
-  connect(optlstEthnicity, &OptionList::clicked, this, &PersonalScreen::ethnicityClicked);
+  connect(optlstEthnicity, &OptionList::clicked, this, [this] { setChanged(true); });
   connect(optlstLivingArrange, &OptionList::clicked, this, &PersonalScreen::livingArrangementClicked);
   // Any typed answer is a change to save, the other boxes' as much as the counts'.
   for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtMaritalStatusOther, txtNumChildren, txtSiblings,
@@ -81,21 +77,14 @@ PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonal, paren
 void PersonalScreen::maritalStatusClicked() {
   setChanged(true);
   const QString chosen = optlstMaritalStatus->value();
-  txtMaritalStatusOther->setEnabled(chosen == kOtherItem);
   // Disabled counts keep their texts, which are still stored.
   txtNumChildren->setEnabled(chosen != kUnknown);
   txtSiblings->setEnabled(chosen != kUnknown);
 }
 
-void PersonalScreen::ethnicityClicked() {
-  setChanged(true);
-  txtEthnicityOther->setEnabled(optlstEthnicity->value() == kOtherItem);
-}
-
 void PersonalScreen::livingArrangementClicked() {
   setChanged(true);
   const QString chosen = optlstLivingArrange->value();
-  txtCurrentLivingOther->setEnabled(chosen == kOtherItem);
   const bool known = chosen != kUnknown;
   for (NumberBox* box : {txtLivingYrs, txtLivingMonths}) {
     if (!known) box->clear();

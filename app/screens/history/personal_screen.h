@@ -29,6 +29,5 @@ class PersonalScreen : public HistoryScreen {
 
  private:
   void maritalStatusClicked();
-  void ethnicityClicked();
   void livingArrangementClicked();
 };

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "check_list.h"
-#include "history/history_items.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -48,14 +47,6 @@ QWidget* ListPage(CheckList* list) {
   return page;
 }
 
-// The position of a list's other item.
-int OtherItem(const CheckList* list) {
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->itemCaption(i) == kOtherItem) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, parent) {
@@ -84,14 +75,16 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, paren
     CheckList* list = maker.checkList(tab.list, QLatin1String(tab.listCaption));
     TextBox* other = maker.textBox(tab.otherBox);
     other->setMinimumWidth(260);
-    list->setItemWidget(OtherItem(list), other);
+    const int blank = maker.otherItem(tab.list);
+    list->setItemWidget(blank, other);
     list->fitToItems();
     list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     list->setMinimumWidth(560);  // room for the other box after the blank item
     tabReferral->addTab(ListPage(list), QLatin1String(tab.tabCaption));
     problemLists[reason] = list;
     otherBoxes[reason] = other;
-    connect(list, &CheckList::clicked, this, [this, reason] { problemClicked(reason); });
+    // A disabled box keeps its text, which is still stored.
+    connect(list, &CheckList::clicked, other, [list, other, blank] { other->setEnabled(list->selected(blank)); });
   }
 
   auto* layout = new QVBoxLayout(page());
@@ -114,10 +107,4 @@ void ReferralScreen::reasonClicked() {
     problemLists[reason]->setValue(0);
     otherBoxes[reason]->clear();
   }
-}
-
-void ReferralScreen::problemClicked(int reason) {
-  CheckList* list = problemLists[reason];
-  // A disabled box keeps its text, which is still stored.
-  otherBoxes[reason]->setEnabled(list->selected(OtherItem(list)));
 }

@@ -32,5 +32,4 @@ class ReferralScreen : public HistoryScreen {
 
  private:
   void reasonClicked();
-  void problemClicked(int reason);
 };

@@ -47,20 +47,6 @@ constexpr PerformanceList kPerformanceLists[] = {
 
 const QString kUnknown = QStringLiteral("unknown");
 
-// The item of each list that a list's other box belongs to.
-int OtherItem(const OptionList* list) {
-  for (int i = 0; i < list->count(); ++i) {
-    if (list->itemText(i) == kOtherItem) return i;
-  }
-  return -1;
-}
-
-// The list gets its other box on its blank item, enabled exactly while that item is chosen.
-void GiveOtherBox(OptionList* list, TextBox* other) {
-  list->setItemWidget(OtherItem(list), other);
-  QObject::connect(list, &OptionList::clicked, other, [list, other] { other->setEnabled(list->value() == kOtherItem); });
-}
-
 // Sets lists to "unknown" (each raises its Click) and empties their other boxes.
 template <size_t N>
 void SetUnknown(const std::array<OptionList*, N>& lists, const std::array<TextBox*, N>& others) {
@@ -87,13 +73,11 @@ WorkScreen::WorkScreen(QWidget* parent) : HistoryScreen(kWork, parent) {
 QWidget* WorkScreen::buildGeneralTab() {
   const HistoryControlMaker maker(table());
   optlstEmployment = maker.optionList("optlstEmployment", QStringLiteral("If Employed"));
-  txtIfEmployedOther = maker.textBox("txtIfEmployedOther");
+  txtIfEmployedOther = maker.otherBox(optlstEmployment, "txtIfEmployedOther");
   optlstNotEmployed = maker.optionList("optlstNotEmployed", QStringLiteral("If Not Employed"));
-  txtIfNotEmployedOther = maker.textBox("txtIfNotEmployedOther");
+  txtIfNotEmployedOther = maker.otherBox(optlstNotEmployed, "txtIfNotEmployedOther");
   txtGradeYear = maker.textBox("txtGradeYear");
   txtEducationalInstitution = maker.textBox("txtEducationalInstitution");
-  optlstEmployment->setItemWidget(OtherItem(optlstEmployment), txtIfEmployedOther);
-  optlstNotEmployed->setItemWidget(OtherItem(optlstNotEmployed), txtIfNotEmployedOther);
   connect(optlstEmployment, &OptionList::clicked, this, &WorkScreen::employmentClicked);
   connect(optlstNotEmployed, &OptionList::clicked, this, &WorkScreen::notEmployedClicked);
 
@@ -146,8 +130,7 @@ QWidget* WorkScreen::buildPerformanceTab(int first, int count, OptionList** list
       frameCaption = spec.frame;
     }
     OptionList* list = maker.optionList(spec.list, QLatin1String(spec.caption));
-    TextBox* other = maker.textBox(spec.otherBox);
-    GiveOtherBox(list, other);
+    TextBox* other = maker.otherBox(list, spec.otherBox);
     frameLayout->addWidget(list);
     lists[i] = list;
     others[i] = other;
@@ -168,7 +151,6 @@ void WorkScreen::employmentClicked() {
   const bool working = chosen == kEmploymentItems.item(0) || chosen == kEmploymentItems.item(1);  // full-, part-time
   if (!working) SetUnknown(workLists, workOtherBoxes);
   tabWork->setTabEnabled(kWorkTab, working);
-  txtIfEmployedOther->setEnabled(chosen == kOtherItem);
   if (chosen == kUnknown || chosen == kEmploymentItems.item(2)) {  // "not currently employed"
     optlstLengthCurJob->setValue(kUnknown);
     txtCurrentJobDesc->clear();
@@ -183,7 +165,6 @@ void WorkScreen::notEmployedClicked() {
   const bool student = chosen == kNotEmployedItems.item(0);
   if (!student) SetUnknown(schoolLists, schoolOtherBoxes);
   tabWork->setTabEnabled(kSchoolTab, student);
-  txtIfNotEmployedOther->setEnabled(chosen == kOtherItem);
   for (TextBox* box : {txtGradeYear, txtEducationalInstitution}) {
     if (!student) box->clear();
     box->setEnabled(student);
