@@ -34,8 +34,11 @@ QGroupBox* NavyFrame(const QString& caption, QWidget** inner) {
   frame->setFont(bold);
   frame->setPalette(navy);
   (*inner)->setFont(normal);
+  // The contents' text in the program's colours, greyed where disabled.
   QPalette plain = (*inner)->palette();
-  plain.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    plain.setColor(group, QPalette::WindowText, QApplication::palette().color(group, QPalette::WindowText));
+  }
   (*inner)->setPalette(plain);
   return frame;
 }

@@ -1,5 +1,6 @@
 #include "screens/history/history_screen.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -164,6 +165,17 @@ TEST_F(HistoryScreenTest, TheAnswersFillScreensNotLoadedAndTakeLoadedOnesAsTheyS
   EXPECT_EQ(answers.row(HistoryTableId::Education).listIndex("Attended"), -1);
   EXPECT_EQ(answers.row(HistoryTableId::Education).value("GPA"), FieldValue());
   EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(HistoryScreenTest, AFramedPageKeepsTheProgramsTextColoursGreyedWhereDisabled) {
+  PlainHistoryScreen* framed = show(6);
+  auto* label = new QLabel(QStringLiteral("a label"), framed->control<QLineEdit>("txtGPA")->parentWidget());
+  const QPalette colours = label->palette();
+  EXPECT_EQ(colours.color(QPalette::Active, QPalette::WindowText),
+            QApplication::palette().color(QPalette::Active, QPalette::WindowText))
+      << "the frame's navy is for its caption only";
+  EXPECT_NE(colours.color(QPalette::Disabled, QPalette::WindowText),
+            colours.color(QPalette::Active, QPalette::WindowText));
 }
 
 }  // namespace
