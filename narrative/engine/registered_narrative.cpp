@@ -1,5 +1,7 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
+#include "composite_classification.h"
+#include "index_checks.h"
 #include "narrative_registry.h"
 #include "score_pass.h"
 
@@ -8,8 +10,15 @@ namespace {
 NarrativeRegistry MakeRegistry() {
   NarrativeRegistry registry;
   // Writers: the introduction writers, the battery interpretations, the
-  // Clinical Review and Client writers, GetIndexPattern and the index checks
-  // go into registry.writers as their work lands.
+  // Clinical Review and Client writers and GetIndexPattern go into
+  // registry.writers as their work lands.
+  registry.writers.checkFSIQ = [](const PassInputs& in) {
+    return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).CheckFSIQ();
+  };
+  registry.writers.compositeClassification = [](int score) { return CompositeClassification(score); };
+  registry.writers.viqRangeText = [](const PassInputs& in) {
+    return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).GetVIQRangeText();
+  };
   registry.passes.background = &BackgroundPass();
   registry.passes.caseInfo = &CaseInfoPass();
   registry.passes.scores = &ScorePass();

@@ -6,4 +6,7 @@
 struct NarrativeOptions {
   // The page header on every printed page but the first (report heading option 1).
   bool pageHeader = true;
+  // Significance level of ZANT-III composite differences: 0 .05, 1 .15. It
+  // also chooses the critical values of the index checks.
+  int zantCompositeDiff = 0;
 };

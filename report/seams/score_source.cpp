@@ -1,5 +1,6 @@
 #include "score_source.h"
 
+#include <cmath>
 #include <limits>
 
 QString ScoreSource::text(std::string_view getter, std::initializer_list<int> args) const {
@@ -34,4 +35,30 @@ int LeadingNumber(const QString& text) {
   }
   if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
   return static_cast<int>(negative ? -value : value);
+}
+
+double LeadingDecimal(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  double value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) value = value * 10 + (text[i].unicode() - u'0');
+  if (i < text.size() && text[i] == u'.') {
+    double scale = 1;
+    for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+      scale /= 10;
+      value += scale * (text[i].unicode() - u'0');
+    }
+  }
+  return negative ? -value : value;
+}
+
+int RoundHalfEven(double number) {
+  if (!std::isfinite(number)) return 0;
+  const double limit = std::numeric_limits<int>::max();
+  if (number >= limit) return std::numeric_limits<int>::max();
+  if (number <= -limit) return -std::numeric_limits<int>::max();
+  // nearbyint rounds half to even in the default rounding mode, which nothing here changes.
+  return static_cast<int>(std::nearbyint(number));
 }

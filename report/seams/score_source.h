@@ -42,5 +42,18 @@ class ScoreSource {
 // give 0), as the report writers turn score texts into numbers.
 int LeadingNumber(const QString& text);
 
+// The leading decimal number of a text, unrounded ("12.50%" gives 12.5,
+// " <1" and "" give 0), as the writers read means, frequencies and critical
+// values.
+double LeadingDecimal(const QString& text);
+
+// A number rounded to the nearest whole number, a half to the even neighbour
+// (10.5 gives 10, 11.5 gives 12).
+int RoundHalfEven(double number);
+
+// A score text as a whole number: its leading decimal number rounded half to
+// even; the empty text and a text without a number count as 0.
+inline int WholeScore(const QString& text) { return RoundHalfEven(LeadingDecimal(text)); }
+
 // The missing value of the library's number getters.
 inline constexpr double kMissingNumber = -999.0;

@@ -13,6 +13,22 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOfAScoreText) {
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
+TEST(LeadingDecimal, ReadsMeansFrequenciesAndCriticalValuesUnrounded) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {{"", 0}, {"%", 0}, {" <1", 0}, {"12.50%", 12.5}, {"14.9", 14.9}, {"-1.25", -1.25}, {".5", 0.5}, {"7.", 7}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingDecimal(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(WholeScore, RoundsTheLeadingNumberHalfToEven) {
+  const struct {
+    const char* text;
+    int expected;
+  } cases[] = {{"", 0}, {"x", 0}, {"104", 104}, {"10.50", 10}, {"11.50", 12}, {"10.51", 11}, {"-2.5", -2}, {"9.49", 9}};
+  for (const auto& c : cases) EXPECT_EQ(WholeScore(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
 TEST(TableScoreSource, GivesWhatWasSetAndMissingValuesOtherwise) {
   TableScoreSource source;
   source.setText("GetZantScaledScore", {3}, "12").setNumber("GetZantSubtestSemValue", {3}, 1.25);

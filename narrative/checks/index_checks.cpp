@@ -1,0 +1,218 @@
+#include "index_checks.h"
+
+#include <cmath>
+#include <exception>
+
+#include "composite_classification.h"
+#include "editor_paragraph_sink.h"
+#include "fsiq_interpretability.h"
+#include "prompter.h"
+#include "score_source.h"
+#include "subtest_significance.h"
+#include "zant_numbers.h"
+
+// An index for the strength and weakness marks: its subtests, and the one
+// subtest outside it that is also compared with its mean.
+struct IndexChecks::IndexMembers {
+  const char* routine;  // named in the error box
+  int composite;
+  int count;
+  int members[3];
+  int alsoCompared;  // -1: none
+};
+
+namespace {
+
+constexpr IndexChecks::IndexMembers kVerbalComprehension{
+    .routine = "VCIStrongWeak",
+    .composite = zant::VCI,
+    .count = 3,
+    .members = {zant::Vocabulary, zant::Information, zant::Similarities},
+    .alsoCompared = zant::Comprehension};
+constexpr IndexChecks::IndexMembers kPerceptualOrganization{
+    .routine = "POIStrongWeak",
+    .composite = zant::POI,
+    .count = 3,
+    .members = {zant::PictureCompletion, zant::BlockDesign, zant::MatrixReasoning},
+    .alsoCompared = zant::PictureArrangement};
+constexpr IndexChecks::IndexMembers kWorkingMemory{
+    .routine = "WMIStrongWeak",
+    .composite = zant::WMI,
+    .count = 3,
+    .members = {zant::Arithmetic, zant::DigitSpan, zant::LetterNumberSequencing},
+    .alsoCompared = -1};
+constexpr IndexChecks::IndexMembers kProcessingSpeed{
+    .routine = "PSIStrongWeak",
+    .composite = zant::PSI,
+    .count = 2,
+    .members = {zant::DigitSymbolCoding, zant::SymbolSearch, -1},
+    .alsoCompared = -1};
+
+const QString kSignificant = QStringLiteral("S");
+const QString kRare = QStringLiteral("R");
+const QString kNotRare = QStringLiteral("NE R");
+
+}  // namespace
+
+QString IndexChecks::compositeText(int composite) const {
+  return scores_.text("GetZantCompositeIQIndex", {composite});
+}
+
+int IndexChecks::scaled(int slot) const { return WholeScore(scores_.text("GetZantScaledScore", {slot})); }
+
+QString IndexChecks::SubtestDiffSignificance(int slot, float difference) const {
+  return ::SubtestDiffSignificance(slot, difference, atFifteen_);
+}
+
+bool IndexChecks::checkThreeSubtests(int index, const int (&members)[3], bool& allSignificant) const {
+  allSignificant = false;
+  if (compositeText(index).isEmpty()) return false;
+  const int a = scaled(members[0]);
+  const int b = scaled(members[1]);
+  const int c = scaled(members[2]);
+  const float mean = float(a + b + c) / 3.0f;
+  const bool allApart = SubtestDiffSignificance(members[0], std::fabs(float(a) - mean)) == kSignificant &&
+                        SubtestDiffSignificance(members[1], std::fabs(float(b) - mean)) == kSignificant &&
+                        SubtestDiffSignificance(members[2], std::fabs(float(c) - mean)) == kSignificant;
+  const bool missing = a < 1 || b < 1 || c < 1;
+  allSignificant = allApart && !missing;
+  return !(allApart || missing);
+}
+
+bool IndexChecks::CheckVCISubtests(bool& allSignificant) const {
+  return checkThreeSubtests(zant::VCI, kVerbalComprehension.members, allSignificant);
+}
+
+bool IndexChecks::CheckPOISubtests(bool& allSignificant) const {
+  return checkThreeSubtests(zant::POI, kPerceptualOrganization.members, allSignificant);
+}
+
+int IndexChecks::CheckWMISubtests(bool& allSignificant) const {
+  allSignificant = false;
+  const int a = scaled(zant::Arithmetic);
+  const int b = scaled(zant::DigitSpan);
+  const int c = scaled(zant::LetterNumberSequencing);
+  int code = 2;
+  if (a != 0 && b != 0 && c != 0) {
+    const float mean = float(a + b + c) / 3.0f;
+    const QString marks[] = {SubtestDiffSignificance(zant::Arithmetic, std::fabs(float(a) - mean)),
+                             SubtestDiffSignificance(zant::DigitSpan, std::fabs(float(b) - mean)),
+                             SubtestDiffSignificance(zant::LetterNumberSequencing, std::fabs(float(c) - mean))};
+    const auto all = [&](const QString& mark) { return marks[0] == mark && marks[1] == mark && marks[2] == mark; };
+    if (all(QStringLiteral("NS"))) {
+      code = 1;
+    } else if (all(kSignificant)) {
+      allSignificant = true;
+      code = 0;
+    }
+  }
+  // Without Arithmetic and Digit Span the index cannot be read, whatever
+  // Letter-Number Sequencing is.
+  if (a == 0 && b == 0) code = 0;
+  return code;
+}
+
+int IndexChecks::CheckPSISubtests(bool& allSignificant) const {
+  allSignificant = false;
+  const int a = scaled(zant::DigitSymbolCoding);
+  const int b = scaled(zant::SymbolSearch);
+  int code = 2;
+  if (a != 0 && b != 0) {
+    const float mean = float(a + b) / 2.0f;
+    const QString first = SubtestDiffSignificance(zant::DigitSymbolCoding, std::fabs(float(a) - mean));
+    const QString second = SubtestDiffSignificance(zant::SymbolSearch, std::fabs(float(b) - mean));
+    if (first == QLatin1String("NS") && second == QLatin1String("NS")) {
+      code = 1;
+    } else if (first == kSignificant && second == kSignificant) {
+      allSignificant = true;
+      code = 0;
+    }
+  }
+  if (a == 0 && b == 0 && scores_.text("GetZantScaledScore", {zant::ObjectAssembly}).isEmpty()) code = 0;
+  return code;
+}
+
+bool IndexChecks::CheckVIQComponents() const {
+  bool allSignificant = false;
+  return CheckVCISubtests(allSignificant) && CheckWMISubtests(allSignificant) != 0 &&
+         SameTrimmed(VCIWMIDiffRare(), kNotRare);
+}
+
+bool IndexChecks::CheckPIQComponents() const {
+  bool allSignificant = false;
+  return CheckPOISubtests(allSignificant) && CheckPSISubtests(allSignificant) != 0 &&
+         SameTrimmed(POIPSIDiffRare(), kNotRare);
+}
+
+int IndexChecks::CheckFSIQ() const {
+  bool allSignificant = false;
+  FsiqEvidence evidence;
+  evidence.fsiq = WholeScore(compositeText(zant::FSIQ));
+  if (evidence.fsiq <= 1) return 0;
+  evidence.viqPiqRare = VIQPIQDiffRare();
+  evidence.viqUsable = CheckVIQComponents();
+  evidence.piqUsable = CheckPIQComponents();
+  evidence.vciUsable = CheckVCISubtests(allSignificant);
+  evidence.poiUsable = CheckPOISubtests(allSignificant);
+  return FsiqInterpretability(evidence);
+}
+
+QString IndexChecks::diffRare(int a, int b) const {
+  if (compositeText(a).isEmpty() || compositeText(b).isEmpty()) return kNotRare;
+  const QString frequency = scores_.text("GetZantCompositeDiffFrequency", {a, b});
+  if (frequency.isEmpty()) return kNotRare;
+  // The text ends in "%": read what stands before it, unrounded.
+  return LeadingDecimal(frequency.chopped(1)) < 15 ? kRare : kNotRare;
+}
+
+QString IndexChecks::VIQPIQDiffRare() const { return diffRare(zant::VIQ, zant::PIQ); }
+QString IndexChecks::VCIWMIDiffRare() const { return diffRare(zant::VCI, zant::WMI); }
+QString IndexChecks::POIPSIDiffRare() const { return diffRare(zant::POI, zant::PSI); }
+
+QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& prompter) const {
+  QString mark = kRare;
+  try {
+    if (compositeText(index.composite).isEmpty()) return mark;
+    bool compared = slot == index.alsoCompared;
+    int sum = 0;
+    for (int i = 0; i < index.count; ++i) {
+      sum += scaled(index.members[i]);
+      compared = compared || slot == index.members[i];
+    }
+    // A subtest that was not given has no mark (a missing score would
+    // otherwise read as 0, far below the mean, and count as a weakness).
+    if (!compared || scores_.text("GetZantScaledScore", {slot}).isEmpty()) return mark;
+    const float mean = float(sum) / float(index.count);
+    const float x = float(scaled(slot));
+    if (SubtestDiffSignificance(slot, std::fabs(x - mean)) == kSignificant) {
+      mark = x > mean ? QStringLiteral("S") : QStringLiteral("W");
+    }
+  } catch (const std::exception& error) {
+    prompter.tell(QStringLiteral("Error: %1 (%2)").arg(QString::fromStdString(error.what()), index.routine),
+                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+  }
+  return mark;
+}
+
+QString IndexChecks::VCIStrongWeak(int slot, Prompter& prompter) const {
+  return strongWeak(kVerbalComprehension, slot, prompter);
+}
+QString IndexChecks::POIStrongWeak(int slot, Prompter& prompter) const {
+  return strongWeak(kPerceptualOrganization, slot, prompter);
+}
+QString IndexChecks::WMIStrongWeak(int slot, Prompter& prompter) const {
+  return strongWeak(kWorkingMemory, slot, prompter);
+}
+QString IndexChecks::PSIStrongWeak(int slot, Prompter& prompter) const {
+  return strongWeak(kProcessingSpeed, slot, prompter);
+}
+
+QString IndexChecks::rangeText(int composite, const char* placeholder) const {
+  const QString text = compositeText(composite);
+  if (text.isEmpty()) return QLatin1String(placeholder);
+  return CompositeClassification(WholeScore(text));
+}
+
+QString IndexChecks::GetFSIQRangeText() const { return rangeText(zant::FSIQ, "NO_FSIQ_RANGE"); }
+QString IndexChecks::GetVIQRangeText() const { return rangeText(zant::VIQ, "NO_VIQ_RANGE"); }
+QString IndexChecks::GetPIQRangeText() const { return rangeText(zant::PIQ, "NO_PIQ_RANGE"); }
