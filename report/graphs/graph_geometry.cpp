@@ -74,17 +74,3 @@ std::vector<AxisLabel> ScaledAxisLabels(const PlotBox& box) { return AxisLabels(
 QString ReportParenthesize(const QString& text) {
   return text.isEmpty() ? QString() : QStringLiteral(" (") + text + u')';
 }
-
-float LeadingDecimal(const QString& text) {
-  const QString trimmed = text.trimmed();
-  qsizetype end = 0;
-  if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+')) ++end;
-  bool point = false;
-  while (end < trimmed.size() && ((trimmed[end] >= u'0' && trimmed[end] <= u'9') || (trimmed[end] == u'.' && !point))) {
-    if (trimmed[end] == u'.') point = true;
-    ++end;
-  }
-  bool ok = false;
-  const float value = trimmed.left(end).toFloat(&ok);
-  return ok ? value : 0;
-}

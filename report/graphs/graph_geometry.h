@@ -70,6 +70,3 @@ std::vector<AxisLabel> ScaledAxisLabels(const PlotBox& box);
 // " (" text ")", or "" for an empty text: a score after a legend line.
 QString ReportParenthesize(const QString& text);
 
-// The number a text begins with, fraction included ("3.35" gives 3.35, "" 0),
-// as the graphs read the library's standard errors.
-float LeadingDecimal(const QString& text);

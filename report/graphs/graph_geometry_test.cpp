@@ -81,10 +81,4 @@ TEST(GraphGeometry, ReportParenthesize) {
   EXPECT_EQ(ReportParenthesize(QStringLiteral("108")), QStringLiteral(" (108)"));
 }
 
-TEST(GraphGeometry, LeadingDecimalReadsTheNumberATextStartsWith) {
-  const std::pair<const char*, float> cases[] = {{"3.35", 3.35f}, {" 2.6 ", 2.6f}, {"", 0}, {"x", 0},
-                                                 {"4.1.2", 4.1f}, {"-1.5", -1.5f}, {"12abc", 12}};
-  for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(LeadingDecimal(QLatin1String(text)), value) << text;
-}
-
 }  // namespace

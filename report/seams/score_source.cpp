@@ -38,20 +38,19 @@ int LeadingNumber(const QString& text) {
 }
 
 double LeadingDecimal(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  double value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) value = value * 10 + (text[i].unicode() - u'0');
-  if (i < text.size() && text[i] == u'.') {
-    double scale = 1;
-    for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-      scale /= 10;
-      value += scale * (text[i].unicode() - u'0');
-    }
+  qsizetype start = 0;
+  while (start < text.size() && (text[start] == u' ' || text[start] == u'\t')) ++start;
+  qsizetype end = start;
+  if (end < text.size() && (text[end] == u'-' || text[end] == u'+')) ++end;
+  bool point = false;
+  while (end < text.size() && ((text[end] >= u'0' && text[end] <= u'9') || (text[end] == u'.' && !point))) {
+    point = point || text[end] == u'.';
+    ++end;
   }
-  return negative ? -value : value;
+  // QString reads numbers in the C locale, whatever the user's locale.
+  bool ok = false;
+  const double value = QStringView(text).mid(start, end - start).toDouble(&ok);
+  return ok ? value : 0;
 }
 
 int RoundHalfEven(double number) {

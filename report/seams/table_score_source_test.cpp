@@ -17,7 +17,8 @@ TEST(LeadingDecimal, ReadsMeansFrequenciesAndCriticalValuesUnrounded) {
   const struct {
     const char* text;
     double expected;
-  } cases[] = {{"", 0}, {"%", 0}, {" <1", 0}, {"12.50%", 12.5}, {"14.9", 14.9}, {"-1.25", -1.25}, {".5", 0.5}, {"7.", 7}};
+  } cases[] = {{"", 0},         {"%", 0},        {" <1", 0},  {"12.50%", 12.5}, {"14.9", 14.9}, {"-1.25", -1.25},
+               {".5", 0.5},     {"7.", 7},       {"3.35", 3.35}, {" 2.6 ", 2.6}, {"4.1.2", 4.1},  {"12abc", 12}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingDecimal(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
