@@ -1,0 +1,176 @@
+// The phrase getters over the real history screens: what the examiner
+// enters and saves is what the reports read.
+
+#include "history/phrases/case_history_phrases.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "check_list.h"
+#include "fixture_paragraphs.h"
+#include "number_box.h"
+#include "option_button_row.h"
+#include "option_list.h"
+#include "reports/display_report.h"
+#include "reports/narrative_reports.h"
+#include "reports/narrative_window.h"
+#include "reports/report_state.h"
+#include "reports/report_windows.h"
+#include "rich_text_editor.h"
+#include "screens/history/behavior_screen.h"
+#include "screens/history/education_screen.h"
+#include "screens/history/health_screen.h"
+#include "screens/history/personal_screen.h"
+#include "screens/history/referral_screen.h"
+#include "screens/history/work_screen.h"
+#include "table_score_source.h"
+#include "testing/history_screens_fixture.h"
+#include "text_box.h"
+
+namespace {
+
+class CaseHistoryPhrasesTest : public HistoryScreensFixture {
+ protected:
+  std::unique_ptr<HistoryPhraseSource> phrases() { return CaseHistoryPhrases(gReportSelection, scores); }
+
+  // Fills one answer or more on each history screen, through Next, and leaves the last.
+  void fillEveryScreen() {
+    auto* referral = show<ReferralScreen>(4);
+    enter(referral->txtRefSource, " Dr. Okafor ");
+    referral->chklstReasonForReferral->setValue(1u | 1u << 5);  // school-related, neurological
+    referral->problemLists[0]->setValue(1u | 1u << 7);          // academic problems, other
+    enter(referral->otherBoxes[0], "  reading delays ");
+    referral->problemLists[5]->setValue(1u << 1);  // brain insult (e.g., ...)
+    referral->cmdNext->click();
+
+    auto* personal = qobject_cast<PersonalScreen*>(Screens().active());
+    ASSERT_NE(personal, nullptr);
+    personal->optlstMaritalStatus->setValue(" ");
+    enter(personal->txtMaritalStatusOther, " widowed ");
+    enter(personal->txtNumChildren, "3");
+    personal->optlstEthnicity->setValue("Hispanic");
+    personal->cmdNext->click();
+
+    auto* education = qobject_cast<EducationScreen*>(Screens().active());
+    ASSERT_NE(education, nullptr);
+    education->educationRows[EducationScreen::kClient]->choose(8);
+    education->educationRows[EducationScreen::kMother]->choose(4);
+    education->optLearnDisab->choose(0);
+    education->optADHD->choose(0);
+    education->cmdNext->click();
+
+    auto* health = qobject_cast<HealthScreen*>(Screens().active());
+    ASSERT_NE(health, nullptr);
+    health->chkNoMedProblems->click();
+    health->chklstMeds->setValue(1u << 7);  // diabetes
+    health->chkMeds[7]->click();
+    health->cmdNext->click();
+
+    auto* work = qobject_cast<WorkScreen*>(Screens().active());
+    ASSERT_NE(work, nullptr);
+    work->optlstEmployment->setValue("not currently employed");
+    work->optlstNotEmployed->setValue("retired");
+    work->cmdNext->click();
+
+    auto* behavior = qobject_cast<BehaviorScreen*>(Screens().active());
+    ASSERT_NE(behavior, nullptr);
+    behavior->list("optlstTimeOfArrival")->setValue("late");
+    behavior->chklstBehaviorProblems->setValue(1u << 5 | 1u << 7);  // hearing, motor
+    behavior->list("optlstHearingAids")->setValue("worn but did not compensate adequately for hearing problems");
+    behavior->row("optMotorArthritis")->choose(1);
+    behavior->row("optPerson")->choose(1);
+    behavior->row("optPlace")->choose(1);
+    leave();
+  }
+
+  TableScoreSource scores;
+};
+
+TEST_F(CaseHistoryPhrasesTest, WhatTheScreensStoreIsWhatTheGettersGive) {
+  fillEveryScreen();
+  ASSERT_FALSE(HasFailure());
+  // The screens go, so the answers come from the stored rows, read into fresh screens.
+  for (int number = 4; number <= 9; ++number) Screens().unload(Screens().screen(number));
+  const auto source = phrases();
+  const PhraseSource& read = *source;
+
+  const std::pair<const char*, QString> phrases[] = {
+      {"GetReferralReasons", "school-related problems and neurological problems"},
+      {"GetReferralSchool", "academic problems and reading delays"},
+      {"GetReferralNeurological", "brain insult (e.g., toxic, metabolic, cerebral vascular)"},
+      {"GetReferralName", "Dr. Okafor"},
+      {"GetReasonNeurological", "X"},
+      {"GetMaritalStatus", "widowed"},
+      {"GetChildrenNumber", "3"},
+      {"GetEthnicity", "Hispanic"},
+      {"GetClientEducMasters", "X"},
+      {"GetMotherEducVocational", "X"},
+      // The father's row was left without a choice, which is stored as Null
+      // and read back as "unknown".
+      {"GetFatherEducKnown", ""},
+      {"GetSchoolingDiagnoses", "learning disability and ADHD"},
+      {"GetHealthDiagnoses", "diabetes"},
+      {"GetTreatedConditions", "diabetes"},
+      {"GetEmploymentStatus", "not currently employed"},
+      {"GetNotEmployedReason", "retired"},
+      {"GetCurrentJobLength", ""},  // set to "unknown" by the screen
+      {"GetTimeOfArrival", "late"},
+      {"GetBehaviorProblemList", "hearing and fine/gross motor functioning due to upper extremity disability"},
+      {"GetMotorMildItems", "arthritis"},
+      {"GetOrientationYesItems", "person and place"},
+      {"GetOrientationUnknownItems", "time and situation"},
+      {"GetOrientationKnown", "X"},
+      {"GetSpeechKnown", ""},  // speech was not ticked, so its rows went back to unknown
+  };
+  for (const auto& [getter, phrase] : phrases) EXPECT_EQ(read.text(getter), phrase) << getter;
+  EXPECT_TRUE(read.truth("HasHearingDifficulty"));
+  EXPECT_TRUE(read.truth("HearingAidsInadequate"));
+  EXPECT_TRUE(read.truth("HasMotorDifficulty"));
+  EXPECT_FALSE(read.truth("HasVisionDifficulty"));
+  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Client), 8);
+  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Father), 11);
+
+  // What the screens show now is what the getters gave.
+  auto* personal = qobject_cast<PersonalScreen*>(Screens().screen(5));
+  ASSERT_NE(personal, nullptr);
+  EXPECT_EQ(personal->optlstEthnicity->value(), read.text("GetEthnicity"));
+  EXPECT_EQ(personal->txtNumChildren->text(), read.text("GetChildrenNumber"));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+}
+
+TEST_F(CaseHistoryPhrasesTest, ACaseNeverVisitedGivesTheScreensDesignValues) {
+  const auto source = phrases();
+  const PhraseSource& read = *source;
+  EXPECT_EQ(read.text("GetOrientationKnown"), "");
+  EXPECT_EQ(read.text("GetOrientationUnknownItems"), "person, place, time and situation");
+  EXPECT_EQ(read.text("GetFatherEducKnown"), "X");
+  EXPECT_EQ(read.text("GetMotherEducKnown"), "X");
+  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Client), 11);
+  EXPECT_EQ(read.text("GetClientEducOutsideCountry"), "");
+  EXPECT_EQ(read.text("GetHealthDiagnoses"), "no major medical problems");
+  EXPECT_EQ(read.text("GetAffectKnown"), "X");
+  EXPECT_EQ(read.text("GetAffectNoItems"), "");
+  EXPECT_FALSE(read.truth("HasMotorDifficulty"));
+  for (const HistoryTable* table : HistoryTables()) EXPECT_FALSE(hasRow(table->id)) << table->name;
+}
+
+TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
+  gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
+  BuildFixtureParagraphDatabase(folder.path());
+  ForgetReportBuilders();
+  RegisterNarrativeReports();
+  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretive, .zant = true, .mox = true};
+  fillEveryScreen();
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_EQ(DisplayReport(7), -1) << prompter.texts().join('\n').toStdString();
+  auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
+  ASSERT_NE(window, nullptr);
+  const QString report = window->TxInterpReport->plainText();
+  EXPECT_TRUE(report.contains(QStringLiteral("‹INTR1001›"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("‹INTR3001› late"))) << report.toStdString();
+  ForgetReportBuilders();
+}
+
+}  // namespace
