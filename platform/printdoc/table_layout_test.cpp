@@ -37,6 +37,8 @@ const TextRun* runWithText(const std::vector<TextRun>& runs, const QString& text
   }
   return nullptr;
 }
+// The answer points into `runs`, so they must outlive it: never a temporary.
+const TextRun* runWithText(std::vector<TextRun>&& runs, const QString& text) = delete;
 
 class TableLayoutTest : public ::testing::Test {
  protected:
@@ -205,7 +207,8 @@ TEST_F(RuledBoxTest, MakesAClosedBoxWithColumnLinesRulesAndGrayBars) {
   EXPECT_EQ(bars[0].pen.style, kPenNone);
   EXPECT_EQ(bars[0].rect.left(), left);
   EXPECT_EQ(bars[0].rect.width(), 5940);
-  const TextRun* second = runWithText(itemsOf<TextRun>(items), "Longest Digit Span Backward*");
+  const auto runs = itemsOf<TextRun>(items);
+  const TextRun* second = runWithText(runs, "Longest Digit Span Backward*");
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(bars[0].rect.contains(QPointF(second->x, second->baseline)));
 }

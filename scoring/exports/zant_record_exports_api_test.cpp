@@ -24,6 +24,7 @@ TEST(ZantRecordApi, RawScoreEntryChecksInOrder) {
       {1, " 12abc", 1, "12"},             // leading integer
       {1, "abc", 1, "0"},                 // no digits: 0
       {1, "99999999999", 0, "0"},         // saturates, then out of range
+      {1, "-999", 1, ""},                 // MISSING, as the empty text: clears
       {18, "1", 0, ""},                   // no longest span of 1
       {18, "0", 1, "0"},
       {18, "2", 1, "2"},

@@ -270,7 +270,9 @@ K32_API K32Text GetZantRawScore(int32_t slot);
  * Returns 1 when stored, 0 when refused; a refusal changes nothing. Refused,
  * in this order: a slot outside 0 to 20; a value outside 0 to the slot's
  * largest raw score; slot 20 (computed); the value 1 for slots 18 and 19 (the
- * longest-span norms have no row for a span of 1). */
+ * longest-span norms have no row for a span of 1). A text whose number is
+ * -999, the value MISSING, is taken as the empty text: it clears the slot
+ * and answers 1 (unlike SetMoxDetailScore, which refuses it). */
 K32_API int32_t SetZantRawScore(int32_t slot, const char* numericText);
 
 /* The slot's abbreviation, "??" for a slot that has none (3, 4, 5, 10, 11, 18,
