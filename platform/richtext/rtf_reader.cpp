@@ -25,6 +25,14 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultTabTwips = 720;
 
+// Qt's table of a document's formats finds a format by a hash that, for a list
+// of font families or of tab stops, holds only the list's type or length: a
+// document with thousands of fonts or tab-stop sets would compare each new
+// format with every earlier one. These texts give each family and each set a
+// hash of its own; they mean nothing else.
+constexpr int kFontFamilyKey = QTextFormat::UserProperty + 0x5246;
+constexpr int kTabStopsKey = QTextFormat::UserProperty + 0x5254;
+
 enum class Destination { Document, FontTable, ColorTable, Ignored };
 
 struct CharacterState {
@@ -369,7 +377,10 @@ class RtfParser {
   QTextCharFormat charFormat(const CharacterState& state) const {
     QTextCharFormat format;
     const QString family = fonts_.value(state.font >= 0 ? state.font : defaultFont_);
-    if (!family.isEmpty()) format.setFontFamilies({family});
+    if (!family.isEmpty()) {
+      format.setFontFamilies({family});
+      format.setProperty(kFontFamilyKey, family);
+    }
     format.setFontPointSize(state.halfPoints / 2.0);
     format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(state.italic);
@@ -402,14 +413,17 @@ class RtfParser {
       // RTF measures tab stops from the page margin, a document from the
       // paragraph's indent; stops left of the indent never apply.
       QList<QTextOption::Tab> positions;
+      QString key;
       int previous = -1;
       for (const TabStopState& tab : tabs) {
         if (tab.position < state.leftIndent || tab.position == previous) continue;
         previous = tab.position;
         positions.append(QTextOption::Tab(TwipsToDocumentUnits(tab.position - state.leftIndent), tab.type,
                                           tab.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+        key += QString::number(tab.position - state.leftIndent) + QLatin1Char(char('0' + tab.type)) + QLatin1Char(' ');
       }
       format.setTabPositions(positions);
+      format.setProperty(kTabStopsKey, key);
     }
     return format;
   }
