@@ -12,20 +12,28 @@ using Formulas = std::array<MoxRawScoreFormula, N>;
 // A formula's sums with every primary and supplemental raw score replaced by
 // the details it sums, so that a derived score reads the record and nothing else.
 // Scores named inside a formula are plain sums, never retentions.
+// The formula of a primary or supplemental score that a formula names. A
+// reference, not a pointer: GCC cannot compare a table entry's address with
+// null in a constant expression once the undefined-behaviour checks are on.
+constexpr const MoxRawScoreFormula& NamedFormula(const MoxTerm& term) {
+  if (term.source == MoxScoreSource::kPrimary && IsMoxPrimarySubtestValid(term.index)) {
+    return kMoxPrimaryFormulas[term.index];
+  }
+  if (term.source == MoxScoreSource::kSupplemental && IsMoxSupplementalSlotValid(term.index)) {
+    return kMoxSupplementalFormulas[term.index];
+  }
+  throw "a formula names no such score";
+}
+
 constexpr void AppendFlat(MoxTermSum& flat, const MoxTerm& term, int32_t sign) {
   if (term.source == MoxScoreSource::kDetail) {
     if (!IsMoxDetailSlotValid(term.index)) throw "a formula names no such detail";
     flat.terms[flat.count++] = {MoxScoreSource::kDetail, term.index, sign * term.sign};
     return;
   }
-  const MoxRawScoreFormula* named = nullptr;
-  if (term.source == MoxScoreSource::kPrimary && IsMoxPrimarySubtestValid(term.index)) {
-    named = &kMoxPrimaryFormulas[term.index];
-  } else if (term.source == MoxScoreSource::kSupplemental && IsMoxSupplementalSlotValid(term.index)) {
-    named = &kMoxSupplementalFormulas[term.index];
-  }
-  if (named == nullptr || named->retention) throw "a formula names no plain sum";
-  for (int32_t i = 0; i < named->value.count; ++i) AppendFlat(flat, named->value.terms[i], sign * term.sign);
+  const MoxRawScoreFormula& named = NamedFormula(term);
+  if (named.retention) throw "a formula names no plain sum";
+  for (int32_t i = 0; i < named.value.count; ++i) AppendFlat(flat, named.value.terms[i], sign * term.sign);
 }
 
 constexpr MoxTermSum Flattened(const MoxTermSum& sum) {
