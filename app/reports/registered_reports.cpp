@@ -2,5 +2,10 @@
 
 #include "reports/display_report.h"
 #include "reports/narrative_reports.h"
+#include "reports/report_codes.h"
+#include "reports/report_generate.h"
 
-void RegisterReports() { RegisterNarrativeReports(); }
+void RegisterReports() {
+  RegisterReportBuilder(kStatisticalReport, [](int) { ReportGenerate(); });
+  RegisterNarrativeReports();
+}

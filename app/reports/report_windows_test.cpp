@@ -4,14 +4,9 @@
 
 #include <stdexcept>
 
-#include "reports/display_report.h"
 #include "reports/narrative_window.h"
-#include "reports/report_entries.h"
-#include "reports/report_state.h"
-#include "reports/report_window_warning.h"
 #include "rich_text_editor.h"
-#include "testing/logging_screen.h"
-#include "testing/program_fixture.h"
+#include "testing/report_windows_fixture.h"
 
 namespace {
 
@@ -22,47 +17,14 @@ const QString kOptionsWarning = QStringLiteral(
     "The Report Window is open. Changes to the options for the current client will not be reflected in your "
     "report unless you generate the report again.\n\nWould you like to close the Report Window now?");
 
-// Data screen 0 beside the report windows, with the main window's
-// entries that the report windows switch, and the open-report warning hooked
-// in as the main window hooks it.
-class ReportWindowsTest : public ProgramFixture {
+class ReportWindowsTest : public ReportWindowsFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    ScreenManager& manager = makeScreens();
-    manager.registerScreen(0, [this] { return new LoggingScreen(0, QStringLiteral("DEMOG"), &log); });
-    manager.setOpenReportWarning([] { ReportWindowOpenWarning(1); });
-    for (QAction* action : {&print, &copy, &menuPrint, &saveAs, &menuSaveAs}) action->setEnabled(false);
-    InstallReportEntries({&print, &copy, &menuPrint, &saveAs, &menuSaveAs});
-    area->show();
-    QApplication::setActiveWindow(area.get());
-    K32(SetCaseFirstName)("Ann");
-    K32(SetCaseLastName)("Lee");
-    manager.show(0);
-    gStatViewerActive = false;
-    gReportWindowOpen = false;
-    ForgetReportBuilders();
-  }
-  void TearDown() override {
-    InstallReportEntries({});
-    ForgetReportBuilders();
-    ProgramFixture::TearDown();
-  }
-
-  // Which of the five entries are enabled, as "print copy menuPrint saveAs menuSaveAs" flags.
-  std::vector<bool> entries() const {
-    return {print.isEnabled(), copy.isEnabled(), menuPrint.isEnabled(), saveAs.isEnabled(), menuSaveAs.isEnabled()};
-  }
-
   NarrativeReportWindow* openNarrative(const QString& title) {
     NarrativeReportWindow* window = NarrativeWindow();
     window->setReportTitle(title);
     ShowNarrativeWindow();
     return window;
   }
-
-  QStringList log;
-  QAction print, copy, menuPrint, saveAs, menuSaveAs;
 };
 
 TEST_F(ReportWindowsTest, DisplayReportRunsTheBuilderOfItsCodeAndIgnoresOthers) {

@@ -22,6 +22,7 @@
 #include "program/product.h"
 #include "program/shut_down.h"
 #include "reports/narrative_reports.h"
+#include "reports/report_commands.h"
 #include "reports/report_entries.h"
 #include "reports/report_state.h"
 #include "reports/report_window_warning.h"
@@ -31,6 +32,7 @@
 #include "shell/about_box.h"
 #include "shell/command_panel.h"
 #include "shell/program_help.h"
+#include "shell/report_icons.h"
 #include "shell/screen_entries.h"
 #include "settings_store.h"
 
@@ -148,6 +150,12 @@ void MainWindow::buildToolBar() {
   addToolButton(QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), QStringLiteral("Save Report as RTF File"),
                 look->standardIcon(QStyle::SP_DialogSaveButton), [] { SaveReportAs(); })
       ->setEnabled(false);
+  addToolButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), QStringLiteral("Print Current Report"),
+                PrintIcon(), [] { PrintActiveReport(); })
+      ->setEnabled(false);
+  addToolButton(QStringLiteral("cmdCopy"), QStringLiteral("Copy"), QStringLiteral("Copy Report to Clipboard"),
+                CopyIcon(), [] { CopyActiveReport(); })
+      ->setEnabled(false);
   tbToolBar_->addSeparator();
   addToolButton(QStringLiteral("cmdOptions"), QStringLiteral("Options"), QStringLiteral("Set Options for Current Client"),
                 look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { showOptions(false); });
@@ -169,6 +177,9 @@ void MainWindow::buildMenus() {
   addCommand(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"),
              [this] { screens_->close(screens_->active()); });
   addCommand(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As..."), [] { SaveReportAs(); })
+      ->setEnabled(false);
+  addCommand(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print..."), [] { PrintActiveReport(); },
+             QKeySequence(Qt::CTRL | Qt::Key_P))
       ->setEnabled(false);
   file->addSeparator();
   // The score import stays out of the user's reach.
