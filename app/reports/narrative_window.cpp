@@ -8,12 +8,13 @@
 #include "reports/report_entries.h"
 #include "reports/report_state.h"
 #include "reports/report_windows.h"
+#include "screens/history/history_look.h"
 #include "rich_text_editor.h"
 
 NarrativeReportWindow::NarrativeReportWindow()
     : DataScreen(kReportScreenNumber, kReportWindowTag, QStringLiteral("Interpretive Report")) {
   setObjectName(QStringLiteral("frmInterpReport"));
-  PaintReportBackground(this);
+  PaintHistoryBack(this);
 
   TxInterpReport = new RichTextEditor(this);
   TxInterpReport->setObjectName(QStringLiteral("TxInterpReport"));

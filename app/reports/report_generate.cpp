@@ -1,6 +1,5 @@
 #include "reports/report_generate.h"
 
-#include <QApplication>
 #include <QPageSize>
 #include <QPrinterInfo>
 
@@ -10,6 +9,7 @@
 #include "library/library_score_source.h"
 #include "navigation/screen_manager.h"
 #include "program/messages.h"
+#include "reports/busy_pointer.h"
 #include "reports/program_report_inputs.h"
 #include "reports/report_state.h"
 #include "reports/statistical_viewer.h"
@@ -18,17 +18,6 @@
 const char* const kNothingCanBePrinted =
     "Nothing can be printed for the chosen tests: no table is selected, or the selected graphs have no scores. "
     "Please use the Report Options to select tables and graphs to include in report.";
-
-namespace {
-
-// The busy pointer for as long as the report builds, whatever happens.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { RestoreNormalPointer(); }
-};
-
-}  // namespace
 
 printdoc::PageSize ReportPageSize() {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();

@@ -16,6 +16,7 @@
 #include "reports/report_entries.h"
 #include "reports/report_state.h"
 #include "reports/report_windows.h"
+#include "screens/history/history_look.h"
 #include "reports/viewer_commands.h"
 #include "reports/viewer_print.h"
 
@@ -46,7 +47,7 @@ StatisticalViewer::StatisticalViewer(std::unique_ptr<FlowDocument> document)
       document_(std::move(document)),
       events_(std::make_unique<Events>(*this)) {
   setObjectName(QStringLiteral("frmRpt"));
-  PaintReportBackground(this);
+  PaintHistoryBack(this);
   document_->setEventHandler(events_.get());
 
   vp = new PreviewWidget(document_.get(), this);

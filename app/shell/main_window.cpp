@@ -22,6 +22,7 @@
 #include "program/product.h"
 #include "program/shut_down.h"
 #include "reports/narrative_reports.h"
+#include "reports/report_command.h"
 #include "reports/report_commands.h"
 #include "reports/report_entries.h"
 #include "reports/report_state.h"
@@ -57,6 +58,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::ma
   screens_ = new ScreenManager(mdiArea_, this);
   InstallScreens(screens_);
   screens_->setOpenReportWarning([] { ReportWindowOpenWarning(1); });
+  SetReportOptionsCommand([this] {
+    ShowOptionsDialog(optionsHost_, *settings_, this);
+    activateWindow();
+  });
   connect(screens_, &ScreenManager::screensChanged, this, [this] { offerRegisteredScreens(); });
 
   picCommand_ = new CommandPanel([this](int screen) { runCommand([screen] { GoToScreen(screen); }); }, this);
@@ -80,7 +85,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::ma
   SetHelpOwner(this);
 }
 
-MainWindow::~MainWindow() { InstallScreens(nullptr); }
+MainWindow::~MainWindow() {
+  SetReportOptionsCommand({});
+  InstallScreens(nullptr);
+}
 
 QAction* MainWindow::command(const QString& name) const { return findChild<QAction*>(name); }
 
@@ -147,6 +155,8 @@ void MainWindow::buildToolBar() {
                 look->standardIcon(QStyle::SP_FileIcon), [] { StartNewCase(); });
   addToolButton(QStringLiteral("cmdOpen"), QStringLiteral("Open"), QStringLiteral("Select Existing Client"),
                 look->standardIcon(QStyle::SP_DialogOpenButton), [] { OpenExistingCase(); });
+  addToolButton(QStringLiteral("cmdReport"), QStringLiteral("Report"), QStringLiteral("Generate or Display Report"),
+                ReportIcon(), [] { ReportSelectAndRun(); });
   addToolButton(QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), QStringLiteral("Save Report as RTF File"),
                 look->standardIcon(QStyle::SP_DialogSaveButton), [] { SaveReportAs(); })
       ->setEnabled(false);
@@ -232,6 +242,8 @@ void MainWindow::buildMenus() {
     windowEntries_[screen] = addCommand(windowMenu_, QStringLiteral("mnuWindowScreen%1").arg(screen),
                                         QString::fromLatin1(entry.menuText), [screen] { GoToScreen(screen); });
   }
+  windowMenu_->addSeparator();
+  addCommand(windowMenu_, QStringLiteral("mnuWindowReport"), QStringLiteral("&Report"), [] { ReportSelectAndRun(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"), [] { ShowHelpContents(); });

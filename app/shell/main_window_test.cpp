@@ -93,8 +93,9 @@ TEST_F(MainWindowTest, TheToolbarOffersOnlyTheCommandsThatExist) {
     texts << action->text();
     tips << action->toolTip();
   }
-  EXPECT_EQ(texts, (QStringList{"New", "Open", "Save As", "Print", "Copy", "Options", "Help", "Exit"}));
-  EXPECT_EQ(tips, (QStringList{"Start a New Client", "Select Existing Client", "Save Report as RTF File",
+  EXPECT_EQ(texts, (QStringList{"New", "Open", "Report", "Save As", "Print", "Copy", "Options", "Help", "Exit"}));
+  EXPECT_EQ(tips, (QStringList{"Start a New Client", "Select Existing Client", "Generate or Display Report",
+                               "Save Report as RTF File",
                                "Print Current Report", "Copy Report to Clipboard", "Set Options for Current Client",
                                "Help", "Exit Program"}));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("ZANT-III-MOX-III Writer"));

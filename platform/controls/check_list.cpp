@@ -89,6 +89,11 @@ void CheckList::setItemEnabled(int index, bool enabled) {
   item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
 }
 
+bool CheckList::itemEnabled(int index) const {
+  checkIndex(index);
+  return (list_->item(index)->flags() & Qt::ItemIsEnabled) != 0;
+}
+
 void CheckList::fitToItems() {
   const int frame = 2 * list_->frameWidth();
   // Lines that hold a widget are taller than the others.

@@ -22,6 +22,7 @@ class CheckList : public QGroupBox {
   int count() const;
   QString itemCaption(int index) const;
   void setItemEnabled(int index, bool enabled);
+  bool itemEnabled(int index) const;
   // Sizes the list to show all its items without scrolling, and no more.
   void fitToItems();
 

@@ -9,4 +9,6 @@ struct ReportSelection {
   int reportType = kInterpretive;  // the type's number, 0 to 3
   bool zant = false;               // ZANT-III included
   bool mox = false;                // MOX-III included
+
+  bool operator==(const ReportSelection&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "recommendations/recommendations_data.h"
+#include "reports/report_command.h"
 #include "screens/history/history_look.h"
 #include "screens/recommendations/side_tab_widget.h"
 
@@ -58,9 +59,14 @@ RecommendationsScreen::RecommendationsScreen(QWidget* parent)
   cmdBack = new QPushButton(QStringLiteral("<-- &Back"), this);
   cmdBack->setObjectName(QStringLiteral("cmdBack"));
   connect(cmdBack, &QPushButton::clicked, this, [] { DisplayPreviousScreen(QStringLiteral("10")); });
+  // The last screen's Next makes the report.
+  cmdReport = new QPushButton(QStringLiteral("&Next -->"), this);
+  cmdReport->setObjectName(QStringLiteral("cmdReport"));
+  connect(cmdReport, &QPushButton::clicked, this, [] { ReportSelectAndRun(); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdBack);
+  buttons->addWidget(cmdReport);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabRecommendations, 1);

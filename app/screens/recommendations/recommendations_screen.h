@@ -54,6 +54,7 @@ class RecommendationsScreen : public DataScreen {
   QTabWidget* tabRecommendations;
   QPushButton* cmdDisplay;
   QPushButton* cmdBack;
+  QPushButton* cmdReport;  // Next: the report command
 
   // Opens the recommendation viewer on a paragraph key.
   std::function<void(const QString& key)> openViewer = ShowRecommendation;
