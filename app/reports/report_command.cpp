@@ -15,6 +15,7 @@
 #include "reports/report_state.h"
 #include "reports/report_types.h"
 #include "reports/report_windows.h"
+#include "screens/history/history_screen.h"
 #include "screens/recommendations/recommendations_screen.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr std::array<int, 19> kNarrativeMoxScores = {1, 3, 5, 7, 8, 9, 10, 11, 1
 
 // The screens whose controls or rows the reports read.
 constexpr std::array<int, 4> kScoreScreens = {0, 1, 2, 3};
+constexpr std::array<int, 6> kHistoryScreens = {4, 5, 6, 7, 8, 9};
 constexpr int kRecommendationsScreen = 10;
 
 std::function<void()>& OptionsCommand() {
@@ -40,6 +42,11 @@ bool LoadScreensForReport() {
     if (screens.isRegistered(number) && screens.screen(number) == nullptr && screens.load(number) == nullptr) {
       return false;
     }
+  }
+  // A history screen reads its row when it becomes active; one loaded here reads it at once.
+  for (int number : kHistoryScreens) {
+    if (!screens.isRegistered(number) || screens.screen(number) != nullptr) continue;
+    if (auto* history = qobject_cast<HistoryScreen*>(screens.load(number))) history->readStoredRow();
   }
   auto* recommendations = qobject_cast<RecommendationsScreen*>(screens.screen(kRecommendationsScreen));
   // The narratives read the ticked recommendations from the case database.
