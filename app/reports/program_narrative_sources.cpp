@@ -19,7 +19,7 @@ class StoredRecommendations : public TickedRecommendations {
 }  // namespace
 
 NarrativeOptions ProgramNarrativeOptions() {
-  return {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0};
+  return {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0, .zantCompositeDiff = gOptions.zantCompositeDiff};
 }
 
 ProgramNarrativeSources::ProgramNarrativeSources()

@@ -2,21 +2,8 @@
 
 #include "background_pass.h"
 #include "case_info_pass.h"
+#include "composite_classification.h"
 #include "score_pass.h"
-
-namespace {
-
-QString Band(int score) {
-  if (score >= 130) return QStringLiteral("Very Superior");
-  if (score >= 120) return QStringLiteral("Superior");
-  if (score >= 110) return QStringLiteral("High Average");
-  if (score >= 90) return QStringLiteral("Average");
-  if (score >= 80) return QStringLiteral("Low Average");
-  if (score >= 70) return QStringLiteral("Borderline");
-  return QStringLiteral("Extremely Low");
-}
-
-}  // namespace
 
 SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   scores_.setText("GetCaseFirstName", {}, "Jane")
@@ -53,16 +40,19 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
                                                                  .clock = clock_});
 
   registry_.passes = {.background = &BackgroundPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
-  registry_.writers.compositeClassification = Band;
+  registry_.writers.compositeClassification = [](int score) { return CompositeClassification(score); };
   registry_.writers.checkFSIQ = [](const PassInputs&) { return 1; };
   registry_.writers.indexPattern = [](const PassInputs&) { return 6; };
-  registry_.writers.viqRangeText = [](const PassInputs&) { return Band(104); };
+  registry_.writers.viqRangeText = [](const PassInputs&) { return CompositeClassification(104); };
   // The introduction's last writer runs before the summary: here it fills what
   // the interpretations would.
   registry_.writers.introductionTestSession = [](NarrativeContext& context) {
     ZantNarrativeState& zant = context.states.zant;
     zant.FSIQ = 100, zant.VIQ = 104, zant.PIQ = 96, zant.VCI = 108, zant.POI = 99;
-    zant.ClassFSIQ = Band(100), zant.ClassVCI = Band(108), zant.ClassPOI = Band(99), zant.PScoreClass = Band(96);
+    zant.ClassFSIQ = CompositeClassification(100);
+    zant.ClassVCI = CompositeClassification(108);
+    zant.ClassPOI = CompositeClassification(99);
+    zant.PScoreClass = CompositeClassification(96);
     zant.VIQUsable = zant.PIQUsable = zant.VCIUsable = zant.POIUsable = true;
     MoxNarrativeState& mox = context.states.mox;
     mox.WM = 102, mox.IMM = 91, mox.GM = 88;
