@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 
 #include "narrative_sources.h"
@@ -67,6 +68,9 @@ struct NarrativeContext {
   NarrativeStates& states;
   const NarrativeWriters& writers;
   Prompter& prompter;
+  // The base-rate database ZantMoxNewTables.mdb, which the MOX-III part opens
+  // read only for the time it reads it.
+  std::filesystem::path baseRateDatabase = {};
 
   PassInputs inputs() const { return {sources, states, writers}; }
 };

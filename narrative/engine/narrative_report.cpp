@@ -127,7 +127,8 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
                            .sources = sources,
                            .states = states,
                            .writers = registry.writers,
-                           .prompter = prompter};
+                           .prompter = prompter,
+                           .baseRateDatabase = request.baseRateDatabase};
   editor.setPlainText(QString());
   if (code == kBothInterpretive && request.modes.dump) {
     WriteDump(context);

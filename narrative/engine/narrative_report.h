@@ -23,6 +23,7 @@ class RichTextEditor;
 struct NarrativeReportRequest {
   int code = 0;
   std::filesystem::path paragraphDatabase;  // ReptData.mdb, opened for this report only
+  std::filesystem::path baseRateDatabase;   // ZantMoxNewTables.mdb, read by the MOX-III part
   ReportModes modes;
 };
 

@@ -2,6 +2,8 @@
 #include "case_info_pass.h"
 #include "composite_classification.h"
 #include "index_checks.h"
+#include "mox_report.h"
+#include "mox_token_pass.h"
 #include "narrative_registry.h"
 #include "score_pass.h"
 
@@ -19,10 +21,12 @@ NarrativeRegistry MakeRegistry() {
   registry.writers.viqRangeText = [](const PassInputs& in) {
     return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).GetVIQRangeText();
   };
+  registry.writers.moxReport = WriteMoxReport;
   registry.passes.background = &BackgroundPass();
   registry.passes.caseInfo = &CaseInfoPass();
   registry.passes.scores = &ScorePass();
-  // The ZANT-III and MOX-III passes go into registry.passes.zant and .mox.
+  registry.passes.mox = &MoxPass();
+  // The ZANT-III pass goes into registry.passes.zant.
   return registry;
 }
 

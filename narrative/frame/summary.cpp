@@ -50,10 +50,15 @@ int Score(const PassInputs& in, int composite) {
 
 }  // namespace
 
-QString AbilityMemoryKey(int iqVsImmediate, int iqVsGeneral) {
+int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
   const auto known = [](int state) { return state >= 1 && state <= 3; };
-  if (!known(iqVsImmediate) || !known(iqVsGeneral)) return {};
-  return QStringLiteral("sum%1").arg(2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1));
+  if (!known(iqVsImmediate) || !known(iqVsGeneral)) return 0;
+  return 2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1);
+}
+
+QString AbilityMemoryKey(int iqVsImmediate, int iqVsGeneral) {
+  const int number = AbilityMemoryKeyNumber(iqVsImmediate, iqVsGeneral);
+  return number == 0 ? QString() : QStringLiteral("sum%1").arg(number);
 }
 
 void WriteSummary(int code, NarrativeContext& context) {

@@ -13,3 +13,7 @@ void WriteSummary(int code, NarrativeContext& context);
 // 3 ability lower), "sum2200" to "sum2280"; empty when a state is not
 // determined.
 QString AbilityMemoryKey(int iqVsImmediate, int iqVsGeneral);
+// The number of that pair's paragraph, 2200 to 2280, which the MOX-III part
+// writes under "MOX" and the summary under "sum"; 0 when a state is not
+// determined.
+int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral);

@@ -1,6 +1,7 @@
 #include "linted_content.h"
 
 #include "frame_keys.h"
+#include "mox_report.h"
 #include "narrative_registry.h"
 #include "recommendation_viewer_pass.h"
 
@@ -15,6 +16,12 @@ LintRegistry RegisteredLint() {
   for (const FrameParagraph& paragraph : FrameParagraphs()) {
     lint.paragraphs.push_back({.table = paragraph.table, .key = paragraph.key, .codes = paragraph.codes});
     lint.requiredKeys.push_back({.table = paragraph.table, .key = paragraph.key, .appendedBy = "the report frame"});
+  }
+  // The MOX-III part: every paragraph of tblMOX in the reports that have it,
+  // and every key its writer can append.
+  lint.paragraphs.push_back({.table = ParagraphTable::Mox, .key = {}, .codes = {kMoxInterpretive, kBothInterpretive}});
+  for (const QString& key : MoxReachableKeys()) {
+    lint.requiredKeys.push_back({.table = ParagraphTable::Mox, .key = key, .appendedBy = "the MOX-III interpretation"});
   }
   // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
   // MOX-III, score and case passes, whichever of them comes first in a code.

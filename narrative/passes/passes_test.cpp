@@ -85,7 +85,7 @@ TEST_F(PassTest, ClassesOfIndexesAndTheirPlaceholders) {
 }
 
 TEST_F(PassTest, ABatteryOutsideTheReportLeavesItsStateTokensEmpty) {
-  states.mox = {.WM = 97, .IMM = 101, .GM = 99, .AbilityName = "FSIQ", .GMBaseRate = "15"};
+  states.mox = {.IMM = 101, .GM = 99, .WM = 97, .AbilityName = "FSIQ", .GMBaseRate = "15"};
   states.zant = {.FSIQ = 104, .VIQ = 100, .PIQ = 108, .ClassFSIQ = "Average"};
   const QString text = "@WMSS @IMMSS @GMSS @IQSPEC @IQ_GM_baserate @FSIQ @VIQ @PIQ @RangeFSIQ";
   EXPECT_EQ(run(ScorePass(), text), "        ");

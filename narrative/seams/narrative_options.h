@@ -9,4 +9,13 @@ struct NarrativeOptions {
   // Significance level of ZANT-III composite differences: 0 .05, 1 .15. It
   // also chooses the critical values of the index checks.
   int zantCompositeDiff = 0;
+
+  // MOX-III: the level of index-pair and subtest-pair differences (0 = .05, 1 = .15).
+  int moxIndexTestDiff = 0;
+  // MOX-III: the level of ability-memory differences (0 = .01, 1 = .05).
+  int moxMemAbility = 0;
+  // The ZANT-III score compared with memory: 0 VIQ, 1 PIQ, 2 FSIQ, 3 none.
+  int zantAbilityIndex = 2;
+  // The ability-memory method: false the predicted difference, true the simple difference.
+  bool memoryMethod = false;
 };

@@ -2,24 +2,74 @@
 
 #include <QString>
 
+#include <bitset>
+#include <cstddef>
+
+// The numbers the MOX-III rules read, by name, so that a rule can tell a value
+// the scoring library gave from one it did not (an empty score, a critical
+// value of -999).
+enum class MoxValue : std::size_t {
+  AI, VI, IMM, AD, VD, ARD, GM, WM,
+  LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec,
+  IQ, STLPercentile, LSPercentile,
+  CritAMWM, CritAMIMM, CritAMGM, CritAIVI, CritADVD,
+  CritSSLNS, CritLM1VPA1, CritFaces1FamPic1, CritLM2VPA2, CritFaces2FamPic2, CritAudRecLM2, CritAudRecVPA2,
+};
+inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::CritAudRecVPA2) + 1;
+
 // What the MOX-III interpretation knows of the case, once its writer has run:
-// the values the summary and the shared score tokens read. The interpretation
-// adds the rest of its fields here. A fresh state belongs to every report.
+// what its rules and its tokens read, and the values the summary and the
+// shared score tokens read. A fresh state belongs to every report. Scores are
+// whole numbers; a score the library gives as empty counts 0 and is marked
+// missing, so that no rule describes it.
 struct MoxNarrativeState {
   // Set when the report has the MOX-III part. Otherwise the score tokens
   // that read this state are empty: a report without the part says nothing
   // of its values.
   bool partOfReport = false;
 
-  double WM = 0;   // Working Memory index
-  double IMM = 0;  // Immediate Memory index
-  double GM = 0;   // General Memory index
-  QString AbilityName;  // "VIQ", "PIQ", "FSIQ" or "NONE"
-  double AbilityScore = 0;  // 0 when no ability score is compared with memory
-  QString GMBaseRate;
+  // Index scores 0 to 7.
+  double AI = 0, VI = 0, IMM = 0, AD = 0, VD = 0, ARD = 0, GM = 0, WM = 0;
+  QString IMMPercentile, GMPercentile, WMPercentile;
+  // Confidence intervals, "low-high".
+  QString AIInterval, VIInterval, IMMInterval, ADInterval, VDInterval, ARDInterval, GMInterval, WMInterval;
+  // Scaled scores of the primary subtests 0 to 10.
+  double LM1 = 0, Faces1 = 0, VPA1 = 0, FamPic1 = 0, LNS = 0, SpatialSpan = 0;
+  double LM2 = 0, Faces2 = 0, VPA2 = 0, FamPic2 = 0, AudRec = 0;
+  // The ZANT-III composites.
+  double ZantFSIQ = 0, ZantVIQ = 0, ZantPIQ = 0;
+
+  double SigLevel = 0;       // of ability-memory differences: .01 or .05
+  QString MethodWord;        // "SIMP" or "PRED"
+  QString AbilityName;       // "VIQ", "PIQ", "FSIQ" or "NONE"
+  double AbilityScore = 0;   // 0 when no ability score is compared with memory
+
+  // Percentiles of Single Trial Learning and Learning Slope.
+  double STLPercentile = 0, LSPercentile = 0;
+
+  // Directional base rates of index differences (percent; -1 when not read).
+  int BaseRateAIgtVI = 0, BaseRateVIgtAI = 0, BaseRateADgtVD = 0, BaseRateVDgtAD = 0;
+  int BaseRateARDgtVD = 0, BaseRateVDgtARD = 0, BaseRateADgtARD = 0, BaseRateARDgtAD = 0;
+
+  // Critical values: ability against Working, Immediate and General Memory;
+  // the index pairs AI-VI and AD-VD; the subtest pairs.
+  double CritAMWM = 0, CritAMIMM = 0, CritAMGM = 0;
+  double CritAIVI = 0, CritADVD = 0;
+  double CritSSLNS = 0, CritLM1VPA1 = 0, CritFaces1FamPic1 = 0, CritLM2VPA2 = 0, CritFaces2FamPic2 = 0;
+  double CritAudRecLM2 = 0, CritAudRecVPA2 = 0;
+
+  // Base-rate bands of the ability-memory discrepancies, without their "%".
+  QString WMBaseRate, IMMBaseRate, GMBaseRate;
+
+  // Class texts of the indexes ("NO_AI_CLASS" and so on when one is missing).
+  QString ClassAI, ClassVI, ClassAD, ClassVD, ClassARD, ClassGM;
 
   // Ability against immediate and against general memory: 1 equal, 2 ability
   // higher, 3 ability lower, 0 not determined.
   int IQvsIMMState = 0;
   int IQvsGMState = 0;
+
+  // The values the library did not give.
+  std::bitset<kMoxValueCount> missing;
+  bool has(MoxValue value) const { return !missing.test(static_cast<std::size_t>(value)); }
 };

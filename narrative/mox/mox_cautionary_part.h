@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include "narrative_context.h"
+
+// The cautionary part of the MOX-III interpretation: "mox7000", then a
+// paragraph for each testing condition noted that may have affected the
+// scores (vision, hearing, English, motor skills; speech, expressive and
+// receptive language; affect), or MOX7001 when none was noted. A statement
+// that fails shows "Error in WriteCautionaryPart function in modMoxdInterp"
+// and the part goes on with the next one. Always true.
+bool WriteCautionaryPart(NarrativeContext& context);
+
+// Every key the part can append, in its order.
+QStringList CautionaryKeys();

@@ -1,0 +1,78 @@
+// The cautionary part: which paragraphs the conditions noted during testing give.
+
+#include <gtest/gtest.h>
+
+#include "mox_cautionary_part.h"
+#include "recording_paragraph_sink.h"
+#include "scripted_prompter.h"
+#include "table_phrase_source.h"
+#include "table_score_source.h"
+
+namespace {
+
+struct CautionCase {
+  const char* conditions;  // letters of the conditions noted: V H E M s x r a
+  QStringList keys;
+};
+
+// The answers for the letters: V, H, E, M from the caution tests, s, x, r, a as marks.
+TablePhraseSource PhrasesFor(const char* conditions) {
+  TablePhraseSource phrases;
+  const QString noted = QString::fromLatin1(conditions);
+  phrases.setTruth("HasVisionDifficulty", noted.contains('V'))
+      .setTruth("HasHearingDifficulty", noted.contains('H'))
+      .setTruth("HasEnglishDifficulty", noted.contains('E'))
+      .setTruth("HasMotorDifficulty", noted.contains('M'));
+  if (noted.contains('s')) phrases.setText("GetProblemSpeech", "X");
+  if (noted.contains('x')) phrases.setText("GetProblemExpressive", "X");
+  if (noted.contains('r')) phrases.setText("GetProblemReceptive", "X");
+  if (noted.contains('a')) phrases.setText("GetProblemAffect", "X");
+  return phrases;
+}
+
+QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter) {
+  RecordingParagraphSink sink;
+  TableScoreSource scores;
+  const NarrativeSources sources{.scores = scores, .phrases = phrases};
+  NarrativeStates states;
+  const NarrativeWriters writers;
+  NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
+                           .prompter = prompter};
+  EXPECT_TRUE(WriteCautionaryPart(context));
+  return sink.keys();
+}
+
+TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
+  const CautionCase cases[] = {
+      {"", {"mox7000", "MOX7001"}},
+      {"H", {"mox7000", "MOX7010"}},
+      {"a", {"mox7000", "MOX7150"}},
+      {"Vsa", {"mox7000", "MOX7005", "MOX7115", "MOX7080", "MOX7140"}},
+      {"VHEM", {"mox7000", "MOX7075"}},
+      {"HME", {"mox7000", "MOX7070"}},
+      {"s", {"mox7000", "MOX7080"}},
+      {"x", {"mox7000", "MOX7085"}},
+      {"r", {"mox7000", "MOX7090"}},
+      {"sxr", {"mox7000", "MOX7110"}},
+      {"Ma", {"mox7000", "MOX7020", "MOX7120"}},
+      {"xra", {"mox7000", "MOX7105", "MOX7130"}},
+      {"VHEMsxra", {"mox7000", "MOX7075", "MOX7115", "MOX7110", "MOX7140"}},
+  };
+  for (const CautionCase& c : cases) {
+    ScriptedPrompter prompter;
+    EXPECT_EQ(CautionKeys(PhrasesFor(c.conditions), prompter), c.keys) << c.conditions;
+    EXPECT_TRUE(prompter.asked().empty()) << c.conditions;
+  }
+}
+
+TEST(MoxCautionaryPart, AConditionThatCannotBeReadIsReportedAndThePartGoesOn) {
+  TablePhraseSource phrases = PhrasesFor("Hs");
+  phrases.failOn("HasVisionDifficulty");
+  ScriptedPrompter prompter;
+  EXPECT_EQ(CautionKeys(phrases, prompter), QStringList({"mox7000", "MOX7010", "MOX7115", "MOX7080"}));
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  EXPECT_EQ(prompter.asked()[0].text, "Error in WriteCautionaryPart function in modMoxdInterp");
+  EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Information);
+}
+
+}  // namespace

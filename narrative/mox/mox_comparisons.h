@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include "mox_rule.h"
+
+// The comparisons that several MOX-III rules share, each with the values it
+// reads. A difference reaches its critical value when it is at least as large.
+namespace mox {
+
+using enum MoxValue;
+
+// Spatial Span against Letter-Number Sequencing.
+inline const std::vector<MoxValue> kSpans = {SpatialSpan, LNS, CritSSLNS};
+inline bool SpansEqual(const MoxRuleInputs& v) { return std::abs(v(SpatialSpan) - v(LNS)) < v(CritSSLNS); }
+inline bool SpatialSpanHigher(const MoxRuleInputs& v) { return v(SpatialSpan) - v(LNS) >= v(CritSSLNS); }
+inline bool LettersHigher(const MoxRuleInputs& v) { return v(LNS) - v(SpatialSpan) >= v(CritSSLNS); }
+// Spatial Span not significantly above LNS (LNS may be far above it), and the reverse.
+inline bool NoSpatialSpanStrength(const MoxRuleInputs& v) { return v(SpatialSpan) - v(LNS) < v(CritSSLNS); }
+inline bool NoLettersStrength(const MoxRuleInputs& v) { return v(LNS) - v(SpatialSpan) < v(CritSSLNS); }
+
+// The ability score against the Working Memory index; none without an ability score.
+inline const std::vector<MoxValue> kAbilityAndWM = {IQ, WM, CritAMWM};
+inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v(IQ) > 0 && v(IQ) - v(WM) >= v(CritAMWM); }
+inline bool AbilityEqualsWM(const MoxRuleInputs& v) {
+  const double d = v(IQ) - v(WM);
+  return v(IQ) > 0 && -v(CritAMWM) < d && d < v(CritAMWM);
+}
+inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v(IQ) > 0 && v(IQ) - v(WM) <= -v(CritAMWM); }
+
+// Auditory Immediate against Visual Immediate.
+inline const std::vector<MoxValue> kImmediatePair = {AI, VI, CritAIVI};
+inline bool AuditoryImmediateHigher(const MoxRuleInputs& v) { return v(AI) - v(VI) >= v(CritAIVI); }
+inline bool VisualImmediateHigher(const MoxRuleInputs& v) { return v(VI) - v(AI) >= v(CritAIVI); }
+inline bool ImmediateEqual(const MoxRuleInputs& v) { return std::abs(v(VI) - v(AI)) < v(CritAIVI); }
+
+// Auditory Delayed against Visual Delayed.
+inline const std::vector<MoxValue> kDelayedPair = {AD, VD, CritADVD};
+inline bool AuditoryDelayedHigher(const MoxRuleInputs& v) { return v(AD) - v(VD) >= v(CritADVD); }
+inline bool VisualDelayedHigher(const MoxRuleInputs& v) { return v(VD) - v(AD) >= v(CritADVD); }
+inline bool DelayedEqual(const MoxRuleInputs& v) { return std::abs(v(VD) - v(AD)) < v(CritADVD); }
+
+}  // namespace mox

@@ -1,0 +1,53 @@
+#include "mox_report.h"
+
+#include "mox_ability_memory.h"
+#include "mox_base_rates.h"
+#include "mox_cautionary_part.h"
+#include "mox_rule_sections.h"
+#include "mox_state_reader.h"
+
+namespace {
+
+// The rule sections after the ability-memory states.
+std::vector<const std::vector<MoxStep>*> SectionsAfterStates() {
+  return {&LearningRules(), &ModalitySpecificMemoryRules(), &RetentionRules(), &RetrievalRules()};
+}
+
+}  // namespace
+
+void WriteMoxReport(NarrativeContext& context) {
+  MoxNarrativeState& state = context.states.mox;
+  ReadMoxScores(context.sources, state);
+  ReadMoxBaseRates(context.baseRateDatabase, state, context.prompter);
+  ReadMoxCriticalValues(context.sources, state);
+  ReadAbilityMemoryBaseRates(context.sources, state);
+  SetMoxClasses(context.writers, state);
+  if (WriteCautionaryPart(context)) context.sink.addBlankLines();
+  MoxInterpretation(state, context.sink);
+}
+
+void MoxInterpretation(MoxNarrativeState& state, ParagraphSink& sink) {
+  RunMoxSteps(WorkingMemoryRules(), state, sink);
+  RunMoxSteps(ImmediateAndGeneralMemoryRules(), state, sink);
+  sink.addBlankLines();
+  SetAbilityMemoryStates(state);
+  sink.addBlankLines();
+  WriteAbilityMemoryRules(state, sink);
+  sink.addBlankLines();
+  for (const std::vector<MoxStep>* section : SectionsAfterStates()) RunMoxSteps(*section, state, sink);
+}
+
+QStringList MoxReachableKeys() {
+  QStringList keys = {QStringLiteral("mox05")};
+  keys << CautionaryKeys();
+  const auto ruleKeys = [&](const std::vector<MoxStep>& steps) {
+    for (const MoxStep& step : steps) {
+      if (step.kind == MoxStep::Kind::Rule && !keys.contains(step.text)) keys << step.text;
+    }
+  };
+  ruleKeys(WorkingMemoryRules());
+  ruleKeys(ImmediateAndGeneralMemoryRules());
+  keys << AbilityMemoryRuleKeys();
+  for (const std::vector<MoxStep>* section : SectionsAfterStates()) ruleKeys(*section);
+  return keys;
+}

@@ -1,0 +1,141 @@
+// The MOX-III part in whole reports: the program's paragraphs and registered
+// passes, a client's scores from a table, the fixture base rates.
+
+#include <QColor>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "fixture_paragraphs.h"
+#include "mox_report.h"
+#include "mox_test_fixtures.h"
+#include "narrative_registry.h"
+#include "narrative_report.h"
+#include "paragraph_database_writer.h"
+#include "qt_test_app.h"
+#include "recording_paragraph_sink.h"
+#include "rich_text_editor.h"
+#include "scripted_prompter.h"
+#include "table_score_source.h"
+#include "temp_dir.h"
+
+namespace {
+
+constexpr int kAgeGroup = 5;
+
+// A woman of 41 with every MOX-III score and a ZANT-III FSIQ of 118: her
+// auditory immediate memory is well above her visual immediate memory.
+void SetClient(TableScoreSource& scores) {
+  scores.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseLastName", {}, "Lee");
+  scores.setNumber("GetCaseSexValue", {}, 0);
+  scores.setText("GetMoxAge", {}, "41 years, 3 months").setText("GetMoxDateOfTest", {}, "3/14/2024");
+  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
+  const int indexes[8] = {112, 97, 105, 104, 92, 110, 100, 95};
+  const char* intervals[8] = {"104-118", "89-105", "98-111", "96-111", "84-101", "100-117", "94-106", "88-102"};
+  for (int index = 0; index < 8; ++index) {
+    scores.setText("GetMoxPrimaryIndex", {index}, QString::number(indexes[index]));
+    scores.setText("GetMoxPrimaryIndexConfInterval", {index}, intervals[index]);
+  }
+  scores.setText("GetMoxPrimaryIndexPercentile", {2}, "63").setText("GetMoxPrimaryIndexPercentile", {6}, "50");
+  scores.setText("GetMoxPrimaryIndexPercentile", {7}, "37");
+  const int scaled[11] = {12, 9, 12, 10, 8, 11, 11, 8, 11, 9, 12};
+  for (int subtest = 0; subtest < 11; ++subtest) {
+    scores.setText("GetMoxPrimaryScaledScore", {subtest}, QString::number(scaled[subtest]));
+  }
+  scores.setText("GetZantCompositeIQIndex", {2}, "118");
+  scores.setText("GetMoxAuditoryCompositePercentile", {0}, "84").setText("GetMoxAuditoryCompositePercentile", {1}, "50");
+  for (int index : {7, 2, 6}) {
+    scores.setNumber("GetMoxNormPredSimpDiffSig", {2, index, kAgeGroup, 0, 1}, 12.4);
+    scores.setText("GetMoxPrimaryIndexPredMemFreq", {index}, index == 6 ? "10-15%" : "NA");
+  }
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kAgeGroup, 0}, 13.1);
+  for (auto [a, b] : {std::pair{5, 4}, {0, 2}, {1, 3}, {6, 8}, {7, 9}, {10, 6}, {10, 8}}) {
+    scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.5);
+  }
+}
+
+class MoxReportTest : public ::testing::Test {
+ protected:
+  MoxReportTest() {
+    paragraphs_ = dir_ / "ReptData.mdb";
+    BuildParagraphDatabase(TORVA_SOURCE_DIR "/data/paragraphs", ParagraphSchemaFile(), paragraphs_);
+    baseRates_ = WriteFixtureBaseRates(dir_.path());
+    SetClient(scores_);
+  }
+
+  NarrativeReportResult build(int code, ReportModes modes = {}) {
+    const NarrativeSources sources{.scores = scores_};
+    return BuildNarrativeReport(
+        {.code = code, .paragraphDatabase = paragraphs_, .baseRateDatabase = baseRates_, .modes = modes}, editor_,
+        sources, RegisteredNarrative(), prompter_);
+  }
+
+  TempDir dir_;
+  std::filesystem::path paragraphs_;
+  std::filesystem::path baseRates_;
+  TableScoreSource scores_;
+  RichTextEditor editor_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFound) {
+  for (int code : {2, 7}) {
+    const NarrativeReportResult result = build(code);
+    EXPECT_TRUE(result.built);
+    const QString text = editor_.plainText();
+    EXPECT_FALSE(text.contains('@')) << code << ": " << text.toStdString();
+    EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
+    // The auditory immediate index above the visual one, its base rate from R15.
+    EXPECT_TRUE(text.contains("Auditory Immediate index of 112")) << text.toStdString();
+    EXPECT_TRUE(text.contains("in this direction is 115 percent")) << text.toStdString();
+    EXPECT_TRUE(text.contains("confidence interval 88-102")) << text.toStdString();
+  }
+}
+
+TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
+  build(2, {.trace = true});
+  const QString text = editor_.plainText();
+  const qsizetype label = text.indexOf("**AI>VI, no subtest scatter (2100)** MOX2100");
+  ASSERT_GE(label, 0) << text.toStdString();
+  // A label of a rule that does not hold stands as well.
+  EXPECT_TRUE(text.contains("**VI>AI, no subtest scatter (2105)**"));
+  QTextCursor cursor(editor_.document());
+  for (qsizetype at : {label + 1, label + qsizetype(QStringLiteral("**AI>VI, no subtest scatter (2100)** MOX").size())}) {
+    cursor.setPosition(int(at) + 1);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0)) << at;
+  }
+  build(2);
+  EXPECT_FALSE(editor_.plainText().contains("**")) << "no labels outside trace mode";
+}
+
+TEST_F(MoxReportTest, AMissingBaseRateDatabaseEndsTheBuildNamingTheFile) {
+  std::filesystem::remove(baseRates_);
+  const NarrativeReportResult result = build(2);
+  EXPECT_FALSE(result.built);
+  EXPECT_EQ(result.flag, 0);
+  ASSERT_EQ(prompter_.asked().size(), 1u);
+  EXPECT_EQ(prompter_.asked()[0].text,
+            QString::fromStdString("Error: The database " + baseRates_.string() + " does not exist. (displaying report)"));
+}
+
+TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
+  RecordingParagraphSink sink;
+  const NarrativeSources sources{.scores = scores_};
+  NarrativeStates states;
+  const NarrativeWriters writers;
+  NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
+                           .prompter = prompter_, .baseRateDatabase = baseRates_};
+  WriteMoxReport(context);
+  const QStringList keys = sink.keys();
+  EXPECT_EQ(keys.mid(0, 4), QStringList({"mox7000", "MOX7001", "mox10", "mox30"}));
+  EXPECT_TRUE(keys.contains("MOX2100"));
+  // FSIQ 118 against IMM 105 (d -13) and GM 100 (d -18) at 12.4: ability higher than both.
+  EXPECT_EQ(states.mox.IQvsIMMState, 2);
+  EXPECT_EQ(states.mox.IQvsGMState, 2);
+  EXPECT_TRUE(keys.contains("MOX2240"));
+  EXPECT_EQ(states.mox.GMBaseRate, "10-15");
+  EXPECT_EQ(states.mox.IMMBaseRate, "NA");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "mox_narrative_state.h"
+#include "paragraph_sink.h"
+
+// What a rule's condition reads: the values of the state that the rule lists
+// as its inputs, and no others.
+class MoxRuleInputs {
+ public:
+  MoxRuleInputs(const MoxNarrativeState& state, const std::vector<MoxValue>& inputs)
+      : state_(state), inputs_(inputs) {}
+  // The value. Reading one that the rule does not list is a fault of the rule
+  // table: std::logic_error naming it.
+  double operator()(MoxValue value) const;
+
+ private:
+  const MoxNarrativeState& state_;
+  const std::vector<MoxValue>& inputs_;
+};
+
+using MoxCondition = std::function<bool(const MoxRuleInputs&)>;
+
+// One step of the MOX-III interpretation: a blank line, a trace label, or a
+// rule that appends its paragraph when its condition holds.
+struct MoxStep {
+  enum class Kind { Blank, Label, Rule };
+  Kind kind;
+  QString text;                  // the label, or the rule's paragraph key
+  std::vector<MoxValue> inputs;  // what the condition reads
+  MoxCondition condition;        // none: the paragraph is always written
+};
+
+MoxStep Blank();
+MoxStep Label(QString label);
+MoxStep Always(QString key);
+MoxStep Rule(QString key, std::vector<MoxValue> inputs, MoxCondition condition);
+
+// Appends the steps to a table.
+void Append(std::vector<MoxStep>& table, std::vector<MoxStep> steps);
+
+// The rules of one score band each, b1 to b7, in band order: key i holds when
+// the score is in band i and the common condition holds.
+std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue score,
+                               std::vector<MoxValue> commonInputs, MoxCondition common);
+
+// Walks the steps in order: blank lines; labels, shown in trace mode whether
+// or not the rule after them holds; rules, each appending its paragraph when
+// the library gave every value it reads and its condition holds. A rule that
+// reads a missing score or critical value describes nothing.
+void RunMoxSteps(const std::vector<MoxStep>& steps, const MoxNarrativeState& state, ParagraphSink& sink);
+
+// The inputs of several parts of a condition, joined.
+std::vector<MoxValue> Inputs(std::initializer_list<std::initializer_list<MoxValue>> parts);
+
+// The score bands of the rules: 1 below 70, 2 70-79, 3 80-89, 4 90-109,
+// 5 110-119, 6 120-129, 7 above 129.
+int ScoreBand(double score);
+
+// A difference d "half" its critical value c (c/2 <= d <= c - 1), or "low"
+// (below c/2).
+bool HalfOfCritical(double difference, double critical);
+bool BelowHalfOfCritical(double difference, double critical);

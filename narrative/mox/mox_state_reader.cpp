@@ -1,0 +1,149 @@
+#include "mox_state_reader.h"
+
+#include "mox_values.h"
+
+namespace {
+
+using S = MoxNarrativeState;
+using enum MoxValue;
+
+// The primary indexes 0 to 7 and the primary subtests 0 to 10, in the
+// library's order.
+constexpr MoxValue kIndexes[] = {AI, VI, IMM, AD, VD, ARD, GM, WM};
+constexpr MoxValue kSubtests[] = {LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec};
+QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval, &S::IMMInterval, &S::ADInterval,
+                                   &S::VDInterval, &S::ARDInterval, &S::GMInterval, &S::WMInterval};
+
+// The ability compared with memory, by the option: its name, the ZANT-III
+// composite that gives its score and the library's ability of the critical values.
+struct Ability {
+  int option;
+  const char* name;
+  int composite;
+  int moxAbility;
+};
+constexpr Ability kAbilities[] = {
+    {.option = 0, .name = "VIQ", .composite = 0, .moxAbility = 0},
+    {.option = 1, .name = "PIQ", .composite = 1, .moxAbility = 1},
+    {.option = 2, .name = "FSIQ", .composite = 2, .moxAbility = 2},
+};
+// "NONE": no score; its critical values are read as VIQ's and never used.
+constexpr Ability kNoAbility = {.option = 3, .name = "NONE", .composite = -1, .moxAbility = 0};
+
+const Ability& ChosenAbility(const NarrativeOptions& options) {
+  for (const Ability& ability : kAbilities) {
+    if (ability.option == options.zantAbilityIndex) return ability;
+  }
+  return kNoAbility;
+}
+
+// A score text of the library as a whole number, or missing when it is empty.
+void SetFromText(S& state, MoxValue value, const QString& text) {
+  SetMoxValue(state, value, LeadingNumber(text), !text.isEmpty());
+}
+
+// A critical value of the library, or missing at -999.
+void SetCritical(S& state, MoxValue value, double number) { SetMoxValue(state, value, number, number != kMissingNumber); }
+
+// The subtest-pair critical values: primary subtests a and b.
+struct SubtestPair {
+  MoxValue critical;
+  int a;
+  int b;
+};
+constexpr SubtestPair kSubtestPairs[] = {
+    {CritSSLNS, 5, 4},         {CritLM1VPA1, 0, 2},   {CritFaces1FamPic1, 1, 3}, {CritLM2VPA2, 6, 8},
+    {CritFaces2FamPic2, 7, 9}, {CritAudRecLM2, 10, 6}, {CritAudRecVPA2, 10, 8},
+};
+
+// The ability-memory critical values and base-rate bands: the index and where each goes.
+struct MemoryIndex {
+  int index;
+  MoxValue critical;
+  QString S::*baseRate;
+};
+const MemoryIndex kMemoryIndexes[] = {
+    {7, CritAMWM, &S::WMBaseRate},
+    {2, CritAMIMM, &S::IMMBaseRate},
+    {6, CritAMGM, &S::GMBaseRate},
+};
+
+bool PredictedMethod(const S& state) { return state.MethodWord == u"PRED"; }
+
+}  // namespace
+
+void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
+  const ScoreSource& scores = sources.scores;
+  for (int index = 0; index < 8; ++index) {
+    SetFromText(state, kIndexes[index], scores.text("GetMoxPrimaryIndex", {index}));
+    state.*kIntervals[index] = scores.text("GetMoxPrimaryIndexConfInterval", {index});
+  }
+  state.IMMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {2});
+  state.GMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {6});
+  state.WMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {7});
+  for (int subtest = 0; subtest < 11; ++subtest) {
+    SetFromText(state, kSubtests[subtest], scores.text("GetMoxPrimaryScaledScore", {subtest}));
+  }
+  state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});
+  state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {0});
+  state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {1});
+
+  const NarrativeOptions& options = sources.options;
+  state.SigLevel = options.moxMemAbility == 1 ? 0.05 : 0.01;
+  state.MethodWord = options.memoryMethod ? QStringLiteral("SIMP") : QStringLiteral("PRED");
+  const Ability& ability = ChosenAbility(options);
+  state.AbilityName = QLatin1String(ability.name);
+  if (ability.composite < 0) {
+    SetMoxValue(state, IQ, 0, true);
+  } else {
+    SetFromText(state, IQ, scores.text("GetZantCompositeIQIndex", {ability.composite}));
+  }
+
+  SetFromText(state, STLPercentile, scores.text("GetMoxAuditoryCompositePercentile", {0}));
+  SetFromText(state, LSPercentile, scores.text("GetMoxAuditoryCompositePercentile", {1}));
+}
+
+void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state) {
+  const ScoreSource& scores = sources.scores;
+  const NarrativeOptions& options = sources.options;
+  const int ability = ChosenAbility(options).moxAbility;
+  const int ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup"));
+  const int method = PredictedMethod(state) ? 1 : 0;
+  for (const MemoryIndex& memory : kMemoryIndexes) {
+    SetCritical(state, memory.critical,
+                scores.number("GetMoxNormPredSimpDiffSig", {ability, memory.index, ageGroup, options.moxMemAbility, method}));
+  }
+  SetCritical(state, CritAIVI, scores.number("GetMoxNormPrimaryIndexDiff", {0, ageGroup, options.moxIndexTestDiff}));
+  SetCritical(state, CritADVD, scores.number("GetMoxNormPrimaryIndexDiff", {4, ageGroup, options.moxIndexTestDiff}));
+  for (const SubtestPair& pair : kSubtestPairs) {
+    SetCritical(state, pair.critical,
+                scores.number("GetMoxNormPrimaryDiffSig", {pair.a, pair.b, options.moxIndexTestDiff}));
+  }
+}
+
+QString WithoutPercentSign(const QString& band) { return band.endsWith(u'%') ? band.chopped(1) : band; }
+
+void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state) {
+  const char* getter = PredictedMethod(state) ? "GetMoxPrimaryIndexPredMemFreq" : "GetMoxPrimaryIndexSimpDiffFreq";
+  for (const MemoryIndex& memory : kMemoryIndexes) {
+    state.*memory.baseRate = WithoutPercentSign(sources.scores.text(getter, {memory.index}));
+  }
+}
+
+void SetMoxClasses(const NarrativeWriters& writers, MoxNarrativeState& state) {
+  struct ClassOf {
+    MoxValue index;
+    QString S::*text;
+    const char* placeholder;
+  };
+  const ClassOf kClasses[] = {
+      {AI, &S::ClassAI, "NO_AI_CLASS"},    {VI, &S::ClassVI, "NO_VI_CLASS"},
+      {AD, &S::ClassAD, "NO_AD_CLASS"},    {VD, &S::ClassVD, "NO_VD_CLASS"},
+      {ARD, &S::ClassARD, "NO_ARD_CLASS"}, {GM, &S::ClassGM, "NO_GM_CLASS"},
+  };
+  for (const ClassOf& entry : kClasses) {
+    state.*entry.text = state.has(entry.index)
+                            ? writers.compositeClassification(static_cast<int>(state.*MoxValueField(entry.index)))
+                            : QLatin1String(entry.placeholder);
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "narrative_context.h"
+
+// Filling the MOX-III state from the scoring library and the options, before
+// the rules run. Each reader sets every field it owns, so nothing of an
+// earlier report stays. A score, percentile or critical value the library
+// does not give is marked missing (see MoxNarrativeState::has).
+
+// The index scores, percentiles and intervals, the scaled scores, the ZANT-III
+// composites, the options' words and the learning percentiles.
+void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state);
+
+// The critical values of the ability-memory, index-pair and subtest-pair
+// differences at the client's age group and the chosen levels.
+void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state);
+
+// The base-rate bands of the ability-memory discrepancies of Working,
+// Immediate and General Memory, by the chosen method, without their "%".
+void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state);
+
+// A base-rate band without its final "%": "15%" gives "15", "1-2%" "1-2",
+// ">25%" ">25"; "NA" and "" stay as they are.
+QString WithoutPercentSign(const QString& band);
+
+// The class texts of AI, VI, AD, VD, ARD and GM; "NO_AI_CLASS" and so on for
+// an index the library does not give.
+void SetMoxClasses(const NarrativeWriters& writers, MoxNarrativeState& state);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "token_pass.h"
+
+// The MOX-III token pass (DetokenizeMox): class texts, index and scaled
+// scores, percentiles, intervals, the ability-memory words and base rates of
+// the MOX-III state, 57 rows. A confidence-interval token is written as a low
+// and a high token joined by a hyphen ("@WKGMEMCILO-@WKGMEMCIHI") and is
+// replaced whole by the interval ("95-113"). A score the library did not give
+// is empty.
+const TokenPass& MoxPass();

@@ -1,0 +1,58 @@
+// The MOX-III token pass on a plain text.
+
+#include <gtest/gtest.h>
+
+#include "mox_test_fixtures.h"
+#include "mox_token_pass.h"
+#include "mox_values.h"
+#include "plain_token_target.h"
+#include "table_score_source.h"
+
+namespace {
+
+QString Replaced(const MoxNarrativeState& mox, const QString& text) {
+  NarrativeStates states;
+  states.mox = mox;
+  const NarrativeWriters writers;
+  TableScoreSource scores;
+  const NarrativeSources sources{.scores = scores};
+  PlainTokenTarget target(text);
+  MoxPass().run({sources, states, writers}, target);
+  return target.text();
+}
+
+TEST(MoxTokenPass, AnIntervalTokenIsReplacedWholeByTheInterval) {
+  MoxNarrativeState mox = AverageMoxState();
+  mox.WMInterval = "95-113";
+  mox.ARDInterval = "88-109";
+  mox.ADInterval = "90-104";
+  EXPECT_EQ(Replaced(mox, "(@WKGMEMCILO-@WKGMEMCIHI) (@AUDDELRECCILO-@AUDDELRECCIHI) (@AUDDELCILO-@AUDDELCIHI)"),
+            "(95-113) (88-109) (90-104)");
+  // Half an interval token is no token of the pass.
+  EXPECT_EQ(Replaced(mox, "@WKGMEMCILO to @WKGMEMCIHI"), "@WKGMEMCILO to @WKGMEMCIHI");
+}
+
+TEST(MoxTokenPass, ValuesOfTheState) {
+  MoxNarrativeState mox = AverageMoxState();
+  mox.AI = 112, mox.ARD = 95, mox.AD = 101;
+  mox.SigLevel = 0.05;
+  mox.STLPercentile = 84;
+  mox.WMBaseRate = "1-2";
+  mox.ClassAI = "High Average";
+  mox.BaseRateAIgtVI = 13;
+  mox.BaseRateARDgtAD = -1;
+  EXPECT_EQ(Replaced(mox, "@AUDIMMSS (@AI_Class) @AUDDELRECSS @AUDDELSS; @SIGLEV; @STLRNCOM; @IQ_WM_baserate; "
+                          "@AI_GT_VI_BR; @ARD_GT_AD_BR"),
+            "112 (High Average) 95 101; .05; 84; 1-2; 13; -1");
+}
+
+TEST(MoxTokenPass, TheAlwaysEmptyTokensAndScoresTheLibraryDidNotGive) {
+  MoxNarrativeState mox = AverageMoxState();
+  SetMoxValue(mox, MoxValue::AudRec, 0, false);
+  SetMoxValue(mox, MoxValue::LSPercentile, 0, false);
+  EXPECT_EQ(Replaced(mox, "[@AI_GR_VI_BR_Class@VI_GR_AI_BR_Class@AD_GR_VD_BR_Class@VD_GR_AD_BR_Class"
+                          "@ARD_GR_VD_BR_Class] [@AUDRECSS] [@LRNCOM] [@FAMP2SS]"),
+            "[] [] [] [10]");
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Trace mode: every rule's label, verbatim, before its rule or group, whether
+// the rule holds or not.
+
+#include <gtest/gtest.h>
+
+#include "mox_report.h"
+#include "mox_test_fixtures.h"
+#include "recording_paragraph_sink.h"
+
+namespace {
+
+// The labels of the working memory and immediate and general memory sections.
+const QStringList kBeforeTheStates = {
+      "'**intro to section 1**",
+      "**evaluates WM level when ss=lns (15,20,25,30,35,40)**",
+      "**interprets FSIQ-WM differences when ss=lns and iq is present (45,50,55)**",
+      "**evaluates WM Level when SS > lns(65, 70, 75, 80, 85, 90)**",
+      "**interprets FSIQ-WM differences when ss>lns and iq is present (95,100,105)**",
+      "**evaluates WM Level when SS < lns(125,130,135,140,145,150)**",
+      "*interprets FSIQ-WM differences when ss<lns and iq is present (155,160,165)**",
+      "**PRINTS INTRODUCTION TO SECTION #2**",
+      "**INTERPRETS LEVEL OF IM IDX (210,220,230,240,250,260,261)**",
+      "**AI>VI, no subtest scatter (2100)**",
+      "**AI>VI, A&V subtest scatter (2101)**",
+      "**AI>VI, V subtest scatter (2102)**",
+      "**AI>VI, A subtest scatter (2103)**",
+      "**VI>AI, no subtest scatter (2105)**",
+      "**VI>AI, A&V subtest scatter (2106)**",
+      "**VI>AI, V subtest scatter (2107)**",
+      "**VI>AI, A subtest scatter (2108)**",
+      "**VI=AI, no subtest scatter (2110)**",
+      "**VI=AI, A&V subtest scatter (2111)**",
+      "**VI=AI, V subtest scatter (2112)**",
+      "**VI=AI, A subtest scatter (2113)**",
+      "**INTERPRETES LEVEL OF GMI (2114,2115,2120,2125,2130,2135,2140)**",
+      "**ADI>VDI, no subtest scatter (2150)**",
+      "**ADI>VDI, A&V subtest scatter (2151)**",
+      "**ADI>VDI, V subtest scatter (2152)**",
+      "**ADI>VDI, A subtest scatter (2153)**",
+      "**ADI<VDI, no subtest scatter (2178)**",
+      "**ADI<VDI, A&V subtest scatter (2179)**",
+      "**ADI<VDI, V subtest scatter (2180)**",
+      "**ADI<VDI, A subtest scatter (2181)**",
+      "**ADI=VDI, no subtest scatter (2190)**",
+      "**ADI=VDI, A&V subtest scatter (2191)**",
+      "**ADI=VDI, V subtest scatter (2192)**",
+      "**ADI=VDI, A subtest scatter (2193)**",
+};
+
+// The ability against memory, shown only with an ability score.
+const QStringList kAbilityAndMemory = {
+      "**IQ=IMM AND IQ=GMI (2200)**",
+      "**IQ=IMM AND IQ>GMI (2210)**",
+      "**IQ=IMM AND IQ<GMI (2220)**",
+      "**IQ>IMM AND IQ=GMI (2230)**",
+      "**IQ>IMM AND IQ>GMI (2240)**",
+      "**IQ>IMM AND IQ<GMI (2250)**",
+      "**IQ<IMM AND IQ=GMI (2260)**",
+      "**IQ<IMM AND IQ>GMI (2270)**",
+      "**IQ<IMM AND IQ<GMI (2280)**",
+};
+
+// Learning, modality-specific memory, retention and retrieval.
+const QStringList kAfterTheStates = {
+      "INTRO STATEMENT FOR SECTION #3",
+      "**Interpretation of single-trial learning (3010,3020,3030,3040,3050,3060,3070)",
+      "**Interpretation of learning slope with high average + single trial learning (3080,3090)",
+      "**Interpretation of learning slope with average or below single trial learning (3100,3110,3120,3130,3140,3150,3160)",
+      "**Print introduction for section 4-modality specific memory (4000)",
+      "** VI & VD strength, wm strength (4005)",
+      "** VI & VD strength, no wm strength (4006)",
+      "** VD strength w/VI>AI & SP strength (4010)",
+      "** VD strength w/VI<=AI & SP strength (4011)",
+      "** VD strength, VI>AI & no wm strength (4012)",
+      "** VD strength, VI<=AI & no wm strength (4013)",
+      "** VI strength w/VD>AD & SP strength (4015)",
+      "** VI strength w/VD<AD & SP strength (4016)",
+      "** VI strength, VD>AD & no wm strength (4017)",
+      "** VI strength, VD<=AD & no wm strength (4018)",
+      "** NO V OR A strengths & no wm strength (4020)",
+      "** NO V OR A strengths & SS strength (4021)",
+      "** NO V OR A strengths & LNS strength (4022)",
+      "** AI & AD strength, wm strength (4105)",
+      "** AI & AD strength, no wm strength (4106)",
+      "** AD strength w/AI>VI & LNSS strength (4110)",
+      "** AD strength w/AI<=VI & LNSS strength (4111)",
+      "** AD strength w/AI>VI & no LNSS str (4112)",
+      "** AD strength w/AI<=VI & no LNSS stre (4113)",
+      "** AI strength w/AD>VD & LNSS strength (4115)",
+      "** AI strength w/AD<=VD & LNSS strength (4116)",
+      "** AI strength w/AD>VD & no LNSS str (4117)",
+      "** AI strength w/AD<=VD & no LNSS stre (4118)",
+      "**Print introduction for section 5-retention (5000)",
+      "**A-None V-None., ai=ad, vi=vd (5105)",
+      "**A-None V-None., ai=ad, vi=vd, qual that gmi is borderline (5106)",
+      "**A-None V-None., ai=ad, vi=vd, qual that gmi is extremely low (5107)",
+      "**A-Mod V-Mod., ai>ad, vi>vd (5110)",
+      "**A-Mod V-Mod., ai>ad, vi>vd, qual gmi is >=80 (5111)",
+      "**A-Sev V-Sev , ai>ad, vi>vd (5115)",
+      "**A-Sev V-Sev , ai>ad, vi>vd, qual gmi is >=80 (5111)",
+      "**A-Mod V-None, ai>ad, vi=vd (5120)",
+      "**A-Mod V-None, ai>ad, vi=vd, qual gmi is >=80 (5111)",
+      "**A-Sev V-None, ai>ad, vi=vd (5125)",
+      "**A-Sev V-None, ai>ad, vi=vd, qual gmi is >=80 (5111)",
+      "**A-Sev V-Mod, ai>ad, vi>vd (5130)",
+      "**A-Sev V-Mod, ai>ad, vi>vd, qual gmi is >=80(5111)",
+      "**A-Mod V-Severe, ai>ad, vi>vd (5135)",
+      "**A-Mod V-Severe, ai>ad, vi>vd, qual gmi is >=80 (5111)",
+      "**A-None V-Mod, ai=ad, vi>vd (5140)",
+      "**A-None V-Mod, ai=ad, vi>vd, qual gmi is >=80  (5111)",
+      "**A-None V-Sev, ai=ad, vi>vd (5145)",
+      "**A-None V-Sev, ai=ad, vi>vd, qual gmi is >=80  (5111)",
+      "**A-Mod/Sev & adrec>ad Mod. (5150)",
+      "**A-Mod/Sev & adrec>ad Sev. (5155)",
+      "**Print introduction for section 5-retention (6000)",
+      "** AUDREC<AUD, mild, 1-tail base rate 8-19 (6005)",
+      "** AUDREC<AUD, sev, 1-tail base rate 20+ (6010)",
+      "**Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)",
+      "**Retrieval Deficit mild, 1-tail base rate 8-15 (6020)",
+      "**Retrieval Deficit mod, 1-tail base rate 20-24 (6025)",
+      "**Retrieval Deficit sev, 1-tail base rate 25+ (6030)",
+};
+
+QStringList LabelsOf(const MoxNarrativeState& start) {
+  MoxNarrativeState state = start;
+  RecordingParagraphSink sink(true);
+  MoxInterpretation(state, sink);
+  QStringList labels;
+  for (const auto& step : sink.recorded()) {
+    if (step.kind == RecordingParagraphSink::Kind::Label) labels << step.text;
+  }
+  return labels;
+}
+
+TEST(MoxTrace, EveryLabelVerbatimWithAnAbilityScore) {
+  MoxNarrativeState state = AverageMoxState();
+  state.AbilityScore = 100;
+  EXPECT_EQ(LabelsOf(state), kBeforeTheStates + kAbilityAndMemory + kAfterTheStates);
+}
+
+TEST(MoxTrace, WithoutAnAbilityScoreTheAbilityLabelsAreLeftOut) {
+  EXPECT_EQ(LabelsOf(AverageMoxState()), kBeforeTheStates + kAfterTheStates);
+}
+
+TEST(MoxTrace, LabelsComeBeforeTheirRulesAndKeysOnlyOutsideTraceMode) {
+  MoxNarrativeState state = AverageMoxState();
+  RecordingParagraphSink sink(true);
+  MoxInterpretation(state, sink);
+  const QStringList steps = sink.steps();
+  const auto at = [&](const QString& step) { return steps.indexOf(step); };
+  EXPECT_LT(at("label '**intro to section 1**"), at("mox10"));
+  EXPECT_LT(at("label **evaluates WM level when ss=lns (15,20,25,30,35,40)**"), at("mox30"));
+  EXPECT_LT(at("mox30"), at("label **interprets FSIQ-WM differences when ss=lns and iq is present (45,50,55)**"));
+  EXPECT_EQ(at("label ** AUDREC<AUD, sev, 1-tail base rate 20+ (6010)") + 1,
+            at("label **Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)"));
+  EXPECT_EQ(at("label **Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)") + 1, at("MOX6015"));
+
+  RecordingParagraphSink plain(false);
+  MoxInterpretation(state, plain);
+  EXPECT_EQ(plain.keys(), sink.keys());
+  EXPECT_FALSE(plain.steps().join("|").contains("label "));
+}
+
+}  // namespace

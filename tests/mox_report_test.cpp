@@ -1,0 +1,90 @@
+// The MOX-III Interpretive report end to end, headless: the scoring library
+// with the program folder's norms, paragraphs and base rates, the registered
+// writers and passes, a complete client.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "library/library_score_source.h"
+#include "library/scoring_library.h"
+#include "narrative_registry.h"
+#include "narrative_report.h"
+#include "qt_test_app.h"
+#include "rich_text_editor.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+// A client of 40 with every ZANT-III raw score and every MOX-III detail score;
+// `share` of each detail score's maximum sets how well the memory tests went.
+void SetCompleteClient(double share) {
+  ASSERT_TRUE(ScoringLibrary::Open(QStringLiteral(TORVA_BIN_DIR "/libKestrin32.so"), nullptr));
+  ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
+  ASSERT_EQ(K32(LoadMoxDataFiles)(TORVA_BIN_DIR "/moxdata/"), K32_NORMS_LOADED);
+  K32(ResetDemografData)();
+  K32(ResetZantData)();
+  K32(ResetMoxData)();
+  K32(SetCaseFirstName)("Ann");
+  K32(SetCaseLastName)("Lee");
+  K32(SetCaseSexValue)(0);
+  K32(SetCaseDateOfBirthYear)("1960");
+  K32(SetCaseDateOfBirthMonth)("3");
+  K32(SetCaseDateOfBirthDay)("10");
+  K32(SetZantDateOfTestYear)("2000");
+  K32(SetZantDateOfTestMonth)("6");
+  K32(SetZantDateOfTestDay)("20");
+  K32(SetMoxDateOfTestYear)("2000");
+  K32(SetMoxDateOfTestMonth)("6");
+  K32(SetMoxDateOfTestDay)("22");
+  const int zantRaws[20] = {15, 35, 70, 10, 5, 80, 18, 34, 11, 13, 8, 7, 14, 11, 17, 30, 10, 28, 6, 5};
+  for (int slot = 0; slot < 20; ++slot) {
+    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(zantRaws[slot]).c_str()), 1);
+  }
+  const int detailMax[53] = {14, 25, 7,  25, 8,  25, 8,  48, 8,  8,  8,  8,  64, 12, 12, 12, 12, 12,
+                             12, 21, 16, 16, 40, 16, 14, 25, 7,  25, 8,  30, 48, 8,  24, 64, 12, 24,
+                             48, 7,  10, 10, 18, 34, 32, 10, 10, 18, 34, 32, 10, 10, 18, 34, 32};
+  for (int detail = 0; detail < 53; ++detail) {
+    const int score = int(detailMax[detail] * share + 0.5);
+    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(score).c_str()), 1) << detail;
+  }
+}
+
+TEST(MoxReportEndToEnd, ACompleteClientsReportsLeaveNoTokenAndFindEveryParagraph) {
+  struct Case {
+    double share;
+    NarrativeOptions options;
+  };
+  const Case cases[] = {
+      {0.5, {}},
+      {0.8, {.zantAbilityIndex = 0, .memoryMethod = true}},
+      {0.3, {.moxIndexTestDiff = 1, .moxMemAbility = 1, .zantAbilityIndex = 3}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(SetCompleteClient(c.share));
+    const LibraryScoreSource scores;
+    ASSERT_FALSE(scores.text("GetMoxPrimaryIndex", {6}).isEmpty()) << "a complete client";
+    for (int code : {2, 7}) {
+      for (bool trace : {false, true}) {
+        RichTextEditor editor;
+        ScriptedPrompter prompter;
+        const NarrativeSources sources{.scores = scores, .options = c.options};
+        const NarrativeReportResult result = BuildNarrativeReport(
+            {.code = code,
+             .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+             .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
+             .modes = {.trace = trace}},
+            editor, sources, RegisteredNarrative(), prompter);
+        const QString text = editor.plainText();
+        EXPECT_TRUE(result.built) << c.share << " code " << code;
+        EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+        EXPECT_FALSE(text.contains('@')) << c.share << " code " << code << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains("MOX-III")) << text.toStdString();
+        EXPECT_EQ(text.contains(" MOX6000"), trace);
+      }
+    }
+  }
+}
+
+}  // namespace
