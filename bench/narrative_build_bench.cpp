@@ -30,7 +30,8 @@ void Build(benchmark::State& state, bool withPasses) {
   RichTextEditor editor;
   ScriptedPrompter prompter;
   for (auto _ : state) {
-    BuildNarrativeReport({.code = 7, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb"}, editor, sample.sources(),
+    BuildNarrativeReport({.code = 7, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+                          .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb"}, editor, sample.sources(),
                          registry, prompter);
     benchmark::DoNotOptimize(editor.plainText());
   }

@@ -70,14 +70,14 @@ TEST(MoxReportEndToEnd, ACompleteClientsReportsLeaveNoTokenAndFindEveryParagraph
         RichTextEditor editor;
         ScriptedPrompter prompter;
         const NarrativeSources sources{.scores = scores, .options = c.options};
-        const NarrativeReportResult result = BuildNarrativeReport(
+        const bool built = BuildNarrativeReport(
             {.code = code,
              .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
              .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
              .modes = {.trace = trace}},
             editor, sources, RegisteredNarrative(), prompter);
         const QString text = editor.plainText();
-        EXPECT_TRUE(result.built) << c.share << " code " << code;
+        EXPECT_TRUE(built) << c.share << " code " << code;
         EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
         EXPECT_FALSE(text.contains('@')) << c.share << " code " << code << ": " << text.toStdString();
         EXPECT_TRUE(text.contains("MOX-III")) << text.toStdString();

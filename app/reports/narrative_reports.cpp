@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "export_report.h"
+#include "mox_base_rate_layout.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
 #include "print_report.h"
@@ -67,6 +68,7 @@ void ShowNarrativeReport(int code) {
   const ProgramNarrativeSources inputs;
   BuildNarrativeReport({.code = code,
                         .paragraphDatabase = ParagraphDatabaseFile().toStdString(),
+                        .baseRateDatabase = (gProgramFolder + QLatin1String(kBaseRateDatabaseName)).toStdString(),
                         .modes = ReportModesFromArguments(QCoreApplication::arguments().mid(1))},
                        *window->TxInterpReport, inputs.sources(), RegisteredNarrative(), Messages());
   window->setReportTitle(NarrativeTitle(code));

@@ -45,7 +45,10 @@ class NarrativeReportsTest : public ProgramFixture {
     ProgramFixture::TearDown();
   }
 
-  void buildParagraphs() { BuildFixtureParagraphDatabase(folder.path()); }
+  void buildParagraphs() {
+    BuildFixtureParagraphDatabase(folder.path());
+    BuildFixtureBaseRates(folder.path());
+  }
   NarrativeReportWindow* reportWindow() const {
     return qobject_cast<NarrativeReportWindow*>(window->screens().findByTag(kReportWindowTag));
   }

@@ -19,7 +19,12 @@ class StoredRecommendations : public TickedRecommendations {
 }  // namespace
 
 NarrativeOptions ProgramNarrativeOptions() {
-  return {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0, .zantCompositeDiff = gOptions.zantCompositeDiff};
+  return {.pageHeader = gOptions.reportHeadOptions[kPageHeader] != 0,
+          .zantCompositeDiff = gOptions.zantCompositeDiff,
+          .moxIndexTestDiff = gOptions.moxIndexTestDiff,
+          .moxMemAbility = gOptions.moxMemAbility,
+          .zantAbilityIndex = gOptions.zantAbilityIndex,
+          .memoryMethod = gOptions.memoryMethod};
 }
 
 ProgramNarrativeSources::ProgramNarrativeSources()

@@ -5,6 +5,8 @@
 
 #include "database.h"
 #include "db_error.h"
+#include "fixture_paragraphs.h"
+#include "mox_base_rate_layout.h"
 #include "mox_base_rates.h"
 #include "mox_test_fixtures.h"
 #include "scripted_prompter.h"
@@ -14,7 +16,7 @@ namespace {
 
 TEST(MoxBaseRates, EachOfTheEightFromItsTableColumnAndRow) {
   TempDir dir;
-  const auto file = WriteFixtureBaseRates(dir.path());
+  const auto file = BuildFixtureBaseRates(dir.path());
   MoxNarrativeState state;
   state.AI = 112, state.VI = 97;              // 15: R15
   state.AD = 48, state.VD = 100;              // -52: R40
@@ -34,7 +36,7 @@ TEST(MoxBaseRates, EachOfTheEightFromItsTableColumnAndRow) {
 
 TEST(MoxBaseRates, AMissingRowIsReportedAndGivesMinusOne) {
   TempDir dir;
-  const auto file = WriteFixtureBaseRates(dir.path(), 15);
+  const auto file = BuildFixtureBaseRates(dir.path(), 15);
   Database db = Database::open(file, OpenMode::ReadOnly);
   TableRecordset table = db.openTable("tblMOX_SUPP_1");
   table.setIndex("PrimaryKey");
@@ -62,7 +64,7 @@ TEST(MoxBaseRates, AMissingOrDamagedDatabaseNamesTheFile) {
   };
   EXPECT_EQ(failure(), "The database " + file.string() + " does not exist.");
 
-  WriteFixtureBaseRates(dir.path());
+  BuildFixtureBaseRates(dir.path());
   Database::open(file, OpenMode::Create).execute("DROP TABLE tblMOX_SUPP_2");
   EXPECT_EQ(failure(), "The base-rate database " + file.string() +
                            " is damaged: its table tblMOX_SUPP_2 is missing or incomplete.");

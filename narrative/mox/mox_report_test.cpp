@@ -60,11 +60,11 @@ class MoxReportTest : public ::testing::Test {
   MoxReportTest() {
     paragraphs_ = dir_ / "ReptData.mdb";
     BuildParagraphDatabase(TORVA_SOURCE_DIR "/data/paragraphs", ParagraphSchemaFile(), paragraphs_);
-    baseRates_ = WriteFixtureBaseRates(dir_.path());
+    baseRates_ = BuildFixtureBaseRates(dir_.path());
     SetClient(scores_);
   }
 
-  NarrativeReportResult build(int code, ReportModes modes = {}) {
+  bool build(int code, ReportModes modes = {}) {
     const NarrativeSources sources{.scores = scores_};
     return BuildNarrativeReport(
         {.code = code, .paragraphDatabase = paragraphs_, .baseRateDatabase = baseRates_, .modes = modes}, editor_,
@@ -81,8 +81,7 @@ class MoxReportTest : public ::testing::Test {
 
 TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFound) {
   for (int code : {2, 7}) {
-    const NarrativeReportResult result = build(code);
-    EXPECT_TRUE(result.built);
+    EXPECT_TRUE(build(code));
     const QString text = editor_.plainText();
     EXPECT_FALSE(text.contains('@')) << code << ": " << text.toStdString();
     EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
@@ -111,12 +110,13 @@ TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
 
 TEST_F(MoxReportTest, AMissingBaseRateDatabaseEndsTheBuildNamingTheFile) {
   std::filesystem::remove(baseRates_);
-  const NarrativeReportResult result = build(2);
-  EXPECT_FALSE(result.built);
-  EXPECT_EQ(result.flag, 0);
-  ASSERT_EQ(prompter_.asked().size(), 1u);
-  EXPECT_EQ(prompter_.asked()[0].text,
-            QString::fromStdString("Error: The database " + baseRates_.string() + " does not exist. (displaying report)"));
+  try {
+    build(2);
+    ADD_FAILURE() << "the build went on";
+  } catch (const std::exception& error) {
+    EXPECT_EQ(std::string(error.what()), "The database " + baseRates_.string() + " does not exist.");
+  }
+  EXPECT_TRUE(prompter_.asked().empty());
 }
 
 TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   try {
     BuildNarrativeReport({.code = code,
                           .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+                          .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
                           .modes = modes},
                          report, sample.sources(), sample.registry(), prompter);
   } catch (const std::exception& error) {

@@ -10,13 +10,21 @@
 // The fixture paragraph set of narrative/engine/testdata/, built into a
 // paragraph database in `folder` by the paragraph tool. Each entry's text
 // begins with its key in angle quotes ("‹SUM100›"), so a report's plain text
-// shows which paragraphs it holds and in what order. Returns the file.
+// shows which paragraphs it holds and in what order. Every other key that the
+// MOX-III part can append is added as its key alone. Returns the file.
 std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path& folder);
 
 // A paragraph database in `folder` from paragraph files given as text, one
 // file per table, in the paragraph files' format. Returns the file.
 std::filesystem::path BuildParagraphDatabaseFromText(const std::filesystem::path& folder,
                                                      const std::map<ParagraphTable, QString>& files);
+
+// A base-rate database in `folder`, in the program's layout, whose values tell
+// where they were read: 1000 x the column's place (0 to 3) + 100 x the table
+// (1 first index higher, 2 lower) + the difference, so that AI_GT_VI of R15 is
+// 115 and AD_LT_VD of R40 is 1240. The row of `leftOut` is left out. Returns
+// the file.
+std::filesystem::path BuildFixtureBaseRates(const std::filesystem::path& folder, int leftOut = -1);
 
 // The schema of the paragraph database.
 std::filesystem::path ParagraphSchemaFile();

@@ -3,6 +3,8 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
 #include "composite_classification.h"
+#include "mox_report.h"
+#include "mox_token_pass.h"
 #include "score_pass.h"
 
 SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
@@ -25,8 +27,29 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   for (int composite = 0; composite < 7; ++composite) {
     scores_.setText("GetZantCompositeIQIndex", {composite}, QString::number(composites[composite]));
   }
-  scores_.setText("GetMoxPrimaryIndex", {2}, "91").setText("GetMoxPrimaryIndex", {6}, "88");
-  scores_.setText("GetMoxPrimaryIndex", {7}, "102");
+  // MOX-III: indexes AI, VI, IMM, AD, VD, ARD, GM, WM with their intervals,
+  // the primary subtests' scaled scores, the learning percentiles, the
+  // critical values at the age group (8, 45-54) and the levels .05 and .01.
+  const int indexes[] = {99, 85, 91, 96, 82, 104, 88, 102};
+  const char* intervals[] = {"91-107", "77-95", "84-99", "88-105", "74-93", "94-113", "82-95", "94-110"};
+  for (int index = 0; index < 8; ++index) {
+    scores_.setText("GetMoxPrimaryIndex", {index}, QString::number(indexes[index]));
+    scores_.setText("GetMoxPrimaryIndexConfInterval", {index}, intervals[index]);
+  }
+  scores_.setText("GetMoxPrimaryIndexPercentile", {2}, "27").setText("GetMoxPrimaryIndexPercentile", {6}, "21");
+  scores_.setText("GetMoxPrimaryIndexPercentile", {7}, "55");
+  const int scaled[] = {10, 7, 10, 8, 11, 10, 9, 6, 10, 8, 11};
+  for (int subtest = 0; subtest < 11; ++subtest) {
+    scores_.setText("GetMoxPrimaryScaledScore", {subtest}, QString::number(scaled[subtest]));
+  }
+  scores_.setText("GetMoxAuditoryCompositePercentile", {0}, "50").setText("GetMoxAuditoryCompositePercentile", {1}, "37");
+  scores_.setNumber("GetMoxAgeGroup", {}, 6);
+  for (int index : {7, 2, 6}) scores_.setNumber("GetMoxNormPredSimpDiffSig", {2, index, 6, 0, 1}, 12.2);
+  scores_.setText("GetMoxPrimaryIndexPredMemFreq", {2}, "NA").setText("GetMoxPrimaryIndexPredMemFreq", {6}, "10%");
+  scores_.setNumber("GetMoxNormPrimaryIndexDiff", {0, 6, 0}, 12.6).setNumber("GetMoxNormPrimaryIndexDiff", {4, 6, 0}, 13.4);
+  for (auto [a, b] : {std::pair{5, 4}, {0, 2}, {1, 3}, {6, 8}, {7, 9}, {10, 6}, {10, 8}}) {
+    scores_.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.6);
+  }
   phrases_.setText("GetReferralReasons", "vocational/rehabilitation/legal issues")
       .setText("GetTimeOfArrival", "on time")
       .setClientAge(44);
@@ -39,13 +62,15 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
                                                                                .mox = true},
                                                                  .clock = clock_});
 
-  registry_.passes = {.background = &BackgroundPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
+  registry_.passes = {
+      .background = &BackgroundPass(), .mox = &MoxPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
+  registry_.writers.moxReport = WriteMoxReport;
   registry_.writers.compositeClassification = [](int score) { return CompositeClassification(score); };
   registry_.writers.checkFSIQ = [](const PassInputs&) { return 1; };
   registry_.writers.indexPattern = [](const PassInputs&) { return 6; };
   registry_.writers.viqRangeText = [](const PassInputs&) { return CompositeClassification(104); };
   // The introduction's last writer runs before the summary: here it fills what
-  // the interpretations would.
+  // the ZANT-III interpretation would.
   registry_.writers.introductionTestSession = [](NarrativeContext& context) {
     ZantNarrativeState& zant = context.states.zant;
     zant.FSIQ = 100, zant.VIQ = 104, zant.PIQ = 96, zant.VCI = 108, zant.POI = 99;
@@ -54,9 +79,5 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
     zant.ClassPOI = CompositeClassification(99);
     zant.PScoreClass = CompositeClassification(96);
     zant.VIQUsable = zant.PIQUsable = zant.VCIUsable = zant.POIUsable = true;
-    MoxNarrativeState& mox = context.states.mox;
-    mox.WM = 102, mox.IMM = 91, mox.GM = 88;
-    mox.AbilityName = "FSIQ", mox.AbilityScore = 100, mox.GMBaseRate = "10";
-    mox.IQvsIMMState = 1, mox.IQvsGMState = 2;
   };
 }

@@ -8,9 +8,10 @@
 #include "table_score_source.h"
 
 // A made-up client with scores of both batteries, for the sample report and
-// the benchmark: the library's values as a table, a few history answers, and
-// writers that stand in for the battery interpretations by filling the states
-// the summary and the score tokens read (they append nothing).
+// the benchmark: the library's values as a table, a few history answers, the
+// MOX-III interpretation, and a writer that stands in for the ZANT-III
+// interpretation by filling the state the summary and the score tokens read
+// (it appends nothing). The MOX-III part reads the program folder's base rates.
 class SampleCase {
  public:
   SampleCase();
