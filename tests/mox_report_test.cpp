@@ -42,11 +42,11 @@ void SetCompleteClient(double share) {
   for (int slot = 0; slot < 20; ++slot) {
     ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(zantRaws[slot]).c_str()), 1);
   }
-  const int detailMax[53] = {14, 25, 7,  25, 8,  25, 8,  48, 8,  8,  8,  8,  64, 12, 12, 12, 12, 12,
-                             12, 21, 16, 16, 40, 16, 14, 25, 7,  25, 8,  30, 48, 8,  24, 64, 12, 24,
-                             48, 7,  10, 10, 18, 34, 32, 10, 10, 18, 34, 32, 10, 10, 18, 34, 32};
   for (int detail = 0; detail < 53; ++detail) {
-    const int score = int(detailMax[detail] * share + 0.5);
+    // The library refuses a score above the detail's maximum: the first it takes, from the top, is the maximum.
+    int maximum = 64;
+    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
+    const int score = int(maximum * share + 0.5);
     ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(score).c_str()), 1) << detail;
   }
 }

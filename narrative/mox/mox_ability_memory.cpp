@@ -47,8 +47,8 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
   for (int immediate = 1; immediate <= 3; ++immediate) {
     for (int general = 1; general <= 3; ++general) {
       const int number = AbilityMemoryKeyNumber(immediate, general);
-      sink.showTraceText(QStringLiteral("**IQ%1IMM AND IQ%2GMI (%3)**")
-                             .arg(Relation(immediate), Relation(general)).arg(number));
+      sink.showTraceText(
+          QStringLiteral("**IQ%1IMM AND IQ%2GMI (%3)**").arg(Relation(immediate), Relation(general)).arg(number));
       if (state.IQvsIMMState == immediate && state.IQvsGMState == general) {
         sink.addParagraph(QStringLiteral("MOX%1").arg(number));
       }
@@ -59,7 +59,8 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
 QStringList AbilityMemoryRuleKeys() {
   QStringList keys;
   for (int immediate = 1; immediate <= 3; ++immediate) {
-    for (int general = 1; general <= 3; ++general) keys << QStringLiteral("MOX%1").arg(AbilityMemoryKeyNumber(immediate, general));
+    for (int general = 1; general <= 3; ++general)
+      keys << QStringLiteral("MOX%1").arg(AbilityMemoryKeyNumber(immediate, general));
   }
   return keys;
 }

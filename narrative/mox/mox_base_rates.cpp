@@ -45,7 +45,8 @@ void CheckLayout(const Database& db) {
     if (sound) {
       const TableSchema& schema = db.schema(table.name);
       sound = schema.findIndex(kBaseRateKeyIndex) != nullptr && schema.fieldIndex(kBaseRateKeyField) >= 0;
-      for (const BaseRatePair& pair : kBaseRatePairs) sound = sound && schema.fieldIndex(BaseRateColumn(pair, table)) >= 0;
+      for (const BaseRatePair& pair : kBaseRatePairs)
+        sound = sound && schema.fieldIndex(BaseRateColumn(pair, table)) >= 0;
     }
     if (!sound) {
       throw DbError("The base-rate database " + db.file().string() + " is damaged: its table " + table.name +

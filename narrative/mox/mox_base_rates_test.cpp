@@ -1,13 +1,14 @@
 // The directional base rates, read from a fixture base-rate database whose
 // values tell the table, column and row they come from.
 
+#include "mox_base_rates.h"
+
 #include <gtest/gtest.h>
 
 #include "database.h"
 #include "db_error.h"
 #include "fixture_paragraphs.h"
 #include "mox_base_rate_layout.h"
-#include "mox_base_rates.h"
 #include "mox_test_fixtures.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
@@ -18,9 +19,9 @@ TEST(MoxBaseRates, EachOfTheEightFromItsTableColumnAndRow) {
   TempDir dir;
   const auto file = BuildFixtureBaseRates(dir.path());
   MoxNarrativeState state;
-  state.AI = 112, state.VI = 97;              // 15: R15
-  state.AD = 48, state.VD = 100;              // -52: R40
-  state.ARD = 103;                            // ARD - VD 3, AD - ARD -55
+  state.AI = 112, state.VI = 97;  // 15: R15
+  state.AD = 48, state.VD = 100;  // -52: R40
+  state.ARD = 103;                // ARD - VD 3, AD - ARD -55
   ScriptedPrompter prompter;
   ReadMoxBaseRates(file, state, prompter);
   EXPECT_EQ(state.BaseRateAIgtVI, 115);

@@ -1,8 +1,9 @@
 // The cautionary part: which paragraphs the conditions noted during testing give.
 
+#include "mox_cautionary_part.h"
+
 #include <gtest/gtest.h>
 
-#include "mox_cautionary_part.h"
 #include "recording_paragraph_sink.h"
 #include "scripted_prompter.h"
 #include "table_phrase_source.h"
@@ -36,8 +37,8 @@ QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter)
   const NarrativeSources sources{.scores = scores, .phrases = phrases};
   NarrativeStates states;
   const NarrativeWriters writers;
-  NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
-                           .prompter = prompter};
+  NarrativeContext context{
+      .sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers, .prompter = prompter};
   EXPECT_TRUE(WriteCautionaryPart(context));
   return sink.keys();
 }

@@ -13,8 +13,8 @@ bool VisualImmediateScatter(const MoxRuleInputs& v) { return std::abs(v(Faces1) 
 
 // Scatter within the delayed scores: any two of the three auditory scores
 // differ (As), the two visual subtests differ (Vs).
-const std::vector<MoxValue> kDelayedScatter = {LM2, VPA2, AudRec, CritLM2VPA2, CritAudRecLM2, CritAudRecVPA2,
-                                               Faces2, FamPic2, CritFaces2FamPic2};
+const std::vector<MoxValue> kDelayedScatter = {
+    LM2, VPA2, AudRec, CritLM2VPA2, CritAudRecLM2, CritAudRecVPA2, Faces2, FamPic2, CritFaces2FamPic2};
 bool AuditoryDelayedScatter(const MoxRuleInputs& v) {
   return std::abs(v(LM2) - v(VPA2)) >= v(CritLM2VPA2) || std::abs(v(AudRec) - v(LM2)) >= v(CritAudRecLM2) ||
          std::abs(v(AudRec) - v(VPA2)) >= v(CritAudRecVPA2);
@@ -46,7 +46,8 @@ std::vector<MoxStep> ScatterRules(const char* relationName, std::initializer_lis
   const Pattern* pattern = kPatterns;
   for (int number : numbers) {
     const Pattern p = *pattern++;
-    steps.push_back(Label(QStringLiteral("**%1, %2 (%3)**").arg(QLatin1String(relationName), QLatin1String(p.name)).arg(number)));
+    steps.push_back(
+        Label(QStringLiteral("**%1, %2 (%3)**").arg(QLatin1String(relationName), QLatin1String(p.name)).arg(number)));
     steps.push_back(Rule(QStringLiteral("MOX%1").arg(number), inputs, [=](const MoxRuleInputs& v) {
       return relation(v) && auditory(v) == p.auditory && visual(v) == p.visual;
     }));
@@ -67,24 +68,26 @@ const std::vector<MoxStep>& ImmediateAndGeneralMemoryRules() {
         Blank(),
         Label("**INTERPRETS LEVEL OF IM IDX (210,220,230,240,250,260,261)**"),
     };
-    Append(table, BandRules({"mox210", "mox220", "mox230", "mox240", "mox250", "mox260", "mox261"}, IMM, {}, {}));
+    Append(table,
+           BandRules({"mox210", "mox220", "mox230", "mox240", "mox250", "mox260", "mox261"}, IMM, ScoreBand, {}, {}));
     Append(table, ScatterRules("AI>VI", {2100, 2101, 2102, 2103}, kImmediatePair, AuditoryImmediateHigher,
                                kImmediateScatter, AuditoryImmediateScatter, VisualImmediateScatter));
     Append(table, ScatterRules("VI>AI", {2105, 2106, 2107, 2108}, kImmediatePair, VisualImmediateHigher,
                                kImmediateScatter, AuditoryImmediateScatter, VisualImmediateScatter));
-    Append(table, ScatterRules("VI=AI", {2110, 2111, 2112, 2113}, kImmediatePair, ImmediateEqual,
-                               kImmediateScatter, AuditoryImmediateScatter, VisualImmediateScatter));
+    Append(table, ScatterRules("VI=AI", {2110, 2111, 2112, 2113}, kImmediatePair, ImmediateEqual, kImmediateScatter,
+                               AuditoryImmediateScatter, VisualImmediateScatter));
     Append(table, {
-        Blank(),
-        Label("**INTERPRETES LEVEL OF GMI (2114,2115,2120,2125,2130,2135,2140)**"),
-    });
-    Append(table, BandRules({"MOX2114", "MOX2115", "MOX2120", "MOX2125", "MOX2130", "MOX2135", "MOX2140"}, GM, {}, {}));
+                      Blank(),
+                      Label("**INTERPRETES LEVEL OF GMI (2114,2115,2120,2125,2130,2135,2140)**"),
+                  });
+    Append(table, BandRules({"MOX2114", "MOX2115", "MOX2120", "MOX2125", "MOX2130", "MOX2135", "MOX2140"}, GM,
+                            ScoreBand, {}, {}));
     Append(table, ScatterRules("ADI>VDI", {2150, 2151, 2152, 2153}, kDelayedPair, AuditoryDelayedHigher,
                                kDelayedScatter, AuditoryDelayedScatter, VisualDelayedScatter));
-    Append(table, ScatterRules("ADI<VDI", {2178, 2179, 2180, 2181}, kDelayedPair, VisualDelayedHigher,
-                               kDelayedScatter, AuditoryDelayedScatter, VisualDelayedScatter));
-    Append(table, ScatterRules("ADI=VDI", {2190, 2191, 2192, 2193}, kDelayedPair, DelayedEqual,
-                               kDelayedScatter, AuditoryDelayedScatter, VisualDelayedScatter));
+    Append(table, ScatterRules("ADI<VDI", {2178, 2179, 2180, 2181}, kDelayedPair, VisualDelayedHigher, kDelayedScatter,
+                               AuditoryDelayedScatter, VisualDelayedScatter));
+    Append(table, ScatterRules("ADI=VDI", {2190, 2191, 2192, 2193}, kDelayedPair, DelayedEqual, kDelayedScatter,
+                               AuditoryDelayedScatter, VisualDelayedScatter));
     return table;
   }();
   return rules;

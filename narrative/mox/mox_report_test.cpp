@@ -1,13 +1,15 @@
 // The MOX-III part in whole reports: the program's paragraphs and registered
 // passes, a client's scores from a table, the fixture base rates.
 
+#include "mox_report.h"
+
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 #include "fixture_paragraphs.h"
-#include "mox_report.h"
 #include "mox_test_fixtures.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
@@ -43,7 +45,8 @@ void SetClient(TableScoreSource& scores) {
     scores.setText("GetMoxPrimaryScaledScore", {subtest}, QString::number(scaled[subtest]));
   }
   scores.setText("GetZantCompositeIQIndex", {2}, "118");
-  scores.setText("GetMoxAuditoryCompositePercentile", {0}, "84").setText("GetMoxAuditoryCompositePercentile", {1}, "50");
+  scores.setText("GetMoxAuditoryCompositePercentile", {0}, "84")
+      .setText("GetMoxAuditoryCompositePercentile", {1}, "50");
   for (int index : {7, 2, 6}) {
     scores.setNumber("GetMoxNormPredSimpDiffSig", {2, index, kAgeGroup, 0, 1}, 12.4);
     scores.setText("GetMoxPrimaryIndexPredMemFreq", {index}, index == 6 ? "10-15%" : "NA");
@@ -100,7 +103,8 @@ TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
   // A label of a rule that does not hold stands as well.
   EXPECT_TRUE(text.contains("**VI>AI, no subtest scatter (2105)**"));
   QTextCursor cursor(editor_.document());
-  for (qsizetype at : {label + 1, label + qsizetype(QStringLiteral("**AI>VI, no subtest scatter (2100)** MOX").size())}) {
+  for (qsizetype at :
+       {label + 1, label + qsizetype(QStringLiteral("**AI>VI, no subtest scatter (2100)** MOX").size())}) {
     cursor.setPosition(int(at) + 1);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0)) << at;
   }
@@ -124,8 +128,13 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
   const NarrativeSources sources{.scores = scores_};
   NarrativeStates states;
   const NarrativeWriters writers;
-  NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
-                           .prompter = prompter_, .baseRateDatabase = baseRates_};
+  NarrativeContext context{.sink = sink,
+                           .tokens = sink,
+                           .sources = sources,
+                           .states = states,
+                           .writers = writers,
+                           .prompter = prompter_,
+                           .baseRateDatabase = baseRates_};
   WriteMoxReport(context);
   const QStringList keys = sink.keys();
   EXPECT_EQ(keys.mid(0, 4), QStringList({"mox7000", "MOX7001", "mox10", "mox30"}));

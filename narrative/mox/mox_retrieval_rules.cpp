@@ -7,7 +7,7 @@ namespace {
 
 // d = ARD - AD: how much better the auditory material was recognized than recalled.
 bool DifferenceIn(const MoxRuleInputs& in, double low, double high) {
-  const double d = in(ARD) - in(AD);
+  const double d = in(ARD)-in(AD);
   return low <= d && d <= high;
 }
 

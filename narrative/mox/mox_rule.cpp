@@ -29,16 +29,15 @@ void Append(std::vector<MoxStep>& table, std::vector<MoxStep> steps) {
   for (MoxStep& step : steps) table.push_back(std::move(step));
 }
 
-std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue score,
+std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue value, BandOf bandOf,
                                std::vector<MoxValue> commonInputs, MoxCondition common) {
   std::vector<MoxStep> steps;
   std::vector<MoxValue> inputs = std::move(commonInputs);
-  inputs.push_back(score);
+  if (std::find(inputs.begin(), inputs.end(), value) == inputs.end()) inputs.push_back(value);
   int band = 1;
   for (const char* key : keys) {
-    steps.push_back(Rule(key, inputs, [=](const MoxRuleInputs& v) {
-      return (!common || common(v)) && ScoreBand(v(score)) == band;
-    }));
+    steps.push_back(
+        Rule(key, inputs, [=](const MoxRuleInputs& v) { return (!common || common(v)) && bandOf(v(value)) == band; }));
     ++band;
   }
   return steps;
@@ -54,8 +53,8 @@ void RunMoxSteps(const std::vector<MoxStep>& steps, const MoxNarrativeState& sta
         sink.showTraceText(step.text);
         break;
       case MoxStep::Kind::Rule: {
-        const bool given = std::all_of(step.inputs.begin(), step.inputs.end(),
-                                       [&](MoxValue value) { return state.has(value); });
+        const bool given =
+            std::all_of(step.inputs.begin(), step.inputs.end(), [&](MoxValue value) { return state.has(value); });
         if (given && (!step.condition || step.condition(MoxRuleInputs(state, step.inputs)))) {
           sink.addParagraph(step.text);
         }
@@ -83,6 +82,15 @@ int ScoreBand(double score) {
   if (score < 120) return 5;
   if (score < 130) return 6;
   return 7;
+}
+
+int PercentileBand(double percentile) {
+  constexpr double kBandStarts[] = {2, 9, 25, 75, 91, 98};
+  int band = 1;
+  for (double start : kBandStarts) {
+    if (percentile >= start) ++band;
+  }
+  return band;
 }
 
 bool HalfOfCritical(double difference, double critical) {

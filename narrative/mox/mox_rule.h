@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -13,8 +12,7 @@
 // as its inputs, and no others.
 class MoxRuleInputs {
  public:
-  MoxRuleInputs(const MoxNarrativeState& state, const std::vector<MoxValue>& inputs)
-      : state_(state), inputs_(inputs) {}
+  MoxRuleInputs(const MoxNarrativeState& state, const std::vector<MoxValue>& inputs) : state_(state), inputs_(inputs) {}
   // The value. Reading one that the rule does not list is a fault of the rule
   // table: std::logic_error naming it.
   double operator()(MoxValue value) const;
@@ -31,9 +29,9 @@ using MoxCondition = std::function<bool(const MoxRuleInputs&)>;
 struct MoxStep {
   enum class Kind { Blank, Label, Rule };
   Kind kind;
-  QString text;                  // the label, or the rule's paragraph key
-  std::vector<MoxValue> inputs;  // what the condition reads
-  MoxCondition condition;        // none: the paragraph is always written
+  QString text = {};                  // the label, or the rule's paragraph key
+  std::vector<MoxValue> inputs = {};  // what the condition reads
+  MoxCondition condition = {};        // none: the paragraph is always written
 };
 
 MoxStep Blank();
@@ -44,9 +42,10 @@ MoxStep Rule(QString key, std::vector<MoxValue> inputs, MoxCondition condition);
 // Appends the steps to a table.
 void Append(std::vector<MoxStep>& table, std::vector<MoxStep> steps);
 
-// The rules of one score band each, b1 to b7, in band order: key i holds when
-// the score is in band i and the common condition holds.
-std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue score,
+// The rules of one band each, in band order: key i holds when the value is in
+// band i (bands count from 1) and the common condition, if any, holds.
+using BandOf = int (*)(double value);
+std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue value, BandOf band,
                                std::vector<MoxValue> commonInputs, MoxCondition common);
 
 // Walks the steps in order: blank lines; labels, shown in trace mode whether
@@ -61,6 +60,10 @@ std::vector<MoxValue> Inputs(std::initializer_list<std::initializer_list<MoxValu
 // The score bands of the rules: 1 below 70, 2 70-79, 3 80-89, 4 90-109,
 // 5 110-119, 6 120-129, 7 above 129.
 int ScoreBand(double score);
+
+// The percentile bands of the learning scores: 1 below 2, 2 2-8, 3 9-24,
+// 4 25-74, 5 75-90, 6 91-97, 7 98 and above.
+int PercentileBand(double percentile);
 
 // A difference d "half" its critical value c (c/2 <= d <= c - 1), or "low"
 // (below c/2).

@@ -48,34 +48,42 @@ TEST(MoxRules, WorkingMemory) {
       s.CritAMWM = critical;
     };
   };
-  CheckSection(WorkingMemoryRules(), {
-      {"all average", [](S&) {}, {"mox10", "mox30"}},
-      {"spans apart, the worked example", [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104; }, {"mox10", "mox80"}},
-      {"with an ability score", [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104, s.AbilityScore = 120, s.CritAMWM = 12.3; },
-       {"mox10", "mox80", "mox95"}},
-      {"WM 69", [](S& s) { s.WM = 69; }, {"mox10", "mox15"}},
-      {"WM 70", [](S& s) { s.WM = 70; }, {"mox10", "mox20"}},
-      {"WM 109", [](S& s) { s.WM = 109; }, {"mox10", "mox30"}},
-      {"WM 110", [](S& s) { s.WM = 110; }, {"mox10", "mox35"}},
-      {"WM 129", [](S& s) { s.WM = 129; }, {"mox10", "mox40"}},
-      {"WM 130", [](S& s) { s.WM = 130; }, {"mox10", "mox41"}},
-      {"LNS above, WM 69", [](S& s) { s.LNS = 14, s.WM = 69; }, {"mox10", "mox125"}},
-      {"LNS above, WM 130", [](S& s) { s.LNS = 14, s.WM = 130; }, {"mox10", "mox151"}},
-      {"span difference equal to an integral critical value", [](S& s) { s.SpatialSpan = 13, s.CritSSLNS = 3; },
-       {"mox10", "mox80"}},
-      {"span difference one short of it", [](S& s) { s.SpatialSpan = 12, s.CritSSLNS = 3; }, {"mox10", "mox30"}},
-      {"ability above WM by the critical value", ability(112, 100, 12), {"mox10", "mox30", "mox45"}},
-      {"ability above WM by less", ability(111, 100, 12), {"mox10", "mox30", "mox50"}},
-      {"ability below WM by less", ability(89, 100, 12), {"mox10", "mox30", "mox50"}},
-      {"ability below WM by the critical value", ability(88, 100, 12), {"mox10", "mox30", "mox55"}},
-      {"LNS above, ability below", [](S& s) { s.LNS = 14, s.AbilityScore = 80; }, {"mox10", "mox140", "mox165"}},
-      {"ability NONE", [](S& s) { s.AbilityScore = 0, s.WM = 70; }, {"mox10", "mox20"}},
-      {"WM missing", [](S& s) { Missing(s, WM); }, {"mox10"}},
-      {"LNS missing", [](S& s) { Missing(s, LNS); }, {"mox10"}},
-      {"span critical value missing", [](S& s) { Missing(s, CritSSLNS); }, {"mox10"}},
-      {"ability score missing", [](S& s) { s.AbilityScore = 130, Missing(s, IQ); }, {"mox10", "mox30"}},
-      {"ability critical value missing", [](S& s) { s.AbilityScore = 130, Missing(s, CritAMWM); }, {"mox10", "mox30"}},
-  });
+  CheckSection(
+      WorkingMemoryRules(),
+      {
+          {"all average", [](S&) {}, {"mox10", "mox30"}},
+          {"spans apart, the worked example",
+           [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104; },
+           {"mox10", "mox80"}},
+          {"with an ability score",
+           [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104, s.AbilityScore = 120, s.CritAMWM = 12.3; },
+           {"mox10", "mox80", "mox95"}},
+          {"WM 69", [](S& s) { s.WM = 69; }, {"mox10", "mox15"}},
+          {"WM 70", [](S& s) { s.WM = 70; }, {"mox10", "mox20"}},
+          {"WM 109", [](S& s) { s.WM = 109; }, {"mox10", "mox30"}},
+          {"WM 110", [](S& s) { s.WM = 110; }, {"mox10", "mox35"}},
+          {"WM 129", [](S& s) { s.WM = 129; }, {"mox10", "mox40"}},
+          {"WM 130", [](S& s) { s.WM = 130; }, {"mox10", "mox41"}},
+          {"LNS above, WM 69", [](S& s) { s.LNS = 14, s.WM = 69; }, {"mox10", "mox125"}},
+          {"LNS above, WM 130", [](S& s) { s.LNS = 14, s.WM = 130; }, {"mox10", "mox151"}},
+          {"span difference equal to an integral critical value",
+           [](S& s) { s.SpatialSpan = 13, s.CritSSLNS = 3; },
+           {"mox10", "mox80"}},
+          {"span difference one short of it", [](S& s) { s.SpatialSpan = 12, s.CritSSLNS = 3; }, {"mox10", "mox30"}},
+          {"ability above WM by the critical value", ability(112, 100, 12), {"mox10", "mox30", "mox45"}},
+          {"ability above WM by less", ability(111, 100, 12), {"mox10", "mox30", "mox50"}},
+          {"ability below WM by less", ability(89, 100, 12), {"mox10", "mox30", "mox50"}},
+          {"ability below WM by the critical value", ability(88, 100, 12), {"mox10", "mox30", "mox55"}},
+          {"LNS above, ability below", [](S& s) { s.LNS = 14, s.AbilityScore = 80; }, {"mox10", "mox140", "mox165"}},
+          {"ability NONE", [](S& s) { s.AbilityScore = 0, s.WM = 70; }, {"mox10", "mox20"}},
+          {"WM missing", [](S& s) { Missing(s, WM); }, {"mox10"}},
+          {"LNS missing", [](S& s) { Missing(s, LNS); }, {"mox10"}},
+          {"span critical value missing", [](S& s) { Missing(s, CritSSLNS); }, {"mox10"}},
+          {"ability score missing", [](S& s) { s.AbilityScore = 130, Missing(s, IQ); }, {"mox10", "mox30"}},
+          {"ability critical value missing",
+           [](S& s) { s.AbilityScore = 130, Missing(s, CritAMWM); },
+           {"mox10", "mox30"}},
+      });
 }
 
 // Section 2 with the ability-memory states and their paragraphs.
@@ -102,36 +110,45 @@ TEST(MoxRules, ImmediateAndGeneralMemory) {
       {"GM 110", [](S& s) { s.GM = 110; }, {"mox200", "mox240", "MOX2110", "MOX2130", "MOX2190"}},
       {"GM 129", [](S& s) { s.GM = 129; }, {"mox200", "mox240", "MOX2110", "MOX2135", "MOX2190"}},
       {"GM 130", [](S& s) { s.GM = 130; }, {"mox200", "mox240", "MOX2110", "MOX2140", "MOX2190"}},
-      {"AI above VI by an integral critical value", [](S& s) { s.AI = 112, s.CritAIVI = 12; },
+      {"AI above VI by an integral critical value",
+       [](S& s) { s.AI = 112, s.CritAIVI = 12; },
        {"mox200", "mox240", "MOX2100", "MOX2125", "MOX2190"}},
-      {"VI above AI by it", [](S& s) { s.VI = 112, s.CritAIVI = 12; },
+      {"VI above AI by it",
+       [](S& s) { s.VI = 112, s.CritAIVI = 12; },
        {"mox200", "mox240", "MOX2105", "MOX2125", "MOX2190"}},
       {"AI above VI by one less", [](S& s) { s.AI = 111, s.CritAIVI = 12; }, average},
-      {"AI above VI, auditory and visual scatter", [](S& s) { s.AI = 115, s.LM1 = 14, s.Faces1 = 6; },
+      {"AI above VI, auditory and visual scatter",
+       [](S& s) { s.AI = 115, s.LM1 = 14, s.Faces1 = 6; },
        {"mox200", "mox240", "MOX2101", "MOX2125", "MOX2190"}},
-      {"VI above AI, visual scatter", [](S& s) { s.VI = 115, s.FamPic1 = 14; },
+      {"VI above AI, visual scatter",
+       [](S& s) { s.VI = 115, s.FamPic1 = 14; },
        {"mox200", "mox240", "MOX2107", "MOX2125", "MOX2190"}},
-      {"immediate equal, auditory scatter at 3.5", [](S& s) { s.LM1 = 13.5; },
+      {"immediate equal, auditory scatter at 3.5",
+       [](S& s) { s.LM1 = 13.5; },
        {"mox200", "mox240", "MOX2113", "MOX2125", "MOX2190"}},
-      {"AD above VD by the critical value 13", [](S& s) { s.AD = 113; },
+      {"AD above VD by the critical value 13",
+       [](S& s) { s.AD = 113; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2150"}},
-      {"VD above AD, visual delayed scatter", [](S& s) { s.VD = 120, s.Faces2 = 15; },
+      {"VD above AD, visual delayed scatter",
+       [](S& s) { s.VD = 120, s.Faces2 = 15; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2180"}},
-      {"delayed equal, recognition apart from LM2 only", [](S& s) { s.AudRec = 14, s.CritAudRecVPA2 = 5; },
+      {"delayed equal, recognition apart from LM2 only",
+       [](S& s) { s.AudRec = 14, s.CritAudRecVPA2 = 5; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2193"}},
-      {"delayed equal, both scatters", [](S& s) { s.VPA2 = 6, s.FamPic2 = 5; },
+      {"delayed equal, both scatters",
+       [](S& s) { s.VPA2 = 6, s.FamPic2 = 5; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2191"}},
-      {"AD above VD, auditory scatter", [](S& s) { s.AD = 120, s.LM2 = 5; },
+      {"AD above VD, auditory scatter",
+       [](S& s) { s.AD = 120, s.LM2 = 5; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2153"}},
       {"IMM missing", [](S& s) { Missing(s, IMM); }, {"mox200", "MOX2110", "MOX2125", "MOX2190"}},
       {"AI missing", [](S& s) { Missing(s, AI); }, {"mox200", "mox240", "MOX2125", "MOX2190"}},
-      {"a subtest of the immediate scatter missing", [](S& s) { Missing(s, FamPic1); },
+      {"a subtest of the immediate scatter missing",
+       [](S& s) { Missing(s, FamPic1); },
        {"mox200", "mox240", "MOX2125", "MOX2190"}},
       {"recognition missing", [](S& s) { Missing(s, AudRec); }, {"mox200", "mox240", "MOX2110", "MOX2125"}},
-      {"AI-VI critical value missing", [](S& s) { Missing(s, CritAIVI); },
-       {"mox200", "mox240", "MOX2125", "MOX2190"}},
-      {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); },
-       {"mox200", "mox240", "MOX2110", "MOX2125"}},
+      {"AI-VI critical value missing", [](S& s) { Missing(s, CritAIVI); }, {"mox200", "mox240", "MOX2125", "MOX2190"}},
+      {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {"mox200", "mox240", "MOX2110", "MOX2125"}},
   };
   for (const Case& c : cases) {
     S state = AverageMoxState();
@@ -180,95 +197,111 @@ TEST(MoxRules, AbilityAgainstImmediateAndGeneralMemory) {
 
 TEST(MoxRules, Learning) {
   const auto learning = [](double stl, double ls) { return [=](S& s) { s.STLPercentile = stl, s.LSPercentile = ls; }; };
-  CheckSection(LearningRules(), {
-      {"average", learning(50, 50), {"MOX3000", "MOX3040", "MOX3130"}},
-      {"single trial 98", learning(98, 50), {"MOX3000", "MOX3070", "MOX3090"}},
-      {"single trial 80, slope 24", learning(80, 24), {"MOX3000", "MOX3050", "MOX3080"}},
-      {"single trial 75, slope 25", learning(75, 25), {"MOX3000", "MOX3050", "MOX3090"}},
-      {"single trial 74, slope 1", learning(74, 1), {"MOX3000", "MOX3040", "MOX3100"}},
-      {"single trial 1, slope 2", learning(1, 2), {"MOX3000", "MOX3010", "MOX3110"}},
-      {"single trial 2, slope 8", learning(2, 8), {"MOX3000", "MOX3020", "MOX3110"}},
-      {"single trial 9, slope 9", learning(9, 9), {"MOX3000", "MOX3030", "MOX3120"}},
-      {"single trial 24, slope 75", learning(24, 75), {"MOX3000", "MOX3030", "MOX3140"}},
-      {"single trial 25, slope 91", learning(25, 91), {"MOX3000", "MOX3040", "MOX3150"}},
-      {"single trial 90, slope 98", learning(90, 98), {"MOX3000", "MOX3050", "MOX3090"}},
-      {"single trial 91", learning(91, 50), {"MOX3000", "MOX3060", "MOX3090"}},
-      {"single trial 97", learning(97, 50), {"MOX3000", "MOX3060", "MOX3090"}},
-      {"slope 97, single trial 50", learning(50, 97), {"MOX3000", "MOX3040", "MOX3150"}},
-      {"slope 98, single trial 50", learning(50, 98), {"MOX3000", "MOX3040", "MOX3160"}},
-      {"single trial missing", [](S& s) { Missing(s, STLPercentile); }, {"MOX3000"}},
-      {"slope missing", [](S& s) { s.STLPercentile = 80, Missing(s, LSPercentile); }, {"MOX3000", "MOX3050"}},
-  });
+  CheckSection(
+      LearningRules(),
+      {
+          {"average", learning(50, 50), {"MOX3000", "MOX3040", "MOX3130"}},
+          {"single trial 98", learning(98, 50), {"MOX3000", "MOX3070", "MOX3090"}},
+          {"single trial 80, slope 24", learning(80, 24), {"MOX3000", "MOX3050", "MOX3080"}},
+          {"single trial 75, slope 25", learning(75, 25), {"MOX3000", "MOX3050", "MOX3090"}},
+          {"single trial 74, slope 1", learning(74, 1), {"MOX3000", "MOX3040", "MOX3100"}},
+          {"single trial 1, slope 2", learning(1, 2), {"MOX3000", "MOX3010", "MOX3110"}},
+          {"single trial 2, slope 8", learning(2, 8), {"MOX3000", "MOX3020", "MOX3110"}},
+          {"single trial 9, slope 9", learning(9, 9), {"MOX3000", "MOX3030", "MOX3120"}},
+          {"single trial 24, slope 75", learning(24, 75), {"MOX3000", "MOX3030", "MOX3140"}},
+          {"single trial 25, slope 91", learning(25, 91), {"MOX3000", "MOX3040", "MOX3150"}},
+          {"single trial 90, slope 98", learning(90, 98), {"MOX3000", "MOX3050", "MOX3090"}},
+          {"single trial 91", learning(91, 50), {"MOX3000", "MOX3060", "MOX3090"}},
+          {"single trial 97", learning(97, 50), {"MOX3000", "MOX3060", "MOX3090"}},
+          {"slope 97, single trial 50", learning(50, 97), {"MOX3000", "MOX3040", "MOX3150"}},
+          {"slope 98, single trial 50", learning(50, 98), {"MOX3000", "MOX3040", "MOX3160"}},
+          {"single trial missing", [](S& s) { Missing(s, STLPercentile); }, {"MOX3000"}},
+          {"slope missing", [](S& s) { s.STLPercentile = 80, Missing(s, LSPercentile); }, {"MOX3000", "MOX3050"}},
+      });
 }
 
 TEST(MoxRules, ModalitySpecificMemory) {
   // A visual delayed strength (VD - AD 14 against 13) and a Spatial Span
   // strength; VI - AI against the critical value 12.6 decides the rest.
-  const auto visualOver = [](double d) {
-    return [=](S& s) { s.VD = 114, s.SpatialSpan = 14, s.VI = 100 + d; };
-  };
-  CheckSection(ModalitySpecificMemoryRules(), {
-      {"no strengths", [](S&) {}, {"MOX4000", "MOX4020"}},
-      {"no index strengths, Spatial Span strength", [](S& s) { s.SpatialSpan = 14; }, {"MOX4000", "MOX4021"}},
-      {"no index strengths, LNS strength", [](S& s) { s.LNS = 14; }, {"MOX4000", "MOX4022"}},
-      {"VI - AI 6 is low", visualOver(6), {"MOX4000", "MOX4011"}},
-      {"VI - AI 7 is half", visualOver(7), {"MOX4000", "MOX4010"}},
-      {"VI - AI 11 is half", visualOver(11), {"MOX4000", "MOX4010"}},
-      {"VI - AI 12 is neither", visualOver(12), {"MOX4000"}},
-      {"VI - AI 13 is a strength", visualOver(13), {"MOX4000", "MOX4005"}},
-      {"AI far above VI: low for the visual rules, an AI strength for the auditory ones", visualOver(-20),
-       {"MOX4000", "MOX4011", "MOX4118"}},
-      {"visual strengths without the span strength", [](S& s) { s.VI = 113, s.VD = 113; }, {"MOX4000", "MOX4006"}},
-      {"visual strengths with LNS far above Spatial Span", [](S& s) { s.VI = 113, s.VD = 113, s.LNS = 15; },
-       {"MOX4000", "MOX4006"}},
-      {"VI strength, VD - AD 7 half of 13, no span strength", [](S& s) { s.VI = 113, s.VD = 107; },
-       {"MOX4000", "MOX4017"}},
-      {"VI strength, VD - AD 6 low, span strength", [](S& s) { s.VI = 113, s.VD = 106, s.SpatialSpan = 14; },
-       {"MOX4000", "MOX4016"}},
-      {"auditory strengths and LNS strength", [](S& s) { s.AI = 113, s.AD = 113, s.LNS = 14; }, {"MOX4000", "MOX4105"}},
-      {"auditory strengths, no LNS strength", [](S& s) { s.AI = 113, s.AD = 113; }, {"MOX4000", "MOX4106"}},
-      {"AD strength, AI - VI 7 half, LNS strength", [](S& s) { s.AD = 113, s.AI = 107, s.LNS = 14; },
-       {"MOX4000", "MOX4110"}},
-      {"AD strength, AI - VI 6 low, no LNS strength", [](S& s) { s.AD = 113, s.AI = 106; }, {"MOX4000", "MOX4113"}},
-      {"AI strength, AD - VD 12 half, no LNS strength", [](S& s) { s.AI = 113, s.AD = 112; }, {"MOX4000", "MOX4117"}},
-      {"AI strength, AD - VD 0 low, LNS strength", [](S& s) { s.AI = 113, s.LNS = 14; }, {"MOX4000", "MOX4116"}},
-      {"Spatial Span missing", [](S& s) { Missing(s, SpatialSpan); }, {"MOX4000"}},
-      {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {"MOX4000"}},
-  });
+  const auto visualOver = [](double d) { return [=](S& s) { s.VD = 114, s.SpatialSpan = 14, s.VI = 100 + d; }; };
+  CheckSection(
+      ModalitySpecificMemoryRules(),
+      {
+          {"no strengths", [](S&) {}, {"MOX4000", "MOX4020"}},
+          {"no index strengths, Spatial Span strength", [](S& s) { s.SpatialSpan = 14; }, {"MOX4000", "MOX4021"}},
+          {"no index strengths, LNS strength", [](S& s) { s.LNS = 14; }, {"MOX4000", "MOX4022"}},
+          {"VI - AI 6 is low", visualOver(6), {"MOX4000", "MOX4011"}},
+          {"VI - AI 7 is half", visualOver(7), {"MOX4000", "MOX4010"}},
+          {"VI - AI 11 is half", visualOver(11), {"MOX4000", "MOX4010"}},
+          {"VI - AI 12 is neither", visualOver(12), {"MOX4000"}},
+          {"VI - AI 13 is a strength", visualOver(13), {"MOX4000", "MOX4005"}},
+          {"AI far above VI: low for the visual rules, an AI strength for the auditory ones",
+           visualOver(-20),
+           {"MOX4000", "MOX4011", "MOX4118"}},
+          {"visual strengths without the span strength", [](S& s) { s.VI = 113, s.VD = 113; }, {"MOX4000", "MOX4006"}},
+          {"visual strengths with LNS far above Spatial Span",
+           [](S& s) { s.VI = 113, s.VD = 113, s.LNS = 15; },
+           {"MOX4000", "MOX4006"}},
+          {"VI strength, VD - AD 7 half of 13, no span strength",
+           [](S& s) { s.VI = 113, s.VD = 107; },
+           {"MOX4000", "MOX4017"}},
+          {"VI strength, VD - AD 6 low, span strength",
+           [](S& s) { s.VI = 113, s.VD = 106, s.SpatialSpan = 14; },
+           {"MOX4000", "MOX4016"}},
+          {"auditory strengths and LNS strength",
+           [](S& s) { s.AI = 113, s.AD = 113, s.LNS = 14; },
+           {"MOX4000", "MOX4105"}},
+          {"auditory strengths, no LNS strength", [](S& s) { s.AI = 113, s.AD = 113; }, {"MOX4000", "MOX4106"}},
+          {"AD strength, AI - VI 7 half, LNS strength",
+           [](S& s) { s.AD = 113, s.AI = 107, s.LNS = 14; },
+           {"MOX4000", "MOX4110"}},
+          {"AD strength, AI - VI 6 low, no LNS strength", [](S& s) { s.AD = 113, s.AI = 106; }, {"MOX4000", "MOX4113"}},
+          {"AI strength, AD - VD 12 half, no LNS strength",
+           [](S& s) { s.AI = 113, s.AD = 112; },
+           {"MOX4000", "MOX4117"}},
+          {"AI strength, AD - VD 0 low, LNS strength", [](S& s) { s.AI = 113, s.LNS = 14; }, {"MOX4000", "MOX4116"}},
+          {"Spatial Span missing", [](S& s) { Missing(s, SpatialSpan); }, {"MOX4000"}},
+          {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {"MOX4000"}},
+      });
 }
 
 TEST(MoxRules, Retention) {
   // a = AI - AD, v = VI - VD.
   const auto drop = [](double a, double v) { return [=](S& s) { s.AD = 100 - a, s.VD = 100 - v; }; };
-  CheckSection(RetentionRules(), {
-      {"no drop", [](S&) {}, {"MOX5000", "MOX5105"}},
-      {"a 9", drop(9, 0), {"MOX5000", "MOX5105"}},
-      {"a 10", drop(10, 0), {"MOX5000", "MOX5120", "MOX5111"}},
-      {"a 14", drop(14, 0), {"MOX5000", "MOX5120", "MOX5111"}},
-      {"a 15", drop(15, 0), {"MOX5000", "MOX5125", "MOX5111"}},
-      {"v 10", drop(0, 10), {"MOX5000", "MOX5105"}},
-      {"v 11", drop(0, 11), {"MOX5000", "MOX5140", "MOX5111"}},
-      {"v 18", drop(0, 18), {"MOX5000", "MOX5140", "MOX5111"}},
-      {"v 19", drop(0, 19), {"MOX5000", "MOX5145", "MOX5111"}},
-      {"a 12 and v 15", drop(12, 15), {"MOX5000", "MOX5110", "MOX5111"}},
-      {"a 15 and v 19", drop(15, 19), {"MOX5000", "MOX5115", "MOX5111"}},
-      {"a 15 and v 11", drop(15, 11), {"MOX5000", "MOX5130", "MOX5111"}},
-      {"a 10 and v 19", drop(10, 19), {"MOX5000", "MOX5135", "MOX5111"}},
-      {"a -10 and v 11: no rule", drop(-10, 11), {"MOX5000"}},
-      {"a drop with GM 80", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 80; }, {"MOX5000", "MOX5110", "MOX5111"}},
-      {"a drop with GM 79", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 79; }, {"MOX5000", "MOX5110"}},
-      {"no drop, GM 79", [](S& s) { s.GM = 79; }, {"MOX5000", "MOX5105", "MOX5106"}},
-      {"no drop, GM 70", [](S& s) { s.GM = 70; }, {"MOX5000", "MOX5105", "MOX5106"}},
-      {"no drop, GM 69", [](S& s) { s.GM = 69; }, {"MOX5000", "MOX5105", "MOX5107"}},
-      {"auditory drop, recognition 17 above AD", [](S& s) { s.AD = 88, s.ARD = 105; },
-       {"MOX5000", "MOX5120", "MOX5111", "MOX5150"}},
-      {"auditory drop, recognition 26 above AD", [](S& s) { s.AD = 88, s.ARD = 114; },
-       {"MOX5000", "MOX5120", "MOX5111", "MOX5150"}},
-      {"auditory drop, recognition 27 above AD", [](S& s) { s.AD = 88, s.ARD = 115; },
-       {"MOX5000", "MOX5120", "MOX5111", "MOX5155"}},
-      {"a drop with GM missing", [](S& s) { s.AD = 88, Missing(s, GM); }, {"MOX5000", "MOX5120"}},
-      {"VD missing", [](S& s) { Missing(s, VD); }, {"MOX5000"}},
-  });
+  CheckSection(
+      RetentionRules(),
+      {
+          {"no drop", [](S&) {}, {"MOX5000", "MOX5105"}},
+          {"a 9", drop(9, 0), {"MOX5000", "MOX5105"}},
+          {"a 10", drop(10, 0), {"MOX5000", "MOX5120", "MOX5111"}},
+          {"a 14", drop(14, 0), {"MOX5000", "MOX5120", "MOX5111"}},
+          {"a 15", drop(15, 0), {"MOX5000", "MOX5125", "MOX5111"}},
+          {"v 10", drop(0, 10), {"MOX5000", "MOX5105"}},
+          {"v 11", drop(0, 11), {"MOX5000", "MOX5140", "MOX5111"}},
+          {"v 18", drop(0, 18), {"MOX5000", "MOX5140", "MOX5111"}},
+          {"v 19", drop(0, 19), {"MOX5000", "MOX5145", "MOX5111"}},
+          {"a 12 and v 15", drop(12, 15), {"MOX5000", "MOX5110", "MOX5111"}},
+          {"a 15 and v 19", drop(15, 19), {"MOX5000", "MOX5115", "MOX5111"}},
+          {"a 15 and v 11", drop(15, 11), {"MOX5000", "MOX5130", "MOX5111"}},
+          {"a 10 and v 19", drop(10, 19), {"MOX5000", "MOX5135", "MOX5111"}},
+          {"a -10 and v 11: no rule", drop(-10, 11), {"MOX5000"}},
+          {"a drop with GM 80", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 80; }, {"MOX5000", "MOX5110", "MOX5111"}},
+          {"a drop with GM 79", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 79; }, {"MOX5000", "MOX5110"}},
+          {"no drop, GM 79", [](S& s) { s.GM = 79; }, {"MOX5000", "MOX5105", "MOX5106"}},
+          {"no drop, GM 70", [](S& s) { s.GM = 70; }, {"MOX5000", "MOX5105", "MOX5106"}},
+          {"no drop, GM 69", [](S& s) { s.GM = 69; }, {"MOX5000", "MOX5105", "MOX5107"}},
+          {"auditory drop, recognition 17 above AD",
+           [](S& s) { s.AD = 88, s.ARD = 105; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5150"}},
+          {"auditory drop, recognition 26 above AD",
+           [](S& s) { s.AD = 88, s.ARD = 114; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5150"}},
+          {"auditory drop, recognition 27 above AD",
+           [](S& s) { s.AD = 88, s.ARD = 115; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5155"}},
+          {"a drop with GM missing", [](S& s) { s.AD = 88, Missing(s, GM); }, {"MOX5000", "MOX5120"}},
+          {"VD missing", [](S& s) { Missing(s, VD); }, {"MOX5000"}},
+      });
 }
 
 TEST(MoxRules, Retrieval) {
@@ -276,9 +309,8 @@ TEST(MoxRules, Retrieval) {
     double d;  // ARD - AD
     const char* key;
   };
-  const RetrievalCase cases[] = {{-20, "MOX6010"}, {-19, "MOX6005"}, {-8, "MOX6005"}, {-7, "MOX6015"},
-                                 {7, "MOX6015"},   {8, "MOX6020"},   {15, "MOX6020"}, {16, "MOX6025"},
-                                 {24, "MOX6025"},  {25, "MOX6030"}};
+  const RetrievalCase cases[] = {{-20, "MOX6010"}, {-19, "MOX6005"}, {-8, "MOX6005"}, {-7, "MOX6015"}, {7, "MOX6015"},
+                                 {8, "MOX6020"},   {15, "MOX6020"},  {16, "MOX6025"}, {24, "MOX6025"}, {25, "MOX6030"}};
   for (const RetrievalCase& c : cases) {
     S state = AverageMoxState();
     state.ARD = 100 + c.d;
@@ -301,14 +333,15 @@ TEST(MoxRules, TheSectionsInOrderWithTheirBlankLines) {
   RecordingParagraphSink sink;
   MoxInterpretation(state, sink);
   const QString LF = QStringLiteral("\n");
-  EXPECT_EQ(sink.steps(), QStringList({LF, LF, "mox10", "mox30", LF, LF, "mox50",              // working memory
-                                       LF, LF, "mox200", LF, LF, "mox240", "MOX2110", LF, LF,  // immediate memory
-                                       "MOX2125", "MOX2190", LF, LF,                            // general memory
-                                       LF, LF, "MOX2200", LF, LF,                               // ability and memory
-                                       "MOX3000", "MOX3040", "MOX3130", LF, LF,                 // learning
-                                       "MOX4000", "MOX4020", LF, LF,                            // modality
-                                       "MOX5000", "MOX5105", LF, LF,                            // retention
-                                       "MOX6000", "MOX6015"}));                                 // retrieval
+  EXPECT_EQ(sink.steps(),
+            QStringList({LF,        LF,        "mox10",   "mox30", LF, LF,       "mox50",            // working memory
+                         LF,        LF,        "mox200",  LF,      LF, "mox240", "MOX2110", LF, LF,  // immediate memory
+                         "MOX2125", "MOX2190", LF,        LF,                                        // general memory
+                         LF,        LF,        "MOX2200", LF,      LF,  // ability and memory
+                         "MOX3000", "MOX3040", "MOX3130", LF,      LF,  // learning
+                         "MOX4000", "MOX4020", LF,        LF,           // modality
+                         "MOX5000", "MOX5105", LF,        LF,           // retention
+                         "MOX6000", "MOX6015"}));                       // retrieval
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using enum MoxValue;
 // library's order.
 constexpr MoxValue kIndexes[] = {AI, VI, IMM, AD, VD, ARD, GM, WM};
 constexpr MoxValue kSubtests[] = {LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec};
-QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval, &S::IMMInterval, &S::ADInterval,
-                                   &S::VDInterval, &S::ARDInterval, &S::GMInterval, &S::WMInterval};
+QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval,  &S::IMMInterval, &S::ADInterval,
+                                  &S::VDInterval, &S::ARDInterval, &S::GMInterval,  &S::WMInterval};
 
 // The ability compared with memory, by the option: its name, the ZANT-III
 // composite that gives its score and the library's ability of the critical values.
@@ -43,7 +43,9 @@ void SetFromText(S& state, MoxValue value, const QString& text) {
 }
 
 // A critical value of the library, or missing at -999.
-void SetCritical(S& state, MoxValue value, double number) { SetMoxValue(state, value, number, number != kMissingNumber); }
+void SetCritical(S& state, MoxValue value, double number) {
+  SetMoxValue(state, value, number, number != kMissingNumber);
+}
 
 // The subtest-pair critical values: primary subtests a and b.
 struct SubtestPair {
@@ -52,7 +54,7 @@ struct SubtestPair {
   int b;
 };
 constexpr SubtestPair kSubtestPairs[] = {
-    {CritSSLNS, 5, 4},         {CritLM1VPA1, 0, 2},   {CritFaces1FamPic1, 1, 3}, {CritLM2VPA2, 6, 8},
+    {CritSSLNS, 5, 4},         {CritLM1VPA1, 0, 2},    {CritFaces1FamPic1, 1, 3}, {CritLM2VPA2, 6, 8},
     {CritFaces2FamPic2, 7, 9}, {CritAudRecLM2, 10, 6}, {CritAudRecVPA2, 10, 8},
 };
 
@@ -110,8 +112,9 @@ void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& s
   const int ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup"));
   const int method = PredictedMethod(state) ? 1 : 0;
   for (const MemoryIndex& memory : kMemoryIndexes) {
-    SetCritical(state, memory.critical,
-                scores.number("GetMoxNormPredSimpDiffSig", {ability, memory.index, ageGroup, options.moxMemAbility, method}));
+    SetCritical(
+        state, memory.critical,
+        scores.number("GetMoxNormPredSimpDiffSig", {ability, memory.index, ageGroup, options.moxMemAbility, method}));
   }
   SetCritical(state, CritAIVI, scores.number("GetMoxNormPrimaryIndexDiff", {0, ageGroup, options.moxIndexTestDiff}));
   SetCritical(state, CritADVD, scores.number("GetMoxNormPrimaryIndexDiff", {4, ageGroup, options.moxIndexTestDiff}));
@@ -137,9 +140,8 @@ void SetMoxClasses(const NarrativeWriters& writers, MoxNarrativeState& state) {
     const char* placeholder;
   };
   const ClassOf kClasses[] = {
-      {AI, &S::ClassAI, "NO_AI_CLASS"},    {VI, &S::ClassVI, "NO_VI_CLASS"},
-      {AD, &S::ClassAD, "NO_AD_CLASS"},    {VD, &S::ClassVD, "NO_VD_CLASS"},
-      {ARD, &S::ClassARD, "NO_ARD_CLASS"}, {GM, &S::ClassGM, "NO_GM_CLASS"},
+      {AI, &S::ClassAI, "NO_AI_CLASS"}, {VI, &S::ClassVI, "NO_VI_CLASS"},    {AD, &S::ClassAD, "NO_AD_CLASS"},
+      {VD, &S::ClassVD, "NO_VD_CLASS"}, {ARD, &S::ClassARD, "NO_ARD_CLASS"}, {GM, &S::ClassGM, "NO_GM_CLASS"},
   };
   for (const ClassOf& entry : kClasses) {
     state.*entry.text = state.has(entry.index)

@@ -1,9 +1,10 @@
 // Reading the MOX-III state: options, ability, critical values, base-rate
 // bands and class texts, and what a score the library does not give becomes.
 
+#include "mox_state_reader.h"
+
 #include <gtest/gtest.h>
 
-#include "mox_state_reader.h"
 #include "mox_values.h"
 #include "table_score_source.h"
 #include "token_value.h"
@@ -36,7 +37,8 @@ TEST_F(MoxStateReaderTest, SignificanceLevelAndMethodWordFollowTheOptions) {
     const char* method;
     double critical;
   };
-  const Case cases[] = {{0, false, ".01", "PRED", 12.3}, {0, true, ".01", "SIMP", 14.1}, {1, false, ".05", "PRED", 9.4}};
+  const Case cases[] = {
+      {0, false, ".01", "PRED", 12.3}, {0, true, ".01", "SIMP", 14.1}, {1, false, ".05", "PRED", 9.4}};
   for (const Case& c : cases) {
     options.moxMemAbility = c.memAbility;
     options.memoryMethod = c.simpleMethod;
@@ -108,7 +110,9 @@ TEST_F(MoxStateReaderTest, EmptyScoresAndMissingCriticalValuesAreMarkedMissing) 
 
 TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrArePlaceholders) {
   NarrativeWriters writers;
-  writers.compositeClassification = [](int score) { return score >= 110 ? QString("High Average") : QString("Average"); };
+  writers.compositeClassification = [](int score) {
+    return score >= 110 ? QString("High Average") : QString("Average");
+  };
   scores.setText("GetMoxPrimaryIndex", {0}, "112").setText("GetMoxPrimaryIndex", {6}, "95");
   ReadMoxScores(sources(), state);
   SetMoxClasses(writers, state);

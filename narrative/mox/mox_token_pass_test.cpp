@@ -1,9 +1,10 @@
 // The MOX-III token pass on a plain text.
 
+#include "mox_token_pass.h"
+
 #include <gtest/gtest.h>
 
 #include "mox_test_fixtures.h"
-#include "mox_token_pass.h"
 #include "mox_values.h"
 #include "plain_token_target.h"
 #include "table_score_source.h"
@@ -41,8 +42,9 @@ TEST(MoxTokenPass, ValuesOfTheState) {
   mox.ClassAI = "High Average";
   mox.BaseRateAIgtVI = 13;
   mox.BaseRateARDgtAD = -1;
-  EXPECT_EQ(Replaced(mox, "@AUDIMMSS (@AI_Class) @AUDDELRECSS @AUDDELSS; @SIGLEV; @STLRNCOM; @IQ_WM_baserate; "
-                          "@AI_GT_VI_BR; @ARD_GT_AD_BR"),
+  EXPECT_EQ(Replaced(mox,
+                     "@AUDIMMSS (@AI_Class) @AUDDELRECSS @AUDDELSS; @SIGLEV; @STLRNCOM; @IQ_WM_baserate; "
+                     "@AI_GT_VI_BR; @ARD_GT_AD_BR"),
             "112 (High Average) 95 101; .05; 84; 1-2; 13; -1");
 }
 
@@ -50,8 +52,9 @@ TEST(MoxTokenPass, TheAlwaysEmptyTokensAndScoresTheLibraryDidNotGive) {
   MoxNarrativeState mox = AverageMoxState();
   SetMoxValue(mox, MoxValue::AudRec, 0, false);
   SetMoxValue(mox, MoxValue::LSPercentile, 0, false);
-  EXPECT_EQ(Replaced(mox, "[@AI_GR_VI_BR_Class@VI_GR_AI_BR_Class@AD_GR_VD_BR_Class@VD_GR_AD_BR_Class"
-                          "@ARD_GR_VD_BR_Class] [@AUDRECSS] [@LRNCOM] [@FAMP2SS]"),
+  EXPECT_EQ(Replaced(mox,
+                     "[@AI_GR_VI_BR_Class@VI_GR_AI_BR_Class@AD_GR_VD_BR_Class@VD_GR_AD_BR_Class"
+                     "@ARD_GR_VD_BR_Class] [@AUDRECSS] [@LRNCOM] [@FAMP2SS]"),
             "[] [] [] [10]");
 }
 

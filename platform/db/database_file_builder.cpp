@@ -23,3 +23,14 @@ std::filesystem::path BuildDatabaseBeside(const std::filesystem::path& target,
   }
   return building;
 }
+
+void ReplaceDatabaseFile(const std::filesystem::path& target, const std::function<void(Database&)>& fill) {
+  const std::filesystem::path building = BuildDatabaseBeside(target, fill);
+  try {
+    std::filesystem::rename(building, target);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(building, ignored);
+    throw;
+  }
+}

@@ -12,3 +12,8 @@ class Database;
 // removed and the failure thrown on. Returns the new file's path.
 std::filesystem::path BuildDatabaseBeside(const std::filesystem::path& target,
                                           const std::function<void(Database&)>& fill);
+
+// Makes the database `target` afresh with BuildDatabaseBeside and puts it in
+// the target's place in one step, replacing any older file. On any failure
+// the target stays as it was and no new file is left.
+void ReplaceDatabaseFile(const std::filesystem::path& target, const std::function<void(Database&)>& fill);

@@ -6,7 +6,7 @@
 #include "mox_base_rate_layout.h"
 
 void WriteBaseRateDatabase(const std::filesystem::path& schemaScript, const std::filesystem::path& target) {
-  const std::filesystem::path building = BuildDatabaseBeside(target, [&](Database& db) {
+  ReplaceDatabaseFile(target, [&](Database& db) {
     db.runScriptFile(schemaScript);
     for (const BaseRateTable& table : kBaseRateTables) {
       TableRecordset rows = db.openTable(table.name);
@@ -21,11 +21,4 @@ void WriteBaseRateDatabase(const std::filesystem::path& schemaScript, const std:
       }
     }
   });
-  try {
-    std::filesystem::rename(building, target);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(building, ignored);
-    throw;
-  }
 }

@@ -7,7 +7,7 @@
 
 void WriteParagraphDatabase(const std::vector<ParagraphEntry>& entries, const std::filesystem::path& schemaScript,
                             const std::filesystem::path& target) {
-  const std::filesystem::path building = BuildDatabaseBeside(target, [&](Database& db) {
+  ReplaceDatabaseFile(target, [&](Database& db) {
     db.runScriptFile(schemaScript);
     for (const ParagraphEntry& entry : entries) {
       TableRecordset table = db.openTable(TableName(entry.table).toStdString());
@@ -17,13 +17,6 @@ void WriteParagraphDatabase(const std::vector<ParagraphEntry>& entries, const st
       table.update();
     }
   });
-  try {
-    std::filesystem::rename(building, target);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(building, ignored);
-    throw;
-  }
 }
 
 void BuildParagraphDatabase(const std::filesystem::path& folder, const std::filesystem::path& schemaScript,
