@@ -54,6 +54,7 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
       }
     }
   }
+  sink.addBlankLines();
 }
 
 QStringList AbilityMemoryRuleKeys() {

@@ -14,8 +14,9 @@
 // (not determined).
 void SetAbilityMemoryStates(MoxNarrativeState& state);
 
-// With an ability score above 0: each pair's trace label, and the paragraph of
-// the pair that holds; a state of 0 writes none.
+// With an ability score above 0: each pair's trace label, the paragraph of the
+// pair that holds (a state of 0 writes none) and a blank line; nothing without
+// an ability score.
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink);
 
 // The nine keys, in rule order.

@@ -33,7 +33,6 @@ void MoxInterpretation(MoxNarrativeState& state, ParagraphSink& sink) {
   SetAbilityMemoryStates(state);
   sink.addBlankLines();
   WriteAbilityMemoryRules(state, sink);
-  sink.addBlankLines();
   for (const std::vector<MoxStep>* section : SectionsAfterStates()) RunMoxSteps(*section, state, sink);
 }
 

@@ -89,8 +89,8 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
     EXPECT_FALSE(text.contains('@')) << code << ": " << text.toStdString();
     EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
     // The auditory immediate index above the visual one, its base rate from R15.
-    EXPECT_TRUE(text.contains("Auditory Immediate index of 112")) << text.toStdString();
-    EXPECT_TRUE(text.contains("in this direction is 115 percent")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
+    EXPECT_TRUE(text.contains("found in about 115 percent")) << text.toStdString();
     EXPECT_TRUE(text.contains("confidence interval 88-102")) << text.toStdString();
   }
 }

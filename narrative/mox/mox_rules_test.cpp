@@ -328,20 +328,30 @@ TEST(MoxRules, ARuleThatReadsAValueItDoesNotListIsAFaultOfTheTable) {
 }
 
 TEST(MoxRules, TheSectionsInOrderWithTheirBlankLines) {
+  const QString LF = QStringLiteral("\n");
   S state = AverageMoxState();
   state.AbilityScore = 100;
   RecordingParagraphSink sink;
   MoxInterpretation(state, sink);
-  const QString LF = QStringLiteral("\n");
-  EXPECT_EQ(sink.steps(),
-            QStringList({LF,        LF,        "mox10",   "mox30", LF, LF,       "mox50",            // working memory
-                         LF,        LF,        "mox200",  LF,      LF, "mox240", "MOX2110", LF, LF,  // immediate memory
-                         "MOX2125", "MOX2190", LF,        LF,                                        // general memory
-                         LF,        LF,        "MOX2200", LF,      LF,  // ability and memory
-                         "MOX3000", "MOX3040", "MOX3130", LF,      LF,  // learning
-                         "MOX4000", "MOX4020", LF,        LF,           // modality
-                         "MOX5000", "MOX5105", LF,        LF,           // retention
-                         "MOX6000", "MOX6015"}));                       // retrieval
+  // clang-format off
+  EXPECT_EQ(sink.steps(), QStringList({
+      LF, LF, "mox10", "mox30", LF, LF, "mox50",                   // working memory
+      LF, LF, "mox200", LF, LF, "mox240", "MOX2110",               // immediate memory
+      LF, LF, "MOX2125", "MOX2190",                                // general memory
+      LF, LF, LF, LF, "MOX2200", LF, LF,                           // the states, the ability against memory
+      "MOX3000", "MOX3040", "MOX3130", LF, LF,                     // learning
+      "MOX4000", "MOX4020", LF, LF,                                // modality-specific memory
+      "MOX5000", "MOX5105", LF, LF,                                // retention
+      "MOX6000", "MOX6015"}));                                     // retrieval
+  // clang-format on
+
+  // Without an ability score the ability's rules and their blank line are left out.
+  sink.clear();
+  state.AbilityScore = 0;
+  MoxInterpretation(state, sink);
+  const QStringList steps = sink.steps();
+  const qsizetype general = steps.indexOf("MOX2190");
+  EXPECT_EQ(steps.mid(general, 6), QStringList({"MOX2190", LF, LF, LF, LF, "MOX3000"}));
 }
 
 }  // namespace
