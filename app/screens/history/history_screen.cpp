@@ -72,8 +72,10 @@ void HistoryScreen::activated() {
   readStoredRow();
 }
 
+bool HistoryScreen::saveDue() const { return changed_ && !IsNewCase() && !readFailed_; }
+
 bool HistoryScreen::saveChanges() {
-  if (!changed_ || IsNewCase() || readFailed_) return false;
+  if (!saveDue()) return false;
   return SaveBackGroundData(*this, QLatin1String(table().name));
 }
 
@@ -85,6 +87,11 @@ void HistoryScreen::unloaded() {
   if (saveChanges()) changed_ = false;
 }
 
-void HistoryScreen::save() {
-  if (saveChanges() && !spec_.changedOnEveryVisit) changed_ = false;
+void HistoryScreen::save() { store(); }
+
+bool HistoryScreen::store() {
+  if (!saveDue()) return true;
+  const bool saved = saveChanges();
+  if (saved && !spec_.changedOnEveryVisit) changed_ = false;
+  return saved;
 }

@@ -54,6 +54,9 @@ class HistoryScreen : public DataScreen {
   void deactivated() override;
   void unloaded() override;
   void save() override;
+  // As save(), and false when a save that was due failed, so a command that
+  // must not run on unsaved answers (the export) stops.
+  bool store() override;
 
   QPushButton* cmdBack;
   QPushButton* cmdNext;
@@ -65,7 +68,10 @@ class HistoryScreen : public DataScreen {
   virtual void afterRead() {}
 
  private:
-  // Saves when the flag is set, the case is stored and the last read succeeded.
+  // Whether a save is due: the flag is set, the case is stored and the last
+  // read succeeded (a screen whose read failed never writes over the row).
+  bool saveDue() const;
+  // Saves when a save is due; true when it was due and succeeded.
   bool saveChanges();
   void setReadFailed(bool failed);
 

@@ -100,6 +100,20 @@ TEST_F(HistoryScreenTest, AFailedSaveKeepsTheFlagAndTheNextLeaveTriesAgain) {
   EXPECT_EQ(stored(HistoryTableId::Referral).text("RefSource"), "neighbour");
 }
 
+TEST_F(HistoryScreenTest, StoreAnswersWhetherTheAnswersAreStored) {
+  show(4);
+  show(5);  // the row exists now
+  PlainHistoryScreen* referral = show(4);
+  db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblReferral BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  referral->control<QLineEdit>("txtRefSource")->setText("neighbour");
+  EXPECT_FALSE(referral->store());
+  EXPECT_TRUE(referral->changed());
+
+  db().execute("DROP TRIGGER refuse");
+  EXPECT_TRUE(referral->store());
+  EXPECT_EQ(stored(HistoryTableId::Referral).text("RefSource"), "neighbour");
+}
+
 TEST_F(HistoryScreenTest, AFailedReadKeepsTheStoredRowAndTheScreenOutOfUseUntilAReadSucceeds) {
   HistoryRow row(HistoryTableOf(HistoryTableId::Personal));
   row.setValue("MartialStatus", 1);

@@ -90,8 +90,11 @@ void RecommendationsScreen::deactivated() { save(); }
 
 void RecommendationsScreen::unloaded() { save(); }
 
-void RecommendationsScreen::save() {
-  if (pendingSave_) saveLists();
+void RecommendationsScreen::save() { store(); }
+
+bool RecommendationsScreen::store() {
+  if (!pendingSave_ || IsNewCase()) return true;
+  return saveLists();
 }
 
 bool RecommendationsScreen::saveLists() {

@@ -30,6 +30,8 @@ class RecommendationsScreen : public DataScreen {
   void unloaded() override;
   // Writes the ticks when the pending-save flag is set; success clears it.
   void save() override;
+  // As save(), and false when a due write failed.
+  bool store() override;
 
   // Writes the ticks as shown, whatever the flag; success clears the flag.
   // The report command runs it, since the reports read the stored row.

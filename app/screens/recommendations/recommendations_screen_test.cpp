@@ -108,6 +108,21 @@ TEST_F(RecommendationsScreenTest, AFailedSaveTellsAndTriesAgainOnTheNextLeave) {
   EXPECT_EQ(storedMasks(), Ticks(0, 0b11));
 }
 
+TEST_F(RecommendationsScreenTest, StoreAnswersWhetherTheTicksAreStored) {
+  RecommendationsScreen* screen = show();
+  screen->list(0)->setSelected(0, true);
+  Screens().show(0);  // the first save adds the row
+  show();
+  refuseWrites();
+  screen->list(0)->setSelected(1, true);
+  EXPECT_FALSE(screen->store());
+  EXPECT_TRUE(screen->pendingSave());
+
+  db().execute("DROP TRIGGER refuse");
+  EXPECT_TRUE(screen->store());
+  EXPECT_EQ(storedMasks(), Ticks(0, 0b11));
+}
+
 TEST_F(RecommendationsScreenTest, LoadedWithoutBeingShownItHoldsTheStoredTicksAndWritesNothing) {
   ASSERT_TRUE(RecommendationsData_Save(Ticks(13, 0b100001)));
   auto* screen = qobject_cast<RecommendationsScreen*>(Screens().load(10));
