@@ -158,6 +158,7 @@ TEST_F(CaseHistoryPhrasesTest, ACaseNeverVisitedGivesTheScreensDesignValues) {
 TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
   gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
   BuildFixtureParagraphDatabase(folder.path());
+  BuildFixtureBaseRates(folder.path());
   ForgetReportBuilders();
   RegisterNarrativeReports();
   gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretive, .zant = true, .mox = true};
