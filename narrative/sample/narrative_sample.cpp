@@ -4,8 +4,10 @@
 //
 //   narrative_sample <output.pdf> [code] [t]     code 2, 4 or 7 (default 7); "t" for trace mode
 //
-// The battery interpretations are stood in for: only the frame's paragraphs,
-// the introduction's headings and the summary are written.
+// The MOX-III interpretation runs as in the program. The ZANT-III
+// interpretation and the introduction writers are stood in for: the ZANT-III
+// part is left out, the introduction shows only its headings, and the summary
+// reads the ZANT-III scores the sample case sets.
 
 #include <QApplication>
 #include <QPrinter>
