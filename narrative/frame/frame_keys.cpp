@@ -24,6 +24,8 @@ std::vector<FrameParagraph> FrameParagraphs() {
   for (const char* key : {"sum150", "sum155"}) {
     paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), {kBothInterpretive}});
   }
+  // The recommendations section's opening, written when something is ticked.
+  paragraphs.push_back({ParagraphTable::Recommend, QStringLiteral("REC000"), interpretive});
   for (int immediate = 1; immediate <= 3; ++immediate) {
     for (int general = 1; general <= 3; ++general) {
       paragraphs.push_back({ParagraphTable::Summary, AbilityMemoryKey(immediate, general), {kBothInterpretive}});

@@ -32,7 +32,7 @@ struct FrameParagraph {
 };
 
 // Every paragraph the frame itself can append (headings, the introduction's
-// three headings, the summary, its closing paragraph "SUM135"). The
-// paragraphs that open the battery parts and the recommendations belong to
-// the work that writes those parts.
+// three headings, the summary, its closing paragraph "SUM135", the
+// recommendations' opening "REC000"). The paragraphs that open the battery
+// parts belong to the work that writes those parts.
 std::vector<FrameParagraph> FrameParagraphs();
