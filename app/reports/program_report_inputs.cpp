@@ -50,8 +50,7 @@ ReportInputs ProgramReportInputs(const ScoreSource& scores, Prompter& prompter, 
   inputs.pageSize = pageSize;
   inputs.texts = {.productName = kProductName, .makerLine = ReportMakerLine(), .noticeLines = {ReportReproductionNotice(), ReportRightsLine()}};
   inputs.zantRawScoreFrames = RawScoreFramesOf(ZantScoreFrames());
-  std::vector<ScoreFrame> moxFrames = MoxScoreFrames1();
-  moxFrames.insert(moxFrames.end(), MoxScoreFrames2().begin(), MoxScoreFrames2().end());
-  inputs.moxRawScoreFrames = RawScoreFramesOf(moxFrames);
+  inputs.moxRawScoreFrames1 = RawScoreFramesOf(MoxScoreFrames1());
+  inputs.moxRawScoreFrames2 = RawScoreFramesOf(MoxScoreFrames2());
   return inputs;
 }

@@ -7,9 +7,11 @@
 
 #include "flow_document.h"
 #include "library/library_score_source.h"
+#include "mox_sections.h"
 #include "options/option_set.h"
 #include "pdf_text.h"
 #include "program/globals.h"
+#include "recorded_report.h"
 #include "reports/program_report_inputs.h"
 #include "report_page.h"
 #include "shell/program_texts.h"
@@ -45,6 +47,53 @@ TEST_F(StatisticalReportProgramTest, TheRawScorePagesAreLabelledByTheScreens) {
   EXPECT_EQ(frames[7].labels[2].text, QStringLiteral("Forward (0, 2 to 9)"));
 }
 
+TEST_F(StatisticalReportProgramTest, TheMoxRawScorePagesFollowTheTwoScreens) {
+  // Detail scores per frame, as the screens lay them out; the designs of
+  // Visual Reproduction I are entered under section 17.
+  const struct {
+    const std::vector<ScoreFrame>& (*screen)();
+    std::vector<int> perFrame;
+  } screens[] = {{MoxScoreFrames1, {1, 6, 1, 4, 1, 6, 0, 1, 2, 1}}, {MoxScoreFrames2, {2, 5, 1, 2, 1, 2, 17}}};
+  int next = 0;
+  for (const auto& s : screens) {
+    std::vector<int> counts;
+    for (const RawScoreFrame& frame : RawScoreFramesOf(s.screen())) {
+      counts.push_back(static_cast<int>(frame.labels.size()));
+      for (const RawScoreLabel& label : frame.labels) EXPECT_EQ(label.slot, next++) << "detail scores run on";
+    }
+    EXPECT_EQ(counts, s.perFrame);
+  }
+  EXPECT_EQ(next, 53);
+  const std::vector<RawScoreFrame> second = RawScoreFramesOf(MoxScoreFrames2());
+  const std::vector<RawScoreLabel>& designs = second.back().labels;
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(designs[static_cast<std::size_t>(2 + 5 * run)].text, QStringLiteral("Design A (0 to 10)")) << run;
+    EXPECT_EQ(designs[static_cast<std::size_t>(6 + 5 * run)].text, QStringLiteral("Design E (0 to 32)")) << run;
+  }
+
+  // Page 1: 10 frame rows, 23 detail rows and the pointer to section 17;
+  // page 2: 7 frame rows, 30 detail rows and the three sub-headings.
+  RecordedReport recorded;
+  recorded.fake.inputs.moxRawScoreFrames1 = RawScoreFramesOf(MoxScoreFrames1());
+  recorded.fake.inputs.moxRawScoreFrames2 = second;
+  const auto rowsOf = [&](void (*page)(ReportContext&)) {
+    recorded.doc.clearCalls();
+    page(recorded.report);
+    QStringList rows = recorded.bodyRows();
+    rows.removeLast();  // the closing row
+    return rows;
+  };
+  const QStringList first = rowsOf(ReportMoxDataTablePart1);
+  EXPECT_EQ(first.size(), 10 + 23 + 1);
+  EXPECT_EQ(first.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 10);
+  EXPECT_EQ(first.value(18), QStringLiteral("6. Word Lists I (Optional) | ;"));
+  EXPECT_TRUE(first.contains(QStringLiteral("      See section 17| ;")));
+  const QStringList page2 = rowsOf(ReportMoxDataTablePart2);
+  EXPECT_EQ(page2.size(), 7 + 30 + 3);
+  EXPECT_EQ(page2.filter(QRegularExpression(QStringLiteral("^\\d+\\. "))).size(), 7);
+  EXPECT_EQ(page2.mid(page2.size() - 18, 2), (QStringList{"Immediate| ;", "      Design A (0 to 10)|8          ;"}));
+}
+
 TEST_F(StatisticalReportProgramTest, InputsFollowTheOptionsAndTheAgeLabelsRule) {
   EnterSampleZantClient();
   gOptions.reportHeadOptions = {1, 0, 0};
@@ -65,7 +114,8 @@ TEST_F(StatisticalReportProgramTest, InputsFollowTheOptionsAndTheAgeLabelsRule) 
   EXPECT_EQ(in.options.zantSections, (std::array<int, 11>{1, 0, 1}));
   EXPECT_EQ(in.today(), QDate::currentDate());
   EXPECT_EQ(in.texts.productName, QStringLiteral("ZANT-III-MOX-III Writer"));
-  EXPECT_EQ(in.moxRawScoreFrames.size(), MoxScoreFrames1().size() + MoxScoreFrames2().size());
+  EXPECT_EQ(in.moxRawScoreFrames1.size(), MoxScoreFrames1().size());
+  EXPECT_EQ(in.moxRawScoreFrames2.size(), MoxScoreFrames2().size());
 }
 
 TEST_F(StatisticalReportProgramTest, EachNoticeLineFitsOneLineAtEightPoints) {

@@ -1,6 +1,7 @@
 #include "report_context.h"
 
 #include "prompter.h"
+#include "report_dates.h"
 
 void ReportContext::warn(const QString& description, const QString& where) const {
   if (inputs.prompter != nullptr) inputs.prompter->tell(description + where, MessageIcon::Warning);
@@ -16,4 +17,8 @@ double ReportContext::number(const QString& where, std::string_view getter, std:
   double result = kMissingNumber;
   step(where, [&] { result = scores().number(getter, args); });
   return result;
+}
+
+QString ReportContext::date(const QString& where, std::string_view getter) {
+  return FormatDateByOption(PadDateString(text(where, getter)), options().dateFormat);
 }

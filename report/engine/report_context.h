@@ -53,4 +53,7 @@ class ReportContext {
   QString text(const QString& where, std::string_view getter, std::vector<int> args = {});
   // A number getter's result; -999 after a failure, which is warned of.
   double number(const QString& where, std::string_view getter, std::vector<int> args = {});
+  // A date getter's result as the report prints dates: padded to
+  // "mm/dd/yyyy", then in the date format of the options.
+  QString date(const QString& where, std::string_view getter);
 };

@@ -22,11 +22,6 @@ QString Title(int kind) {
   }
 }
 
-// A library date text as the report shows dates.
-QString ReportDate(ReportContext& report, const char* getter) {
-  return FormatDateByOption(PadDateString(report.text(kWhere, getter)), report.options().dateFormat);
-}
-
 void PrintTitle(ReportContext& report, int kind) {
   PrintDocument& doc = report.doc;
   doc.printParagraph(QString());
@@ -70,7 +65,7 @@ void ReportHeading(ReportContext& report, int kind) {
     if (kind == kMoxOnly) doc.printParagraph(QStringLiteral("AGE: ") + report.inputs.moxAgeCaption);
   });
   report.step(kWhere, [&] {
-    doc.printParagraph(QStringLiteral("DATE OF BIRTH: ") + ReportDate(report, "GetCaseDateOfBirth"));
+    doc.printParagraph(QStringLiteral("DATE OF BIRTH: ") + report.date(kWhere, "GetCaseDateOfBirth"));
   });
   report.step(kWhere, [&] { doc.printParagraph(QStringLiteral("SEX: ") + report.text(kWhere, "GetCaseSex")); });
   report.step(kWhere, [&] { doc.printParagraph(QStringLiteral("ID: ") + report.text(kWhere, "GetCaseID")); });
@@ -111,8 +106,8 @@ void ReportHeading(ReportContext& report, int kind) {
     const double width = doc.measureText(label).width;
     doc.setFontBold(false);
 
-    const QString zantDate = ReportDate(report, "GetZantDateOfTest");
-    const QString moxDate = ReportDate(report, "GetMoxDateOfTest");
+    const QString zantDate = report.date(kWhere, "GetZantDateOfTest");
+    const QString moxDate = report.date(kWhere, "GetMoxDateOfTest");
     QStringList lines;
     switch (kind) {
       case kBothOtherAges:

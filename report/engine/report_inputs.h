@@ -61,7 +61,9 @@ struct ReportInputs {
   std::function<QDate()> today;  // the report date
   printdoc::PageSize pageSize = printdoc::PageSize::letter();
   ReportTexts texts;
-  // The raw-score screens' captions, which label the raw-score pages.
+  // The raw-score screens' captions, which label the raw-score pages: the
+  // ZANT-III screen, and the first and second MOX-III screens (one page each).
   std::vector<RawScoreFrame> zantRawScoreFrames;
-  std::vector<RawScoreFrame> moxRawScoreFrames;
+  std::vector<RawScoreFrame> moxRawScoreFrames1;
+  std::vector<RawScoreFrame> moxRawScoreFrames2;
 };

@@ -37,7 +37,8 @@ void DrawRuledRows(ReportContext& report, const ReportTable& table, double rowSp
   report.step(where, [&] { doc.setTableBorder(kBorderBodyRows); });
   for (qsizetype i = 1; i <= table.rows.size(); ++i) {
     report.step(where, [&] {
-      const bool gray = i % 2 == 0 && report.options().grayBars;
+      const bool shaded = table.groupRows.empty() ? i % 2 == 0 : table.groupRows.at(static_cast<std::size_t>(i - 1));
+      const bool gray = shaded && report.options().grayBars;
       doc.addTableRows(table.bodyFormat, QString(), table.rows[i - 1], std::nullopt,
                        gray ? std::optional<Rgb>(kLightGray) : std::nullopt, true);
     });
@@ -48,8 +49,7 @@ void DrawRuledRows(ReportContext& report, const ReportTable& table, double rowSp
   });
 }
 
-void ReportDrawTable(ReportContext& report, const ReportTable& table) {
-  const QString where = QStringLiteral(" in ReportDrawTable");
+void ReportDrawTable(ReportContext& report, const ReportTable& table, const QString& where) {
   if (table.rows.isEmpty()) return;
   PrintDocument& doc = report.doc;
   report.step(where, [&] {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <vector>
 
 class ReportContext;
 
@@ -28,14 +29,20 @@ struct ReportTable {
   QString headerText;
   QString title;     // "" for none
   QStringList rows;  // body rows in row syntax
+  // Rows (by position in `rows`) that head a group of rows. When set, gray
+  // bars shade these rows alone instead of every second row.
+  std::vector<bool> groupRows = {};
 };
 
 // Draws a table: nothing at all when it has no rows (the room asked for
 // stays); otherwise a new page first when the room asked for
 // (gReportRoomNeeded) does not fit below the current position, two empty
 // paragraphs, the title, and the ruled box of header, body rows (gray on
-// every second row when gray bars are on) and closing row.
-void ReportDrawTable(ReportContext& report, const ReportTable& table);
+// every second row, or on the group rows, when gray bars are on) and closing
+// row. A failed step is warned of with `where` (" in ReportDrawTable" unless
+// the writer draws the table as its own).
+void ReportDrawTable(ReportContext& report, const ReportTable& table,
+                     const QString& where = QStringLiteral(" in ReportDrawTable"));
 
 // The ruled box alone: header row, body rows and closing row, each row padded
 // by `rowSpacing` twips above and below its text.

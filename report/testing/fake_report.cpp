@@ -75,7 +75,152 @@ constexpr std::array<Difference, 7> kDifferences = {{
     {5, 6, "WMI - PSI", "13", ".05*", "19.2%"},
 }};
 
+// The MOX-III detail scores 0 to 52, as entered.
+constexpr std::array<const char*, 53> kDetailScores = {
+    "12", "14", "5",  "11", "5",  "15", "6",  "36", "4",  "5",  "6",  "7",  "40", "6",  "8",  "9",  "10", "5",
+    "8",  "10", "8",  "7",  "28", "9",  "6",  "12", "4",  "10", "5",  "24", "35", "6",  "23", "34", "7",  "21",
+    "38", "6",  "8",  "7",  "12", "25", "22", "6",  "5",  "9",  "20", "17", "10", "10", "17", "32", "30"};
+
+struct MoxSubtest {
+  const char* raw;
+  const char* scaled;
+  const char* reference;
+  const char* sem;
+};
+
+constexpr std::array<MoxSubtest, 11> kMoxSubtests = {{
+    {"40", "11", "10", "1.11"}, {"36", "10", "10", "1.34"}, {"22", "12", "11", "1.22"}, {"40", "9", "9", "1.16"},
+    {"10", "10", "10", "1.30"}, {"15", "9", "9", "1.27"},   {"22", "11", "10", "1.06"}, {"35", "9", "10", "1.42"},
+    {"6", "11", "10", "1.02"},  {"34", "8", "9", "1.18"},   {"47", "11", "11", "1.38"},
+}};
+
+struct MoxIndex {
+  const char* sum;
+  const char* score;
+  const char* interval;
+  const char* rank;
+  const char* classification;
+  const char* sem;
+  // Against the FSIQ of 103: the predicted method, then the simple difference.
+  const char* predicted;
+  const char* predictedDifference;
+  const char* predictedLevel;
+  const char* predictedFrequency;
+  const char* simpleDifference;
+  const char* simpleLevel;
+  const char* simpleFrequency;
+};
+
+constexpr std::array<MoxIndex, 8> kMoxIndexes = {{
+    {"23", "109", "100-116", "73", "Average", "4.24", "102", "-7", "ns", "NA", "-6", "ns", "NA"},
+    {"19", "97", "88-106", "42", "Average", "5.61", "102", "5", "ns", "20-25%", "6", "ns", "20-25%"},
+    {"42", "103", "96-110", "58", "Average", "3.67", "102", "-1", "ns", "NA", "0", "ns", "NA"},
+    {"22", "106", "98-113", "66", "Average", "4.74", "102", "-4", "ns", "NA", "-3", "ns", "NA"},
+    {"17", "91", "83-100", "27", "Average", "5.20", "102", "11", ".01*", "5-10%", "12", ".05", "10-15%"},
+    {"11", "105", "94-114", "63", "Average", "6.18", "102", "-3", "ns", "NA", "-2", "ns", "NA"},
+    {"50", "101", "94-108", "53", "Average", "3.35", "102", "1", "ns", ">25%", "2", "ns", ">25%"},
+    {"19", "97", "89-106", "42", "Average", "4.50", "102", "5", "ns", "20-25%", "6", "ns", "20-25%"},
+}};
+
+// The auditory process scores: raw, scaled and reference-group score.
+constexpr std::array<std::array<const char*, 3>, 6> kAuditoryScores = {{
+    {"25", "12", "11"}, {"4", "11", "10"}, {"4", "10", "10"}, {"3", "9", "9"}, {"69", "10", "10"}, {"86", "11", "11"},
+}};
+
+// The auditory composites: sum and percentile.
+constexpr std::array<std::array<const char*, 2>, 4> kAuditoryComposites = {{
+    {"22", "63"}, {"20", "50"}, {"21", "58"}, {"1", "55"},
+}};
+
+// The supplemental scores: raw, scaled and reference-group score, and their
+// percentiles. Scores 0 and 21 have no scaled score: their stored percentage
+// stands in both percentile columns.
+constexpr std::array<std::array<const char*, 5>, 23> kSupplementalScores = {{
+    {"12", "NA", "NA", "76", "76"}, {"16", "11", "10", "63", "50"}, {"6", "10", "10", "50", "50"},
+    {"33", "11", "11", "63", "63"}, {"4", "10", "9", "50", "37"},   {"1", "10", "10", "50", "50"},
+    {"2", "9", "9", "37", "37"},    {"74", "10", "10", "50", "50"}, {"8", "10", "10", "50", "50"},
+    {"7", "9", "9", "37", "37"},    {"28", "10", "9", "50", "37"},  {"15", "10", "10", "50", "50"},
+    {"9", "11", "10", "63", "50"},  {"97", "11", "11", "63", "63"}, {"85", "10", "10", "50", "50"},
+    {"7", "10", "10", "50", "50"},  {"21", "9", "9", "37", "37"},   {"70", "10", "10", "50", "50"},
+    {"57", "10", "10", "50", "50"}, {"38", "11", "11", "63", "63"}, {"99", "10", "10", "50", "50"},
+    {"6", "NA", "NA", "75", "75"},  {"77", "10", "10", "50", "50"},
+}};
+
+struct IndexDifference {
+  int a;
+  int b;
+  const char* difference;
+  const char* level;
+  const char* frequency;
+};
+
+constexpr std::array<IndexDifference, 8> kIndexDifferences = {{
+    {0, 1, "12", ".05*", "18.4%"}, {0, 3, "3", "ns", "72.0%"},  {1, 4, "6", "ns", "48.1%"}, {3, 5, "1", "ns", "90.3%"},
+    {3, 4, "15", ".05*", "11.7%"}, {2, 6, "2", "ns", "80.5%"}, {2, 7, "6", "ns", "51.2%"}, {6, 7, "4", "ns", "66.9%"},
+}};
+
 }  // namespace
+
+void FillFakeMoxCase(TableScoreSource& scores) {
+  const auto text = [](const char* value) { return QString::fromUtf8(value); };
+  scores.setText("GetMoxDateOfTest", {}, QStringLiteral("6/11/2024"))
+      .setText("GetMoxAge", {}, QStringLiteral("74 years 3 months 4 days"))
+      .setText("GetMoxOption", {1}, QStringLiteral("95%"))
+      .setText("GetMoxOption", {2}, QStringLiteral(".05"))
+      .setText("GetMoxOption", {3}, QStringLiteral(".01"))
+      .setText("GetMoxOption", {4}, QStringLiteral("FSIQ"))
+      .setNumber("GetMoxOptionValue", {4}, 2);
+  for (int detail = 0; detail < static_cast<int>(kDetailScores.size()); ++detail) {
+    scores.setText("GetMoxDetailScore", {detail}, text(kDetailScores[static_cast<std::size_t>(detail)]));
+  }
+  for (int subtest = 0; subtest < static_cast<int>(kMoxSubtests.size()); ++subtest) {
+    const MoxSubtest& s = kMoxSubtests[static_cast<std::size_t>(subtest)];
+    scores.setText("GetMoxPrimaryRawScore", {subtest}, text(s.raw))
+        .setText("GetMoxPrimaryScaledScore", {subtest}, text(s.scaled))
+        .setText("GetMoxPrimaryRefGroup", {subtest}, text(s.reference))
+        .setText("GetMoxPrimarySubtestSem", {subtest}, text(s.sem));
+  }
+  for (int index = 0; index < static_cast<int>(kMoxIndexes.size()); ++index) {
+    const MoxIndex& i = kMoxIndexes[static_cast<std::size_t>(index)];
+    scores.setText("GetMoxPrimaryIndexSum", {index}, text(i.sum))
+        .setText("GetMoxPrimaryIndex", {index}, text(i.score))
+        .setText("GetMoxPrimaryIndexConfInterval", {index}, text(i.interval))
+        .setText("GetMoxPrimaryIndexPercentile", {index}, text(i.rank))
+        .setText("GetMoxPrimaryIndexClassification", {index}, text(i.classification))
+        .setText("GetMoxPrimaryIndexSem", {index}, text(i.sem))
+        .setText("GetMoxPrimaryIndexPredMemPred", {index}, text(i.predicted))
+        .setText("GetMoxPrimaryIndexPredMemDiff", {index}, text(i.predictedDifference))
+        .setText("GetMoxPrimaryIndexPredMemSigLevel", {index}, text(i.predictedLevel))
+        .setText("GetMoxPrimaryIndexPredMemFreq", {index}, text(i.predictedFrequency))
+        .setText("GetMoxPrimaryIndexSimpDiffDiff", {index}, text(i.simpleDifference))
+        .setText("GetMoxPrimaryIndexSimpDiffSigLevel", {index}, text(i.simpleLevel))
+        .setText("GetMoxPrimaryIndexSimpDiffFreq", {index}, text(i.simpleFrequency));
+  }
+  for (int score = 0; score < static_cast<int>(kAuditoryScores.size()); ++score) {
+    const auto& a = kAuditoryScores[static_cast<std::size_t>(score)];
+    scores.setText("GetMoxAuditoryRawScore", {score}, text(a[0]))
+        .setText("GetMoxAuditoryScaledScore", {score}, text(a[1]))
+        .setText("GetMoxAuditoryRefGroup", {score}, text(a[2]));
+  }
+  for (int composite = 0; composite < static_cast<int>(kAuditoryComposites.size()); ++composite) {
+    const auto& c = kAuditoryComposites[static_cast<std::size_t>(composite)];
+    scores.setText("GetMoxAuditoryCompositeSum", {composite}, text(c[0]))
+        .setText("GetMoxAuditoryCompositePercentile", {composite}, text(c[1]));
+  }
+  for (int score = 0; score < static_cast<int>(kSupplementalScores.size()); ++score) {
+    const auto& s = kSupplementalScores[static_cast<std::size_t>(score)];
+    scores.setText("GetMoxSupplementalRawScore", {score}, text(s[0]))
+        .setText("GetMoxSupplementalScaledScore", {score}, text(s[1]))
+        .setText("GetMoxSupplementalRefGroup", {score}, text(s[2]))
+        .setText("GetMoxSupplementalScaledScorePR", {score}, text(s[3]))
+        .setText("GetMoxSupplementalRefGroupPR", {score}, text(s[4]));
+  }
+  for (const IndexDifference& d : kIndexDifferences) {
+    scores.setText("GetMoxPrimaryIndexDiff", {d.a, d.b}, text(d.difference))
+        .setText("GetMoxPrimaryIndexSigLevel", {d.a, d.b}, text(d.level))
+        .setText("GetMoxPrimaryIndexFreq", {d.a, d.b}, text(d.frequency));
+  }
+}
 
 void FillFakeZantCase(TableScoreSource& scores) {
   const std::pair<const char*, const char*> particulars[] = {
@@ -141,8 +286,28 @@ std::vector<RawScoreFrame> FakeZantRawScoreFrames() {
            {{QStringLiteral("Digits Forward Total Score (0 to 16)"), 10}, {QStringLiteral("Forward (0, 2 to 9)"), 18}}}};
 }
 
+std::vector<RawScoreFrame> FakeMoxRawScoreFrames1() {
+  return {{QStringLiteral("2. Logical Memory I"),
+           {{QStringLiteral("Story A - Recall Unit (0 to 25)"), 1}, {QStringLiteral("Story A - Thematic Unit (0 to 7)"), 2}}},
+          {QStringLiteral("7. Visual Reproduction I (Optional) "), {}}};
+}
+
+std::vector<RawScoreFrame> FakeMoxRawScoreFrames2() {
+  const QString designA = QStringLiteral("Design A (0 to 10)");
+  return {{QStringLiteral("17. Visual Reproduction II (Optional)"),
+           {{QStringLiteral("Recognition Total Score (0 to 48)"), 36}, {designA, 38}, {designA, 43}, {designA, 48}}}};
+}
+
+void ChooseBothBatteries(ReportInputs& inputs) {
+  inputs.selection.zant = true;
+  inputs.selection.mox = true;
+  inputs.moxAgeCaption = QStringLiteral("74 years 3 months 4 days");
+  inputs.options.moxSections.fill(1);
+}
+
 FakeReport::FakeReport() {
   FillFakeZantCase(scores);
+  FillFakeMoxCase(scores);
   inputs.scores = &scores;
   inputs.prompter = &prompter;
   inputs.options.reportHeading = 1;
@@ -160,4 +325,6 @@ FakeReport::FakeReport() {
                   .makerLine = QStringLiteral("The Maker"),
                   .noticeLines = {QStringLiteral("First notice line."), QStringLiteral("Second notice line.")}};
   inputs.zantRawScoreFrames = FakeZantRawScoreFrames();
+  inputs.moxRawScoreFrames1 = FakeMoxRawScoreFrames1();
+  inputs.moxRawScoreFrames2 = FakeMoxRawScoreFrames2();
 }

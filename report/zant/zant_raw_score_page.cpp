@@ -2,7 +2,6 @@
 // raw-score screen labels them.
 
 #include "report_context.h"
-#include "report_dates.h"
 #include "report_page.h"
 #include "report_table.h"
 #include "zant_sections.h"
@@ -17,10 +16,6 @@ QString ItemLabel(const RawScoreLabel& label) {
   const bool longestSpan = label.slot == 18 || label.slot == 19;
   return QStringLiteral("      ") + (longestSpan ? QStringLiteral("Longest Digit ") : QString()) +
          label.text.trimmed();
-}
-
-QString ReportDate(ReportContext& report, const char* getter) {
-  return FormatDateByOption(PadDateString(report.text(kWhere, getter)), report.options().dateFormat);
 }
 
 }  // namespace
@@ -46,8 +41,8 @@ void ReportZantDataTable(ReportContext& report) {
        QStringLiteral("Age: ") + report.text(kWhere, "GetZantAge")},
       {QStringLiteral("Examiner: ") + report.text(kWhere, "GetCaseExaminer"),
        QStringLiteral("Sex: ") + report.text(kWhere, "GetCaseSex")},
-      {QStringLiteral("Date Tested: ") + ReportDate(report, "GetZantDateOfTest"),
-       QStringLiteral("Date of Birth: ") + ReportDate(report, "GetCaseDateOfBirth")},
+      {QStringLiteral("Date Tested: ") + report.date(kWhere, "GetZantDateOfTest"),
+       QStringLiteral("Date of Birth: ") + report.date(kWhere, "GetCaseDateOfBirth")},
   };
   bool append = false;
   for (const auto& [left, right] : info) {

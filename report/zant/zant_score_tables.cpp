@@ -12,12 +12,6 @@
 
 namespace {
 
-// The interval column's header follows the confidence option.
-QString IntervalHeader(ReportContext& report, const QString& where) {
-  return report.text(where, "GetZantOption", {4}) == QStringLiteral("95%") ? QStringLiteral("95% Conf. Interval")
-                                                                              : QStringLiteral("90% Conf. Interval");
-}
-
 constexpr ScoreColumn kIqColumns[] = {
     {.getter = "GetZantCompositeName"},
     {.getter = "GetZantCompositeSumScaledScores", .blanks = 4},
@@ -93,7 +87,7 @@ void ReportZantIqScoresTable(ReportContext& report) {
                     .bodyFormat = QStringLiteral("<+1440|>+900|>+900|>+1440|>+900|<+2160;"),
                     .title = QStringLiteral("IQ Scores Summary")};
   report.step(where, [&] {
-    table.headerText = QStringLiteral("Scale|Sum of SS|IQ Score|") + IntervalHeader(report, where) +
+    table.headerText = QStringLiteral("Scale|Sum of SS|IQ Score|") + IntervalHeader(report.text(where, "GetZantOption", {4})) +
                        QStringLiteral("|PR|Qualitative Description;");
   });
   for (int composite : {kVIQ, kPIQ, kFSIQ}) {
@@ -118,7 +112,7 @@ void ReportZantIndexScoresTable(ReportContext& report) {
                     .bodyFormat = QStringLiteral("<+3000|>+900|>+900|>+1530|>+900;"),
                     .title = QStringLiteral("Index Scores Summary")};
   report.step(where, [&] {
-    table.headerText = QStringLiteral(" |Sum of SS|Index Score|") + IntervalHeader(report, where) +
+    table.headerText = QStringLiteral(" |Sum of SS|Index Score|") + IntervalHeader(report.text(where, "GetZantOption", {4})) +
                        QStringLiteral("|PR;");
   });
   for (int composite : {kVCI, kPOI, kWMI, kPSI}) {
