@@ -86,6 +86,9 @@ QStringList TextMeasurer::wrap(const FontSpec& font, const QString& text, double
         }
         qsizetype take = 1;
         while (take < rest.size() && fits(current + rest.left(take + 1))) ++take;
+        // A word that must be cut breaks after its last hyphen that fits ("MOX-" over "III").
+        const qsizetype hyphen = rest.left(take).lastIndexOf(u'-');
+        if (hyphen > 0 && take < rest.size()) take = hyphen + 1;
         current += rest.left(take);
         rest = rest.mid(take);
         if (!rest.isEmpty()) {

@@ -97,6 +97,26 @@ TEST_F(TextMeasurerTest, CutsAWordLongerThanTheLine) {
   for (const QString& line : lines) EXPECT_LE(measurer.width(serif12, line), width + 0.01);
 }
 
+TEST_F(TextMeasurerTest, CutsAHyphenatedWordAfterItsLastHyphenThatFits) {
+  struct Case {
+    const char* text;
+    const char* fits;  // the longest start that fits the line
+    const char* firstLine;
+  };
+  const Case kCases[] = {
+      {"MOX-III", "MOX-I", "MOX-"},
+      {"Let-Num-Seq", "Let-Num-S", "Let-Num-"},
+      {"-Supercalifragilistic", "-Supercal", "-Supercal"},  // a leading hyphen is no place to break
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.text);
+    const double width = measurer.width(serif12, test.fits) + 1;
+    const QStringList lines = measurer.wrap(serif12, test.text, width, width);
+    EXPECT_EQ(lines.value(0), QLatin1String(test.firstLine));
+    EXPECT_EQ(lines.join(QString()), QLatin1String(test.text));
+  }
+}
+
 TEST_F(TextMeasurerTest, FitOneLineCutsTheEnd) {
   EXPECT_EQ(measurer.fitOneLine(serif12, "Jane Doe", 5000), "Jane Doe");
   const QString cut = measurer.fitOneLine(serif12, "Performance IQ", measurer.width(serif12, "Perform") + 1);

@@ -10,21 +10,21 @@ namespace {
 // Labels at explicit places are placed by their left edge.
 constexpr int kLabelAlignment = 0;
 
-void DrawBands(PrintDocument& doc, const std::vector<QRectF>& bands) {
+}  // namespace
+
+void FillGray(PrintDocument& doc, const std::vector<QRectF>& areas) {
   doc.setBrushColor(kLightGray);
   doc.setBrushStyle(kBrushSolid);
   doc.setPenStyle(kPenNone);
-  for (const QRectF& band : bands) doc.drawRectangle(band.left(), band.top(), band.right(), band.bottom());
+  for (const QRectF& area : areas) doc.drawRectangle(area.left(), area.top(), area.right(), area.bottom());
 }
 
-}  // namespace
-
 void ReportGraphBandsComposite(PrintDocument& doc, float left, float top, float width, float height) {
-  DrawBands(doc, CompositeBands({left, top, width, height}));
+  FillGray(doc, CompositeBands({left, top, width, height}));
 }
 
 void ReportGraphBandsScaled(PrintDocument& doc, float left, float top, float width, float height) {
-  DrawBands(doc, ScaledBands({left, top, width, height}));
+  FillGray(doc, ScaledBands({left, top, width, height}));
 }
 
 void DrawGraphBox(PrintDocument& doc, const PlotBox& box) {
@@ -60,3 +60,9 @@ void PrintAt(PrintDocument& doc, float x, float y, const QString& text) {
   doc.setCurrentY(y);
   doc.printParagraph(text);
 }
+
+void PrintCentred(PrintDocument& doc, float centre, float y, const QString& text) {
+  PrintAt(doc, centre - TextWidth(doc, text) / 2, y, text);
+}
+
+float TextWidth(const PrintDocument& doc, const QString& text) { return static_cast<float>(doc.measureText(text).width); }

@@ -15,6 +15,9 @@ class PrintDocument;
 void ReportGraphBandsComposite(printdoc::PrintDocument& doc, float left, float top, float width, float height);
 void ReportGraphBandsScaled(printdoc::PrintDocument& doc, float left, float top, float width, float height);
 
+// Light gray areas without outline; brush and pen stay so.
+void FillGray(printdoc::PrintDocument& doc, const std::vector<QRectF>& areas);
+
 // The plotting box, thin and hollow; the pen is then dotted for grid lines.
 void DrawGraphBox(printdoc::PrintDocument& doc, const PlotBox& box);
 
@@ -29,3 +32,7 @@ void DrawAxisNumbers(printdoc::PrintDocument& doc, const std::vector<AxisLabel>&
 
 // A text printed as a paragraph with its top left corner at (x, y).
 void PrintAt(printdoc::PrintDocument& doc, float x, float y, const QString& text);
+// The same text centred on x.
+void PrintCentred(printdoc::PrintDocument& doc, float centre, float y, const QString& text);
+// A text's width in the current font.
+float TextWidth(const printdoc::PrintDocument& doc, const QString& text);

@@ -3,8 +3,15 @@
 #include <cmath>
 #include <utility>
 
+#include "score_source.h"
+
 float ScoreY(const PlotBox& box, const GraphScale& scale, float score) {
   return box.bottom() - (score - scale.base) * box.height / scale.span + scale.offset;
+}
+
+float PercentileY(const PlotBox& box, float percentile) {
+  const auto n = static_cast<float>(RoundHalfEven(percentile + 4));
+  return box.bottom() - n * box.height / 99 + 250;
 }
 
 ScoreMark MarkFor(const PlotBox& box, const GraphScale& scale, float x, float score, float standardError) {
@@ -42,18 +49,24 @@ std::vector<QRectF> Bands(const PlotBox& box, const GraphScale& scale,
   return bands;
 }
 
-std::vector<AxisLabel> AxisLabels(const PlotBox& box, int first, int step, int count, int twoDigitsBelow,
+std::vector<AxisLabel> AxisLabels(const PlotBox& box, const std::vector<int>& values, int twoBlanksBelow,
                                   float xOffset) {
   std::vector<AxisLabel> labels;
-  for (int n = 1; n <= count; ++n) {
-    const int value = first + (n - 1) * step;
+  const auto count = static_cast<float>(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
     AxisLabel label;
-    label.text = u' ' + QString::number(value) + (value < twoDigitsBelow ? QStringLiteral("  ") : QString());
+    label.text = u' ' + QString::number(values[i]) + (values[i] < twoBlanksBelow ? QStringLiteral("  ") : QString());
     label.x = box.left - xOffset;
-    label.top = box.bottom() - 270 - static_cast<float>(n - 1) * box.height / static_cast<float>(count);
+    label.top = box.bottom() - 270 - static_cast<float>(i) * box.height / count;
     labels.push_back(label);
   }
   return labels;
+}
+
+std::vector<int> Steps(int first, int step, int last) {
+  std::vector<int> values;
+  for (int value = first; value <= last; value += step) values.push_back(value);
+  return values;
 }
 
 }  // namespace
@@ -67,9 +80,16 @@ std::vector<QRectF> ScaledBands(const PlotBox& box) {
   return Bands(box, kScaledBandScale, {{4, 5.8f}, {8, 11.9f}, {14, 15.8f}});
 }
 
-std::vector<AxisLabel> CompositeAxisLabels(const PlotBox& box) { return AxisLabels(box, 45, 5, 23, 100, 500); }
+std::vector<AxisLabel> CompositeAxisLabels(const PlotBox& box) { return AxisLabels(box, Steps(45, 5, 155), 100, 500); }
 
-std::vector<AxisLabel> ScaledAxisLabels(const PlotBox& box) { return AxisLabels(box, 1, 1, 19, 10, 360); }
+std::vector<AxisLabel> ScaledAxisLabels(const PlotBox& box) { return AxisLabels(box, Steps(1, 1, 19), 10, 360); }
+
+std::vector<AxisLabel> PercentileAxisLabels(const PlotBox& box) {
+  std::vector<int> values = Steps(5, 5, 95);
+  values.insert(values.begin(), 1);
+  values.push_back(99);
+  return AxisLabels(box, values, 10, 500);
+}
 
 QString ReportParenthesize(const QString& text) {
   return text.isEmpty() ? QString() : QStringLiteral(" (") + text + u')';

@@ -38,6 +38,10 @@ inline constexpr GraphScale kScaledBandScale{.base = 0, .span = 19, .offset = 20
 
 float ScoreY(const PlotBox& box, const GraphScale& scale, float score);
 
+// The percentile scale of the auditory composites: a percentile p lies at
+// bottom - n x height / 99 + 250, n being p + 4 rounded half to even.
+float PercentileY(const PlotBox& box, float percentile);
+
 // A score's mark: the bar of one standard error either side, its caps and the
 // tick at the score.
 struct ScoreMark {
@@ -66,6 +70,8 @@ struct AxisLabel {
 // label from the bottom has its top at bottom - 270 - (n - 1) x height / count.
 std::vector<AxisLabel> CompositeAxisLabels(const PlotBox& box);
 std::vector<AxisLabel> ScaledAxisLabels(const PlotBox& box);
+// 1, 5, 10, 15 ... 95 and 99 at left - 500, in 21 steps of the height.
+std::vector<AxisLabel> PercentileAxisLabels(const PlotBox& box);
 
 // " (" text ")", or "" for an empty text: a score after a legend line.
 QString ReportParenthesize(const QString& text);

@@ -76,6 +76,31 @@ TEST(GraphGeometry, BandsEndAtTheLinesOf79And109And129) {
   EXPECT_EQ(scaled[0].top(), std::nearbyint(ScoreY(kBox, kScaledBandScale, 5.8f)));
 }
 
+TEST(GraphGeometry, PercentilesLieFourAboveTheirValueRoundedHalfToEven) {
+  const PlotBox box{.left = 3240, .top = 2000, .width = 5760, .height = 5760};
+  const struct {
+    float percentile;
+    float above;  // twips above the bottom
+  } cases[] = {
+      {50, 54 * 5760 / 99.0f - 250},  // about 2892
+      {99, 103 * 5760 / 99.0f - 250},  // about 5743
+      {1, 5 * 5760 / 99.0f - 250},     // about 41
+      {2.5f, 6 * 5760 / 99.0f - 250},  // 6.5 rounds to 6
+      {3.5f, 8 * 5760 / 99.0f - 250},  // 7.5 rounds to 8
+  };
+  for (const auto& c : cases) EXPECT_NEAR(box.bottom() - PercentileY(box, c.percentile), c.above, 0.01) << c.percentile;
+  EXPECT_NEAR(box.bottom() - PercentileY(box, 50), 2892, 0.5);
+
+  const std::vector<AxisLabel> labels = PercentileAxisLabels(box);
+  ASSERT_EQ(labels.size(), 21u);
+  EXPECT_EQ(labels[0].text, QStringLiteral(" 1  "));
+  EXPECT_EQ(labels[1].text, QStringLiteral(" 5  "));
+  EXPECT_EQ(labels[2].text, QStringLiteral(" 10"));
+  EXPECT_EQ(labels[20].text, QStringLiteral(" 99"));
+  EXPECT_FLOAT_EQ(labels[0].x, 2740);
+  EXPECT_FLOAT_EQ(labels[20].top, box.bottom() - 270 - 20 * 5760 / 21.0f);
+}
+
 TEST(GraphGeometry, ReportParenthesize) {
   EXPECT_EQ(ReportParenthesize(QString()), QString());
   EXPECT_EQ(ReportParenthesize(QStringLiteral("108")), QStringLiteral(" (108)"));

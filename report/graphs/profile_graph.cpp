@@ -1,6 +1,6 @@
 #include "profile_graph.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "graph_drawing.h"
 #include "report_context.h"
@@ -8,59 +8,85 @@
 
 using namespace printdoc;
 
-namespace {
-
-void PrintTitle(ReportContext& report, const QString& title) {
+PlotBox OpenGraphPage(ReportContext& report, const QString& where, const QString& title, GraphTitleBlock block,
+                      float width, float height, float headroom) {
   PrintDocument& doc = report.doc;
-  doc.newPage();
-  doc.printParagraph(QStringLiteral(" "));
-  doc.printParagraph(QStringLiteral(" "));
-  doc.setLeftIndent(0);
-  doc.setFontBold(true);
-  doc.setFontItalic(true);
-  doc.setFontSize(14);
-  doc.setAlignment(kTitleAlignment);
-  doc.printParagraph(title);
-  doc.printParagraph(QStringLiteral(" "));
-  doc.printParagraph(QStringLiteral(" "));
-  doc.setTextColor(kBlack);
-  ReportResetFont(doc);
+  PlotBox box{.width = width, .height = height};
+  float titleFoot = 0;
+  const auto placeBox = [&] {
+    box.left = static_cast<float>(doc.currentX()) + 360;
+    box.top = std::max(static_cast<float>(doc.currentY()), titleFoot + headroom);
+  };
+  report.step(where, [&] {
+    doc.newPage();
+    doc.printParagraph(QStringLiteral(" "));
+    doc.printParagraph(QStringLiteral(" "));
+    doc.setLeftIndent(0);
+    doc.setFontBold(true);
+    doc.setFontItalic(true);
+    doc.setFontSize(14);
+    doc.setAlignment(kTitleAlignment);
+    doc.printParagraph(title);
+    titleFoot = static_cast<float>(doc.currentY());
+  });
+  report.step(where, [&] {
+    switch (block) {
+      case GraphTitleBlock::kTwoBlankLines:
+        doc.printParagraph(QStringLiteral(" "));
+        doc.printParagraph(QStringLiteral(" "));
+        doc.setTextColor(kBlack);
+        ReportResetFont(doc);
+        placeBox();
+        doc.printParagraph(QStringLiteral(" "));
+        doc.setAlignment(kTableAlignment);
+        ReportResetFont(doc);
+        break;
+      case GraphTitleBlock::kOneBlankLine:
+        doc.printParagraph(QStringLiteral(" "));
+        doc.setFontItalic(false);
+        placeBox();
+        doc.printParagraph(QStringLiteral(" "));
+        doc.setAlignment(kTableAlignment);
+        doc.setTextColor(kBlack);
+        ReportResetFont(doc);
+        break;
+      case GraphTitleBlock::kIndentedBox:
+        doc.printParagraph(QStringLiteral(" "));
+        doc.printParagraph(QStringLiteral(" "));
+        doc.setTextColor(kBlack);
+        ReportResetFont(doc);
+        doc.setLeftIndent(1440);
+        doc.printParagraph(QStringLiteral(" "));
+        placeBox();
+        doc.setAlignment(kTableAlignment);
+        ReportResetFont(doc);
+        break;
+    }
+  });
+  return box;
 }
 
-}  // namespace
-
-void DrawProfileGraph(ReportContext& report, const ProfileGraph& graph) {
-  PrintDocument& doc = report.doc;
-  const QString& where = graph.where;
-  report.step(where, [&] { PrintTitle(report, graph.title); });
-
-  PlotBox box{.width = graph.width, .height = graph.height};
-  report.step(where, [&] {
-    box.left = static_cast<float>(doc.currentX()) + 360;
-    box.top = static_cast<float>(doc.currentY());
-  });
-
-  // The scores; a missing one has no mark.
-  std::vector<std::optional<ScoreMark>> marks(graph.plotted.size());
-  std::vector<QString> scores(graph.plotted.size());
-  for (std::size_t i = 0; i < graph.plotted.size(); ++i) {
+std::vector<std::optional<ScoreMark>> PlaceMarks(ReportContext& report, const QString& where, const PlotBox& box,
+                                                 const GraphScale& scale, std::span<const GraphMark> plotted,
+                                                 std::string_view scoreGetter, std::string_view semGetter) {
+  std::vector<std::optional<ScoreMark>> marks(plotted.size());
+  for (std::size_t i = 0; i < plotted.size(); ++i) {
     report.step(where, [&] {
-      const GraphMark& plotted = graph.plotted[i];
-      scores[i] = report.text(where, graph.scoreGetter, {plotted.source});
-      if (scores[i].isEmpty()) return;
-      const float standardError = LeadingDecimal(report.text(where, graph.semGetter, {plotted.source}));
-      marks[i] = MarkFor(box, graph.marks, box.left + plotted.x, LeadingDecimal(scores[i]), standardError);
+      const QString score = report.text(where, scoreGetter, {plotted[i].source});
+      if (score.isEmpty()) return;
+      const float standardError = LeadingDecimal(report.text(where, semGetter, {plotted[i].source}));
+      marks[i] = MarkFor(box, scale, box.left + plotted[i].x, LeadingDecimal(score), standardError);
     });
   }
+  return marks;
+}
 
-  report.step(where, [&] {
-    doc.printParagraph(QStringLiteral(" "));
-    doc.setAlignment(kTableAlignment);
-    ReportResetFont(doc);
-  });
+void DrawGraphFrame(ReportContext& report, const QString& where, const PlotBox& box, bool compositeScale,
+                    std::span<const GridLine> grid) {
+  PrintDocument& doc = report.doc;
   if (report.options().graphBands) {
     report.step(where, [&] {
-      if (graph.compositeScale) {
+      if (compositeScale) {
         ReportGraphBandsComposite(doc, box.left, box.top, box.width, box.height);
       } else {
         ReportGraphBandsScaled(doc, box.left, box.top, box.width, box.height);
@@ -68,18 +94,53 @@ void DrawProfileGraph(ReportContext& report, const ProfileGraph& graph) {
     });
   }
   report.step(where, [&] { DrawGraphBox(doc, box); });
-  for (const GridLine& line : graph.grid) {
+  for (const GridLine& line : grid) {
     report.step(where, [&] {
       doc.drawLine(box.left + line.x1, box.top + line.y1, box.left + line.x2, box.top + line.y2);
     });
   }
+}
+
+void DrawMarks(ReportContext& report, const QString& where, std::span<const GraphMark> plotted,
+               const std::vector<std::optional<ScoreMark>>& marks) {
   for (std::size_t i = 0; i + 1 < marks.size(); ++i) {
-    if (!marks[i] || !marks[i + 1] || graph.plotted[i].group != graph.plotted[i + 1].group) continue;
-    report.step(where, [&] { DrawJoin(doc, *marks[i], *marks[i + 1]); });
+    if (!marks[i] || !marks[i + 1] || plotted[i].group != plotted[i + 1].group) continue;
+    report.step(where, [&] { DrawJoin(report.doc, *marks[i], *marks[i + 1]); });
   }
   for (const std::optional<ScoreMark>& mark : marks) {
-    if (mark) report.step(where, [&] { DrawMarkWithBar(doc, *mark); });
+    if (mark) report.step(where, [&] { DrawMarkWithBar(report.doc, *mark); });
   }
+}
+
+void PrintLegend(ReportContext& report, const QString& where, const PlotBox& box, float top,
+                 std::span<const LegendColumn> legend, std::string_view scoreGetter) {
+  PrintDocument& doc = report.doc;
+  report.step(where, [&] {
+    ReportResetFont(doc);
+    doc.setFontSize(10);
+  });
+  for (const LegendColumn& column : legend) {
+    report.step(where, [&] { doc.setCurrentY(box.bottom() + top); });
+    for (const LegendLine& line : column.lines) {
+      report.step(where, [&] {
+        const QString score = line.source < 0 ? QString() : report.text(where, scoreGetter, {line.source});
+        doc.setCurrentX(box.left + column.x);
+        doc.printParagraph(QLatin1String(line.text) + ReportParenthesize(score));
+      });
+    }
+  }
+  report.step(where, [&] { ReportResetFont(doc); });
+}
+
+void DrawProfileGraph(ReportContext& report, const ProfileGraph& graph) {
+  PrintDocument& doc = report.doc;
+  const QString& where = graph.where;
+  const PlotBox box =
+      OpenGraphPage(report, where, graph.title, GraphTitleBlock::kTwoBlankLines, graph.width, graph.height);
+  const std::vector<std::optional<ScoreMark>> marks =
+      PlaceMarks(report, where, box, graph.marks, graph.plotted, graph.scoreGetter, graph.semGetter);
+  DrawGraphFrame(report, where, box, graph.compositeScale, graph.grid);
+  DrawMarks(report, where, graph.plotted, marks);
 
   report.step(where, [&] {
     doc.setFontBold(true);
@@ -101,20 +162,5 @@ void DrawProfileGraph(ReportContext& report, const ProfileGraph& graph) {
       PrintAt(doc, x, box.top - 600, text);
     });
   }
-
-  report.step(where, [&] {
-    ReportResetFont(doc);
-    doc.setFontSize(10);
-  });
-  for (const LegendColumn& column : graph.legend) {
-    report.step(where, [&] { doc.setCurrentY(box.bottom() + 1440); });
-    for (const LegendLine& line : column.lines) {
-      report.step(where, [&] {
-        const QString score = line.source < 0 ? QString() : report.text(where, graph.scoreGetter, {line.source});
-        doc.setCurrentX(box.left + column.x);
-        doc.printParagraph(QLatin1String(line.text) + ReportParenthesize(score));
-      });
-    }
-  }
-  report.step(where, [&] { ReportResetFont(doc); });
+  PrintLegend(report, where, box, 1440, graph.legend, graph.scoreGetter);
 }

@@ -27,3 +27,13 @@ QStringList RowsOf(const printdoc::RecordingDocument& doc, int argument) {
 QStringList RecordedReport::bodyRows() const { return RowsOf(doc, 2); }
 
 QStringList RecordedReport::headerRows() const { return RowsOf(doc, 1); }
+
+QStringList JoiningLines(const printdoc::RecordingDocument& doc) {
+  QStringList joins;
+  bool thick = false;
+  for (const printdoc::RecordedCall& call : doc.calls()) {
+    if (call.operation == u"setPenWidth") thick = call.arguments[0] == u"30";
+    if (call.operation == u"drawLine" && thick) joins << call.arguments.join(u',');
+  }
+  return joins;
+}

@@ -27,3 +27,7 @@ struct RecordedReport {
   ReportContext report;
   ReportPageEvents events;
 };
+
+// The thick joining lines of a graph, as "x1,y1,x2,y2": the lines drawn while
+// the pen is 30 twips wide.
+QStringList JoiningLines(const printdoc::RecordingDocument& doc);

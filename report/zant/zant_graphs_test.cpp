@@ -8,17 +8,6 @@ namespace {
 
 using printdoc::RecordedCall;
 
-// The thick joining lines, as "x1,y1-x2,y2" from the lines drawn after a pen width of 30.
-QStringList Joins(const RecordedReport& recorded) {
-  QStringList joins;
-  bool thick = false;
-  for (const RecordedCall& call : recorded.doc.calls()) {
-    if (call.operation == u"setPenWidth") thick = call.arguments[0] == u"30";
-    if (call.operation == u"drawLine" && thick) joins << call.arguments.join(u',');
-  }
-  return joins;
-}
-
 TEST(ZantGraphs, AGapKeepsTheAbbreviationAndTheLegendLine) {
   RecordedReport recorded;
   recorded.fake.scores.setText("GetZantCompositeIQIndex", {0}, QString());
@@ -29,7 +18,7 @@ TEST(ZantGraphs, AGapKeepsTheAbbreviationAndTheLegendLine) {
   EXPECT_TRUE(texts.contains(QStringLiteral("PIQ    Performance IQ (97)")));
   EXPECT_TRUE(texts.contains(QStringLiteral("POI     Perceptual Organization Index (94)")));
   // PIQ-FSIQ, VCI-POI, POI-WMI, WMI-PSI: nothing to or from VIQ, nothing between FSIQ and VCI.
-  EXPECT_EQ(Joins(recorded).size(), 4);
+  EXPECT_EQ(JoiningLines(recorded.doc).size(), 4);
 }
 
 TEST(ZantGraphs, TheIqGraphStandsOnItsOwnPageUnderItsTitle) {
@@ -76,7 +65,7 @@ TEST(ZantGraphs, NoJoinAcrossScalesOrIndexGroups) {
   for (const auto& c : cases) {
     RecordedReport recorded;
     c.graph(recorded.report);
-    EXPECT_EQ(Joins(recorded).size(), c.joins);
+    EXPECT_EQ(JoiningLines(recorded.doc).size(), c.joins);
   }
 }
 
