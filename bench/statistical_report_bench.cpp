@@ -1,5 +1,5 @@
-// The whole ZANT-III Statistical report of one complete client, every section
-// on: the writers alone into a recording document, the writers with the page
+// The whole Statistical report of one complete client of both batteries, every
+// section on: the writers alone into a recording document, the writers with the page
 // layout, and the layout with every page written to a PDF file, as the
 // program builds and prints it. Goal: the report with every page to PDF in
 // 0.5 s or less.
@@ -12,7 +12,6 @@
 #include "flow_document.h"
 #include "library/library_score_source.h"
 #include "library/scoring_library.h"
-#include "options/option_set.h"
 #include "printer_device.h"
 #include "program/globals.h"
 #include "recording_document.h"
@@ -33,14 +32,13 @@ struct ReportSetUp {
     app = std::make_unique<QApplication>(argc, argv);
     QString error;
     ready = ScoringLibrary::Open(QStringLiteral(TORVA_BIN_DIR "/libKestrin32.so"), &error) &&
-            K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/") == 0;
+            K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/") == 0 &&
+            K32(LoadMoxDataFiles)(TORVA_BIN_DIR "/moxdata/") == 0;
     gVersion = QStringLiteral("1.1.0.0");
-    gOptions.reportHeadOptions = {1, 1, 0};
-    gOptions.zantTableOptions.fill(1);
-    gOptions.grayBars = 1;
-    gOptions.graphBands = 1;
+    SelectEverySection();
     EnterSampleZantClient();
-    inputs = ProgramReportInputs(scores, prompter, {.cancelled = false, .reportType = 3, .zant = true},
+    EnterSampleMoxClient();
+    inputs = ProgramReportInputs(scores, prompter, {.cancelled = false, .reportType = 3, .zant = true, .mox = true},
                                  printdoc::PageSize::letter());
   }
 

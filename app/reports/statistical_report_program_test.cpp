@@ -26,6 +26,7 @@ class StatisticalReportProgramTest : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), 0);
+    ASSERT_EQ(K32(LoadMoxDataFiles)(TORVA_BIN_DIR "/moxdata/"), 0);
     gVersion = QStringLiteral("1.1.0.0");
   }
 
@@ -156,6 +157,49 @@ TEST_F(StatisticalReportProgramTest, AClientScoredByTheLibraryGetsTheWholeReport
   EXPECT_EQ(all.count(QStringLiteral("Page 2")), 1);
   EXPECT_EQ(all.count(QStringLiteral("version 1.1.0.0")), 1);
   EXPECT_TRUE(pages.last().contains(QStringLiteral("version 1.1.0.0")));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(u'|').toStdString();
+}
+
+TEST_F(StatisticalReportProgramTest, AClientOfBothBatteriesGetsTheMoxPartAfterTheZantPart) {
+  EnterSampleZantClient();
+  EnterSampleMoxClient();
+  SelectEverySection();
+  const QString path = QString::fromStdString((folder / "both.pdf").string());
+  WriteStatisticalReportPdf(
+      inputs({.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = true}), path);
+
+  const QStringList pages = PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), PdfPageCount(path));
+  const QString all = pages.join(u'\f');
+  qsizetype at = 0;
+  for (const char* title :
+       {"ZANT-III and MOX-III Statistical Report", "ZANT-III Raw Scores", "Summary of MOX-III Primary Index Scores",
+        "Graph of MOX-III Primary Index Scores", "Summary of MOX-III Primary Subtest Scores",
+        "Graph of MOX-III Primary Subtest Scaled Scores", "Auditory Process Subtest Total Scores",
+        "Auditory Process Composite Scores", "Graph of MOX-III Auditory Composite Scores",
+        "Supplemental Subtest Scores", "Primary Index Differences",
+        "Ability-Memory Differences - Predicted Memory Method",
+        "Ability-Memory Differences - Simple Difference Method", "MOX-III Raw Scores - Part 1",
+        "MOX-III Raw Scores - Part 2"}) {
+    const qsizetype found = all.indexOf(QLatin1String(title), at);
+    ASSERT_GE(found, 0) << title << " after " << at;
+    at = found;
+  }
+  // The raw-score pages and the supplemental table each stand on pages of their own.
+  const auto pageOf = [&](const char* text) {
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+      if (pages[page].contains(QLatin1String(text))) return page;
+    }
+    return qsizetype{-1};
+  };
+  const qsizetype second = pageOf("MOX-III Raw Scores - Part 2");
+  EXPECT_EQ(second, pageOf("MOX-III Raw Scores - Part 1") + 1);
+  EXPECT_FALSE(pages[second].contains(QStringLiteral("Mental Control")));
+  EXPECT_TRUE(pages[second].contains(QStringLiteral("17. Visual Reproduction II (Optional)")));
+  EXPECT_FALSE(pages[pageOf("Supplemental Subtest Scores")].contains(QStringLiteral("Auditory Process Composite Scores")));
+  for (qsizetype page = 0; page < pages.size(); ++page) {
+    EXPECT_EQ(pages[page].contains(QStringLiteral("version 1.1.0.0")), page + 1 == pages.size()) << page + 1;
+  }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(u'|').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "flow_document.h"
 #include "pdf_text.h"
 #include "printer_device.h"
+#include "recording_document.h"
 #include "qt_test_app.h"
 #include "temp_dir.h"
 
@@ -19,18 +20,21 @@ TEST(StatisticalReportHasContent, OnlyWhenASectionWouldPrintForAChosenBattery) {
     bool zantChosen;
     QString zantAge;
     std::vector<int> zantSwitchesOn;
-    bool rawScores;
+    bool rawScores;  // of both batteries
     bool moxChosen;
+    std::vector<int> moxSwitchesOn;
     bool expected;
   } cases[] = {
-      {"a table", true, {}, {0}, true, false, true},
-      {"every switch off", true, {}, {}, true, false, false},
-      {"a graph with scores", true, {}, {2}, true, false, true},
-      {"a graph without scores", true, {}, {2, 4, 5}, false, false, false},
-      {"a table without scores", true, {}, {0}, false, false, true},
-      {"ZANT-III not chosen", false, {}, {0}, true, true, false},
-      {"no ZANT-III age", true, none, {0}, true, false, false},
-      {"MOX-III sections on, none built yet", false, {}, {0}, true, true, false},
+      {"a table", true, {}, {0}, true, false, {0}, true},
+      {"every switch off", true, {}, {}, true, false, {0}, false},
+      {"a graph with scores", true, {}, {2}, true, false, {}, true},
+      {"a graph without scores", true, {}, {2, 4, 5}, false, false, {}, false},
+      {"a table without scores", true, {}, {0}, false, false, {}, true},
+      {"ZANT-III not chosen", false, {}, {0}, true, false, {0}, false},
+      {"no ZANT-III age", true, none, {0}, true, false, {}, false},
+      {"MOX-III chosen, a table on", false, {}, {}, true, true, {7}, true},
+      {"MOX-III chosen, only graphs without scores", false, {}, {}, false, true, {1, 3, 6}, false},
+      {"MOX-III chosen, only the sections without a table", false, {}, {}, true, true, {11, 12}, false},
   };
   for (const auto& c : cases) {
     FakeReport fake;
@@ -41,11 +45,48 @@ TEST(StatisticalReportHasContent, OnlyWhenASectionWouldPrintForAChosenBattery) {
     in.moxAgeCaption = QStringLiteral("40 years 1 month 1 day");
     in.options.zantSections.fill(0);
     for (int index : c.zantSwitchesOn) in.options.zantSections[static_cast<std::size_t>(index)] = 1;
-    in.options.moxSections.fill(1);
+    in.options.moxSections.fill(0);
+    for (int index : c.moxSwitchesOn) in.options.moxSections[static_cast<std::size_t>(index)] = 1;
     if (!c.rawScores) {
       for (int slot = 0; slot < 21; ++slot) fake.scores.setText("GetZantRawScore", {slot}, QString());
+      for (int detail = 0; detail < 53; ++detail) fake.scores.setText("GetMoxDetailScore", {detail}, QString());
     }
     EXPECT_EQ(StatisticalReportHasContent(in), c.expected) << c.name;
+  }
+}
+
+// Both batteries, ZANT-III section 0 and one MOX-III section: the MOX-III part
+// starts on a page of its own, opened by the engine for a table and by the
+// section itself otherwise, never twice.
+TEST(StatisticalReportBothBatteries, TheMoxPartStartsOnOneNewPage) {
+  const struct {
+    int first;
+    const char* title;
+  } cases[] = {
+      {0, "Summary of MOX-III Primary Index Scores"},
+      {5, "Auditory Process Composite Scores"},
+      {10, "Ability-Memory Differences - Simple Difference Method"},
+      {1, "Graph of MOX-III Primary Index Scores"},
+      {6, "Graph of MOX-III Auditory Composite Scores"},
+      {7, "Supplemental Subtest Scores"},
+      {13, "MOX-III Raw Scores - Part 1"},
+  };
+  for (const auto& c : cases) {
+    FakeReport fake;
+    ChooseBothBatteries(fake.inputs);
+    fake.inputs.options.zantSections.fill(0);
+    fake.inputs.options.zantSections[0] = 1;
+    fake.inputs.options.moxSections.fill(0);
+    fake.inputs.options.moxSections[static_cast<std::size_t>(c.first)] = 1;
+    printdoc::RecordingDocument doc;
+    BuildStatisticalReport(doc, fake.inputs);
+    const QStringList log = doc.log();
+    const qsizetype zant = log.indexOf(QStringLiteral("printParagraph(IQ Scores Summary)"));
+    const qsizetype mox = log.indexOf(QStringLiteral("printParagraph(%1)").arg(QLatin1String(c.title)));
+    ASSERT_GT(zant, 0) << c.first;
+    ASSERT_GT(mox, zant) << c.first;
+    EXPECT_EQ(log.mid(zant, mox - zant).count(QStringLiteral("newPage()")), 1) << c.first;
+    EXPECT_TRUE(fake.prompter.asked().empty()) << fake.prompter.texts().join(u'|').toStdString();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "mox_sections.h"
 #include "zant_sections.h"
 
 namespace {
@@ -22,18 +23,18 @@ constexpr std::array<ReportSection, 11> kZantSections = {{
 
 // Sections 11 and 12 stand for no table: they have no writer.
 constexpr std::array<ReportSection, 12> kMoxSections = {{
-    {.index = 0, .roomNeeded = 3960},   // summary of primary index scores
-    {.index = 1, .roomNeeded = 0, .graph = true},   // graph of primary index scores
-    {.index = 2, .roomNeeded = 5760},   // summary of primary subtest scores
-    {.index = 3, .roomNeeded = 0, .graph = true},   // graph of primary subtest scores
-    {.index = 4, .roomNeeded = 5760},   // auditory process subtest scores
-    {.index = 5, .roomNeeded = 2840},   // auditory process composite scores
-    {.index = 6, .roomNeeded = 0, .graph = true},   // graph of auditory composite scores
-    {.index = 7, .roomNeeded = 0},      // supplemental subtest scores
-    {.index = 8, .roomNeeded = 5760},   // primary index differences
-    {.index = 9, .roomNeeded = 5400},   // ability-memory differences, predicted method
-    {.index = 10, .roomNeeded = 5400},  // ability-memory differences, simple method
-    {.index = 13, .roomNeeded = 0},     // raw scores, two pages
+    {.index = 0, .roomNeeded = 3960, .writer = ReportMoxPrimaryIndexScoreTable},
+    {.index = 1, .roomNeeded = 0, .graph = true, .writer = ReportMoxGraphPrimaryIndexScores},
+    {.index = 2, .roomNeeded = 5760, .writer = ReportMoxPrimarySubtestScoreTable},
+    {.index = 3, .roomNeeded = 0, .graph = true, .writer = ReportMoxGraphOfPrimarySubtestScores},
+    {.index = 4, .roomNeeded = 5760, .writer = ReportMoxAuditoryProcessScoreTable},
+    {.index = 5, .roomNeeded = 2840, .writer = ReportMoxAuditoryCompositeScores},
+    {.index = 6, .roomNeeded = 0, .graph = true, .writer = ReportMoxGraphAuditoryComposites},
+    {.index = 7, .roomNeeded = 0, .writer = ReportMoxSupplementalScores},
+    {.index = 8, .roomNeeded = 5760, .writer = ReportMoxPrimaryIndexDifferences},
+    {.index = 9, .roomNeeded = 5400, .writer = ReportMoxAMDiffPredicted},
+    {.index = 10, .roomNeeded = 5400, .writer = ReportMoxAMDiffSimple},
+    {.index = 13, .roomNeeded = 0, .writer = ReportMoxDataTables},
 }};
 
 }  // namespace

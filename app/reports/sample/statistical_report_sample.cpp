@@ -1,6 +1,6 @@
-// Writes the Statistical report of a fixed synthetic client as a PDF and as
-// one PNG per page, to judge the report by eye. The client is scored by the
-// scoring library on the norm files of the program folder.
+// Writes the Statistical report of a fixed synthetic client of both batteries
+// as a PDF and as one PNG per page, to judge the report by eye. The client is
+// scored by the scoring library on the norm files of the program folder.
 //
 //   statistical_report_sample [output-folder]
 //   writes statistical-report.pdf and statistical-report-page<n>.png
@@ -13,7 +13,6 @@
 #include "flow_document.h"
 #include "library/library_score_source.h"
 #include "library/scoring_library.h"
-#include "options/option_set.h"
 #include "page_renderer.h"
 #include "printer_device.h"
 #include "program/globals.h"
@@ -48,15 +47,6 @@ bool OpenLibrary(const QString& folder) {
   return true;
 }
 
-// Every ZANT-III section, with heading, page header, gray bars and bands.
-void EveryZantSection() {
-  gOptions = OptionSet{};
-  gOptions.reportHeadOptions = {1, 1, 0};
-  gOptions.zantTableOptions.fill(1);
-  gOptions.grayBars = 1;
-  gOptions.graphBands = 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,12 +54,13 @@ int main(int argc, char** argv) {
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
   if (!OpenLibrary(QStringLiteral(TORVA_BIN_DIR "/"))) return 1;
   gVersion = BuildVersionText();
-  EveryZantSection();
+  SelectEverySection();
   EnterSampleZantClient();
+  EnterSampleMoxClient();
 
   LibraryScoreSource scores;
   TerminalPrompter prompter;
-  const ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true};
+  const ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = true};
   const ReportInputs inputs = ProgramReportInputs(scores, prompter, selection, printdoc::PageSize::letter());
   printdoc::FlowDocument doc(inputs.pageSize);
   BuildStatisticalReport(doc, inputs);
