@@ -1,7 +1,8 @@
 // A combined Interpretive report (code 7) built into an editor from the
 // program's paragraph database, for a made-up client: the whole build, beside
-// a baseline that appends the same paragraphs and runs no token pass.
-// Goal for the finished report: 100 ms or less.
+// a baseline that appends the same paragraphs and runs no token pass; and the
+// same client's Clinical Review (code 5).
+// Goal for each finished report: 100 ms or less.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ QApplication& Application() {
   return application;
 }
 
-void Build(benchmark::State& state, bool withPasses) {
+void Build(benchmark::State& state, bool withPasses, int code = 7) {
   Application();
   const SampleCase sample;
   NarrativeRegistry registry = sample.registry();
@@ -30,7 +31,7 @@ void Build(benchmark::State& state, bool withPasses) {
   RichTextEditor editor;
   ScriptedPrompter prompter;
   for (auto _ : state) {
-    BuildNarrativeReport({.code = 7, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+    BuildNarrativeReport({.code = code, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                           .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb"}, editor, sample.sources(),
                          registry, prompter);
     benchmark::DoNotOptimize(editor.plainText());
@@ -41,7 +42,11 @@ void Build(benchmark::State& state, bool withPasses) {
 void BM_BothBatteriesReport(benchmark::State& state) { Build(state, true); }
 void BM_SameParagraphsWithoutPasses(benchmark::State& state) { Build(state, false); }
 
+// The Clinical Review of the same client: its notes and its own pass.
+void BM_ClinicalReview(benchmark::State& state) { Build(state, true, 5); }
+
 BENCHMARK(BM_BothBatteriesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClinicalReview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameParagraphsWithoutPasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

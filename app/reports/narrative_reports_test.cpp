@@ -59,8 +59,8 @@ class NarrativeReportsTest : public ProgramFixture {
 };
 
 TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindow) {
-  for (int code : {2, 4, 7}) EXPECT_TRUE(CanBuildReport(code)) << code;
-  for (int code : {5, 6}) EXPECT_FALSE(CanBuildReport(code)) << code << " waits for its writer";
+  for (int code : {2, 4, 5, 7}) EXPECT_TRUE(CanBuildReport(code)) << code;
+  for (int code : {6}) EXPECT_FALSE(CanBuildReport(code)) << code << " waits for its writer";
   buildParagraphs();
   EXPECT_FALSE(entry("cmdSaveAs")->isEnabled());
   EXPECT_FALSE(entry("mnuFileSaveAs")->isEnabled());

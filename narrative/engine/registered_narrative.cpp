@@ -1,5 +1,6 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
+#include "clinical_review.h"
 #include "composite_classification.h"
 #include "index_checks.h"
 #include "mox_report.h"
@@ -22,6 +23,7 @@ NarrativeRegistry MakeRegistry() {
     return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).GetVIQRangeText();
   };
   registry.writers.moxReport = WriteMoxReport;
+  registry.writers.clinicalReview = WriteClinicalReview;
   registry.passes.background = &BackgroundPass();
   registry.passes.caseInfo = &CaseInfoPass();
   registry.passes.scores = &ScorePass();

@@ -37,12 +37,22 @@ QString PassList(const std::vector<const TokenPass*>& passes) {
   return names.join(QStringLiteral(" and "));
 }
 
+// Whether a paragraph of the table can appear in the code's report.
+bool TableInCode(ParagraphTable table, int code, const LintRegistry& registry) {
+  return std::any_of(registry.paragraphs.begin(), registry.paragraphs.end(), [&](const LintedParagraphs& row) {
+    return row.table == table && std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end();
+  });
+}
+
 // The pass meant to replace the token in a paragraph of the table; none, with
-// the reason, when the table cannot decide between passes that value it differently.
-const TokenPass* MeantPass(const QString& token, ParagraphTable table, const LintRegistry& registry,
-                           bool& anyWillDo, QString& problem) {
+// the reason, when the table cannot decide between passes that value it
+// differently. Only the passes of the report being checked and of the other
+// reports in which the table appears count.
+const TokenPass* MeantPass(const QString& token, ParagraphTable table, const LintedCode& checked,
+                           const LintRegistry& registry, bool& anyWillDo, QString& problem) {
   std::vector<const TokenPass*> holders;
   for (const LintedCode& code : registry.codes) {
+    if (code.code != checked.code && !TableInCode(table, code.code, registry)) continue;
     for (const TokenPass* pass : code.passes) {
       if (pass->holds(token) && std::find(holders.begin(), holders.end(), pass) == holders.end()) {
         holders.push_back(pass);
@@ -133,7 +143,7 @@ QStringList LintTokens(const QString& text, ParagraphTable table, const LintedCo
     }
     bool anyWillDo = false;
     QString problem;
-    const TokenPass* pass = MeantPass(token, table, registry, anyWillDo, problem);
+    const TokenPass* pass = MeantPass(token, table, code, registry, anyWillDo, problem);
     if (pass == nullptr) {
       problems << problem;
     } else if (!anyWillDo && pass != replacement.pass) {

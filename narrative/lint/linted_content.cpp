@@ -1,5 +1,6 @@
 #include "linted_content.h"
 
+#include "clinical_review.h"
 #include "frame_keys.h"
 #include "mox_report.h"
 #include "narrative_registry.h"
@@ -22,6 +23,12 @@ LintRegistry RegisteredLint() {
   lint.paragraphs.push_back({.table = ParagraphTable::Mox, .key = {}, .codes = {kMoxInterpretive, kBothInterpretive}});
   for (const QString& key : MoxReachableKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Mox, .key = key, .appendedBy = "the MOX-III interpretation"});
+  }
+  // The Clinical Review: its own table and its own pass.
+  lint.codes.push_back({.code = kClinicalReviewCode, .passes = {&ClinicalReviewPass()}});
+  lint.paragraphs.push_back({.table = ParagraphTable::ClinicalReview, .key = {}, .codes = {kClinicalReviewCode}});
+  for (const QString& key : ClinicalReviewKeys()) {
+    lint.requiredKeys.push_back({.table = ParagraphTable::ClinicalReview, .key = key, .appendedBy = "the Clinical Review"});
   }
   // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
   // MOX-III, score and case passes, whichever of them comes first in a code.

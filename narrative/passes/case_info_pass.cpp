@@ -13,17 +13,6 @@ const PronounSet& Pronouns(const PassInputs& in) {
   return PronounsFor(static_cast<int>(in.sources.scores.number("GetCaseSexValue")));
 }
 
-TokenRow Library(const char16_t* token, std::string_view getter) {
-  return {.token = QString::fromUtf16(token),
-          .value = [getter](const PassInputs& in) { return TokenValue(in.sources.scores.text(getter)); }};
-}
-
-TokenRow Pronoun(const char16_t* token, QString PronounSet::*word, bool reachedThroughShorterToken = false) {
-  return {.token = QString::fromUtf16(token),
-          .value = [word](const PassInputs& in) { return TokenValue(Pronouns(in).*word); },
-          .reachedThroughShorterToken = reachedThroughShorterToken};
-}
-
 TokenRow ClientAge(const char16_t* token) {
   return {.token = QString::fromUtf16(token),
           .value = [](const PassInputs& in) { return TokenValue(in.sources.phrases.clientAge()); }};
@@ -33,6 +22,17 @@ TokenRow ClientAge(const char16_t* token) {
 
 const PronounSet& PronounsFor(int sexValue) { return sexValue == 1 ? kMale : kFemale; }
 
+TokenRow LibraryTextRow(const char16_t* token, std::string_view getter) {
+  return {.token = QString::fromUtf16(token),
+          .value = [getter](const PassInputs& in) { return TokenValue(in.sources.scores.text(getter)); }};
+}
+
+TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reachedThroughShorterToken) {
+  return {.token = QString::fromUtf16(token),
+          .value = [word](const PassInputs& in) { return TokenValue(Pronouns(in).*word); },
+          .reachedThroughShorterToken = reachedThroughShorterToken};
+}
+
 QString ReportDateText(const QDate& day) { return day.toString(QStringLiteral("MM/dd/yyyy")); }
 
 const TokenPass& CaseInfoPass() {
@@ -41,27 +41,27 @@ const TokenPass& CaseInfoPass() {
   static const TokenPass pass{
       .name = QStringLiteral("case information"),
       .rows = {
-          Library(u"@LNAME", "GetCaseLastName"),
-          Library(u"@MI", "GetCaseMiddleInitial"),
-          Library(u"@FNAME", "GetCaseFirstName"),
-          Pronoun(u"@his", &PronounSet::his),
-          Pronoun(u"@His", &PronounSet::His),
-          Pronoun(u"@he", &PronounSet::he),
-          Pronoun(u"@He", &PronounSet::He),
-          Pronoun(u"@him", &PronounSet::him),
-          Pronoun(u"@himself", &PronounSet::himself, true),
-          Pronoun(u"@Mr.", &PronounSet::title),
-          Pronoun(u"@male", &PronounSet::male),
-          Library(u"@SEX", "GetCaseSex"),
+          LibraryTextRow(u"@LNAME", "GetCaseLastName"),
+          LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
+          LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
+          PronounRow(u"@his", &PronounSet::his),
+          PronounRow(u"@His", &PronounSet::His),
+          PronounRow(u"@he", &PronounSet::he),
+          PronounRow(u"@He", &PronounSet::He),
+          PronounRow(u"@him", &PronounSet::him),
+          PronounRow(u"@himself", &PronounSet::himself, true),
+          PronounRow(u"@Mr.", &PronounSet::title),
+          PronounRow(u"@male", &PronounSet::male),
+          LibraryTextRow(u"@SEX", "GetCaseSex"),
           ClientAge(u"@AGE"),
-          Pronoun(u"@sex", &PronounSet::male),
+          PronounRow(u"@sex", &PronounSet::male),
           ClientAge(u"@age"),
-          Library(u"@ID", "GetCaseID"),
-          Library(u"@BIRTHDATE", "GetCaseDateOfBirth"),
-          Library(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
-          Library(u"@EXAMINER", "GetCaseExaminer"),
-          Library(u"@ZANTDATE", "GetZantDateOfTest"),
-          Library(u"@MOXDATE", "GetMoxDateOfTest"),
+          LibraryTextRow(u"@ID", "GetCaseID"),
+          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+          LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
+          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
+          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
           {.token = QStringLiteral("@REPORTDATE"),
            .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }},
       }};

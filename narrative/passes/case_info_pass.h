@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include "token_pass.h"
 
 // The words that stand for the client, by sex.
@@ -11,6 +13,11 @@ struct PronounSet {
 
 // The male set for the library's sex value 1, the female set for any other.
 const PronounSet& PronounsFor(int sexValue);
+
+// A row whose value is a text getter of the scoring library ("GetCaseLastName").
+TokenRow LibraryTextRow(const char16_t* token, std::string_view getter);
+// A row whose value is a word of the pronoun set of the case's sex.
+TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reachedThroughShorterToken = false);
 
 // The case-information pass: names, pronouns, sex, age, identifier, dates and
 // examiner, 22 rows.

@@ -1,8 +1,8 @@
-// Builds an Interpretive report of a made-up client from the program's
+// Builds a narrative report of a made-up client from the program's
 // paragraph database and prints it to PDF, to read the report as its reader
 // would (turn the pages into images with pdftoppm).
 //
-//   narrative_sample <output.pdf> [code] [t]     code 2, 4 or 7 (default 7); "t" for trace mode
+//   narrative_sample <output.pdf> [code] [t]     code 2, 4, 5 or 7 (default 7); "t" for trace mode
 //
 // The MOX-III interpretation runs as in the program. The ZANT-III
 // interpretation and the introduction writers are stood in for: the ZANT-III

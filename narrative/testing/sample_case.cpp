@@ -2,6 +2,7 @@
 
 #include "background_pass.h"
 #include "case_info_pass.h"
+#include "clinical_review.h"
 #include "composite_classification.h"
 #include "mox_report.h"
 #include "mox_token_pass.h"
@@ -26,6 +27,16 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   const int composites[] = {104, 96, 100, 108, 99, 103, 95};
   for (int composite = 0; composite < 7; ++composite) {
     scores_.setText("GetZantCompositeIQIndex", {composite}, QString::number(composites[composite]));
+  }
+  // ZANT-III scaled scores by slot, and the critical value of each index pair.
+  for (auto [slot, score] : {std::pair{0, 10}, {1, 12}, {2, 9}, {6, 11}, {7, 10}, {8, 11}, {9, 10}, {12, 11},
+                             {13, 9}, {14, 11}, {15, 9}, {16, 11}, {17, 10}, {20, 10}}) {
+    scores_.setText("GetZantScaledScore", {slot}, QString::number(score));
+  }
+  for (int a = 3; a <= 6; ++a) {
+    for (int b = 3; b <= 6; ++b) {
+      if (a != b) scores_.setText("GetZantCompositeDiffSignificance", {a, b}, "9.50");
+    }
   }
   // MOX-III: indexes AI, VI, IMM, AD, VD, ARD, GM, WM with their intervals,
   // the primary subtests' scaled scores, the learning percentiles, the
@@ -52,6 +63,11 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   }
   phrases_.setText("GetReferralReasons", "vocational/rehabilitation/legal issues")
       .setText("GetTimeOfArrival", "on time")
+      .setText("GetReasonVocational", "X")
+      .setText("GetVocationalItemSsi", "X")
+      .setText("GetProblemAffect", "X")
+      .setText("GetAffectTiredness", "Mild")
+      .setText("GetAffectMildItems", "tiredness/fatigue")
       .setClientAge(44);
 
   sources_ = std::make_unique<NarrativeSources>(NarrativeSources{.scores = scores_,
@@ -65,6 +81,7 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   registry_.passes = {
       .background = &BackgroundPass(), .mox = &MoxPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
   registry_.writers.moxReport = WriteMoxReport;
+  registry_.writers.clinicalReview = WriteClinicalReview;
   registry_.writers.compositeClassification = [](int score) { return CompositeClassification(score); };
   registry_.writers.checkFSIQ = [](const PassInputs&) { return 1; };
   registry_.writers.indexPattern = [](const PassInputs&) { return 6; };

@@ -1,0 +1,100 @@
+// The Clinical Review in the program, end to end: a client with both
+// batteries and a history entered on the screens, the review built by
+// DisplayReport from the program's own paragraph database into the narrative
+// window, every token replaced.
+
+#include <QRadioButton>
+
+#include <filesystem>
+#include <string>
+
+#include "clinical_review.h"
+#include "library/scoring_library.h"
+#include "option_button_row.h"
+#include "option_list.h"
+#include "reports/display_report.h"
+#include "reports/narrative_reports.h"
+#include "reports/narrative_window.h"
+#include "reports/program_narrative_sources.h"
+#include "reports/report_state.h"
+#include "reports/report_windows.h"
+#include "rich_text_editor.h"
+#include "check_list.h"
+#include "screens/history/behavior_screen.h"
+#include "screens/history/personal_screen.h"
+#include "testing/history_screens_fixture.h"
+
+namespace {
+
+class ClinicalReviewProgramTest : public HistoryScreensFixture {
+ protected:
+  void SetUp() override {
+    HistoryScreensFixture::SetUp();
+    std::filesystem::create_symlink(TORVA_BIN_DIR "/ReptData.mdb", folder / "ReptData.mdb");
+    gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
+    ForgetReportBuilders();
+    RegisterNarrativeReports();
+  }
+  void TearDown() override {
+    ForgetReportBuilders();
+    HistoryScreensFixture::TearDown();
+  }
+};
+
+// Every ZANT-III raw score, and every MOX-III detail score at about 60 % of its maximum.
+void EnterScores() {
+  ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
+  ASSERT_EQ(K32(LoadMoxDataFiles)(TORVA_BIN_DIR "/moxdata/"), K32_NORMS_LOADED);
+  const int raws[20] = {19, 44, 71, 11, 6, 104, 23, 41, 14, 17, 10, 7, 18, 13, 25, 31, 11, 32, 7, 5};
+  for (int slot = 0; slot < 20; ++slot) ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(raws[slot]).c_str()), 1);
+  for (int detail = 0; detail < 53; ++detail) {
+    int maximum = 64;  // the library refuses a score above the detail's maximum
+    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
+    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(int(maximum * 0.6 + 0.5)).c_str()), 1) << detail;
+  }
+}
+
+TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
+  DemographicsScreen* demographics = Demographics();
+  enter(demographics->txtID, "C-117");
+  enter(demographics->txtExaminer, "R. Diaz");
+  enter(demographics->txtZantDOT, "06032024");
+  enter(demographics->txtMoxDOT, "06052024");
+  demographics->optSex->button(0)->setFocus();  // female
+  demographics->optSex->button(0)->click();
+  demographics->txtExaminer->setFocus();
+  ASSERT_NO_FATAL_FAILURE(EnterScores());
+  auto* personal = show<PersonalScreen>(5);
+  personal->optlstEthnicity->setValue("Hispanic");
+  auto* behavior = show<BehaviorScreen>(9);
+  behavior->chklstBehaviorProblems->setValue(1u << 3 | 1u << 7);  // affect, motor
+  behavior->row("optAMTired")->choose(1);                         // mild
+  behavior->row("optMotorArthritis")->choose(1);
+  leave();
+  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kClinicalReview, .zant = true, .mox = true};
+
+  ASSERT_EQ(DisplayReport(kClinicalReviewCode), -1) << prompter.texts().join('\n').toStdString();
+  auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Clinical Review for Ida Moreno");
+  const QString report = window->TxInterpReport->plainText();
+  EXPECT_FALSE(report.contains(u'@')) << report.toStdString();
+  for (const char* expected : {"Clinical Review", "Name: Ida Moreno", "Client identifier: C-117",
+                               "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz", "recorded as Hispanic",
+                               "in these areas: tiredness/fatigue", "weigh her cultural"}) {
+    EXPECT_TRUE(report.contains(QLatin1String(expected))) << expected << "\n" << report.toStdString();
+  }
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+
+  // For this client only the middle initial is empty among the review's tokens.
+  const ProgramNarrativeSources inputs;
+  ASSERT_FALSE(inputs.sources().scores.text("GetZantCompositeIQIndex", {2}).isEmpty()) << "the scores are still there";
+  const NarrativeStates states;
+  const NarrativeWriters writers;
+  for (const TokenRow& row : ClinicalReviewPass().rows) {
+    const QString value = row.value({inputs.sources(), states, writers}).text();
+    EXPECT_EQ(value.isEmpty(), row.token == "@MI") << row.token.toStdString() << " = " << value.toStdString();
+  }
+}
+
+}  // namespace

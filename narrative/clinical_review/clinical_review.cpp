@@ -1,0 +1,152 @@
+#include "clinical_review.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "case_info_pass.h"
+#include "clinical_review_rules.h"
+#include "editor_paragraph_sink.h"
+#include "prompter.h"
+
+namespace {
+
+constexpr const char* kHeadingKeys[] = {"CR0035", "CR0030", "CR0031", "CR0032"};
+
+// Runs one statement of the review; a failure is shown and the review goes on.
+bool Guarded(Prompter& prompter, const std::function<void()>& statement) {
+  try {
+    statement();
+    return true;
+  } catch (const std::exception& error) {
+    prompter.tell(QStringLiteral("Error: %1 (writing Clinical Review)").arg(QString::fromUtf8(error.what())),
+                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    return false;
+  }
+}
+
+// A critical value of the library; none when it reads -999 or fails to read.
+std::optional<double> Critical(Prompter& prompter, const std::function<double()>& read) {
+  std::optional<double> value;
+  Guarded(prompter, [&] {
+    const double number = read();
+    if (number != kMissingNumber) value = number;
+  });
+  return value;
+}
+
+ClinicalCriticalValues ReadCriticalValues(const NarrativeSources& sources, bool mox, Prompter& prompter) {
+  const ScoreSource& scores = sources.scores;
+  const NarrativeOptions& options = sources.options;
+  ClinicalCriticalValues values;
+  std::optional<int> ageGroup;
+  Guarded(prompter, [&] { ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup")); });
+  const int group = ageGroup.value_or(static_cast<int>(kMissingNumber));
+  const int indexLevel = options.moxIndexTestDiff;
+  values.aiVi = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {0, group, indexLevel}); });
+  values.adVd = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {4, group, indexLevel}); });
+  // The library gives no value for the ability choice "none" (3).
+  const int level = options.moxMemAbility == 1 ? 1 : 0;
+  const int predicted = options.memoryMethod ? 0 : 1;
+  values.abilityGm = Critical(prompter, [&] {
+    return scores.number("GetMoxNormPredSimpDiffSig", {options.zantAbilityIndex, 6, group, level, predicted});
+  });
+  if (!mox) return values;
+  const auto pair = [&](int a, int b) {
+    return Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryDiffSig", {a, b, indexLevel}); });
+  };
+  values.lm1Vpa1 = pair(mox::LM1, mox::VPA1);
+  values.faces1FamPic1 = pair(mox::Faces1, mox::FamPic1);
+  values.lm2Vpa2 = pair(mox::LM2, mox::VPA2);
+  values.faces2FamPic2 = pair(mox::Faces2, mox::FamPic2);
+  return values;
+}
+
+// The age text of the battery that heads the review: the ZANT-III's when it
+// is in the report, else the MOX-III's.
+QString AgeText(const NarrativeSources& sources) {
+  if (sources.selection.zant) return sources.scores.text("GetZantAge");
+  if (sources.selection.mox) return sources.scores.text("GetMoxAge");
+  return {};
+}
+
+TokenRow HistoryText(const char16_t* token, std::string_view getter) {
+  return {.token = QString::fromUtf16(token),
+          .value = [getter](const PassInputs& in) { return TokenValue(in.sources.phrases.text(getter)); }};
+}
+
+}  // namespace
+
+const TokenPass& ClinicalReviewPass() {
+  // "@him" comes before "@himself" and takes its start, so "@himself" reads
+  // "him" or "her" followed by "self".
+  static const TokenPass pass{
+      .name = QStringLiteral("Clinical Review"),
+      .homeTable = ParagraphTable::ClinicalReview,
+      .rows = {
+          LibraryTextRow(u"@LNAME", "GetCaseLastName"),
+          LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
+          LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
+          {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) { return TokenValue(AgeText(in.sources)); }},
+          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+          LibraryTextRow(u"@SEX", "GetCaseSex"),
+          LibraryTextRow(u"@ID", "GetCaseID"),
+          {.token = QStringLiteral("@REPORTDATE"),
+           .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }},
+          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
+          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
+          PronounRow(u"@his", &PronounSet::his),
+          PronounRow(u"@His", &PronounSet::His),
+          PronounRow(u"@he", &PronounSet::he),
+          PronounRow(u"@He", &PronounSet::He),
+          PronounRow(u"@him", &PronounSet::him),
+          PronounRow(u"@himself", &PronounSet::himself, true),
+          PronounRow(u"@Mr.", &PronounSet::title),
+          HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"),
+          HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"),
+      }};
+  return pass;
+}
+
+void WriteClinicalReview(NarrativeContext& context) {
+  const NarrativeSources& sources = context.sources;
+  Prompter& prompter = context.prompter;
+  ParagraphSink& sink = context.sink;
+  ClinicalReviewFacts facts{.sources = sources, .zant = sources.selection.zant, .mox = sources.selection.mox};
+
+  Guarded(prompter, [&] { facts.ranking = RankZantIndexes(sources.scores); });
+  Guarded(prompter, [&] { facts.highestApart = IndexStandsApart(facts.ranking, sources.scores, 1); });
+  Guarded(prompter, [&] { facts.lowestApart = IndexStandsApart(facts.ranking, sources.scores, 2); });
+  facts.critical = ReadCriticalValues(sources, facts.mox, prompter);
+
+  sink.addParagraph(QStringLiteral("CR0035"));
+  if (facts.zant && facts.mox) {
+    sink.addParagraph(QStringLiteral("CR0031"));
+  } else if (facts.zant) {
+    sink.addParagraph(QStringLiteral("CR0030"));
+  } else if (facts.mox) {
+    sink.addParagraph(QStringLiteral("CR0032"));
+  }
+
+  for (const ClinicalReviewRule& rule : ClinicalReviewRules()) {
+    // A condition that fails to evaluate leaves its note out.
+    bool holds = false;
+    Guarded(prompter, [&] { holds = rule.holds(facts); });
+    if (!holds) continue;
+    if (rule.blankLinesBefore) sink.addBlankLines();
+    sink.addParagraph(QLatin1String(rule.key));
+  }
+
+  const PassInputs inputs = context.inputs();
+  for (const TokenRow& row : ClinicalReviewPass().rows) {
+    Guarded(prompter, [&] { context.tokens.detokenize(row.token, row.value(inputs)); });
+  }
+}
+
+QStringList ClinicalReviewKeys() {
+  QStringList keys;
+  for (const char* key : kHeadingKeys) keys << QLatin1String(key);
+  for (const ClinicalReviewRule& rule : ClinicalReviewRules()) keys << QLatin1String(rule.key);
+  return keys;
+}

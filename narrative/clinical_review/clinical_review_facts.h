@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+#include <optional>
+#include <string_view>
+
+#include "index_checks.h"
+#include "index_ranking.h"
+#include "narrative_sources.h"
+
+// The MOX-III critical values the Clinical Review compares with, read once
+// before its rules. None where the library gives no value (-999) or the read
+// failed: a rule that needs the value then does not apply.
+struct ClinicalCriticalValues {
+  std::optional<double> aiVi;       // Auditory Immediate - Visual Immediate
+  std::optional<double> adVd;       // Auditory Delayed - Visual Delayed
+  std::optional<double> abilityGm;  // the chosen ability score - General Memory
+  std::optional<double> lm1Vpa1;    // subtest pairs, read only with the MOX-III in the report
+  std::optional<double> faces1FamPic1;
+  std::optional<double> lm2Vpa2;
+  std::optional<double> faces2FamPic2;
+};
+
+// The MOX-III primary indexes and subtests by the library's numbers.
+namespace mox {
+enum Index : int { AI = 0, VI = 1, IMM = 2, AD = 3, VD = 4, GM = 6, WM = 7 };
+enum Subtest : int { LM1 = 0, Faces1 = 1, VPA1 = 2, FamPic1 = 3, LM2 = 6, Faces2 = 7, VPA2 = 8, FamPic2 = 9 };
+}  // namespace mox
+
+// What the Clinical Review's rules read: the batteries in the report, the
+// index ranking and the critical values taken at the start, and the history
+// answers and scores, read live as each rule asks for them. A score counts by
+// its leading number, a missing one as 0; it is present when above 0.
+struct ClinicalReviewFacts {
+  using Getters = std::vector<std::string_view>;
+  using Answers = std::vector<const char*>;
+
+  const NarrativeSources& sources;
+  bool zant = false;
+  bool mox = false;
+  IndexRanking ranking = {};
+  bool highestApart = false;  // IndexStandsApart mode 1
+  bool lowestApart = false;   // IndexStandsApart mode 2
+  ClinicalCriticalValues critical = {};
+
+  // History answers.
+  QString phrase(std::string_view getter) const { return sources.phrases.text(getter); }
+  bool set(std::string_view getter) const { return sources.phrases.isSet(getter); }
+  bool anySet(const Getters& getters) const;
+  // The getter's answer is one of the texts.
+  bool is(std::string_view getter, const Answers& answers) const;
+  // Any of the getters answers one of the texts.
+  bool anyIs(const Getters& getters, const Answers& answers) const;
+  // Every getter answers the text.
+  bool allAre(const Getters& getters, const char* answer) const;
+  int age() const { return sources.phrases.clientAge(); }
+
+  // ZANT-III scores.
+  int composite(int composite) const;
+  bool compositeMissing(int composite) const;
+  bool scaledMissing(int slot) const;
+  int scaled(int slot) const;
+  // The library marks the difference significant at the level of the options.
+  bool compositeDiffSignificant(int a, int b) const;
+  bool subtestDiffSignificant(int slot) const;
+  IndexChecks checks() const { return IndexChecks(sources.scores, sources.options.zantCompositeDiff); }
+
+  // MOX-III scores; the subtests read 0 without the MOX-III in the report.
+  int moxIndex(int index) const;
+  int moxScaled(int subtest) const;
+};
+
+// Both scores present and a - b above the critical value (with
+// eitherDirection, |a - b|); false without a critical value.
+bool DiffersBeyond(int a, int b, std::optional<double> critical, bool eitherDirection);

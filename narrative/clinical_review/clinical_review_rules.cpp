@@ -1,0 +1,417 @@
+#include "clinical_review_rules.h"
+
+#include <cstdlib>
+
+#include "zant_numbers.h"
+
+namespace {
+
+using F = const ClinicalReviewFacts&;
+
+const ClinicalReviewFacts::Getters kOrientation = {
+    "GetOrientationPerson", "GetOrientationPlace", "GetOrientationTime", "GetOrientationSituation"};
+const ClinicalReviewFacts::Getters kExpressive = {
+    "GetExpressiveWordFinding", "GetExpressiveGrammar", "GetExpressiveSyntax", "GetExpressivePronunciation",
+    "GetExpressiveFluency",     "GetExpressiveUsage",   "GetExpressiveLogic"};
+const ClinicalReviewFacts::Getters kReceptive = {"GetReceptiveRepeat", "GetReceptiveClarify",
+                                                                "GetReceptiveRemind"};
+const ClinicalReviewFacts::Getters kAffect = {
+    "GetAffectFrustration",   "GetAffectEffort",    "GetAffectAgitation",
+    "GetAffectImpulsiveness", "GetAffectTiredness", "GetAffectEyeContact"};
+const ClinicalReviewFacts::Getters kMotor = {"GetMotorHands", "GetMotorArthritis", "GetMotorTactile",
+                                                            "GetMotorCentralNerv"};
+const ClinicalReviewFacts::Getters kDegrees = {"GetClientEducCollege4Yr", "GetClientEducUniversity4Yr",
+                                                              "GetClientEducMasters", "GetClientEducDoctoral"};
+const ClinicalReviewFacts::Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
+const ClinicalReviewFacts::Answers kLensesInadequate = {
+    "required but not worn", "worn but did not compensate adequately for vision problems"};
+const ClinicalReviewFacts::Answers kHearingAidsInadequate = {
+    "required but not worn", "worn but did not compensate adequately for hearing problems"};
+
+bool AnyScaledMissing(F f, std::initializer_list<int> subtestSlots) {
+  for (int slot : subtestSlots) {
+    if (f.scaledMissing(slot)) return true;
+  }
+  return false;
+}
+
+bool AnySubtestDiffSignificant(F f, std::initializer_list<int> subtestSlots) {
+  for (int slot : subtestSlots) {
+    if (f.subtestDiffSignificant(slot)) return true;
+  }
+  return false;
+}
+
+int WorkingMemoryCode(F f) {
+  bool allSignificant = false;
+  return f.checks().CheckWMISubtests(allSignificant);
+}
+
+int ProcessingSpeedCode(F f) {
+  bool allSignificant = false;
+  return f.checks().CheckPSISubtests(allSignificant);
+}
+
+// The three Working Memory subtests present and their check not code 0 (all
+// apart, or Arithmetic and Digit Span missing): the order of the three can be
+// described.
+bool WorkingMemoryOrderReadable(F f, int& arithmetic, int& digitSpan, int& letterNumber) {
+  arithmetic = f.scaled(zant::Arithmetic);
+  digitSpan = f.scaled(zant::DigitSpan);
+  letterNumber = f.scaled(zant::LetterNumberSequencing);
+  return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) != 0;
+}
+
+// The Working Memory index of the MOX-III against another index, both present.
+int WorkingMemoryMinus(F f, int index, bool& present) {
+  const int workingMemory = f.moxIndex(mox::WM);
+  const int other = f.moxIndex(index);
+  present = workingMemory > 0 && other > 0;
+  return workingMemory - other;
+}
+
+bool WorkingMemoryBelow(F f, int index, double margin) {
+  bool present = false;
+  const int difference = WorkingMemoryMinus(f, index, present);
+  return present && difference < -margin;
+}
+
+bool WorkingMemoryAbove(F f, int index, double margin) {
+  bool present = false;
+  const int difference = WorkingMemoryMinus(f, index, present);
+  return present && difference > margin;
+}
+
+// FSIQ against General Memory, both present, by the ability-memory critical value.
+bool FsiqBeyondGeneralMemory(F f, int sign) {
+  if (!f.zant || !f.mox || !f.critical.abilityGm) return false;
+  const int fsiq = f.composite(zant::FSIQ);
+  const int generalMemory = f.moxIndex(mox::GM);
+  return fsiq > 0 && generalMemory > 0 && sign * (fsiq - generalMemory) > *f.critical.abilityGm;
+}
+
+const std::vector<ClinicalReviewRule>& BehaviourRules() {
+  static const std::vector<ClinicalReviewRule> rules = {
+      {.key = "CR10000", .holds = [](F f) { return f.anyIs(kOrientation, {"No", "Variable"}); }},
+      {.key = "CR10020",
+       .holds = [](F f) {
+         return f.set("GetProblemSpeech") &&
+                f.allAre({"GetSpeechRate", "GetSpeechVolume", "GetSpeechRhythm", "GetSpeechAmount"},
+                         "within normal limits") &&
+                f.is("GetSpeechAccent", {"easily understood"});
+       }},
+      {.key = "CR10023",
+       .holds = [](F f) {
+         return f.set("GetProblemSpeech") &&
+                (f.is("GetSpeechRate", {"very fast", "very slow"}) ||
+                 f.is("GetSpeechVolume", {"very loud", "very quiet"}) || f.is("GetSpeechRhythm", {"remarkable"}) ||
+                 f.is("GetSpeechAmount", {"excessive", "sparse"}) ||
+                 f.is("GetSpeechAccent", {"difficult to understand"}) || !f.set("GetSpeechKnown"));
+       }},
+      {.key = "CR10025", .holds = [](F f) { return f.set("GetProblemExpressive") && f.allAre(kExpressive, "No"); }},
+      {.key = "CR10028",
+       .holds = [](F f) { return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently); }},
+      {.key = "CR10030", .holds = [](F f) { return f.set("GetProblemReceptive") && f.allAre(kReceptive, "No"); }},
+      {.key = "CR10032",
+       .holds = [](F f) { return f.set("GetProblemReceptive") && f.anyIs(kReceptive, kOccasionallyOrFrequently); }},
+      {.key = "CR10035", .holds = [](F f) { return f.set("GetProblemAffect") && f.allAre(kAffect, "No"); }},
+      {.key = "CR10038", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Mild"}); }},
+      {.key = "CR10040", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Significant"}); }},
+      {.key = "CR10045", .holds = [](F f) { return f.set("GetProblemEnglish"); }},
+      {.key = "CR10050",
+       .holds = [](F f) {
+         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
+                f.is("GetVisionDifficulties", {"client reported difficulties seeing the stimuli"});
+       }},
+      {.key = "CR10060",
+       .holds = [](F f) {
+         return f.set("GetProblemHearing") && f.is("GetHearingAids", kHearingAidsInadequate) &&
+                f.is("GetHearingDifficulties", {"client reported difficulties hearing the examiner"});
+       }},
+      {.key = "CR10070", .holds = [](F f) { return f.set("GetProblemMotor"); }},
+      {.key = "CR10071", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"No"}); }},
+      {.key = "CR10073", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Mild"}); }},
+      {.key = "CR10075", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Significant"}); }},
+  };
+  return rules;
+}
+
+ClinicalReviewRule Ethnicity(const char* key, const char* ethnicity) {
+  return {.key = key, .holds = [ethnicity](F f) { return f.is("GetEthnicity", {ethnicity}); }};
+}
+
+const std::vector<ClinicalReviewRule>& HistoryRules() {
+  static const std::vector<ClinicalReviewRule> rules = {
+      {.key = "CR10200",
+       .holds = [](F f) { return f.set("GetReasonNeurological") && !f.set("GetReferralNeurological"); }},
+      {.key = "CR10205", .holds = [](F f) { return f.set("GetReasonSchool") && !f.set("GetReferralSchool"); }},
+      {.key = "CR10216",
+       .holds = [](F f) { return f.set("GetReasonSchool") && !f.is("GetNotEmployedReason", {"student"}); }},
+      {.key = "CR10218", .holds = [](F f) { return f.set("GetReasonLanguage") && !f.set("GetReferralLanguage"); }},
+      {.key = "CR10220", .holds = [](F f) { return f.set("GetReasonLanguage") && !f.set("GetBehaviorProblemList"); }},
+      {.key = "CR10225", .holds = [](F f) { return f.set("GetReasonSocial") && !f.set("GetReferralSocial"); }},
+      {.key = "CR10230",
+       .holds = [](F f) { return f.set("GetReasonVocational") && !f.set("GetReferralVocational"); }},
+      {.key = "CR10235", .holds = [](F f) { return f.set("GetReasonPhysical") && !f.set("GetReferralPhysical"); }},
+      {.key = "CR10240", .holds = [](F f) { return f.set("GetReasonVocational") && f.set("GetVocationalItemSsi"); }},
+      Ethnicity("CR10242", "African American"),
+      Ethnicity("CR10245", "Hispanic"),
+      Ethnicity("CR10247", "Asian American"),
+      Ethnicity("CR10250", "Native American"),
+      Ethnicity("CR10252", "Pacific Islander"),
+      {.key = "CR10260",
+       .holds = [](F f) { return f.anySet({"GetMotherEducOutsideCountry", "GetFatherEducOutsideCountry"}); }},
+      {.key = "CR10300", .holds = [](F f) { return f.age() <= 49 && f.set("GetNeuroItemDementia"); }},
+      {.key = "CR10305", .holds = [](F f) { return f.age() < 18 && f.anySet(kDegrees); }},
+      {.key = "CR10310",
+       .holds = [](F f) {
+         return f.age() > 50 && f.is("GetNotEmployedReason", {"student"}) && f.set("GetReasonSchool");
+       }},
+      {.key = "CR10315",
+       .holds = [](F f) {
+         return f.age() >= 51 &&
+                f.anySet({"GetNeuroItemDementia", "GetNeuroItemMemory", "GetNeuroItemAttention"});
+       }},
+      {.key = "CR10320",
+       .holds = [](F f) { return f.age() > 50 && f.set("GetNeuroItemDementia") && f.anySet(kDegrees); }},
+      {.key = "CR10325",
+       .holds = [](F f) {
+         return f.age() >= 51 && f.set("GetNeuroItemDementia") &&
+                f.anySet({"GetClientEducLessThan8th", "GetClientEduc8thTo11th"});
+       }},
+      {.key = "CR10330",
+       .holds = [](F f) {
+         return f.set("GetReasonNeurological") && f.anySet({"GetClientEducMasters", "GetClientEducDoctoral"});
+       }},
+  };
+  return rules;
+}
+
+const std::vector<ClinicalReviewRule>& ScoreRules() {
+  static const std::vector<ClinicalReviewRule> rules = {
+      {.key = "CR10700",
+       .holds = [](F f) {
+         if (!f.zant || !f.mox) return false;
+         const int wmi = f.composite(zant::WMI);
+         const int wm = f.moxIndex(mox::WM);
+         return wmi > 0 && wm > 0 && std::abs(wmi - wm) >= 10;
+       }},
+      {.key = "CR10705",
+       .holds = [](F f) { return f.zant && f.composite(zant::WMI) > 0 && WorkingMemoryCode(f) == 0; }},
+      {.key = "CR10715",
+       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && !f.checks().CheckVIQComponents(); }},
+      {.key = "CR10725",
+       .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::WMI && f.lowestApart; }},
+      {.key = "CR10730",
+       .holds = [](F f) { return f.zant && f.ranking[0].composite == zant::WMI && f.highestApart; }},
+      // Read as "the check gives a code other than 0": the Working Memory
+      // subtests do not all stand apart and Arithmetic and Digit Span are there.
+      {.key = "CR10731",
+       .holds = [](F f) {
+         int arithmetic = 0, digitSpan = 0, letterNumber = 0;
+         return f.zant && WorkingMemoryOrderReadable(f, arithmetic, digitSpan, letterNumber) &&
+                arithmetic < digitSpan && arithmetic < letterNumber;
+       }},
+      {.key = "CR10732",
+       .holds = [](F f) {
+         int arithmetic = 0, digitSpan = 0, letterNumber = 0;
+         return f.zant && WorkingMemoryOrderReadable(f, arithmetic, digitSpan, letterNumber) &&
+                digitSpan < arithmetic && letterNumber < arithmetic;
+       }},
+      {.key = "CR10735", .holds = [](F f) { return f.mox && WorkingMemoryBelow(f, mox::GM, 10.2); }},
+      {.key = "CR10736", .holds = [](F f) { return f.mox && WorkingMemoryBelow(f, mox::IMM, 10.3); }},
+      {.key = "CR10740", .holds = [](F f) { return f.zant && f.mox && WorkingMemoryAbove(f, mox::GM, 10.2); }},
+      {.key = "CR10741", .holds = [](F f) { return f.mox && WorkingMemoryAbove(f, mox::IMM, 10.3); }},
+      {.key = "CR10800", .holds = [](F f) { return f.set("GetReasonLanguage"); }},
+      {.key = "CR10805", .holds = [](F f) { return f.anySet({"GetExpressiveOccasItems", "GetExpressiveFreqItems"}); }},
+      {.key = "CR10810", .holds = [](F f) { return f.anySet({"GetReceptiveOccasItems", "GetReceptiveFreqItems"}); }},
+      {.key = "CR10815",
+       .holds = [](F f) {
+         return f.zant && f.compositeDiffSignificant(zant::VIQ, zant::PIQ) && f.checks().CheckPIQComponents() &&
+                f.checks().CheckVIQComponents();
+       }},
+      {.key = "CR10820",
+       .holds = [](F f) {
+         return f.zant && AnySubtestDiffSignificant(f, {zant::Vocabulary, zant::Similarities, zant::Arithmetic,
+                                                        zant::DigitSpan, zant::Information, zant::Comprehension,
+                                                        zant::LetterNumberSequencing});
+       }},
+      {.key = "CR10825",
+       .holds = [](F f) {
+         bool allSignificant = false;
+         return f.zant && !f.checks().CheckVCISubtests(allSignificant);
+       }},
+      {.key = "CR10827",
+       .holds = [](F f) {
+         return f.mox && DiffersBeyond(f.moxIndex(mox::AI), f.moxIndex(mox::VI), f.critical.aiVi, false);
+       }},
+      {.key = "CR10828",
+       .holds = [](F f) {
+         return f.mox && DiffersBeyond(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd, true);
+       }},
+      {.key = "CR10830",
+       .holds = [](F f) {
+         return f.mox && DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, true);
+       }},
+      {.key = "CR10835",
+       .holds = [](F f) {
+         return f.mox && DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, true);
+       }},
+      {.key = "CR10900",
+       .holds = [](F f) { return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate); }},
+      {.key = "CR10905", .holds = [](F f) { return f.zant && f.set("GetProblemMotor"); }},
+      {.key = "CR10915",
+       .holds = [](F f) {
+         return f.zant && AnySubtestDiffSignificant(f, {zant::PictureCompletion, zant::DigitSymbolCoding,
+                                                        zant::BlockDesign, zant::MatrixReasoning,
+                                                        zant::PictureArrangement, zant::SymbolSearch,
+                                                        zant::ObjectAssembly});
+       }},
+      {.key = "CR10920",
+       .holds = [](F f) {
+         bool allSignificant = false;
+         return f.zant && !f.checks().CheckPOISubtests(allSignificant);
+       }},
+      {.key = "CR10935",
+       .holds = [](F f) {
+         return f.mox &&
+                DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, true);
+       }},
+      {.key = "CR10940",
+       .holds = [](F f) {
+         return f.mox &&
+                DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2, true);
+       }},
+      // Read as "the check gives a code other than 0": the speed scores can be
+      // read, so the note on their motor demands applies.
+      {.key = "CR11000",
+       .holds = [](F f) { return f.zant && f.set("GetProblemMotor") && ProcessingSpeedCode(f) != 0; }},
+      {.key = "CR11003",
+       .holds = [](F f) {
+         return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Mild"});
+       }},
+      {.key = "CR11005",
+       .holds = [](F f) {
+         return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Significant"});
+       }},
+      {.key = "CR11015",
+       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && !f.checks().CheckPIQComponents(); }},
+      {.key = "CR11025", .holds = [](F f) { return f.zant && ProcessingSpeedCode(f) == 0; }},
+      {.key = "CR11030",
+       .holds = [](F f) {
+         if (!f.zant) return false;
+         const int psi = f.composite(zant::PSI);
+         const int poi = f.composite(zant::POI);
+         return psi > 0 && poi > 0 && poi < psi && f.compositeDiffSignificant(zant::PSI, zant::POI);
+       }},
+      {.key = "CR11035",
+       .holds = [](F f) {
+         if (!f.zant) return false;
+         const int psi = f.composite(zant::PSI);
+         const int poi = f.composite(zant::POI);
+         return psi > 0 && poi > 0 && psi < poi && f.compositeDiffSignificant(zant::POI, zant::PSI);
+       }},
+      {.key = "CR11040",
+       .holds = [](F f) { return f.zant && f.ranking[0].composite == zant::PSI && f.highestApart; }},
+      {.key = "CR11045",
+       .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::PSI && f.lowestApart; }},
+      {.key = "CR30000",
+       .holds = [](F f) { return f.zant && (f.compositeMissing(zant::VIQ) || f.compositeMissing(zant::PIQ)); }},
+      {.key = "CR30005",
+       .holds = [](F f) {
+         return f.zant && AnyScaledMissing(f, {zant::Vocabulary, zant::Similarities, zant::Information,
+                                               zant::Comprehension, zant::Arithmetic, zant::DigitSpan});
+       }},
+      {.key = "CR30020",
+       .holds = [](F f) {
+         return f.zant && AnyScaledMissing(f, {zant::PictureCompletion, zant::BlockDesign, zant::MatrixReasoning});
+       }},
+      {.key = "CR30025",
+       .holds = [](F f) {
+         return f.zant && AnyScaledMissing(f, {zant::Arithmetic, zant::DigitSpan, zant::LetterNumberSequencing});
+       }},
+      {.key = "CR30030",
+       .holds = [](F f) { return f.zant && AnyScaledMissing(f, {zant::DigitSymbolCoding, zant::SymbolSearch}); }},
+      {.key = "CR30035", .holds = [](F f) { return FsiqBeyondGeneralMemory(f, 1); }},
+      {.key = "CR30037", .holds = [](F f) { return FsiqBeyondGeneralMemory(f, -1); }},
+      {.key = "CR30055",
+       .holds = [](F f) {
+         if (!f.mox) return false;
+         const QString orientation = f.sources.scores.text("GetMoxSupplementalRawScore", {0});
+         return !orientation.isEmpty() && LeadingNumber(orientation) < 10 && f.set("GetOrientationUnknownItems");
+       }},
+      {.key = "CR30060",
+       .holds = [](F f) {
+         if (!f.mox) return false;
+         const QString orientation = f.sources.scores.text("GetMoxSupplementalRawScore", {0});
+         return !orientation.isEmpty() && LeadingNumber(orientation) > 10 && f.set("GetOrientationNoItems");
+       }},
+      {.key = "CR40000",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, true) ||
+                 DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, true));
+       }},
+      {.key = "CR40005",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::VPA2), f.moxScaled(mox::LM2), f.critical.lm2Vpa2, false) ||
+                 DiffersBeyond(f.moxScaled(mox::VPA1), f.moxScaled(mox::LM1), f.critical.lm1Vpa1, false));
+       }},
+      {.key = "CR40010",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, false) ||
+                 DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, false));
+       }},
+      {.key = "CR40020",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2, true) ||
+                 DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, true));
+       }},
+      {.key = "CR40025",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::FamPic1), f.moxScaled(mox::Faces1), f.critical.faces1FamPic1,
+                               false) ||
+                 DiffersBeyond(f.moxScaled(mox::FamPic2), f.moxScaled(mox::Faces2), f.critical.faces2FamPic2, false));
+       }},
+      {.key = "CR40030",
+       .holds = [](F f) {
+         return f.mox &&
+                (DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2,
+                               false) ||
+                 DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, false));
+       }},
+      {.key = "CR40200",
+       .holds = [](F f) {
+         if (!f.mox) return false;
+         const int fsiq = f.composite(zant::FSIQ);
+         return fsiq > 0 && fsiq < 80 && f.anySet({"GetClientEducMasters", "GetClientEducDoctoral"});
+       },
+       .blankLinesBefore = false},
+      {.key = "CR40300",
+       .holds = [](F f) {
+         if (!f.zant || !f.mox || !f.set("GetReasonSchool")) return false;
+         const int generalMemory = f.moxIndex(mox::GM);
+         return f.composite(zant::FSIQ) > 110 && f.composite(zant::VIQ) > 110 && generalMemory > 0 &&
+                generalMemory < 80;
+       },
+       .blankLinesBefore = false},
+  };
+  return rules;
+}
+
+}  // namespace
+
+const std::vector<ClinicalReviewRule>& ClinicalReviewRules() {
+  static const std::vector<ClinicalReviewRule> rules = [] {
+    std::vector<ClinicalReviewRule> all;
+    for (const auto* section : {&BehaviourRules(), &HistoryRules(), &ScoreRules()}) {
+      all.insert(all.end(), section->begin(), section->end());
+    }
+    return all;
+  }();
+  return rules;
+}

@@ -1,0 +1,352 @@
+#include "clinical_review.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "clinical_review_test_client.h"
+#include "plain_token_target.h"
+
+namespace {
+
+using Change = std::function<void(ClinicalReviewRun&)>;
+
+Change ZantComposite(int composite, const char* text) {
+  return [=](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeIQIndex", {composite}, text); };
+}
+Change ZantScaled(int slot, const char* text) {
+  return [=](ClinicalReviewRun& r) { r.scores.setText("GetZantScaledScore", {slot}, text); };
+}
+Change MoxIndex(int index, const char* text) {
+  return [=](ClinicalReviewRun& r) { r.scores.setText("GetMoxPrimaryIndex", {index}, text); };
+}
+Change MoxScaled(int subtest, const char* text) {
+  return [=](ClinicalReviewRun& r) { r.scores.setText("GetMoxPrimaryScaledScore", {subtest}, text); };
+}
+Change Answer(const char* getter, const char* answer) {
+  return [=](ClinicalReviewRun& r) { r.phrases.setText(getter, answer); };
+}
+Change Age(int years) {
+  return [=](ClinicalReviewRun& r) { r.phrases.setClientAge(years); };
+}
+Change Batteries(bool zant, bool mox) {
+  return [=](ClinicalReviewRun& r) { r.selection.zant = zant, r.selection.mox = mox; };
+}
+Change All(std::initializer_list<Change> changes) {
+  return [list = std::vector<Change>(changes)](ClinicalReviewRun& r) {
+    for (const Change& change : list) change(r);
+  };
+}
+
+TEST(ClinicalReview, TheAverageClientGetsOnlyTheHeadingOfTheBatteriesInTheReport) {
+  struct Case {
+    bool zant, mox;
+    QStringList appended;
+    const char* age;
+  };
+  const Case cases[] = {
+      {true, false, {"CR0035", "CR0030"}, "40 years, 2 months"},
+      {true, true, {"CR0035", "CR0031"}, "40 years, 2 months"},
+      {false, true, {"CR0035", "CR0032"}, "40 years, 3 months"},
+      {false, false, {"CR0035"}, ""},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    run.selection.zant = c.zant, run.selection.mox = c.mox;
+    run.write();
+    EXPECT_EQ(run.appended(), c.appended) << c.zant << c.mox;
+    EXPECT_EQ(run.valueOf("@AGE"), c.age) << c.zant << c.mox;
+    EXPECT_TRUE(run.prompter.asked().empty()) << run.prompter.texts().join('\n').toStdString();
+  }
+}
+
+TEST(ClinicalReview, EachNoteFollowsABlankLineButTheTwoThatCommentOnTheNoteBefore) {
+  ClinicalReviewRun run;
+  All({Answer("GetProblemAffect", "X"), Answer("GetAffectEffort", "Mild"), Answer("GetReasonSchool", "X"),
+       Answer("GetReferralSchool", "reading"), Answer("GetNotEmployedReason", "student"),
+       Answer("GetClientEducMasters", "X"), Age(40), ZantComposite(zant::FSIQ, "115"), ZantComposite(zant::VIQ, "118"),
+       MoxIndex(mox::GM, "78")})(run);
+  run.options.zantAbilityIndex = 3;  // no ability score against memory
+  run.write();
+  // General Memory 78 is also more than 10 points below Working Memory 100 (CR10740).
+  EXPECT_EQ(run.appended(), QStringList({"CR0035", "CR0031", "\n", "\n", "CR10038", "\n", "\n", "CR10740", "\n", "\n",
+                                         "CR11003", "CR40300"}));
+}
+
+TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
+  struct Case {
+    const char* what;
+    Change change;
+    const char* key;
+    bool appended;
+  };
+  const Case cases[] = {
+      // ZANT-III Working Memory against MOX-III Working Memory: 10 points or more.
+      {"WMI 91, WM 100", ZantComposite(zant::WMI, "91"), "CR10700", false},
+      {"WMI 90, WM 100", ZantComposite(zant::WMI, "90"), "CR10700", true},
+      {"WMI 95, WM 84", All({ZantComposite(zant::WMI, "95"), MoxIndex(mox::WM, "84")}), "CR10700", true},
+      {"WMI 95, WM 86", All({ZantComposite(zant::WMI, "95"), MoxIndex(mox::WM, "86")}), "CR10700", false},
+      {"WMI 89, WM 100, MOX-III only", All({ZantComposite(zant::WMI, "89"), Batteries(false, true)}), "CR10700", false},
+      {"WMI missing, WM 80", All({ZantComposite(zant::WMI, ""), MoxIndex(mox::WM, "80")}), "CR10700", false},
+      // MOX-III Working Memory against General and Immediate Memory: more than 10.2 and 10.3.
+      {"WM 90, GM 100", MoxIndex(mox::WM, "90"), "CR10735", false},
+      {"WM 90, GM 101", All({MoxIndex(mox::WM, "90"), MoxIndex(mox::GM, "101")}), "CR10735", true},
+      {"WM 110, GM 100", MoxIndex(mox::WM, "110"), "CR10740", false},
+      {"WM 111, GM 100", MoxIndex(mox::WM, "111"), "CR10740", true},
+      {"WM 111, GM 100, MOX-III only", All({MoxIndex(mox::WM, "111"), Batteries(false, true)}), "CR10740", false},
+      {"WM 89, GM missing", All({MoxIndex(mox::WM, "89"), MoxIndex(mox::GM, "")}), "CR10735", false},
+      {"WM 90, IMM 100", MoxIndex(mox::WM, "90"), "CR10736", false},
+      {"WM 89, IMM 100", MoxIndex(mox::WM, "89"), "CR10736", true},
+      {"WM 110, IMM 100", MoxIndex(mox::WM, "110"), "CR10741", false},
+      {"WM 111, IMM 100, MOX-III only", All({MoxIndex(mox::WM, "111"), Batteries(false, true)}), "CR10741", true},
+      // Information and Orientation against the orientation ratings.
+      {"orientation 9, a row unknown",
+       All({[](ClinicalReviewRun& r) { r.scores.setText("GetMoxSupplementalRawScore", {0}, "9"); },
+            Answer("GetOrientationUnknownItems", "time")}),
+       "CR30055", true},
+      {"orientation 10, a row unknown",
+       All({[](ClinicalReviewRun& r) { r.scores.setText("GetMoxSupplementalRawScore", {0}, "10"); },
+            Answer("GetOrientationUnknownItems", "time")}),
+       "CR30055", false},
+      {"orientation missing, a row unknown",
+       All({[](ClinicalReviewRun& r) { r.scores.setText("GetMoxSupplementalRawScore", {0}, ""); },
+            Answer("GetOrientationUnknownItems", "time")}),
+       "CR30055", false},
+      {"orientation 10, a row No",
+       All({[](ClinicalReviewRun& r) { r.scores.setText("GetMoxSupplementalRawScore", {0}, "10"); },
+            Answer("GetOrientationNoItems", "place")}),
+       "CR30060", false},
+      {"orientation 11, a row No",
+       All({[](ClinicalReviewRun& r) { r.scores.setText("GetMoxSupplementalRawScore", {0}, "11"); },
+            Answer("GetOrientationNoItems", "place")}),
+       "CR30060", true},
+      // Ages, with the history that the age rules read.
+      {"49, dementia", All({Age(49), Answer("GetNeuroItemDementia", "X")}), "CR10300", true},
+      {"50, dementia", All({Age(50), Answer("GetNeuroItemDementia", "X")}), "CR10300", false},
+      {"50, dementia", All({Age(50), Answer("GetNeuroItemDementia", "X")}), "CR10315", false},
+      {"51, dementia", All({Age(51), Answer("GetNeuroItemDementia", "X")}), "CR10315", true},
+      {"50, a student referred for school",
+       All({Age(50), Answer("GetNotEmployedReason", "student"), Answer("GetReasonSchool", "X")}), "CR10310", false},
+      {"51, a student referred for school",
+       All({Age(51), Answer("GetNotEmployedReason", "student"), Answer("GetReasonSchool", "X")}), "CR10310", true},
+      {"50, dementia, a degree",
+       All({Age(50), Answer("GetNeuroItemDementia", "X"), Answer("GetClientEducUniversity4Yr", "X")}), "CR10320",
+       false},
+      {"51, dementia, a degree",
+       All({Age(51), Answer("GetNeuroItemDementia", "X"), Answer("GetClientEducUniversity4Yr", "X")}), "CR10320",
+       true},
+      {"50, dementia, 8th to 11th grade",
+       All({Age(50), Answer("GetNeuroItemDementia", "X"), Answer("GetClientEduc8thTo11th", "X")}), "CR10325", false},
+      {"51, dementia, 8th to 11th grade",
+       All({Age(51), Answer("GetNeuroItemDementia", "X"), Answer("GetClientEduc8thTo11th", "X")}), "CR10325", true},
+      {"17, a doctorate", All({Age(17), Answer("GetClientEducDoctoral", "X")}), "CR10305", true},
+      {"18, a doctorate", All({Age(18), Answer("GetClientEducDoctoral", "X")}), "CR10305", false},
+      // Behaviour: the ratings decide which of a pair of notes applies.
+      {"expressive ticked, every rating No",
+       All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveWordFinding", "No"),
+            Answer("GetExpressiveGrammar", "No"), Answer("GetExpressiveSyntax", "No"),
+            Answer("GetExpressivePronunciation", "No"), Answer("GetExpressiveFluency", "No"),
+            Answer("GetExpressiveUsage", "No"), Answer("GetExpressiveLogic", "No")}),
+       "CR10025", true},
+      {"expressive ticked, a rating No",
+       All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveWordFinding", "No")}), "CR10028", false},
+      {"expressive ticked, one rating Frequently",
+       All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveLogic", "Frequently")}), "CR10028", true},
+      {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10023", true},
+      {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10020", false},
+      {"speech ticked, rated normal",
+       All({Answer("GetProblemSpeech", "X"), Answer("GetSpeechKnown", "X"),
+            Answer("GetSpeechRate", "within normal limits"), Answer("GetSpeechVolume", "within normal limits"),
+            Answer("GetSpeechRhythm", "within normal limits"), Answer("GetSpeechAmount", "within normal limits"),
+            Answer("GetSpeechAccent", "easily understood")}),
+       "CR10020", true},
+      {"orientation to time variable", Answer("GetOrientationTime", "Variable"), "CR10000", true},
+      {"hearing aids not worn, client reported difficulty",
+       All({Answer("GetProblemHearing", "X"), Answer("GetHearingAids", "required but not worn"),
+            Answer("GetHearingDifficulties", "client reported difficulties hearing the examiner")}),
+       "CR10060", true},
+      {"school referral, not a student", Answer("GetReasonSchool", "X"), "CR10216", true},
+      {"ethnicity Pacific Islander", Answer("GetEthnicity", "Pacific Islander"), "CR10252", true},
+      // A pair of scores with only one of them.
+      {"Family Pictures I 16, Faces I missing", All({MoxScaled(mox::FamPic1, "16"), MoxScaled(mox::Faces1, "")}),
+       "CR40025", false},
+      {"Family Pictures I 16, Faces I 10", MoxScaled(mox::FamPic1, "16"), "CR40025", true},
+      {"Faces II 16, Family Pictures II missing", All({MoxScaled(mox::Faces2, "16"), MoxScaled(mox::FamPic2, "")}),
+       "CR40020", false},
+      {"Faces II 16, Family Pictures II 10", MoxScaled(mox::Faces2, "16"), "CR40020", true},
+      {"Auditory Immediate 130, Visual Immediate missing",
+       All({MoxIndex(mox::AI, "130"), MoxIndex(mox::VI, "")}), "CR10827", false},
+      {"Auditory Immediate 113, Visual Immediate 100", MoxIndex(mox::AI, "113"), "CR10827", true},
+      {"Auditory Immediate 112, Visual Immediate 100", MoxIndex(mox::AI, "112"), "CR10827", false},
+      {"Visual Immediate 113, Auditory Immediate 100", MoxIndex(mox::VI, "113"), "CR10827", false},
+      {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR10835", true},
+      {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR40010", true},
+      {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR40005", false},
+      // FSIQ against General Memory by the ability-memory critical value (12).
+      {"FSIQ 113, GM 100", ZantComposite(zant::FSIQ, "113"), "CR30035", true},
+      {"FSIQ 112, GM 100", ZantComposite(zant::FSIQ, "112"), "CR30035", false},
+      {"FSIQ 87, GM 100", ZantComposite(zant::FSIQ, "87"), "CR30037", true},
+      {"FSIQ 113, GM 100, ability none",
+       All({ZantComposite(zant::FSIQ, "113"), [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
+       "CR30035", false},
+      {"FSIQ 87, GM 100, ability none",
+       All({ZantComposite(zant::FSIQ, "87"), [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
+       "CR30037", false},
+      // ZANT-III marks of significance.
+      {"VIQ-PIQ significant, both readable",
+       [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, ".05*"); },
+       "CR10815", true},
+      {"VIQ-PIQ at the other level",
+       [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, ".15"); },
+       "CR10815", false},
+      {"Symbol Search marked", [](ClinicalReviewRun& r) { r.scores.setText("GetZantSigDiffLevel", {15}, ".05*"); },
+       "CR10915", true},
+      {"Letter-Number Sequencing marked",
+       [](ClinicalReviewRun& r) { r.scores.setText("GetZantSigDiffLevel", {16}, ".15*"); }, "CR10820", true},
+      {"PSI 115 above POI 100, marked",
+       All({ZantComposite(zant::PSI, "115"),
+            [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffSignificanceLevel", {6, 4}, ".05*"); }}),
+       "CR11030", true},
+      {"PSI 115 above POI 100, marked the other way round",
+       All({ZantComposite(zant::PSI, "115"),
+            [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffSignificanceLevel", {4, 6}, ".05*"); }}),
+       "CR11030", false},
+      // Missing ZANT-III scores, and the ZANT-III rules without the ZANT-III.
+      {"Digit Symbol-Coding missing", ZantScaled(zant::DigitSymbolCoding, ""), "CR30030", true},
+      {"PIQ missing", ZantComposite(zant::PIQ, ""), "CR30000", true},
+      {"PIQ missing, MOX-III only", All({ZantComposite(zant::PIQ, ""), Batteries(false, true)}), "CR30000", false},
+      {"Block Design missing, MOX-III only", All({ZantScaled(zant::BlockDesign, ""), Batteries(false, true)}),
+       "CR30020", false},
+      {"FSIQ 75 with a master's degree",
+       All({ZantComposite(zant::FSIQ, "75"), Answer("GetClientEducMasters", "X")}), "CR40200", true},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    c.change(run);
+    const QStringList notes = run.notes();
+    EXPECT_EQ(notes.contains(c.key), c.appended) << c.what << " " << c.key << ": " << notes.join(' ').toStdString();
+    EXPECT_TRUE(run.prompter.asked().empty()) << c.what << ": " << run.prompter.texts().join('\n').toStdString();
+  }
+}
+
+// Index scores POI 100, PSI 100, VCI 100 and WMI 85: WMI alone stands apart
+// at the bottom exactly when 15 exceeds the VCI-WMI critical value.
+TEST(ClinicalReview, TheLowestIndexStandsApartByTheCriticalValueOfItsNeighbour) {
+  for (auto [critical, appended] : {std::pair{"14.99", true}, {"15.00", false}}) {
+    ClinicalReviewRun run;
+    run.selection.mox = false;
+    run.scores.setText("GetZantCompositeIQIndex", {zant::WMI}, "85");
+    run.scores.setText("GetZantCompositeDiffSignificance", {zant::VCI, zant::WMI}, critical);
+    EXPECT_EQ(run.notes(), appended ? QStringList({"CR10725"}) : QStringList()) << critical;
+  }
+}
+
+// The Working Memory and Processing Speed notes read the codes of the subtest
+// checks: 0 all apart (or the scores missing), 1 none apart, 2 mixed.
+TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
+  struct Case {
+    const char* what;
+    Change change;
+    QStringList notes;
+  };
+  const Case cases[] = {
+      // Arithmetic 7 with Digit Span and Letter-Number Sequencing 10: none apart at .05.
+      {"Arithmetic lowest, code 1", ZantScaled(zant::Arithmetic, "7"), {"CR10731"}},
+      {"Arithmetic highest, code 1", ZantScaled(zant::Arithmetic, "13"), {"CR10732"}},
+      // 18, 2, 14: all three apart (code 0), so the order is not described
+      // and the VIQ cannot be read as one score either.
+      {"all three apart, code 0",
+       All({ZantScaled(zant::Arithmetic, "18"), ZantScaled(zant::DigitSpan, "2"),
+            ZantScaled(zant::LetterNumberSequencing, "14")}),
+       {"CR10705", "CR10715"}},
+      {"Arithmetic and Digit Span missing, code 0",
+       All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, "")}),
+       {"CR10705", "CR10715", "CR30005", "CR30025"}},
+      {"motor problem, speed subtests code 1", Answer("GetProblemMotor", "X"), {"CR10070", "CR10905", "CR11000"}},
+      {"motor problem, both speed subtests missing with no Object Assembly, code 0",
+       All({Answer("GetProblemMotor", "X"), ZantScaled(zant::DigitSymbolCoding, ""),
+            ZantScaled(zant::SymbolSearch, ""), ZantScaled(zant::ObjectAssembly, "")}),
+       {"CR10070", "CR10905", "CR11015", "CR11025", "CR30030"}},
+      {"motor problem, one speed subtest missing, code 2",
+       All({Answer("GetProblemMotor", "X"), ZantScaled(zant::SymbolSearch, "")}),
+       {"CR10070", "CR10905", "CR11000", "CR30030"}},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    c.change(run);
+    EXPECT_EQ(run.notes(), c.notes) << c.what;
+  }
+}
+
+TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
+  struct Case {
+    const char* what;
+    Change change;
+    QStringList notes;
+  };
+  const Change bigDifferences = All({MoxIndex(mox::AI, "140"), MoxIndex(mox::AD, "140"), MoxScaled(mox::LM1, "18"),
+                                     MoxScaled(mox::Faces2, "18"), ZantComposite(zant::FSIQ, "140")});
+  const Case cases[] = {
+      {"every value given", bigDifferences,
+       {"CR10827", "CR10828", "CR10830", "CR10940", "CR30035", "CR40000", "CR40010", "CR40020", "CR40030"}},
+      {"no age group",
+       All({bigDifferences, [](ClinicalReviewRun& r) { r.scores.setNumber("GetMoxAgeGroup", {}, -999); }}),
+       {"CR10830", "CR10940", "CR40000", "CR40010", "CR40020", "CR40030"}},
+      {"no subtest-pair values",
+       All({bigDifferences,
+            [](ClinicalReviewRun& r) {
+              for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {6, 8}, {7, 9}}) {
+                r.scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, -999);
+              }
+            }}),
+       {"CR10827", "CR10828", "CR30035"}},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    c.change(run);
+    EXPECT_EQ(run.notes(), c.notes) << c.what;
+    EXPECT_TRUE(run.prompter.asked().empty()) << c.what;
+  }
+}
+
+TEST(ClinicalReview, AFailureIsShownAndOnlyTheStatementThatFailedIsLeftOut) {
+  ClinicalReviewRun run;
+  All({Answer("GetEthnicity", "Hispanic"), Answer("GetMotherEducOutsideCountry", "X"),
+       Answer("GetOrientationTime", "No")})(run);
+  run.phrases.failOn("GetEthnicity");
+  run.scores.failOn("GetMoxNormPrimaryDiffSig");
+  run.scores.setText("GetMoxPrimaryScaledScore", {mox::LM1}, "18");
+  run.write();
+  // Without the failures CR10245 and CR10830 would follow; the orientation
+  // note before them and the parent's education after them still come.
+  EXPECT_EQ(run.sink.keys(), QStringList({"CR0035", "CR0031", "CR10000", "CR10260"}));
+  ASSERT_FALSE(run.prompter.asked().empty());
+  for (const Message& box : run.prompter.asked()) {
+    EXPECT_EQ(box.title, "Report Error");
+    EXPECT_EQ(box.icon, MessageIcon::Critical);
+  }
+  const QStringList texts = run.prompter.texts();
+  EXPECT_TRUE(texts.contains("Error: The scoring library failed in GetMoxNormPrimaryDiffSig. (writing Clinical Review)"))
+      << texts.join('\n').toStdString();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+    return text.startsWith("Error: ") && text.contains("GetEthnicity") && text.endsWith(" (writing Clinical Review)");
+  })) << texts.join('\n').toStdString();
+  EXPECT_EQ(run.valueOf("@FNAME"), "Ann") << "the tokens are still replaced";
+}
+
+TEST(ClinicalReview, TokensReadAsTheClientsOwnWords) {
+  ClinicalReviewRun run;
+  run.scores.setText("GetCaseMiddleInitial", {}, "");
+  run.phrases.setText("GetAffectMildItems", "tiredness/fatigue");
+  run.phrases.setText("GetProblemAffect", "X");
+  PlainTokenTarget text(QStringLiteral(
+      "@He saw @himself; @his @His @he @him @Mr. @FNAME @MI@LNAME, @AGE, @REPORTDATE, @BEHAVIOR_AFFECT_MILD_ITEMS."));
+  const NarrativeSources sources{.scores = run.scores, .phrases = run.phrases, .selection = run.selection,
+                                 .clock = run.clock};
+  const NarrativeStates states;
+  const NarrativeWriters writers;
+  ClinicalReviewPass().run({sources, states, writers}, text);
+  EXPECT_EQ(text.text(), "She saw herself; her Her she her Ms. Ann Lee, 40 years, 2 months, 06/12/2024, tiredness/fatigue.");
+}
+
+}  // namespace
