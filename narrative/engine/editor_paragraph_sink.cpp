@@ -1,9 +1,11 @@
 #include "editor_paragraph_sink.h"
 
 #include <QColor>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <exception>
 
 #include "detokenize.h"
@@ -15,6 +17,43 @@
 #include "trim_reader_line_feed.h"
 
 namespace {
+
+// The line feeds the report ends with: 1 after a paragraph that ended its
+// line, 2 after a blank line.
+int TrailingLineFeeds(const QTextDocument& document) {
+  int count = 0;
+  for (int at = document.characterCount() - 2; at >= 0 && document.characterAt(at) == QChar::ParagraphSeparator; --at) {
+    ++count;
+  }
+  return count;
+}
+
+// The empty lines an entry begins with.
+int LeadingLineFeeds(const QTextDocument& reader) {
+  int leading = 0;
+  for (QTextBlock block = reader.begin(); block.isValid() && block.length() == 1 && block.next().isValid();
+       block = block.next()) {
+    ++leading;
+  }
+  return leading;
+}
+
+void DropLeadingLineFeeds(QTextDocument& reader, int count) {
+  if (count <= 0) return;
+  QTextCursor cursor(&reader);
+  cursor.setPosition(count, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+// An entry that begins with two or more line feeds asks for a blank line
+// before it. The line feeds the report already ends with count towards them,
+// so such an entry stands after exactly the space it asks for, whether what
+// comes before it is a paragraph in progress, an ended line or a blank line.
+void DropLineFeedsAlreadyThere(QTextDocument& reader, int endingLineFeeds) {
+  const int leading = LeadingLineFeeds(reader);
+  if (leading < 2) return;
+  DropLeadingLineFeeds(reader, std::min(leading, endingLineFeeds));
+}
 
 // Paragraphs whose keys begin so keep the line feed that ends them.
 bool KeepsLastLineFeed(const QString& key) {
@@ -32,7 +71,8 @@ void EditorParagraphSink::reportError(const QString& text) {
   prompter_.tell(text, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
 }
 
-void EditorParagraphSink::appendStored(const QString& key, const QByteArray& rtf, bool trimLineFeed) {
+void EditorParagraphSink::appendStored(const QString& key, const QByteArray& rtf, bool trimLineFeed,
+                                       int endingLineFeeds, const QString& traceLabel) {
   QTextDocument reader;
   reader.setDefaultFont(report_.document()->defaultFont());
   QString error;
@@ -40,6 +80,14 @@ void EditorParagraphSink::appendStored(const QString& key, const QByteArray& rtf
     throw std::runtime_error(QStringLiteral("the paragraph %1 is not rich text (%2)").arg(key, error).toStdString());
   }
   if (trimLineFeed) TrimReaderLineFeed(reader);
+  DropLineFeedsAlreadyThere(reader, endingLineFeeds);
+  if (!traceLabel.isEmpty()) {
+    // The label stands where the entry's text begins, after the lines it opens with.
+    const int leading = LeadingLineFeeds(reader);
+    DropLeadingLineFeeds(reader, leading);
+    if (leading > 0) insertAfter(QString(leading, u'\n'));
+    showTraceText(traceLabel);
+  }
   QTextCursor end(report_.document());
   end.movePosition(QTextCursor::End);
   InsertDocument(end, reader);
@@ -48,22 +96,25 @@ void EditorParagraphSink::appendStored(const QString& key, const QByteArray& rtf
 
 void EditorParagraphSink::addParagraph(const QString& key) {
   try {
-    if (modes_.trace) showTraceText(QStringLiteral(" ") + key);
+    const int endingLineFeeds = TrailingLineFeeds(*report_.document());
+    const QString label = modes_.trace ? QStringLiteral(" ") + key : QString();
     if (modes_.dump) {
+      showTraceText(label);
       // Dump mode lists the whole current table at every request.
       for (const StoredParagraph& paragraph : store_.all(table_)) {
         showTraceText(QStringLiteral(" ") + paragraph.key);
-        appendStored(paragraph.key, paragraph.rtf, false);
+        appendStored(paragraph.key, paragraph.rtf, false, 0, {});
         addBlankLines();
       }
       return;
     }
     const std::optional<QByteArray> rtf = store_.find(table_, key);
     if (!rtf) {
+      showTraceText(label);
       reportError(QStringLiteral("Error: No Match for %1 (adding to paragraph)").arg(key));
       return;
     }
-    appendStored(key, *rtf, !KeepsLastLineFeed(key));
+    appendStored(key, *rtf, !KeepsLastLineFeed(key), endingLineFeeds, label);
   } catch (const std::exception& error) {
     reportError(QStringLiteral("Error: %1 (adding to paragraph)").arg(QString::fromStdString(error.what())));
   }
@@ -79,7 +130,7 @@ void EditorParagraphSink::insertAfter(const QString& text) {
 }
 
 void EditorParagraphSink::showTraceText(const QString& text) {
-  if (!modes_.trace && !modes_.dump) return;
+  if ((!modes_.trace && !modes_.dump) || text.isEmpty()) return;
   report_.setSelectionStart(-1);
   const int start = report_.selectionStart();
   insertAfter(text);

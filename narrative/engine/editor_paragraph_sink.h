@@ -26,7 +26,9 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   void detokenize(const QString& token, const TokenValue& value) override;
 
  private:
-  void appendStored(const QString& key, const QByteArray& rtf, bool trimLineFeed);
+  // Appends the stored entry; a trace label goes where its text begins.
+  void appendStored(const QString& key, const QByteArray& rtf, bool trimLineFeed, int endingLineFeeds,
+                    const QString& traceLabel);
   void reportError(const QString& text);
 
   RichTextEditor& report_;

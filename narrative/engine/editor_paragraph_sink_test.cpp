@@ -47,6 +47,40 @@ TEST_F(EditorSinkTest, AParagraphContinuesTheLastUnlessItsKeyKeepsItsLineFeed) {
   EXPECT_TRUE(prompter_.asked().empty());
 }
 
+TEST_F(EditorSinkTest, AnEntryAskingForABlankLineAddsOnlyTheLineFeedsThatAreMissing) {
+  const struct {
+    const char* name;
+    const char* before;  // inserted after "‹SUM135› "
+    const char* expected;
+  } cases[] = {
+      {"after a paragraph in progress", "", "‹SUM135› \n\n‹BLANKBEFORE› "},
+      {"after an ended line", "\n", "‹SUM135› \n\n‹BLANKBEFORE› "},
+      {"after a blank line", "\n\n", "‹SUM135› \n\n‹BLANKBEFORE› "},
+      {"after two blank lines", "\n\n\n", "‹SUM135› \n\n\n‹BLANKBEFORE› "},
+  };
+  for (const auto& c : cases) {
+    editor_.setPlainText("");
+    EditorParagraphSink paragraphs = sink();
+    paragraphs.selectTable(ParagraphTable::Summary);
+    paragraphs.addParagraph("SUM135");
+    if (*c.before) paragraphs.insertAfter(QString::fromUtf8(c.before));
+    paragraphs.addParagraph("BLANKBEFORE");
+    EXPECT_EQ(editor_.plainText(), QString::fromUtf8(c.expected)) << c.name;
+  }
+
+  editor_.setPlainText("");
+  EditorParagraphSink traced = sink({.trace = true});
+  traced.selectTable(ParagraphTable::Summary);
+  traced.addParagraph("SUM135");
+  traced.addBlankLines();
+  traced.addParagraph("BLANKBEFORE");
+  traced.addParagraph("SUM135");
+  traced.addParagraph("BLANKBEFORE");
+  EXPECT_EQ(editor_.plainText(),
+            " SUM135‹SUM135› \n\n BLANKBEFORE‹BLANKBEFORE›  SUM135‹SUM135› \n\n BLANKBEFORE‹BLANKBEFORE› ")
+      << "the label stands where the text begins";
+}
+
 TEST_F(EditorSinkTest, AMissingKeyIsReportedAndTheReportGoesOn) {
   EditorParagraphSink paragraphs = sink();
   paragraphs.selectTable(ParagraphTable::Summary);

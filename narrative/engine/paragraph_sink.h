@@ -22,8 +22,10 @@ class ParagraphSink {
 
   // Appends the paragraph stored under the key (letter case ignored) at the
   // end of the report, its last line feed dropped unless the key begins with
-  // "CR" or "RE", so that the next paragraph continues it. In trace mode a
-  // red " KEY" label goes first; in dump mode the whole current table is
+  // "CR" or "RE", so that the next paragraph continues it. A paragraph that
+  // begins with a blank line (two or more line feeds) adds only the line
+  // feeds the report does not end with already. In trace mode a
+  // red " KEY" label goes where the paragraph's text begins; in dump mode the whole current table is
   // appended instead, whatever the key.
   virtual void addParagraph(const QString& key) = 0;
 
