@@ -169,8 +169,9 @@ QString IndexChecks::VIQPIQDiffRare() const { return diffRare(zant::VIQ, zant::P
 QString IndexChecks::VCIWMIDiffRare() const { return diffRare(zant::VCI, zant::WMI); }
 QString IndexChecks::POIPSIDiffRare() const { return diffRare(zant::POI, zant::PSI); }
 
-QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& prompter) const {
+QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const {
   QString mark = kRare;
+  if (failed) *failed = false;
   try {
     if (compositeText(index.composite).isEmpty()) return mark;
     bool compared = slot == index.alsoCompared;
@@ -190,21 +191,22 @@ QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& p
   } catch (const std::exception& error) {
     prompter.tell(QStringLiteral("Error: %1 (%2)").arg(QString::fromStdString(error.what()), index.routine),
                   MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    if (failed) *failed = true;
   }
   return mark;
 }
 
-QString IndexChecks::VCIStrongWeak(int slot, Prompter& prompter) const {
-  return strongWeak(kVerbalComprehension, slot, prompter);
+QString IndexChecks::VCIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
+  return strongWeak(kVerbalComprehension, slot, prompter, failed);
 }
-QString IndexChecks::POIStrongWeak(int slot, Prompter& prompter) const {
-  return strongWeak(kPerceptualOrganization, slot, prompter);
+QString IndexChecks::POIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
+  return strongWeak(kPerceptualOrganization, slot, prompter, failed);
 }
-QString IndexChecks::WMIStrongWeak(int slot, Prompter& prompter) const {
-  return strongWeak(kWorkingMemory, slot, prompter);
+QString IndexChecks::WMIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
+  return strongWeak(kWorkingMemory, slot, prompter, failed);
 }
-QString IndexChecks::PSIStrongWeak(int slot, Prompter& prompter) const {
-  return strongWeak(kProcessingSpeed, slot, prompter);
+QString IndexChecks::PSIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
+  return strongWeak(kProcessingSpeed, slot, prompter, failed);
 }
 
 QString IndexChecks::rangeText(int composite, const char* placeholder) const {

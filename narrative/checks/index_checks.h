@@ -48,11 +48,12 @@ class IndexChecks {
   // The subtest's mark within its index: "S" (strength) or "W" (weakness)
   // when it lies significantly apart from the index's subtest mean, "R"
   // otherwise, without the index, or when the subtest has no score. A failure
-  // is shown as "Error: <what> (VCIStrongWeak)" and gives the mark found so far.
-  QString VCIStrongWeak(int slot, Prompter& prompter) const;
-  QString POIStrongWeak(int slot, Prompter& prompter) const;
-  QString WMIStrongWeak(int slot, Prompter& prompter) const;
-  QString PSIStrongWeak(int slot, Prompter& prompter) const;
+  // is shown as "Error: <what> (VCIStrongWeak)" and gives the mark found so
+  // far; `failed`, when given, tells the caller that it happened.
+  QString VCIStrongWeak(int slot, Prompter& prompter, bool* failed = nullptr) const;
+  QString POIStrongWeak(int slot, Prompter& prompter, bool* failed = nullptr) const;
+  QString WMIStrongWeak(int slot, Prompter& prompter, bool* failed = nullptr) const;
+  QString PSIStrongWeak(int slot, Prompter& prompter, bool* failed = nullptr) const;
 
   // The class of the composite's score, or "NO_FSIQ_RANGE" ("NO_VIQ_RANGE",
   // "NO_PIQ_RANGE") when it is missing.
@@ -67,7 +68,7 @@ class IndexChecks {
   int scaled(int slot) const;
   QString diffRare(int a, int b) const;
   bool checkThreeSubtests(int index, const int (&members)[3], bool& allSignificant) const;
-  QString strongWeak(const IndexMembers& index, int slot, Prompter& prompter) const;
+  QString strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const;
   QString rangeText(int composite, const char* placeholder) const;
 
   const ScoreSource& scores_;

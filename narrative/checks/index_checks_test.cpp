@@ -8,6 +8,7 @@
 
 #include "scripted_prompter.h"
 #include "subtest_significance.h"
+#include "qt_test_app.h"
 #include "table_score_source.h"
 #include "zant_numbers.h"
 
@@ -78,10 +79,10 @@ const Probe kFsiqRange = [](const IndexChecks& c, Prompter&) { return c.GetFSIQR
 const Probe kRanges = [](const IndexChecks& c, Prompter&) {
   return c.GetFSIQRangeText() + "/" + c.GetVIQRangeText() + "/" + c.GetPIQRangeText();
 };
-Probe Marks(QString (IndexChecks::*routine)(int, Prompter&) const, std::vector<int> subtests) {
+Probe Marks(QString (IndexChecks::*routine)(int, Prompter&, bool*) const, std::vector<int> subtests) {
   return [=](const IndexChecks& c, Prompter& prompter) {
     QString marks;
-    for (int slot : subtests) marks += (c.*routine)(slot, prompter) + " ";
+    for (int slot : subtests) marks += (c.*routine)(slot, prompter, nullptr) + " ";
     return marks.trimmed();
   };
 }
@@ -194,7 +195,9 @@ TEST(IndexChecks, AFailingMarkShowsItsRoutineAndGivesNoMark) {
   scores.setText("GetZantScaledScore", {zant::Arithmetic}, "15").failOn("GetZantCompositeIQIndex");
   ScriptedPrompter prompter;
 
-  EXPECT_EQ(IndexChecks(scores, 0).WMIStrongWeak(zant::Arithmetic, prompter), "R");
+  bool failed = false;
+  EXPECT_EQ(IndexChecks(scores, 0).WMIStrongWeak(zant::Arithmetic, prompter, &failed), "R");
+  EXPECT_TRUE(failed);
   ASSERT_EQ(prompter.asked().size(), 1u);
   const Message& box = prompter.asked().front();
   EXPECT_EQ(box.text, "Error: The scoring library failed in GetZantCompositeIQIndex. (WMIStrongWeak)");
