@@ -3,15 +3,21 @@
 // a baseline that appends the same paragraphs and runs no token pass; and the
 // same client's Clinical Review (code 5).
 // Goal for each finished report: 100 ms or less.
+// The ZANT-III part alone for the same client (its state filled, its rules
+// run, its paragraphs appended, its tokens replaced): 30 ms or less.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include "editor_paragraph_sink.h"
 #include "narrative_report.h"
+#include "paragraph_store.h"
 #include "rich_text_editor.h"
 #include "sample_case.h"
 #include "scripted_prompter.h"
+#include "zant_report.h"
+#include "zant_token_pass.h"
 
 namespace {
 
@@ -45,8 +51,29 @@ void BM_SameParagraphsWithoutPasses(benchmark::State& state) { Build(state, fals
 // The Clinical Review of the same client: its notes and its own pass.
 void BM_ClinicalReview(benchmark::State& state) { Build(state, true, 5); }
 
+void BM_ZantPartAlone(benchmark::State& state) {
+  Application();
+  const SampleCase sample;
+  ParagraphStore store = ParagraphStore::open(TORVA_BIN_DIR "/ReptData.mdb");
+  RichTextEditor editor;
+  ScriptedPrompter prompter;
+  for (auto _ : state) {
+    editor.setPlainText(QString());
+    EditorParagraphSink sink(editor, store, prompter, {});
+    sink.selectTable(ParagraphTable::Zant);
+    NarrativeStates states;
+    NarrativeContext context{.sink = sink, .tokens = sink, .sources = sample.sources(), .states = states,
+                             .writers = sample.registry().writers, .prompter = prompter};
+    WriteZANTReport(context);
+    ZantTokenPass().run(context.inputs(), sink);
+    benchmark::DoNotOptimize(editor.plainText());
+  }
+  if (!prompter.asked().empty()) state.SkipWithError(prompter.texts().join('\n').toStdString().c_str());
+}
+
 BENCHMARK(BM_BothBatteriesReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClinicalReview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameParagraphsWithoutPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZantPartAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,7 +24,8 @@ NarrativeOptions ProgramNarrativeOptions() {
           .moxIndexTestDiff = gOptions.moxIndexTestDiff,
           .moxMemAbility = gOptions.moxMemAbility,
           .zantAbilityIndex = gOptions.zantAbilityIndex,
-          .memoryMethod = gOptions.memoryMethod};
+          .memoryMethod = gOptions.memoryMethod,
+          .zantConfInterval = gOptions.zantConfInterval};
 }
 
 ProgramNarrativeSources::ProgramNarrativeSources()

@@ -7,14 +7,18 @@
 #include "mox_token_pass.h"
 #include "narrative_registry.h"
 #include "score_pass.h"
+#include "zant_index_profile.h"
+#include "zant_report.h"
+#include "zant_token_pass.h"
 
 namespace {
 
 NarrativeRegistry MakeRegistry() {
   NarrativeRegistry registry;
-  // Writers: the introduction writers, the battery interpretations, the
-  // Clinical Review and Client writers and GetIndexPattern go into
+  // Writers: the introduction writers and the Client writer go into
   // registry.writers as their work lands.
+  registry.writers.zantReport = WriteZANTReport;
+  registry.writers.indexPattern = [](const PassInputs& in) { return GetIndexPattern(in.states.zant, in.sources.scores); };
   registry.writers.checkFSIQ = [](const PassInputs& in) {
     return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).CheckFSIQ();
   };
@@ -27,8 +31,8 @@ NarrativeRegistry MakeRegistry() {
   registry.passes.background = &BackgroundPass();
   registry.passes.caseInfo = &CaseInfoPass();
   registry.passes.scores = &ScorePass();
+  registry.passes.zant = &ZantTokenPass();
   registry.passes.mox = &MoxPass();
-  // The ZANT-III pass goes into registry.passes.zant.
   return registry;
 }
 

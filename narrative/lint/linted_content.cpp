@@ -4,6 +4,7 @@
 #include "frame_keys.h"
 #include "mox_report.h"
 #include "narrative_registry.h"
+#include "zant_rule_keys.h"
 #include "recommendation_viewer_pass.h"
 
 LintRegistry RegisteredLint() {
@@ -30,6 +31,13 @@ LintRegistry RegisteredLint() {
   for (const QString& key : ClinicalReviewKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::ClinicalReview, .key = key, .appendedBy = "the Clinical Review"});
   }
+  // The ZANT-III part: its opening and every key its rules can append, in the
+  // reports that have the part.
+  lint.requiredKeys.push_back({.table = ParagraphTable::Zant, .key = "zant0000", .appendedBy = "the report frame"});
+  for (const QString& key : ZantRuleKeys()) {
+    lint.requiredKeys.push_back({.table = ParagraphTable::Zant, .key = key, .appendedBy = "the ZANT-III rules"});
+  }
+  lint.paragraphs.push_back({.table = ParagraphTable::Zant, .key = {}, .codes = {kZantInterpretive, kBothInterpretive}});
   // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
   // MOX-III, score and case passes, whichever of them comes first in a code.
   lint.sameValueTokens = {"@FSIQ", "@VIQ", "@PIQ", "@sex"};

@@ -4,10 +4,9 @@
 //
 //   narrative_sample <output.pdf> [code] [t]     code 2, 4, 5 or 7 (default 7); "t" for trace mode
 //
-// The MOX-III interpretation runs as in the program. The ZANT-III
-// interpretation and the introduction writers are stood in for: the ZANT-III
-// part is left out, the introduction shows only its headings, and the summary
-// reads the ZANT-III scores the sample case sets.
+// The program's registered writers and passes write the report: both battery
+// interpretations run as in the program; the introduction writers are not
+// there yet, so the introduction shows only its headings.
 
 #include <QApplication>
 #include <QPrinter>

@@ -18,4 +18,6 @@ struct NarrativeOptions {
   int zantAbilityIndex = 2;
   // The ability-memory method: false the predicted difference, true the simple difference.
   bool memoryMethod = false;
+  // Confidence level of the ZANT-III intervals: 0 95 %, 1 90 %.
+  int zantConfInterval = 0;
 };

@@ -8,22 +8,33 @@
 #include "mox_base_rate_layout.h"
 #include "mox_report.h"
 #include "paragraph_database_writer.h"
+#include "zant_rule_keys.h"
 
 std::filesystem::path ParagraphSchemaFile() { return PARAGRAPH_SCHEMA; }
+
+namespace {
+
+// Adds "‹KEY›" for each key of the table that the entries do not hold.
+void AddKeysAlone(std::vector<ParagraphEntry>& entries, ParagraphTable table, const QStringList& keys) {
+  QString text;
+  for (const QString& key : keys) {
+    const bool written = std::any_of(entries.begin(), entries.end(), [&](const ParagraphEntry& entry) {
+      return entry.table == table && entry.key.compare(key, Qt::CaseInsensitive) == 0;
+    });
+    if (!written) text += QStringLiteral("[%1]\n# a key of the battery's part\n‹%1›\n").arg(key);
+  }
+  for (ParagraphEntry& entry : ParseParagraphFile(table, QStringLiteral("generated"), text)) {
+    entries.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
 
 std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path& folder) {
   const std::filesystem::path target = folder / "ReptData.mdb";
   std::vector<ParagraphEntry> entries = ReadParagraphFolder(NARRATIVE_FIXTURE_DIR);
-  QString moxKeys;
-  for (const QString& key : MoxReachableKeys()) {
-    const bool written = std::any_of(entries.begin(), entries.end(), [&](const ParagraphEntry& entry) {
-      return entry.table == ParagraphTable::Mox && entry.key.compare(key, Qt::CaseInsensitive) == 0;
-    });
-    if (!written) moxKeys += QStringLiteral("[%1]\n# a key of the MOX-III part\n‹%1›\n").arg(key);
-  }
-  for (ParagraphEntry& entry : ParseParagraphFile(ParagraphTable::Mox, QStringLiteral("generated"), moxKeys)) {
-    entries.push_back(std::move(entry));
-  }
+  AddKeysAlone(entries, ParagraphTable::Mox, MoxReachableKeys());
+  AddKeysAlone(entries, ParagraphTable::Zant, ZantRuleKeys());
   WriteParagraphDatabase(entries, ParagraphSchemaFile(), target);
   return target;
 }

@@ -1,12 +1,6 @@
 #include "sample_case.h"
 
-#include "background_pass.h"
-#include "case_info_pass.h"
-#include "clinical_review.h"
-#include "composite_classification.h"
-#include "mox_report.h"
-#include "mox_token_pass.h"
-#include "score_pass.h"
+#include "zant_example_client.h"
 
 SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   scores_.setText("GetCaseFirstName", {}, "Jane")
@@ -23,21 +17,9 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
       .setText("GetMoxDateOfTest", {}, "2/28/2024")
       .setText("GetZantAge", {}, "44 years, 8 months, 12 days")
       .setText("GetMoxAge", {}, "44 years, 8 months, 14 days");
-  // ZANT-III composites VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI; MOX-III indexes.
-  const int composites[] = {104, 96, 100, 108, 99, 103, 95};
-  for (int composite = 0; composite < 7; ++composite) {
-    scores_.setText("GetZantCompositeIQIndex", {composite}, QString::number(composites[composite]));
-  }
-  // ZANT-III scaled scores by slot, and the critical value of each index pair.
-  for (auto [slot, score] : {std::pair{0, 10}, {1, 12}, {2, 9}, {6, 11}, {7, 10}, {8, 11}, {9, 10}, {12, 11},
-                             {13, 9}, {14, 11}, {15, 9}, {16, 11}, {17, 10}, {20, 10}}) {
-    scores_.setText("GetZantScaledScore", {slot}, QString::number(score));
-  }
-  for (int a = 3; a <= 6; ++a) {
-    for (int b = 3; b <= 6; ++b) {
-      if (a != b) scores_.setText("GetZantCompositeDiffSignificance", {a, b}, "9.50");
-    }
-  }
+  // ZANT-III: the example client's scores, at the sample's age.
+  SetZantExampleClient(scores_);
+  scores_.setText("GetZantAge", {}, "44 years, 8 months, 12 days");
   // MOX-III: indexes AI, VI, IMM, AD, VD, ARD, GM, WM with their intervals,
   // the primary subtests' scaled scores, the learning percentiles, the
   // critical values at the age group (8, 45-54) and the levels .05 and .01.
@@ -78,23 +60,5 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
                                                                                .mox = true},
                                                                  .clock = clock_});
 
-  registry_.passes = {
-      .background = &BackgroundPass(), .mox = &MoxPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
-  registry_.writers.moxReport = WriteMoxReport;
-  registry_.writers.clinicalReview = WriteClinicalReview;
-  registry_.writers.compositeClassification = [](int score) { return CompositeClassification(score); };
-  registry_.writers.checkFSIQ = [](const PassInputs&) { return 1; };
-  registry_.writers.indexPattern = [](const PassInputs&) { return 6; };
-  registry_.writers.viqRangeText = [](const PassInputs&) { return CompositeClassification(104); };
-  // The introduction's last writer runs before the summary: here it fills what
-  // the ZANT-III interpretation would.
-  registry_.writers.introductionTestSession = [](NarrativeContext& context) {
-    ZantNarrativeState& zant = context.states.zant;
-    zant.FSIQ = 100, zant.VIQ = 104, zant.PIQ = 96, zant.VCI = 108, zant.POI = 99;
-    zant.ClassFSIQ = CompositeClassification(100);
-    zant.ClassVCI = CompositeClassification(108);
-    zant.ClassPOI = CompositeClassification(99);
-    zant.PScoreClass = CompositeClassification(96);
-    zant.VIQUsable = zant.PIQUsable = zant.VCIUsable = zant.POIUsable = true;
-  };
+  registry_ = RegisteredNarrative();
 }

@@ -8,10 +8,9 @@
 #include "table_score_source.h"
 
 // A made-up client with scores of both batteries, for the sample report and
-// the benchmark: the library's values as a table, a few history answers, the
-// MOX-III interpretation, and a writer that stands in for the ZANT-III
-// interpretation by filling the state the summary and the score tokens read
-// (it appends nothing). The MOX-III part reads the program folder's base rates.
+// the benchmark: the library's values as a table (the ZANT-III values of the
+// example client), a few history answers, and the program's registered
+// writers and passes. The MOX-III part reads the program folder's base rates.
 class SampleCase {
  public:
   SampleCase();

@@ -1,0 +1,277 @@
+// The index profile: the pattern of the four index scores and the paragraphs
+// that describe it.
+
+#include "zant_index_profile.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+#include "score_source.h"
+#include "zant_lists.h"
+#include "zant_rule_base.h"
+#include "zant_rule_keys.h"
+#include "zant_standard_error.h"
+#include "zant_tables.h"
+
+namespace {
+
+// How many indexes are missing, which gaps between neighbours are significant,
+// and the pattern code; a gap that is not named does not count.
+struct PatternRow {
+  int missing;
+  std::optional<bool> first;
+  std::optional<bool> second;
+  std::optional<bool> third;
+  int code;
+};
+constexpr bool Y = true;
+constexpr bool N = false;
+constexpr std::nullopt_t kAny = std::nullopt;
+const PatternRow kPatterns[] = {
+    {0, Y, N, N, 1}, {0, N, N, Y, 2}, {0, N, Y, N, 3}, {0, Y, N, Y, 4}, {0, Y, Y, Y, 5},
+    {0, N, N, N, 6}, {0, N, Y, Y, 7}, {0, Y, Y, N, 8},
+    {1, Y, N, kAny, 13}, {1, N, N, kAny, 23}, {1, N, Y, kAny, 33}, {1, Y, Y, kAny, 43},
+    {2, Y, kAny, kAny, 12}, {2, N, kAny, kAny, 22},
+};
+
+// What follows a pattern's first paragraph.
+enum class Then {
+  End,
+  PositionBand,        // the band of the index at `position`
+  CountBands,          // the bands that hold at least `atLeast` cells
+  TopIndexBlock,       // the highest index, with or without 8020
+  ExtremeBlock,        // all four cells high or all low
+  SpreadTest,          // pattern 6: the highest against the lowest
+  PairsByScale,        // pattern 3: the higher pair's scale
+};
+struct ProfileRow {
+  int step;
+  int pattern;
+  const char* first;  // none for pattern 6
+  Then then;
+  int position = 0;
+  int atLeast = 0;
+  bool firstThatHolds = false;
+  bool with8020 = false;
+};
+const ProfileRow kProfile[] = {
+    {.step = 210, .pattern = 43, .first = "ZANT6041", .then = Then::End},
+    {.step = 211, .pattern = 33, .first = "ZANT9015", .then = Then::PositionBand, .position = 3},
+    {.step = 212, .pattern = 23, .first = "ZANT9005", .then = Then::CountBands, .atLeast = 3},
+    {.step = 213, .pattern = 13, .first = "ZANT9010", .then = Then::TopIndexBlock, .with8020 = true},
+    {.step = 214, .pattern = 12, .first = "ZANT29010", .then = Then::TopIndexBlock, .with8020 = true},
+    {.step = 215, .pattern = 22, .first = "ZANT29005", .then = Then::CountBands, .atLeast = 2,
+     .firstThatHolds = true},
+    {.step = 216, .pattern = 8, .first = "ZANT6046", .then = Then::ExtremeBlock},
+    {.step = 217, .pattern = 7, .first = "ZANT6045", .then = Then::ExtremeBlock},
+    {.step = 218, .pattern = 6, .first = nullptr, .then = Then::SpreadTest, .atLeast = 3},
+    {.step = 219, .pattern = 1, .first = "ZANT6010", .then = Then::TopIndexBlock},
+    {.step = 220, .pattern = 2, .first = "ZANT6015", .then = Then::PositionBand, .position = 4},
+    {.step = 221, .pattern = 3, .first = "ZANT6030", .then = Then::PairsByScale},
+    {.step = 222, .pattern = 4, .first = "ZANT6035", .then = Then::ExtremeBlock},
+    {.step = 223, .pattern = 5, .first = "ZANT6040", .then = Then::End},
+};
+
+// The band of an index at a position: the key is the family's base plus the index's digit.
+struct PositionBandRow {
+  int from;
+  int upTo;
+  int base;
+};
+const PositionBandRow kPositionBands[] = {
+    {.from = 110, .upTo = 9999, .base = 8040},
+    {.from = 90, .upTo = 109, .base = 8050},
+    {.from = 80, .upTo = 89, .base = 8060},
+    {.from = -9999, .upTo = 79, .base = 8070},
+};
+
+// The bands that hold at least the given number of cells.
+struct CountBandRow {
+  int step;
+  const char* op;  // a comparison with `value`, or none for the range low..high
+  int value;
+  int low;
+  int high;
+  const char* key;
+};
+const CountBandRow kCountBands[] = {
+    {.step = 230, .op = ">=", .value = 110, .low = 0, .high = 0, .key = "ZANT8005"},
+    {.step = 231, .op = nullptr, .value = 0, .low = 90, .high = 109, .key = "ZANT8006"},
+    {.step = 232, .op = nullptr, .value = 0, .low = 80, .high = 89, .key = "ZANT8007"},
+    {.step = 233, .op = nullptr, .value = 0, .low = 70, .high = 79, .key = "ZANT8008"},
+    {.step = 234, .op = "<=", .value = 69, .low = 0, .high = 0, .key = "ZANT8009"},
+};
+
+// The paragraphs the profile appends by itself, and the bases of the families
+// whose key adds the digit of the index they name.
+struct ProfileKeys {
+  const char* lead;
+  const char* evenSpread;        // pattern 6, highest and lowest not apart
+  const char* steppedSpread;     // pattern 6, highest and lowest apart
+  const char* topAboveAverage;   // the highest index above 109
+  const char* allAverageMissing; // every cell 90-109 with an index missing
+  const char* allHigh;
+  const char* allExtremelyLow;
+  const char* verbalPairOnTop;
+  const char* performancePairOnTop;
+  int topAboveAverageBase;       // + x: the highest index above 109
+  int allAverageBase;            // + x: every cell 90-109
+  int allLowAverageBase;         // + x: every cell 80-89
+  int allBelowBase;              // + x: every cell 79 or below
+};
+const ProfileKeys kKeys{.lead = "ZANT270",
+                        .evenSpread = "ZANT6005",
+                        .steppedSpread = "ZANT10000",
+                        .topAboveAverage = "ZANT8015",
+                        .allAverageMissing = "ZANT8020",
+                        .allHigh = "ZANT8080",
+                        .allExtremelyLow = "ZANT8081",
+                        .verbalPairOnTop = "ZANT6031",
+                        .performancePairOnTop = "ZANT6032",
+                        .topAboveAverageBase = 8015,
+                        .allAverageBase = 8020,
+                        .allLowAverageBase = 8025,
+                        .allBelowBase = 8030};
+
+QString Key(int number) { return QStringLiteral("ZANT%1").arg(number); }
+
+int CompositeOf(const QString& abbreviation) {
+  const ZantIndexText* index = IndexByAbbreviation(abbreviation);
+  return index ? index->composite : -1;
+}
+
+int DigitOf(const QString& abbreviation) {
+  const ZantIndexText* index = IndexByAbbreviation(abbreviation);
+  return index ? index->digit : 0;
+}
+
+}  // namespace
+
+int GetIndexPattern(const ZantNarrativeState& state, const ScoreSource& scores) {
+  int composites[4];
+  for (int i = 0; i < 4; ++i) composites[i] = CompositeOf(state.IndexAbbrevs[std::size_t(i)]);
+  bool significant[3];
+  for (int i = 1; i < 4; ++i) {
+    const double critical =
+        LeadingDecimal(scores.text("GetZantCompositeDiffSignificance", {composites[i - 1], composites[i]}));
+    const int gap = std::abs(state.IndexScores[std::size_t(i - 1)] - state.IndexScores[std::size_t(i)]);
+    significant[i - 1] = gap > critical;
+  }
+  const int missing = int(std::count(state.IndexScores.begin(), state.IndexScores.end(), 0));
+  const auto matches = [](const std::optional<bool>& wanted, bool gap) { return !wanted || *wanted == gap; };
+  for (const PatternRow& row : kPatterns) {
+    if (row.missing == missing && matches(row.first, significant[0]) && matches(row.second, significant[1]) &&
+        matches(row.third, significant[2])) {
+      return row.code;
+    }
+  }
+  return 0;
+}
+
+void ZantRuleBase::indexProfile() {
+  std::optional<int> pattern;
+  RunZantStep(context_.prompter, "ZANTInterpretation", 200,
+              [&] { pattern = GetIndexPattern(state_, context_.sources.scores); });
+  // A pattern that could not be found ends the profile.
+  if (!pattern || *pattern < 1) return;
+  append(kKeys.lead);
+
+  const std::vector<int> cells(state_.IndexScores.begin(), state_.IndexScores.end());
+  const auto score = [&](int position) { return state_.IndexScores[std::size_t(position - 1)]; };
+  const auto name = [&](int position) { return state_.IndexAbbrevs[std::size_t(position - 1)]; };
+
+  for (const ProfileRow& row : kProfile) {
+    if (row.pattern != *pattern) continue;
+    if (row.first) append(row.first);
+    switch (row.then) {
+      case Then::End:
+        break;
+      case Then::PositionBand:
+        for (const PositionBandRow& band : kPositionBands) {
+          const int at = score(row.position);
+          if (holds(row.step, [&] { return at >= band.from && at <= band.upTo; })) {
+            append(Key(band.base + DigitOf(name(row.position))));
+          }
+        }
+        break;
+      case Then::TopIndexBlock: {
+        const int x = DigitOf(name(1));
+        if (holds(240, [&] { return score(1) > 109; })) {
+          append(kKeys.topAboveAverage);
+          append(Key(kKeys.topAboveAverageBase + x));
+        }
+        if (holds(241, [&] { return AllTestsInRange(cells, 90, 109); })) {
+          if (row.with8020) append(kKeys.allAverageMissing);
+          append(Key(kKeys.allAverageBase + x));
+        }
+        if (holds(242, [&] { return AllTestsInRange(cells, 80, 89); })) append(Key(kKeys.allLowAverageBase + x));
+        if (holds(243, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 79); })) append(Key(kKeys.allBelowBase + x));
+        break;
+      }
+      case Then::ExtremeBlock:
+        if (holds(244, [&] { return AllScoresCompare(cells, QStringLiteral(">="), 110); })) append(kKeys.allHigh);
+        if (holds(245, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 69); })) append(kKeys.allExtremelyLow);
+        break;
+      case Then::PairsByScale: {
+        const auto pairOf = [&](const char* a, const char* b) {
+          return (name(1) == QLatin1String(a) || name(1) == QLatin1String(b)) &&
+                 (name(2) == QLatin1String(a) || name(2) == QLatin1String(b));
+        };
+        if (holds(246, [&] { return pairOf("VCI", "WMI"); })) append(kKeys.verbalPairOnTop);
+        if (holds(247, [&] { return pairOf("POI", "PSI"); })) append(kKeys.performancePairOnTop);
+        break;
+      }
+      case Then::SpreadTest: {
+        bool spread = false;
+        const bool read = RunZantStep(context_.prompter, "ZANTInterpretation", row.step, [&] {
+          const double critical = LeadingDecimal(context_.sources.scores.text(
+              "GetZantCompositeDiffSignificance", {CompositeOf(name(1)), CompositeOf(name(4))}));
+          spread = std::abs(score(1) - score(4)) > critical;
+        });
+        if (!read) break;
+        if (spread) {
+          append(kKeys.steppedSpread);
+          break;
+        }
+        append(kKeys.evenSpread);
+        countBands(row.atLeast, false, cells);
+        break;
+      }
+      case Then::CountBands:
+        countBands(row.atLeast, row.firstThatHolds, cells);
+        break;
+    }
+  }
+}
+
+void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vector<int>& cells) {
+  for (const CountBandRow& band : kCountBands) {
+    const bool held = holds(band.step, [&] {
+      return band.op == nullptr ? Any_X_Tests(atLeast, cells, band.low, band.high)
+                                : Any_X_IndexScores(atLeast, cells, QLatin1String(band.op), band.value);
+    });
+    if (!held) continue;
+    append(band.key);
+    if (firstThatHolds) return;
+  }
+}
+
+void AddProfileKeys(QStringList& keys) {
+  for (const char* key : {kKeys.lead, kKeys.evenSpread, kKeys.steppedSpread, kKeys.topAboveAverage,
+                          kKeys.allAverageMissing, kKeys.allHigh, kKeys.allExtremelyLow, kKeys.verbalPairOnTop,
+                          kKeys.performancePairOnTop}) {
+    keys << QLatin1String(key);
+  }
+  for (const ProfileRow& row : kProfile) {
+    if (row.first) keys << QLatin1String(row.first);
+  }
+  for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
+  for (const ZantIndexText& index : ZantIndexes()) {
+    for (const PositionBandRow& band : kPositionBands) keys << Key(band.base + index.digit);
+    for (int base : {kKeys.topAboveAverageBase, kKeys.allAverageBase, kKeys.allLowAverageBase, kKeys.allBelowBase}) {
+      keys << Key(base + index.digit);
+    }
+  }
+}

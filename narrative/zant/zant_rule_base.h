@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "index_checks.h"
+#include "narrative_context.h"
+#include "zant_mark_rules.h"
+
+// The ZANT-III rule base: tests the filled state and appends the keys of
+// tblZANT. Every rule has a step number for the error box; a rule whose test
+// fails shows the box and counts as not holding, so its paragraphs are left
+// out and the rules after it go on.
+//
+//   ZantRuleBase rules(context);
+//   rules.run();   // what WriteZANTReport does after filling the state
+class ZantRuleBase {
+ public:
+  explicit ZantRuleBase(NarrativeContext& context);
+
+  // ZANTInterpretation: every part in its order.
+  void run();
+
+  // The parts, in the order run() calls them.
+  void readClientAge();
+  void fsiqParagraphs();
+  void cautionBlockAWhenDue();
+  void scaleSections();
+  void workingMemorySection();
+  void processingSpeedSection();
+  void indexProfile();
+
+  // The caution blocks (A after the FSIQ, B with the scale comparison, C when
+  // the FSIQ is not interpreted), and the kinds of paragraph a block holds.
+  enum class CautionBlock { A, B, C };
+  enum class CautionKind { VisionMotor, English, Hearing, Speech, Affect };
+  void cautionBlock(CautionBlock block,
+                    std::initializer_list<CautionKind> kinds = {CautionKind::VisionMotor, CautionKind::English,
+                                                                CautionKind::Hearing, CautionKind::Speech,
+                                                                CautionKind::Affect});
+
+  // The verbal and the performance side of the scale sequences.
+  enum class Side { Verbal, Performance };
+  void scaleSequence(Side side);
+  void bandSequence(Side side);
+  void indexSequence(Side side);
+  void markSequence(Side side, bool shortForm);
+  // Each mark paragraph whose marks (within the composite's index) and extra test hold.
+  void runMarkRules(int composite, std::span<const MarkRule> rules);
+
+  int clientAgeYears() const { return clientAgeYears_; }
+
+  // Whether the test of the step holds; a failure shows the error box and counts as false.
+  bool holds(int step, const std::function<bool()>& test);
+  void append(const char* key);
+  void append(const QString& key);
+  void blankLines();
+
+  const ZantNarrativeState& state() const { return state_; }
+  NarrativeContext& context() { return context_; }
+  // The mark of a subtest within an index ("S", "W" or "R"), read when
+  // asked; none when it could not be read.
+  std::optional<QString> indexMark(int composite, int slot);
+
+ private:
+  void sectionOneOrTwo(int section);
+  void sectionThreeOrFour(int section);
+  void comparisonOfScales(int section);
+  void sectionFourCautions();
+  // The bands (high, average, low average, borderline, extremely low) that
+  // hold at least `atLeast` of the four cells, each tested or the first only.
+  void countBands(int atLeast, bool firstThatHolds, const std::vector<int>& cells);
+
+  NarrativeContext& context_;
+  const ZantNarrativeState& state_;
+  IndexChecks checks_;
+  int clientAgeYears_ = 0;
+};

@@ -1,0 +1,260 @@
+// The four scale sections: exactly one describes the verbal and the
+// performance scale and compares them.
+
+#include "fsiq_interpretability.h"
+#include "phrase_source.h"
+#include "zant_education.h"
+#include "zant_rule_base.h"
+#include "zant_rule_keys.h"
+#include "zant_tables.h"
+
+namespace {
+
+using Side = ZantRuleBase::Side;
+
+// Which section applies: 1 and 2 when the FSIQ is interpreted (the two scale
+// scores in one class or not), 3 and 4 when it is not (no caution or some).
+struct SectionRow {
+  int step;
+  int section;
+  bool (*when)(const ZantNarrativeState&);
+};
+bool FsiqRead(const ZantNarrativeState& s) { return s.FSIQInterpretable == 1 || s.FSIQInterpretable == 2; }
+const SectionRow kSections[] = {
+    {.step = 100, .section = 1,
+     .when = [](const ZantNarrativeState& s) { return FsiqRead(s) && SameTrimmed(s.VScoreClass, s.PScoreClass); }},
+    {.step = 101, .section = 2,
+     .when = [](const ZantNarrativeState& s) { return FsiqRead(s) && DiffersTrimmed(s.VScoreClass, s.PScoreClass); }},
+    {.step = 102, .section = 3,
+     .when = [](const ZantNarrativeState& s) { return s.FSIQInterpretable == 0 && !s.AnyCaution; }},
+    {.step = 103, .section = 4,
+     .when = [](const ZantNarrativeState& s) { return s.FSIQInterpretable == 0 && s.AnyCaution; }},
+};
+
+// The comparison of the scales in sections 1 and 2, three tests each made on its own.
+enum class ComparisonTest { CloseTogether, ApartNotSignificant, SignificantNotRare };
+struct ComparisonOutcome {
+  const char* verbalHigher;       // for CloseTogether: the paragraph whatever the direction
+  const char* performanceHigher;
+  bool cautionBlockB;
+  bool blankLines;
+};
+struct ComparisonRow {
+  int step;
+  ComparisonTest test;
+  ComparisonOutcome section1;
+  ComparisonOutcome section2;
+};
+const ComparisonRow kComparisons[] = {
+    {.step = 120, .test = ComparisonTest::CloseTogether,
+     .section1 = {"ZANT2110", "ZANT2110", false, false}, .section2 = {"ZANT2210", "ZANT2210", false, false}},
+    {.step = 121, .test = ComparisonTest::ApartNotSignificant,
+     .section1 = {"ZANT2115", "ZANT2120", true, false}, .section2 = {"ZANT2215", "ZANT2220", false, false}},
+    {.step = 122, .test = ComparisonTest::SignificantNotRare,
+     .section1 = {"ZANT2125", "ZANT2130", true, true}, .section2 = {"ZANT2225", "ZANT2230", true, false}},
+};
+
+bool ComparisonHolds(ComparisonTest test, const ZantNarrativeState& s) {
+  switch (test) {
+    case ComparisonTest::CloseTogether: return s.VPDiff >= 0 && s.VPDiff <= 5;
+    case ComparisonTest::ApartNotSignificant: return s.VPDiff > 5 && SameTrimmed(s.VPSig, QStringLiteral("NS"));
+    case ComparisonTest::SignificantNotRare:
+      return SameTrimmed(s.VPSig, QStringLiteral("S")) && SameTrimmed(s.VIQPIQRare, QStringLiteral("NE R"));
+  }
+  return false;
+}
+
+// The paragraphs the sections append by themselves.
+struct SectionKeys {
+  const char* scalesLead;          // both sections: the two scales
+  const char* verbalLead;
+  const char* performanceLead;
+  const char* fsiqLead;            // sections 3 and 4
+  const char* fsiqNotInterpreted;  // ... with an FSIQ, after fsiqScore
+  const char* fsiqScore;
+  const char* noFsiq;
+  const char* noVerbalIQ;
+  const char* noPerformanceIQ;
+  const char* verbalIndexAlone;       // no VIQ, the VCI can be read
+  const char* performanceIndexAlone;  // no PIQ, the POI can be read
+  const char* verbalAllApart;
+  const char* performanceAllApart;
+  const char* verbalHigher;
+  const char* verbalHigherBothLow;
+  const char* verbalHigherVerbalAverage;
+  const char* backgroundMatters;   // client's language and culture
+  const char* schoolingMatters;    // high verbal scores of a young, well-schooled client
+  const char* performanceHigher;
+  const char* performanceHigherBothLow;
+  const char* performanceHigherPerformanceAverage;
+};
+const SectionKeys kKeys{.scalesLead = "ZANT225",
+                        .verbalLead = "ZANT256",
+                        .performanceLead = "ZANT257",
+                        .fsiqLead = "ZANT250",
+                        .fsiqNotInterpreted = "ZANT2310",
+                        .fsiqScore = "ZANT255",
+                        .noFsiq = "ZANT400",
+                        .noVerbalIQ = "ZANT705",
+                        .noPerformanceIQ = "ZANT710",
+                        .verbalIndexAlone = "ZANT2185",
+                        .performanceIndexAlone = "ZANT2190",
+                        .verbalAllApart = "ZANT8095",
+                        .performanceAllApart = "ZANT8096",
+                        .verbalHigher = "ZANT2312",
+                        .verbalHigherBothLow = "ZANT2315",
+                        .verbalHigherVerbalAverage = "ZANT2320",
+                        .backgroundMatters = "ZANT2325",
+                        .schoolingMatters = "ZANT2330",
+                        .performanceHigher = "ZANT2332",
+                        .performanceHigherBothLow = "ZANT2335",
+                        .performanceHigherPerformanceAverage = "ZANT2340"};
+
+}  // namespace
+
+void ZantRuleBase::scaleSections() {
+  for (const SectionRow& row : kSections) {
+    if (!holds(row.step, [&] { return row.when(state_); })) continue;
+    if (row.section <= 2) {
+      sectionOneOrTwo(row.section);
+    } else {
+      sectionThreeOrFour(row.section);
+    }
+  }
+}
+
+void ZantRuleBase::sectionOneOrTwo(int section) {
+  append(kKeys.scalesLead);
+  append(kKeys.verbalLead);
+  if (holds(110, [&] { return state_.VIQUsable || !state_.VCIUsable; })) scaleSequence(Side::Verbal);
+  bandSequence(Side::Verbal);
+  indexSequence(Side::Verbal);
+  blankLines();
+  append(kKeys.performanceLead);
+  if (holds(111, [&] { return state_.PIQUsable || !state_.POIUsable; })) scaleSequence(Side::Performance);
+  bandSequence(Side::Performance);
+  indexSequence(Side::Performance);
+  blankLines();
+  comparisonOfScales(section);
+}
+
+void ZantRuleBase::comparisonOfScales(int section) {
+  for (const ComparisonRow& row : kComparisons) {
+    if (!holds(row.step, [&] { return ComparisonHolds(row.test, state_); })) continue;
+    const ComparisonOutcome& outcome = section == 1 ? row.section1 : row.section2;
+    if (row.test == ComparisonTest::CloseTogether) {
+      append(outcome.verbalHigher);
+    } else if (state_.VScore > state_.PScore) {
+      append(outcome.verbalHigher);
+    } else if (state_.VScore < state_.PScore) {
+      append(outcome.performanceHigher);
+    }
+    if (outcome.cautionBlockB) cautionBlock(CautionBlock::B);
+    if (outcome.blankLines) blankLines();
+  }
+}
+
+void ZantRuleBase::sectionThreeOrFour(int section) {
+  const ZantNarrativeState& s = state_;
+  append(kKeys.fsiqLead);
+  if (holds(130, [&] { return s.FSIQ > 0; })) {
+    append(kKeys.fsiqScore);
+    append(kKeys.fsiqNotInterpreted);
+  } else {
+    append(kKeys.noFsiq);
+  }
+  if (section == 4) cautionBlock(CautionBlock::C);
+  append(kKeys.scalesLead);
+
+  // The verbal scale.
+  if (holds(131, [&] { return s.VIQ == 0; })) append(kKeys.noVerbalIQ);
+  if (holds(132, [&] { return s.VIQ > 1 && (s.VIQUsable || !s.VCIUsable); })) {
+    append(kKeys.verbalLead);
+    scaleSequence(Side::Verbal);
+  }
+  if (holds(133, [&] { return s.VIQ > 0; })) {
+    bandSequence(Side::Verbal);
+    indexSequence(Side::Verbal);
+  }
+  if (holds(134, [&] { return s.VIQ < 1; })) {
+    if (holds(135, [&] { return s.VCIUsable; })) {
+      append(kKeys.verbalIndexAlone);
+      markSequence(Side::Verbal, true);
+    } else if (holds(136, [&] { return s.VCIAllSignificant; })) {
+      append(kKeys.verbalAllApart);
+    }
+  }
+  blankLines();
+
+  // The performance scale.
+  if (holds(137, [&] { return s.PIQ == 0; })) append(kKeys.noPerformanceIQ);
+  if (holds(138, [&] { return s.PIQ > 0 && (s.PIQUsable || !s.POIUsable); })) {
+    append(kKeys.performanceLead);
+    scaleSequence(Side::Performance);
+  }
+  if (holds(139, [&] { return s.PIQ > 0; })) {
+    bandSequence(Side::Performance);
+    indexSequence(Side::Performance);
+  }
+  if (holds(140, [&] { return s.PIQ < 1; })) {
+    if (holds(141, [&] { return s.POIUsable; })) {
+      append(kKeys.performanceIndexAlone);
+      markSequence(Side::Performance, true);
+    } else if (holds(142, [&] { return s.POIAllSignificant; })) {
+      append(kKeys.performanceAllApart);
+    }
+  }
+  blankLines();
+
+  // The two scale scores compared, when both are present.
+  const bool bothPresent = s.VScore * s.PScore > 0;
+  if (holds(143, [&] { return bothPresent && s.VScore > s.PScore; })) {
+    append(kKeys.verbalHigher);
+    append(s.VScore < 90 ? kKeys.verbalHigherBothLow : kKeys.verbalHigherVerbalAverage);
+    const PhraseSource& phrases = context_.sources.phrases;
+    if (holds(144, [&] { return ClientEducationKnown(phrases); })) {
+      if (holds(145, [&] {
+            return s.EthnicityText == u"Hispanic" &&
+                   ((s.VIQUsable && s.PIQUsable) || (s.VCIUsable && s.POIUsable && !ClientHasAdvancedDegree(phrases)));
+          })) {
+        append(kKeys.backgroundMatters);
+      }
+      if (holds(146, [&] {
+            return ParentEducationKnown(phrases) && s.VScore > 119 && Scaled(s, ZantSubtest::Information) >= 12 &&
+                   Scaled(s, ZantSubtest::Arithmetic) >= 12 && Scaled(s, ZantSubtest::Vocabulary) >= 12 &&
+                   clientAgeYears_ < 20 && (ClientHasAdvancedDegree(phrases) || ParentHasAdvancedDegree(phrases));
+          })) {
+        append(kKeys.schoolingMatters);
+      }
+    }
+  }
+  if (holds(147, [&] { return bothPresent && s.VScore < s.PScore; })) {
+    append(kKeys.performanceHigher);
+    append(s.PScore < 90 ? kKeys.performanceHigherBothLow : kKeys.performanceHigherPerformanceAverage);
+  }
+  if (section == 4) sectionFourCautions();
+}
+
+void ZantRuleBase::sectionFourCautions() {
+  if (holds(148, [&] { return state_.PScore > 0; })) cautionBlock(CautionBlock::B, {CautionKind::VisionMotor});
+  if (holds(149, [&] { return state_.VScore > 0; })) {
+    cautionBlock(CautionBlock::B, {CautionKind::English, CautionKind::Hearing, CautionKind::Speech});
+  }
+  cautionBlock(CautionBlock::B, {CautionKind::Affect});
+}
+
+void AddSectionKeys(QStringList& keys) {
+  for (const char* key :
+       {kKeys.scalesLead, kKeys.verbalLead, kKeys.performanceLead, kKeys.fsiqLead, kKeys.fsiqNotInterpreted,
+        kKeys.fsiqScore, kKeys.noFsiq, kKeys.noVerbalIQ, kKeys.noPerformanceIQ, kKeys.verbalIndexAlone,
+        kKeys.performanceIndexAlone, kKeys.verbalAllApart, kKeys.performanceAllApart, kKeys.verbalHigher,
+        kKeys.verbalHigherBothLow, kKeys.verbalHigherVerbalAverage, kKeys.backgroundMatters, kKeys.schoolingMatters,
+        kKeys.performanceHigher, kKeys.performanceHigherBothLow, kKeys.performanceHigherPerformanceAverage}) {
+    keys << QLatin1String(key);
+  }
+  for (const ComparisonRow& row : kComparisons) {
+    for (const ComparisonOutcome* outcome : {&row.section1, &row.section2}) {
+      keys << QLatin1String(outcome->verbalHigher) << QLatin1String(outcome->performanceHigher);
+    }
+  }
+}

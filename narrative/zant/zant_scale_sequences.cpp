@@ -1,0 +1,252 @@
+// The sequences that describe one scale: its IQ, its subtest pattern, its
+// index's band, and the index speaking on its own with its subtest marks.
+
+#include <cmath>
+
+#include "zant_bands.h"
+#include "zant_lists.h"
+#include "zant_mark_rules.h"
+#include "zant_numbers.h"
+#include "zant_rule_base.h"
+#include "zant_rule_keys.h"
+#include "zant_tables.h"
+
+namespace {
+
+using Side = ZantRuleBase::Side;
+
+enum class SequenceTest {
+  ScaleUsable,        // the scale IQ can be read as one score
+  NeitherUsable,      // neither the scale IQ nor its index can
+  FlatClose,          // no subtest marked, highest and lowest less than 3 apart
+  FlatAllInRange,     // ... and every score in low..high
+  FlatSpread,         // no subtest marked, highest and lowest 3 or more apart
+  HighestAbove,       // ... and the highest score above the value
+  HighestBelow,       // ... the highest below it
+  LowestBelow,        // ... the lowest below it
+  LowestAtLeast,      // ... the lowest at or above it
+  StrengthsOnly,      // some subtest marked S, none W
+  WeaknessesOnly,     // some W, none S
+  Both,               // both
+  MarkedInRange,      // a subtest with the mark has a score in low..high
+};
+
+struct SequenceRow {
+  int step;
+  SequenceTest test;
+  char mark;
+  int low;
+  int high;
+  const char* verbal;
+  const char* performance;
+};
+
+constexpr int kNoLimit = 999;
+const SequenceRow kSequenceRows[] = {
+    {30, SequenceTest::ScaleUsable, 0, 0, 0, "ZANT2165", "ZANT2166"},
+    {31, SequenceTest::NeitherUsable, 0, 0, 0, "zant700", "zant725"},
+    {32, SequenceTest::FlatClose, 0, 0, 0, "ZANT7005", "ZANT7025"},
+    {33, SequenceTest::FlatAllInRange, 0, 1, 3, "ZANT7006", "ZANT7026"},
+    {34, SequenceTest::FlatAllInRange, 0, 4, 7, "ZANT7007", "ZANT7027"},
+    {35, SequenceTest::FlatAllInRange, 0, 12, 15, "ZANT7008", "ZANT7028"},
+    {36, SequenceTest::FlatAllInRange, 0, 16, 19, "ZANT7009", "ZANT7029"},
+    {37, SequenceTest::FlatSpread, 0, 0, 0, "ZANT7015", "ZANT7035"},
+    {38, SequenceTest::HighestAbove, 0, 12, 0, "ZANT7016", "ZANT7036"},
+    {39, SequenceTest::HighestBelow, 0, 8, 0, "ZANT7017", "ZANT7037"},
+    {40, SequenceTest::LowestBelow, 0, 8, 0, "ZANT7018", "ZANT7038"},
+    {41, SequenceTest::LowestAtLeast, 0, 13, 0, "ZANT7019", "ZANT7039"},
+    {42, SequenceTest::StrengthsOnly, 0, 0, 0, "ZANT4010", "ZANT5010"},
+    {43, SequenceTest::WeaknessesOnly, 0, 0, 0, "ZANT4011", "ZANT5011"},
+    {44, SequenceTest::Both, 0, 0, 0, "ZANT4015", "ZANT5015"},
+    {45, SequenceTest::MarkedInRange, 'S', 13, 15, "ZANT4020", "ZANT5020"},
+    {46, SequenceTest::MarkedInRange, 'S', 16, kNoLimit, "ZANT4025", "ZANT5025"},
+    {47, SequenceTest::MarkedInRange, 'S', 5, 7, "ZANT4030", "ZANT5030"},
+    {48, SequenceTest::MarkedInRange, 'S', -kNoLimit, 4, "ZANT4035", "ZANT5035"},
+    {49, SequenceTest::MarkedInRange, 'W', 5, 7, "ZANT4040", "ZANT5040"},
+    // Below 4: a weakness scoring exactly 4 has no paragraph of its own.
+    {50, SequenceTest::MarkedInRange, 'W', -kNoLimit, 3, "ZANT4045", "ZANT5045"},
+    {51, SequenceTest::MarkedInRange, 'W', 13, 15, "ZANT4050", "ZANT5050"},
+    {52, SequenceTest::MarkedInRange, 'W', 16, kNoLimit, "ZANT4055", "ZANT5055"},
+};
+
+// What each side reads of the state.
+struct SideFields {
+  ZantScale scale;
+  bool ZantNarrativeState::*scaleUsable;
+  bool ZantNarrativeState::*indexUsable;
+  bool ZantNarrativeState::*indexAllSignificant;
+  std::vector<int> ZantNarrativeState::*scores;
+  bool ZantNarrativeState::*anyStrength;
+  bool ZantNarrativeState::*anyWeakness;
+  int indexComposite;
+  double ZantNarrativeState::*indexScore;
+  const char* IndexBand::*bandColumn;
+  const char* bandLead;
+  const char* indexSpeaks;       // the index speaks for the scale on its own
+  const char* subtestMissing;    // an index subtest is missing
+  const char* allApart;          // every index subtest apart from their mean
+  ZantSubtest indexSubtests[3];
+};
+
+const SideFields kVerbal{.scale = ZantScale::Verbal,
+                         .scaleUsable = &ZantNarrativeState::VIQUsable,
+                         .indexUsable = &ZantNarrativeState::VCIUsable,
+                         .indexAllSignificant = &ZantNarrativeState::VCIAllSignificant,
+                         .scores = &ZantNarrativeState::VerbalScores,
+                         .anyStrength = &ZantNarrativeState::VerbalAnyStrength,
+                         .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness,
+                         .indexComposite = zant::VCI,
+                         .indexScore = &ZantNarrativeState::VCI,
+                         .bandColumn = &IndexBand::vci,
+                         .bandLead = "ZANT310",
+                         .indexSpeaks = "ZANT2170",
+                         .subtestMissing = "ZANT8090",
+                         .allApart = "ZANT8095",
+                         .indexSubtests = {ZantSubtest::Vocabulary, ZantSubtest::Similarities,
+                                           ZantSubtest::Information}};
+const SideFields kPerformance{.scale = ZantScale::Performance,
+                              .scaleUsable = &ZantNarrativeState::PIQUsable,
+                              .indexUsable = &ZantNarrativeState::POIUsable,
+                              .indexAllSignificant = &ZantNarrativeState::POIAllSignificant,
+                              .scores = &ZantNarrativeState::PerformanceScores,
+                              .anyStrength = &ZantNarrativeState::PerformanceAnyStrength,
+                              .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness,
+                              .indexComposite = zant::POI,
+                              .indexScore = &ZantNarrativeState::POI,
+                              .bandColumn = &IndexBand::poi,
+                              .bandLead = "ZANT315",
+                              .indexSpeaks = "ZANT2175",
+                              .subtestMissing = "ZANT8091",
+                              .allApart = "ZANT8096",
+                              .indexSubtests = {ZantSubtest::PictureCompletion, ZantSubtest::BlockDesign,
+                                                ZantSubtest::MatrixReasoning}};
+
+const SideFields& FieldsOf(Side side) { return side == Side::Verbal ? kVerbal : kPerformance; }
+const char* KeyOf(const SequenceRow& row, Side side) { return side == Side::Verbal ? row.verbal : row.performance; }
+
+char MarkOf(const ZantNarrativeState& s, ZantSubtest subtest) {
+  const QString& mark = s.SubtestMark[static_cast<std::size_t>(subtest)];
+  return mark.isEmpty() ? 'R' : char(mark.at(0).toLatin1());
+}
+
+// Whether the row's test holds for the side (the row's group has been chosen by the walker).
+bool RowHolds(const SequenceRow& row, const SideFields& side, const ZantNarrativeState& s) {
+  const std::vector<int>& scores = s.*side.scores;
+  const int highest = scores.empty() ? 0 : scores.front();
+  const int lowest = scores.empty() ? 0 : scores.back();
+  const bool strength = s.*side.anyStrength;
+  const bool weakness = s.*side.anyWeakness;
+  switch (row.test) {
+    case SequenceTest::ScaleUsable: return s.*side.scaleUsable;
+    case SequenceTest::NeitherUsable: return !(s.*side.scaleUsable) && !(s.*side.indexUsable);
+    case SequenceTest::FlatClose: return std::abs(highest - lowest) < 3;
+    case SequenceTest::FlatAllInRange: return AllTestsInRange(scores, row.low, row.high);
+    case SequenceTest::FlatSpread: return std::abs(highest - lowest) >= 3;
+    case SequenceTest::HighestAbove: return highest > row.low;
+    case SequenceTest::HighestBelow: return highest < row.low;
+    case SequenceTest::LowestBelow: return lowest < row.low;
+    case SequenceTest::LowestAtLeast: return lowest >= row.low;
+    case SequenceTest::StrengthsOnly: return strength && !weakness;
+    case SequenceTest::WeaknessesOnly: return weakness && !strength;
+    case SequenceTest::Both: return strength && weakness;
+    case SequenceTest::MarkedInRange:
+      for (const ZantSubtestText& subtest : ZantSubtests()) {
+        if (subtest.scale != side.scale || MarkOf(s, subtest.subtest) != row.mark) continue;
+        const double score = Scaled(s, subtest.subtest);
+        if (score >= row.low && score <= row.high) return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+// The rows of the groups, each tested on its own, in the table's order.
+std::vector<const SequenceRow*> RowsOf(std::initializer_list<SequenceTest> tests) {
+  std::vector<const SequenceRow*> rows;
+  for (const SequenceRow& row : kSequenceRows) {
+    if (std::find(tests.begin(), tests.end(), row.test) != tests.end()) rows.push_back(&row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+void ZantRuleBase::scaleSequence(Side side) {
+  const SideFields& fields = FieldsOf(side);
+  const auto run = [&](std::initializer_list<SequenceTest> tests) {
+    for (const SequenceRow* row : RowsOf(tests)) {
+      if (holds(row->step, [&] { return RowHolds(*row, fields, state_); })) append(KeyOf(*row, side));
+    }
+  };
+  run({SequenceTest::ScaleUsable, SequenceTest::NeitherUsable});
+  const bool flat = !(state_.*fields.anyStrength) && !(state_.*fields.anyWeakness);
+  if (!flat) {
+    run({SequenceTest::StrengthsOnly, SequenceTest::WeaknessesOnly, SequenceTest::Both});
+    run({SequenceTest::MarkedInRange});
+    return;
+  }
+  const SequenceRow& close = *RowsOf({SequenceTest::FlatClose}).front();
+  if (holds(close.step, [&] { return RowHolds(close, fields, state_); })) {
+    append(KeyOf(close, side));
+    run({SequenceTest::FlatAllInRange});
+  } else {
+    run({SequenceTest::FlatSpread});
+    run({SequenceTest::HighestAbove, SequenceTest::HighestBelow, SequenceTest::LowestBelow,
+         SequenceTest::LowestAtLeast});
+  }
+}
+
+void ZantRuleBase::bandSequence(Side side) {
+  const SideFields& fields = FieldsOf(side);
+  if (!holds(53, [&] { return state_.*fields.scaleUsable && state_.*fields.indexUsable; })) return;
+  append(fields.bandLead);
+  append(IndexBandKey(fields.bandColumn, state_.*fields.indexScore));
+}
+
+void ZantRuleBase::indexSequence(Side side) {
+  const SideFields& fields = FieldsOf(side);
+  if (holds(54, [&] { return state_.*fields.indexUsable && !(state_.*fields.scaleUsable); })) {
+    append(fields.indexSpeaks);
+    markSequence(side, false);
+  } else if (holds(55, [&] {
+               return std::any_of(std::begin(fields.indexSubtests), std::end(fields.indexSubtests),
+                                  [&](ZantSubtest subtest) { return Scaled(state_, subtest) < 1; });
+             })) {
+    append(fields.subtestMissing);
+  } else if (holds(56, [&] { return state_.*fields.indexAllSignificant; })) {
+    append(fields.allApart);
+  }
+}
+
+void ZantRuleBase::markSequence(Side side, bool shortForm) {
+  const SideFields& fields = FieldsOf(side);
+  std::span<const MarkRule> rules =
+      side == Side::Verbal ? VerbalComprehensionMarkRules() : PerceptualOrganizationMarkRules();
+  if (shortForm) rules = rules.first(rules.size() - kShortFormCut);
+  runMarkRules(fields.indexComposite, rules);
+}
+
+void ZantRuleBase::runMarkRules(int composite, std::span<const MarkRule> rules) {
+  for (const MarkRule& rule : rules) {
+    const bool held = holds(rule.step, [&] {
+      for (const SlotMark& needed : rule.marks) {
+        const std::optional<QString> mark = indexMark(composite, needed.slot);
+        if (!mark || *mark != QChar(needed.mark)) return false;
+      }
+      return rule.also == nullptr || rule.also(state_);
+    });
+    if (held) append(rule.key);
+  }
+}
+
+void AddSequenceKeys(QStringList& keys) {
+  for (const SequenceRow& row : kSequenceRows) keys << QLatin1String(row.verbal) << QLatin1String(row.performance);
+  for (const SideFields* side : {&kVerbal, &kPerformance}) {
+    keys << QLatin1String(side->bandLead) << QLatin1String(side->indexSpeaks) << QLatin1String(side->subtestMissing)
+         << QLatin1String(side->allApart);
+    for (const IndexBand& band : kIndexBands) keys << QLatin1String(band.*side->bandColumn);
+  }
+  for (std::span<const MarkRule> rules : {VerbalComprehensionMarkRules(), PerceptualOrganizationMarkRules()}) {
+    for (const MarkRule& rule : rules) keys << QLatin1String(rule.key);
+  }
+}

@@ -1,0 +1,216 @@
+#include "zant_token_pass.h"
+
+#include "zant_lists.h"
+#include "zant_tables.h"
+#include "zant_tied_names.h"
+
+namespace {
+
+using State = ZantNarrativeState;
+
+const State& Zant(const PassInputs& in) { return in.states.zant; }
+
+template <typename Field>
+TokenRow Value(const char16_t* token, Field State::*field) {
+  return {.token = QString::fromUtf16(token), .value = [field](const PassInputs& in) {
+            return TokenValue(Zant(in).*field);
+          }};
+}
+
+TokenRow Fixed(const char16_t* token, const char* value) {
+  return {.token = QString::fromUtf16(token), .value = [value](const PassInputs&) { return TokenValue(value); }};
+}
+
+TokenRow Computed(const char16_t* token, std::function<TokenValue(const State&)> value) {
+  return {.token = QString::fromUtf16(token),
+          .value = [value = std::move(value)](const PassInputs& in) { return value(Zant(in)); }};
+}
+
+TokenRow ScaledScore(const char16_t* token, ZantSubtest subtest) {
+  return Computed(token, [subtest](const State& s) { return TokenValue(s.SubtestScore[std::size_t(subtest)]); });
+}
+
+TokenRow Mark(const char16_t* token, ZantSubtest subtest) {
+  return Computed(token, [subtest](const State& s) { return TokenValue(s.SubtestMark[std::size_t(subtest)]); });
+}
+
+// A flag as a 16-bit integer of the program: -1 set, 0 not.
+TokenRow Flag(const char16_t* token, bool State::*field) {
+  return Computed(token, [field](const State& s) { return TokenValue(s.*field ? -1 : 0); });
+}
+
+// The four tokens "<prefix>1)" to "<prefix>4)" of a sorted index list.
+void AddIndexRows(std::vector<TokenRow>& rows, const QString& prefix, std::array<QString, 4> State::*list) {
+  for (int i = 1; i <= 4; ++i) {
+    rows.push_back({.token = prefix + QString::number(i) + u')',
+                    .value = [list, i](const PassInputs& in) { return TokenValue((Zant(in).*list)[std::size_t(i - 1)]); }});
+  }
+}
+
+QString HighName(const std::vector<int>& scores, const QStringList& names, const QStringList& order, bool high) {
+  QString highest;
+  QString lowest;
+  GetHighLowNames(scores, names, highest, lowest, order);
+  return high ? highest : lowest;
+}
+
+std::vector<TokenRow> MakeRows() {
+  std::vector<TokenRow> rows = {
+      Computed(u"@WMISigif()", [](const State&) { return TokenValue(DetokenizeList(WMISigList())); }),
+      Computed(u"@PSISigif()", [](const State&) { return TokenValue(DetokenizeList(PSISigList())); }),
+      Computed(u"@VSortedSubtestName(1)", [](const State& s) { return TokenValue(s.VerbalNames.value(0)); }),
+      Computed(u"@VSortedSubtestName(n)",
+               [](const State& s) { return TokenValue(s.VerbalNames.isEmpty() ? QString() : s.VerbalNames.last()); }),
+      Computed(u"@PSortedSubtestName(1)", [](const State& s) { return TokenValue(s.PerformanceNames.value(0)); }),
+      Computed(u"@PSortedSubtestName(n)", [](const State& s) {
+        return TokenValue(s.PerformanceNames.isEmpty() ? QString() : s.PerformanceNames.last());
+      }),
+      Value(u"@PSubTestMean", &State::PerformanceMean),
+      Value(u"@VSubTestMean", &State::VerbalMean),
+      // Nothing gives the index ranges as one text; the token reads empty.
+      Fixed(u"@IndexRanges", ""),
+      Computed(u"@VHighName",
+               [](const State& s) { return TokenValue(HighName(s.VerbalScores, s.VerbalNames, s.VerbalNameOrder, true)); }),
+      Computed(u"@VLowName",
+               [](const State& s) { return TokenValue(HighName(s.VerbalScores, s.VerbalNames, s.VerbalNameOrder, false)); }),
+      Computed(u"@PHighName", [](const State& s) {
+        return TokenValue(HighName(s.PerformanceScores, s.PerformanceNames, s.PerformanceNameOrder, true));
+      }),
+      Computed(u"@PLowName", [](const State& s) {
+        return TokenValue(HighName(s.PerformanceScores, s.PerformanceNames, s.PerformanceNameOrder, false));
+      }),
+  };
+  AddIndexRows(rows, QStringLiteral("@SortedCIScores("), &State::IndexIntervals);
+  AddIndexRows(rows, QStringLiteral("@IndexDescription("), &State::IndexTasks);
+  AddIndexRows(rows, QStringLiteral("@IndexRange("), &State::IndexClasses);
+  const auto subRange = [](std::vector<int> State::*scores) {
+    return [scores](const State& s) { return TokenValue(SubtestRangeText(s.*scores)); };
+  };
+  std::vector<TokenRow> more = {
+      Value(u"@NbrSubTests", &State::SubtestCount),
+      Computed(u"@VsubRange", subRange(&State::VerbalScores)),
+      Computed(u"@VSubRange", subRange(&State::VerbalScores)),
+      Computed(u"@PsubRange", subRange(&State::PerformanceScores)),
+      Computed(u"@PSubRange", subRange(&State::PerformanceScores)),
+      Value(u"@VCISubRange", &State::VCISubRange),
+      Value(u"@POISubRange", &State::POISubRange),
+      Value(u"@PSISubRange", &State::PSISubRange),
+      Value(u"@WMISubRange", &State::WMISubRange),
+      Computed(u"@FSIQYes",
+               [](const State& s) {
+                 return TokenValue(s.FSIQInterpretable == 1   ? "YES"
+                                   : s.FSIQInterpretable == 2 ? "MAYBE"
+                                                              : "NO");
+               }),
+      Value(u"@VIQYes", &State::VIQUsable),
+      Value(u"@PIQYes", &State::PIQUsable),
+      Value(u"@VCIYes", &State::VCIUsable),
+      Value(u"@POIYes", &State::POIUsable),
+      Value(u"@WMIYes", &State::WMICode),
+      Value(u"@PSIYes", &State::PSICode),
+      Value(u"@adult", &State::AdultWord),
+      Value(u"@sex", &State::SexWord),
+      Value(u"@client", &State::ClientWord),
+      Flag(u"@PROBLEM", &State::AnyCaution),
+      Flag(u"@MOTOR", &State::MotorFlag),
+      Flag(u"@VISUAL", &State::VisionFlag),
+      Flag(u"@HEARING", &State::HearingFlag),
+      Fixed(u"@EDUC", "12"),
+      Fixed(u"@PEDUC", "12"),
+      Value(u"@ETH", &State::EthnicityText),
+      Value(u"@PRFSIQ", &State::PRFSIQ),
+      Value(u"@PRVIQ", &State::PRVIQ),
+      Value(u"@PRPIQ", &State::PRPIQ),
+      Value(u"@RangeVIQ", &State::ClassVIQ),
+      Value(u"@RangePIQ", &State::ClassPIQ),
+      Value(u"@RangeWMI", &State::ClassWMI),
+      Value(u"@RangePSI", &State::ClassPSI),
+      Value(u"@VRange", &State::VScoreClass),
+      Value(u"@VScore", &State::VScore),
+      Value(u"@PScore", &State::PScore),
+      Value(u"@DSBbrate", &State::DSBFreq),
+      ScaledScore(u"@VSS", ZantSubtest::Vocabulary),
+      ScaledScore(u"@SSSS", ZantSubtest::SymbolSearch),
+      ScaledScore(u"@SSS", ZantSubtest::Similarities),
+      ScaledScore(u"@ASS", ZantSubtest::Arithmetic),
+      ScaledScore(u"@DSSS", ZantSubtest::DigitSpan),
+      ScaledScore(u"@ISS", ZantSubtest::Information),
+      ScaledScore(u"@CSS", ZantSubtest::Comprehension),
+      ScaledScore(u"@LNSS", ZantSubtest::LetterNumberSequencing),
+      ScaledScore(u"@PCSS", ZantSubtest::PictureCompletion),
+      ScaledScore(u"@CDSS", ZantSubtest::DigitSymbolCoding),
+      ScaledScore(u"@BDSS", ZantSubtest::BlockDesign),
+      ScaledScore(u"@MRSS", ZantSubtest::MatrixReasoning),
+      ScaledScore(u"@PASS", ZantSubtest::PictureArrangement),
+      ScaledScore(u"@OASS", ZantSubtest::ObjectAssembly),
+      Mark(u"@bVSS", ZantSubtest::Vocabulary),
+      Mark(u"@bSSSS", ZantSubtest::SymbolSearch),
+      Mark(u"@bSSS", ZantSubtest::Similarities),
+      Mark(u"@bASS", ZantSubtest::Arithmetic),
+      Mark(u"@bDSSS", ZantSubtest::DigitSpan),
+      Mark(u"@bISS", ZantSubtest::Information),
+      Mark(u"@bCSS", ZantSubtest::Comprehension),
+      Mark(u"@bLNSS", ZantSubtest::LetterNumberSequencing),
+      Mark(u"@bPCSS", ZantSubtest::PictureCompletion),
+      Mark(u"@bCDSS", ZantSubtest::DigitSymbolCoding),
+      Mark(u"@bBDSS", ZantSubtest::BlockDesign),
+      Mark(u"@bMRSS", ZantSubtest::MatrixReasoning),
+      Mark(u"@bPASS", ZantSubtest::PictureArrangement),
+      Mark(u"@bOASS", ZantSubtest::ObjectAssembly),
+      Value(u"@VPDiffer", &State::VPSig),
+      Value(u"@VPBRate", &State::VIQPIQRare),
+      Value(u"@VCWMBRate", &State::VCIWMIRare),
+      Value(u"@POPSBRate", &State::POIPSIRare),
+      Value(u"@DSBbRate", &State::DSBFreq),
+      Value(u"@CL%", &State::IntervalLevelText),
+      Value(u"@PRVCI", &State::PRVCI),
+      Value(u"@PRPOI", &State::PRPOI),
+      Value(u"@PRWMI", &State::PRWMI),
+      Value(u"@PRPSI", &State::PRPSI),
+      Value(u"@CIFSIQ", &State::CIFSIQ),
+      Value(u"@CIVIQ", &State::CIVIQ),
+      Value(u"@CIPIQ", &State::CIPIQ),
+      Value(u"@CIVCI", &State::CIVCI),
+      Value(u"@CIPOI", &State::CIPOI),
+  };
+  rows.insert(rows.end(), more.begin(), more.end());
+  for (int i = 1; i <= 4; ++i) {
+    rows.push_back({.token = QStringLiteral("@SortedIndexScore(%1)").arg(i), .value = [i](const PassInputs& in) {
+                      return TokenValue(Zant(in).IndexScores[std::size_t(i - 1)]);
+                    }});
+  }
+  AddIndexRows(rows, QStringLiteral("@IndexNamesShort("), &State::IndexTitles);
+  AddIndexRows(rows, QStringLiteral("@IndexNamesLong("), &State::IndexAbilities);
+  rows.push_back(Value(u"@CIWMI", &State::CIWMI));
+  rows.push_back(Value(u"@CIPSI", &State::CIPSI));
+  rows.push_back(Value(u"@VIQ", &State::VIQ));
+  rows.push_back(Value(u"@WMI", &State::WMI));
+  rows.push_back(Value(u"@PSI", &State::PSI));
+  return rows;
+}
+
+}  // namespace
+
+QString DetokenizeList(const QStringList& list) {
+  QStringList entries;
+  for (const QString& entry : list) {
+    const QString trimmed = entry.trimmed();
+    if (!trimmed.isEmpty()) entries << trimmed;
+  }
+  return entries.isEmpty() ? QStringLiteral("NONE") : entries.join(QStringLiteral(", "));
+}
+
+const QStringList& WMISigList() {
+  static const QStringList list(3);
+  return list;
+}
+
+const QStringList& PSISigList() {
+  static const QStringList list(2);
+  return list;
+}
+
+const TokenPass& ZantTokenPass() {
+  static const TokenPass pass{.name = QStringLiteral("ZANT-III"), .homeTable = ParagraphTable::Zant, .rows = MakeRows()};
+  return pass;
+}
