@@ -8,7 +8,7 @@
 #include <string>
 
 #include "library/library_score_source.h"
-#include "library/scoring_library.h"
+#include "library_client.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
 #include "qt_test_app.h"
@@ -20,27 +20,9 @@ namespace {
 // A client of 40 with every ZANT-III raw score and every MOX-III detail score;
 // `share` of each detail score's maximum sets how well the memory tests went.
 void SetCompleteClient(double share) {
-  ASSERT_TRUE(ScoringLibrary::Open(QStringLiteral(TORVA_BIN_DIR "/libKestrin32.so"), nullptr));
-  ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
-  ASSERT_EQ(K32(LoadMoxDataFiles)(TORVA_BIN_DIR "/moxdata/"), K32_NORMS_LOADED);
-  K32(ResetDemografData)();
-  K32(ResetZantData)();
-  K32(ResetMoxData)();
-  K32(SetCaseFirstName)("Ann");
-  K32(SetCaseLastName)("Lee");
-  K32(SetCaseSexValue)(0);
-  K32(SetCaseDateOfBirthYear)("1960");
-  K32(SetCaseDateOfBirthMonth)("3");
-  K32(SetCaseDateOfBirthDay)("10");
-  K32(SetZantDateOfTestYear)("2000");
-  K32(SetZantDateOfTestMonth)("6");
-  K32(SetZantDateOfTestDay)("20");
-  K32(SetMoxDateOfTestYear)("2000");
-  K32(SetMoxDateOfTestMonth)("6");
-  K32(SetMoxDateOfTestDay)("22");
-  const int zantRaws[20] = {15, 35, 70, 10, 5, 80, 18, 34, 11, 13, 8, 7, 14, 11, 17, 30, 10, 28, 6, 5};
+  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
   for (int slot = 0; slot < 20; ++slot) {
-    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(zantRaws[slot]).c_str()), 1);
+    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(kZantRawScores[slot]).c_str()), 1);
   }
   for (int detail = 0; detail < 53; ++detail) {
     // The library refuses a score above the detail's maximum: the first it takes, from the top, is the maximum.
