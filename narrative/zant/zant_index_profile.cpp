@@ -150,6 +150,10 @@ int DigitOf(const QString& abbreviation) {
 }  // namespace
 
 int GetIndexPattern(const ZantNarrativeState& state, const ScoreSource& scores) {
+  const int missing = int(std::count(state.IndexScores.begin(), state.IndexScores.end(), 0));
+  // Three or four missing indexes have no pattern whatever the gaps, so a
+  // report whose indexes were never read asks the library for nothing.
+  if (missing > 2) return 0;
   int composites[4];
   for (int i = 0; i < 4; ++i) composites[i] = CompositeOf(state.IndexAbbrevs[std::size_t(i)]);
   bool significant[3];
@@ -159,7 +163,6 @@ int GetIndexPattern(const ZantNarrativeState& state, const ScoreSource& scores) 
     const int gap = std::abs(state.IndexScores[std::size_t(i - 1)] - state.IndexScores[std::size_t(i)]);
     significant[i - 1] = gap > critical;
   }
-  const int missing = int(std::count(state.IndexScores.begin(), state.IndexScores.end(), 0));
   const auto matches = [](const std::optional<bool>& wanted, bool gap) { return !wanted || *wanted == gap; };
   for (const PatternRow& row : kPatterns) {
     if (row.missing == missing && matches(row.first, significant[0]) && matches(row.second, significant[1]) &&

@@ -504,6 +504,12 @@ TEST(ZantRules, EveryIndexPattern) {
   }
 }
 
+TEST(ZantRules, IndexesNeverReadHaveNoPatternAndAskNothingOfTheLibrary) {
+  ZantTestCase test;
+  test.scores.failOn("GetZantCompositeDiffSignificance");
+  EXPECT_EQ(GetIndexPattern(test.state(), test.scores), 0);
+}
+
 TEST(ZantRules, EveryBranchOfTheIndexProfile) {
   const struct {
     const char* name;
