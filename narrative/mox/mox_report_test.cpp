@@ -143,8 +143,8 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
   EXPECT_EQ(states.mox.IQvsIMMState, 2);
   EXPECT_EQ(states.mox.IQvsGMState, 2);
   EXPECT_TRUE(keys.contains("MOX2240"));
-  EXPECT_EQ(states.mox.GMBaseRate, "10-15");
-  EXPECT_EQ(states.mox.IMMBaseRate, "NA");
+  EXPECT_EQ(states.mox.GMBaseRate, "between 10 and 15 percent");
+  EXPECT_EQ(states.mox.IMMBaseRate, "not available");
 }
 
 }  // namespace

@@ -124,12 +124,21 @@ void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& s
   }
 }
 
-QString WithoutPercentSign(const QString& band) { return band.endsWith(u'%') ? band.chopped(1) : band; }
+QString BaseRateInWords(const QString& band) {
+  if (band.isEmpty()) return {};
+  if (band == u"NA") return QStringLiteral("not available");
+  const QString rate = band.endsWith(u'%') ? band.chopped(1) : band;
+  if (rate.startsWith(u'>')) return QStringLiteral("more than %1 percent").arg(rate.mid(1));
+  if (rate.startsWith(u'<')) return QStringLiteral("less than %1 percent").arg(rate.mid(1));
+  const qsizetype dash = rate.indexOf(u'-');
+  if (dash > 0) return QStringLiteral("between %1 and %2 percent").arg(rate.left(dash), rate.mid(dash + 1));
+  return QStringLiteral("%1 percent").arg(rate);
+}
 
 void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state) {
   const char* getter = PredictedMethod(state) ? "GetMoxPrimaryIndexPredMemFreq" : "GetMoxPrimaryIndexSimpDiffFreq";
   for (const MemoryIndex& memory : kMemoryIndexes) {
-    state.*memory.baseRate = WithoutPercentSign(sources.scores.text(getter, {memory.index}));
+    state.*memory.baseRate = BaseRateInWords(sources.scores.text(getter, {memory.index}));
   }
 }
 

@@ -16,12 +16,13 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state);
 void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state);
 
 // The base-rate bands of the ability-memory discrepancies of Working,
-// Immediate and General Memory, by the chosen method, without their "%".
+// Immediate and General Memory, by the chosen method, in words.
 void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state);
 
-// A base-rate band without its final "%": "15%" gives "15", "1-2%" "1-2",
-// ">25%" ">25"; "NA" and "" stay as they are.
-QString WithoutPercentSign(const QString& band);
+// A base-rate band as the report's sentences say it: "15%" gives "15 percent",
+// "1-2%" "between 1 and 2 percent", ">25%" "more than 25 percent", "<1%" "less
+// than 1 percent", "NA" "not available"; "" stays empty.
+QString BaseRateInWords(const QString& band);
 
 // The class texts of AI, VI, AD, VD, ARD and GM; "NO_AI_CLASS" and so on for
 // an index the library does not give.

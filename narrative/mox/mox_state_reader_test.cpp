@@ -124,12 +124,17 @@ TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrArePlaceholders)
   EXPECT_EQ(state.ClassARD, "NO_ARD_CLASS");
 }
 
-TEST_F(MoxStateReaderTest, BaseRateBandsLoseOnlyAFinalPercentSign) {
+TEST_F(MoxStateReaderTest, BaseRateBandsAreWrittenInWords) {
   struct Case {
     const char* band;
     const char* text;
   };
-  const Case cases[] = {{"15%", "15"}, {"1-2%", "1-2"}, {">25%", ">25"}, {"NA", "NA"}, {"", ""}};
+  const Case cases[] = {{"15%", "15 percent"},
+                        {"1-2%", "between 1 and 2 percent"},
+                        {">25%", "more than 25 percent"},
+                        {"<1%", "less than 1 percent"},
+                        {"NA", "not available"},
+                        {"", ""}};
   for (bool simple : {false, true}) {
     const char* getter = simple ? "GetMoxPrimaryIndexSimpDiffFreq" : "GetMoxPrimaryIndexPredMemFreq";
     options.memoryMethod = simple;
