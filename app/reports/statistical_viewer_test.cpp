@@ -62,7 +62,7 @@ class StatisticalViewerTest : public ReportWindowsFixture {
 
   // The print dialog answered: a PDF file as the printer, and the pages chosen.
   void answerPrintDialog(const QString& path, int from, int to, bool currentPage = false) {
-    SetViewerPrintDialog([=](int pageCount) {
+    SetViewerPrintDialog([=, this](int pageCount) {
       offered = pageCount;
       ViewerPrintChoice choice;
       choice.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -12,6 +12,7 @@
 #include "options/option_set.h"
 #include "program/globals.h"
 #include "program/messages.h"
+#include "reports/report_state.h"
 #include "qt_test_app.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
@@ -36,6 +37,10 @@ class ProgramFixture : public ::testing::Test {
     gOptionsTab = 0;
     gOptions = OptionSet{};
     gOptionsForNewClients = false;
+    // A report window of an earlier test may have been left open when its screens went.
+    gStatViewerActive = false;
+    gReportWindowOpen = false;
+    gReportSelection = ReportSelection{};
     K32(ResetDemografData)();
     K32(ResetZantData)();
     K32(ResetMoxData)();

@@ -28,12 +28,13 @@ class ReportWindowsFixture : public ProgramFixture {
     QApplication::setActiveWindow(area.get());
     K32(SetCaseFirstName)("Ann");
     K32(SetCaseLastName)("Lee");
-    manager.show(0);
-    gStatViewerActive = false;
-    gReportWindowOpen = false;
     ForgetReportBuilders();
+    manager.show(0);
   }
   void TearDown() override {
+    // A hook set for a modal window that never came runs now, with nothing to act on,
+    // instead of acting on a later test's window with this test gone.
+    QCoreApplication::processEvents();
     InstallReportEntries({});
     ForgetReportBuilders();
     gStatViewerActive = false;
