@@ -50,6 +50,8 @@ bool OpenLibrary(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The pages are drawn off screen: no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
   if (!OpenLibrary(QStringLiteral(TORVA_BIN_DIR "/"))) return 1;
