@@ -191,7 +191,10 @@ void ScreenManager::unload(DataScreen* screen) {
   if (!wasActive) return;
   if (DataScreen* next = frontMostVisible()) {
     Transition transition(transitions_);
-    area_->setActiveSubWindow(entryOf(next)->window);
+    QMdiSubWindow* window = entryOf(next)->window;
+    // The area restored it when the closed window was maximized over it.
+    if (next->opensMaximized()) window->showMaximized();
+    area_->setActiveSubWindow(window);
     active_ = next;
     runActivation(next);
   }

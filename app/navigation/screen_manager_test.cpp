@@ -131,6 +131,7 @@ TEST_F(ScreenManagerTest, ClosingTheActiveScreenUnloadsItAndActivatesTheOneBehin
   EXPECT_EQ(take(), Log({"ZANT1 unload", "DEMOG activate"}));
   EXPECT_EQ(screens->screen(1), nullptr);
   EXPECT_EQ(screens->active(), screens->screen(0));
+  EXPECT_TRUE(area->activeSubWindow()->isMaximized()) << "the screen behind fills the area as it did";
   EXPECT_TRUE(prompter.asked().empty());
 }
 
