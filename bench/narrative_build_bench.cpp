@@ -1,7 +1,7 @@
-// A combined Interpretive report (code 7) built into an editor from the
-// program's paragraph database, for a made-up client: the whole build, beside
-// a baseline that appends the same paragraphs and runs no token pass; and the
-// same client's Clinical Review (code 5).
+// Narrative reports built into an editor from the program's paragraph
+// database, for a made-up client: the combined Interpretive report (code 7),
+// beside a baseline that appends the same paragraphs and runs no token pass;
+// and the same client's Clinical Review (code 5) and Client report (code 6).
 // Goal for each finished report: 100 ms or less.
 // The ZANT-III part alone for the same client (its state filled, its rules
 // run, its paragraphs appended, its tokens replaced): 30 ms or less.
@@ -50,6 +50,8 @@ void BM_SameParagraphsWithoutPasses(benchmark::State& state) { Build(state, fals
 
 // The Clinical Review of the same client: its notes and its own pass.
 void BM_ClinicalReview(benchmark::State& state) { Build(state, true, 5); }
+// The Client report of the same client: its paragraphs, charts and own pass.
+void BM_ClientReport(benchmark::State& state) { Build(state, true, 6); }
 
 void BM_ZantPartAlone(benchmark::State& state) {
   Application();
@@ -73,6 +75,7 @@ void BM_ZantPartAlone(benchmark::State& state) {
 
 BENCHMARK(BM_BothBatteriesReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClinicalReview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameParagraphsWithoutPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZantPartAlone)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "library/scoring_library.h"
 
 // A client of 40 in the scoring library, loaded with the program folder's
@@ -30,3 +32,19 @@ inline void OpenLibraryWithClient() {
 
 // Every ZANT-III raw score of a client who did fairly well.
 inline constexpr int kZantRawScores[20] = {15, 35, 70, 10, 5, 80, 18, 34, 11, 13, 8, 7, 14, 11, 17, 30, 10, 28, 6, 5};
+
+// A client of 40 with every ZANT-III raw score and every MOX-III detail score;
+// `share` of each detail score's maximum sets how well the memory tests went.
+inline void SetCompleteClient(double share) {
+  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+  for (int slot = 0; slot < 20; ++slot) {
+    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(kZantRawScores[slot]).c_str()), 1);
+  }
+  for (int detail = 0; detail < 53; ++detail) {
+    // The library refuses a score above the detail's maximum: the first it takes, from the top, is the maximum.
+    int maximum = 64;
+    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
+    const int score = int(maximum * share + 0.5);
+    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(score).c_str()), 1) << detail;
+  }
+}

@@ -17,22 +17,6 @@
 
 namespace {
 
-// A client of 40 with every ZANT-III raw score and every MOX-III detail score;
-// `share` of each detail score's maximum sets how well the memory tests went.
-void SetCompleteClient(double share) {
-  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
-  for (int slot = 0; slot < 20; ++slot) {
-    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(kZantRawScores[slot]).c_str()), 1);
-  }
-  for (int detail = 0; detail < 53; ++detail) {
-    // The library refuses a score above the detail's maximum: the first it takes, from the top, is the maximum.
-    int maximum = 64;
-    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
-    const int score = int(maximum * share + 0.5);
-    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(score).c_str()), 1) << detail;
-  }
-}
-
 TEST(MoxReportEndToEnd, ACompleteClientsReportsLeaveNoTokenAndFindEveryParagraph) {
   struct Case {
     double share;

@@ -60,7 +60,6 @@ class NarrativeReportsTest : public ProgramFixture {
 
 TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindow) {
   for (int code : {2, 4, 5, 7}) EXPECT_TRUE(CanBuildReport(code)) << code;
-  for (int code : {6}) EXPECT_FALSE(CanBuildReport(code)) << code << " waits for its writer";
   buildParagraphs();
   EXPECT_FALSE(entry("cmdSaveAs")->isEnabled());
   EXPECT_FALSE(entry("mnuFileSaveAs")->isEnabled());
@@ -75,6 +74,17 @@ TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindo
   EXPECT_TRUE(entry("cmdSaveAs")->isEnabled());
   EXPECT_TRUE(entry("mnuFileSaveAs")->isEnabled());
   EXPECT_TRUE(gReportWindowOpen);
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+}
+
+TEST_F(NarrativeReportsTest, TheClientReportOpensUnderItsCaption) {
+  EXPECT_TRUE(CanBuildReport(6));
+  buildParagraphs();
+  EXPECT_EQ(DisplayReport(6), -1);
+  NarrativeReportWindow* shown = reportWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowTitle(), "Client Report for Ann Lee");
+  EXPECT_TRUE(shown->TxInterpReport->plainText().contains("‹CL103›")) << shown->TxInterpReport->plainText().toStdString();
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 }
 

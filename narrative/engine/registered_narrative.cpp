@@ -1,8 +1,10 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
+#include "client_report.h"
 #include "clinical_review.h"
 #include "composite_classification.h"
 #include "index_checks.h"
+#include "introduction_writers.h"
 #include "mox_report.h"
 #include "mox_token_pass.h"
 #include "narrative_registry.h"
@@ -28,6 +30,10 @@ NarrativeRegistry MakeRegistry() {
   };
   registry.writers.moxReport = WriteMoxReport;
   registry.writers.clinicalReview = WriteClinicalReview;
+  registry.writers.introductionReferral = WriteIntroductionReferral;
+  registry.writers.introductionBackground = [](NarrativeContext& context) { WriteIntroductionBackground(context); };
+  registry.writers.introductionTestSession = [](NarrativeContext& context) { WriteIntroduction_TestSession(context); };
+  registry.writers.clientReport = [](NarrativeContext& context) { WriteClientReport(context); };
   registry.passes.background = &BackgroundPass();
   registry.passes.caseInfo = &CaseInfoPass();
   registry.passes.scores = &ScorePass();

@@ -171,6 +171,16 @@ std::vector<LintFinding> LintParagraphs(const std::vector<ParagraphEntry>& entri
     }
   }
   for (const ParagraphEntry& entry : entries) {
+    const bool closed = std::find(registry.closedTables.begin(), registry.closedTables.end(), entry.table) !=
+                        registry.closedTables.end();
+    const bool required = std::any_of(registry.requiredKeys.begin(), registry.requiredKeys.end(),
+                                      [&](const RequiredKey& key) {
+                                        return key.table == entry.table &&
+                                               key.key.compare(entry.key, Qt::CaseInsensitive) == 0;
+                                      });
+    if (closed && !required) {
+      findings.push_back({entry.file, entry.line, QStringLiteral("[%1] is appended by no writer").arg(entry.key)});
+    }
     if (entry.comments.isEmpty() || std::all_of(entry.comments.begin(), entry.comments.end(),
                                                  [](const QString& c) { return c.isEmpty(); })) {
       findings.push_back({entry.file, entry.line,

@@ -42,6 +42,9 @@ struct LintRegistry {
   std::vector<LintedCode> codes;
   std::vector<LintedParagraphs> paragraphs;
   std::vector<RequiredKey> requiredKeys;
+  // Tables every entry of which must be a required key: a paragraph that no
+  // writer can append is a finding.
+  std::vector<ParagraphTable> closedTables;
   // Tokens that several passes hold and give the same value ("@VIQ"): any of
   // them may replace it. Any other token that two passes hold is meant for the
   // pass whose home table the paragraph is in.

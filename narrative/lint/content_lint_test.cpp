@@ -118,6 +118,21 @@ TEST(ContentLint, KeysCommentsAndTheCodesAParagraphAppearsIn) {
                                    "s.txt:7: [SUM140] \"@LNAME\" is left in the text in code 4"}));
 }
 
+TEST(ContentLint, AWritersTableHoldsNoParagraphThatNoWriterAppends) {
+  LintRegistry registry;
+  registry.requiredKeys.push_back({.table = ParagraphTable::Client, .key = "CL103", .appendedBy = "the writer"});
+  registry.closedTables.push_back(ParagraphTable::Client);
+  std::vector<ParagraphEntry> entries = ParseParagraphFile(ParagraphTable::Client, "c.txt",
+                                                           "[cl103]\n# opening\nHello.\n"
+                                                           "[CL999]\n# never appended\nBye.\n");
+  for (ParagraphEntry& entry : ParseParagraphFile(ParagraphTable::Summary, "s.txt", "[SUM999]\n# open table\nx\n")) {
+    entries.push_back(std::move(entry));
+  }
+  QStringList findings;
+  for (const LintFinding& finding : LintParagraphs(entries, registry)) findings << finding.text();
+  EXPECT_EQ(findings, QStringList({"c.txt:4: [CL999] is appended by no writer"}));
+}
+
 TEST(ContentLint, ARecommendationReadsInTheReportsAndAloneInTheViewer) {
   // The viewer knows the names and pronouns only; the reports know more.
   const std::vector<ParagraphEntry> entries =

@@ -1,7 +1,9 @@
 #include "linted_content.h"
 
+#include "client_report.h"
 #include "clinical_review.h"
 #include "frame_keys.h"
+#include "introduction_writers.h"
 #include "mox_report.h"
 #include "narrative_registry.h"
 #include "zant_rule_keys.h"
@@ -38,6 +40,23 @@ LintRegistry RegisteredLint() {
     lint.requiredKeys.push_back({.table = ParagraphTable::Zant, .key = key, .appendedBy = "the ZANT-III rules"});
   }
   lint.paragraphs.push_back({.table = ParagraphTable::Zant, .key = {}, .codes = {kZantInterpretive, kBothInterpretive}});
+  lint.closedTables.push_back(ParagraphTable::ClinicalReview);
+  // The introduction: every paragraph of tblIntroduction in the three
+  // Interpretive reports, and no paragraph that no writer appends.
+  lint.paragraphs.push_back(
+      {.table = ParagraphTable::Introduction, .key = {}, .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive}});
+  for (const QString& key : IntroductionReachableKeys()) {
+    lint.requiredKeys.push_back(
+        {.table = ParagraphTable::Introduction, .key = key, .appendedBy = "the introduction's writers"});
+  }
+  lint.closedTables.push_back(ParagraphTable::Introduction);
+  // The Client report: its own pass, chart cells included, over tblClient.
+  lint.codes.push_back({.code = kClientReportCode, .passes = {&ClientReportPass()}});
+  lint.paragraphs.push_back({.table = ParagraphTable::Client, .key = {}, .codes = {kClientReportCode}});
+  for (const QString& key : ClientReachableKeys()) {
+    lint.requiredKeys.push_back({.table = ParagraphTable::Client, .key = key, .appendedBy = "the Client report"});
+  }
+  lint.closedTables.push_back(ParagraphTable::Client);
   // The FSIQ, VIQ and PIQ scores and the sex word read alike from the ZANT-III,
   // MOX-III, score and case passes, whichever of them comes first in a code.
   lint.sameValueTokens = {"@FSIQ", "@VIQ", "@PIQ", "@sex"};

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "token_pass.h"
+
+// A token whose value is a history phrase getter's answer.
+TokenRow HistoryTextRow(const char16_t* token, std::string_view getter);
 
 // The background pass: the history answers in place of their tokens
 // ("@REFERRAL_REASON", "@WORK_TITLE_CURRENT" ...), 79 rows.

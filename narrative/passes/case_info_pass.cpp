@@ -35,35 +35,50 @@ TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reach
 
 QString ReportDateText(const QDate& day) { return day.toString(QStringLiteral("MM/dd/yyyy")); }
 
+std::vector<TokenRow> PronounRows() {
+  return {
+      PronounRow(u"@his", &PronounSet::his),
+      PronounRow(u"@His", &PronounSet::His),
+      PronounRow(u"@he", &PronounSet::he),
+      PronounRow(u"@He", &PronounSet::He),
+      PronounRow(u"@him", &PronounSet::him),
+      PronounRow(u"@himself", &PronounSet::himself, true),
+      PronounRow(u"@Mr.", &PronounSet::title),
+  };
+}
+
+TokenRow ReportDateRow() {
+  return {.token = QStringLiteral("@REPORTDATE"),
+          .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }};
+}
+
 const TokenPass& CaseInfoPass() {
   // "@him" comes before "@himself" and takes its start, so "@himself" reads
   // "him" or "her" followed by "self"; "@EXAMINER_TITLE" comes before "@EXAMINER".
-  static const TokenPass pass{
-      .name = QStringLiteral("case information"),
-      .rows = {
-          LibraryTextRow(u"@LNAME", "GetCaseLastName"),
-          LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
-          LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
-          PronounRow(u"@his", &PronounSet::his),
-          PronounRow(u"@His", &PronounSet::His),
-          PronounRow(u"@he", &PronounSet::he),
-          PronounRow(u"@He", &PronounSet::He),
-          PronounRow(u"@him", &PronounSet::him),
-          PronounRow(u"@himself", &PronounSet::himself, true),
-          PronounRow(u"@Mr.", &PronounSet::title),
-          PronounRow(u"@male", &PronounSet::male),
-          LibraryTextRow(u"@SEX", "GetCaseSex"),
-          ClientAge(u"@AGE"),
-          PronounRow(u"@sex", &PronounSet::male),
-          ClientAge(u"@age"),
-          LibraryTextRow(u"@ID", "GetCaseID"),
-          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
-          LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
-          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
-          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
-          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
-          {.token = QStringLiteral("@REPORTDATE"),
-           .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }},
-      }};
+  static const TokenPass pass = [] {
+    TokenPass made{.name = QStringLiteral("case information"),
+                   .homeTable = std::nullopt,
+                   .rows = {
+                       LibraryTextRow(u"@LNAME", "GetCaseLastName"),
+                       LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
+                       LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
+                   }};
+    for (TokenRow& row : PronounRows()) made.rows.push_back(std::move(row));
+    made.rows.insert(made.rows.end(), {
+                                          PronounRow(u"@male", &PronounSet::male),
+                                          LibraryTextRow(u"@SEX", "GetCaseSex"),
+                                          ClientAge(u"@AGE"),
+                                          PronounRow(u"@sex", &PronounSet::male),
+                                          ClientAge(u"@age"),
+                                          LibraryTextRow(u"@ID", "GetCaseID"),
+                                          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+                                          LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
+                                          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+                                          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
+                                          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
+                                          ReportDateRow(),
+                                      });
+    return made;
+  }();
   return pass;
 }

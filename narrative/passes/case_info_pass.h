@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 #include "token_pass.h"
 
@@ -18,6 +19,11 @@ const PronounSet& PronounsFor(int sexValue);
 TokenRow LibraryTextRow(const char16_t* token, std::string_view getter);
 // A row whose value is a word of the pronoun set of the case's sex.
 TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reachedThroughShorterToken = false);
+// The pronoun rows in the order in which they are replaced: "@his", "@His",
+// "@he", "@He", "@him", "@himself" (reached through "@him"), "@Mr.".
+std::vector<TokenRow> PronounRows();
+// "@REPORTDATE": today's date as the reports write it.
+TokenRow ReportDateRow();
 
 // The case-information pass: names, pronouns, sex, age, identifier, dates and
 // examiner, 22 rows.

@@ -2,11 +2,10 @@
 // paragraph database and prints it to PDF, to read the report as its reader
 // would (turn the pages into images with pdftoppm).
 //
-//   narrative_sample <output.pdf> [code] [t]     code 2, 4, 5 or 7 (default 7); "t" for trace mode
+//   narrative_sample <output.pdf> [code] [t]     code 2, 4, 5, 6 or 7 (default 7); "t" for trace mode
 //
-// The program's registered writers and passes write the report: both battery
-// interpretations run as in the program; the introduction writers are not
-// there yet, so the introduction shows only its headings.
+// The program's registered writers and passes write the report, as in the
+// program.
 
 #include <QApplication>
 #include <QPrinter>

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "client_report.h"
 #include "database.h"
+#include "introduction_writers.h"
 #include "mox_base_rate_layout.h"
 #include "mox_report.h"
 #include "paragraph_database_writer.h"
@@ -21,7 +23,7 @@ void AddKeysAlone(std::vector<ParagraphEntry>& entries, ParagraphTable table, co
     const bool written = std::any_of(entries.begin(), entries.end(), [&](const ParagraphEntry& entry) {
       return entry.table == table && entry.key.compare(key, Qt::CaseInsensitive) == 0;
     });
-    if (!written) text += QStringLiteral("[%1]\n# a key of the battery's part\n‹%1›\n").arg(key);
+    if (!written) text += QStringLiteral("[%1]\n# a key a writer can append\n‹%1›\n").arg(key);
   }
   for (ParagraphEntry& entry : ParseParagraphFile(table, QStringLiteral("generated"), text)) {
     entries.push_back(std::move(entry));
@@ -35,6 +37,8 @@ std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path&
   std::vector<ParagraphEntry> entries = ReadParagraphFolder(NARRATIVE_FIXTURE_DIR);
   AddKeysAlone(entries, ParagraphTable::Mox, MoxReachableKeys());
   AddKeysAlone(entries, ParagraphTable::Zant, ZantRuleKeys());
+  AddKeysAlone(entries, ParagraphTable::Introduction, IntroductionReachableKeys());
+  AddKeysAlone(entries, ParagraphTable::Client, ClientReachableKeys());
   WriteParagraphDatabase(entries, ParagraphSchemaFile(), target);
   return target;
 }

@@ -10,8 +10,8 @@
 // The fixture paragraph set of narrative/engine/testdata/, built into a
 // paragraph database in `folder` by the paragraph tool. Each entry's text
 // begins with its key in angle quotes ("‹SUM100›"), so a report's plain text
-// shows which paragraphs it holds and in what order. Every other key that the
-// MOX-III or the ZANT-III part can append is added as its key alone. Returns the file.
+// shows which paragraphs it holds and in what order. Every other key that a
+// registered writer can append is added as its key alone. Returns the file.
 std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path& folder);
 
 // A paragraph database in `folder` from paragraph files given as text, one

@@ -20,6 +20,7 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   // ZANT-III: the example client's scores, at the sample's age.
   SetZantExampleClient(scores_);
   scores_.setText("GetZantAge", {}, "44 years, 8 months, 12 days");
+  scores_.setNumber("IsZantDateOfTestValid", {}, 1).setNumber("IsMoxDateOfTestValid", {}, 1);
   // MOX-III: indexes AI, VI, IMM, AD, VD, ARD, GM, WM with their intervals,
   // the primary subtests' scaled scores, the learning percentiles, the
   // critical values at the age group (8, 45-54) and the levels .05 and .01.
@@ -43,14 +44,41 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   for (auto [a, b] : {std::pair{5, 4}, {0, 2}, {1, 3}, {6, 8}, {7, 9}, {10, 6}, {10, 8}}) {
     scores_.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.6);
   }
-  phrases_.setText("GetReferralReasons", "vocational/rehabilitation/legal issues")
-      .setText("GetTimeOfArrival", "on time")
-      .setText("GetReasonVocational", "X")
-      .setText("GetVocationalItemSsi", "X")
-      .setText("GetProblemAffect", "X")
-      .setText("GetAffectTiredness", "Mild")
-      .setText("GetAffectMildItems", "tiredness/fatigue")
-      .setClientAge(44);
+  // The history as the examiner might have recorded it.
+  const std::pair<const char*, const char*> answers[] = {
+      {"GetReferralReasons", "vocational/rehabilitation/legal issues"},
+      {"GetReferralName", "Dr. Morgan Hale"},
+      {"GetReferralRelationship", "physician"},
+      {"GetReasonVocational", "X"},
+      {"GetVocationalItemSsi", "X"},
+      {"GetReferralVocational", "vocational planning and return to work"},
+      {"GetEthnicity", "Caucasian"},
+      {"GetMaritalStatus", "married"},
+      {"GetLivingArrangement", "with spouse/children"},
+      {"GetLivingYears", "12"},
+      {"GetChildrenNumber", "2"},
+      {"GetSiblingNumber", "3"},
+      {"GetClientEducCollege4Yr", "X"},
+      {"GetSubjectStrengths", "reading and history"},
+      {"GetHealthAccordingTo", "Client"},
+      {"GetMedications", "levothyroxine"},
+      {"GetHealthDiagnoses", "thyroid disorder"},
+      {"GetTreatedConditions", "thyroid disorder"},
+      {"GetEmploymentStatus", "full-time"},
+      {"GetCurrentJobLength", "6 years"},
+      {"GetCurrentJobTitle", "bookkeeper"},
+      {"GetWorkPastAttendance", "excellent work attendance record"},
+      {"GetWorkCurrentAttendance", "maintaining good work attendance"},
+      {"GetTimeOfArrival", "on time"},
+      {"GetAttended", "alone"},
+      {"GetHandedness", "right"},
+      {"GetAppearance", "neatly dressed and well groomed"},
+      {"GetProblemAffect", "X"},
+      {"GetAffectTiredness", "Mild"},
+      {"GetAffectMildItems", "tiredness/fatigue"},
+  };
+  for (const auto& [getter, answer] : answers) phrases_.setText(getter, answer);
+  phrases_.setClientAge(44);
 
   sources_ = std::make_unique<NarrativeSources>(NarrativeSources{.scores = scores_,
                                                                  .phrases = phrases_,

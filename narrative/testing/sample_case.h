@@ -9,8 +9,8 @@
 
 // A made-up client with scores of both batteries, for the sample report and
 // the benchmark: the library's values as a table (the ZANT-III values of the
-// example client), a few history answers, and the program's registered
-// writers and passes. The MOX-III part reads the program folder's base rates.
+// example client), history answers, and the program's registered writers and
+// passes. The MOX-III part reads the program folder's base rates.
 class SampleCase {
  public:
   SampleCase();

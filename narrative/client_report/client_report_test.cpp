@@ -1,0 +1,248 @@
+// The Client report on the recording sink: its paragraphs and blank lines for
+// each case of batteries and scores, its token values, its charts, and how it
+// stops at an error.
+
+#include <gtest/gtest.h>
+
+#include "client_report.h"
+#include "composite_classification.h"
+#include "qt_test_app.h"
+#include "recording_paragraph_sink.h"
+#include "score_band_chart.h"
+#include "scripted_prompter.h"
+#include "table_phrase_source.h"
+#include "table_score_source.h"
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+
+class ClientReportTest : public ::testing::Test {
+ protected:
+  ClientReportTest() {
+    writers.compositeClassification = [](int score) { return CompositeClassification(score); };
+    writers.checkFSIQ = [this](const PassInputs&) { return fsiqCheck; };
+    scores.setNumber("IsZantDateOfTestValid", {}, 1).setNumber("IsMoxDateOfTestValid", {}, 1);
+    scores.setText("GetZantAge", {}, "34 years, 2 months").setText("GetMoxAge", {}, "34 years, 3 months");
+  }
+  // The ZANT-III composites VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI; 0 is missing.
+  void setComposites(std::array<int, 7> values) {
+    for (int composite = 0; composite < 7; ++composite) {
+      if (values[composite] > 0) {
+        scores.setText("GetZantCompositeIQIndex", {composite}, QString::number(values[composite]));
+        scores.setText("GetZantCompositePR", {composite}, QString::number(values[composite] / 2));
+      }
+    }
+  }
+  // The MOX-III indexes WM, IMM, GM; 0 is missing.
+  void setMox(int wm, int imm, int gm) {
+    for (auto [index, value] : {std::pair{7, wm}, {2, imm}, {6, gm}}) {
+      if (value > 0) {
+        scores.setText("GetMoxPrimaryIndex", {index}, QString::number(value));
+        scores.setText("GetMoxPrimaryIndexPercentile", {index}, QString::number(value / 3));
+      }
+    }
+  }
+  bool write(bool zant, bool mox) {
+    sink.clear();
+    const NarrativeSources sources{.scores = scores, .phrases = phrases,
+                                   .selection = {.cancelled = false, .reportType = 2, .zant = zant, .mox = mox},
+                                   .clock = clock};
+    NarrativeStates states;
+    NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
+                             .prompter = prompter};
+    return WriteClientReport(context);
+  }
+  // The steps before the first token.
+  QStringList paragraphs() const {
+    QStringList steps;
+    for (const RecordingParagraphSink::Step& step : sink.recorded()) {
+      if (step.kind == RecordingParagraphSink::Kind::Token) break;
+      steps << step.text;
+    }
+    return steps;
+  }
+  QString token(const QString& name) const {
+    for (const RecordingParagraphSink::Step& step : sink.recorded()) {
+      if (step.kind == RecordingParagraphSink::Kind::Token && step.text == name) return step.value;
+    }
+    ADD_FAILURE() << name.toStdString() << " was not replaced";
+    return {};
+  }
+
+  TableScoreSource scores;
+  TablePhraseSource phrases;
+  FixedClock clock{QDate(2024, 3, 7)};
+  NarrativeWriters writers;
+  int fsiqCheck = 1;
+  RecordingParagraphSink sink;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(ClientReportTest, EachChoiceOfBatteries) {
+  setComposites({104, 96, 100, 108, 99, 103, 95});
+  setMox(102, 91, 88);
+  const QStringList zantPart = {LF, LF, "CL109", LF, LF, "CL110", LF, LF, "CL115", LF, LF, "CL116", LF, LF,
+                                "CL120", "CL128", "CL121", "CL123", "CL137"};
+  const QStringList moxPart = {LF, LF, "CL130", LF, LF, "CL131", LF, "CL132"};
+  struct Case {
+    bool zant, mox;
+    QStringList steps;
+  };
+  const Case cases[] = {
+      {true, false, QStringList{"CL040", LF, LF, "CL103", "CL104"} + zantPart + QStringList{"CL135"}},
+      {true, true, QStringList{"CL041", LF, LF, "CL103", "CL107"} + zantPart + moxPart + QStringList{"CL135"}},
+      {false, true, QStringList{"CL042", LF, LF, "CL103", "CL105"} + moxPart + QStringList{"CL135"}},
+      {false, false, {LF, LF, "CL103", "CL135"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(write(c.zant, c.mox));
+    EXPECT_EQ(paragraphs(), c.steps) << c.zant << c.mox;
+  }
+  write(false, true);
+  EXPECT_EQ(token("@AGE"), "34 years, 3 months");
+  write(true, true);
+  EXPECT_EQ(token("@AGE"), "34 years, 2 months");
+  write(false, false);
+  EXPECT_EQ(token("@AGE"), "");
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(ClientReportTest, TheReferralWithTheClientKeys) {
+  phrases.setText("GetReferralReasons", "language problems")
+      .setText("GetReferralName", "Dr. Lee")
+      .setText("GetReasonLanguage", "X")
+      .setText("GetReferralLanguage", "expressive language");
+  write(false, true);
+  const QStringList steps = paragraphs();
+  EXPECT_EQ(steps.mid(0, 13), QStringList({"CL042", LF, LF, "CL103", "CL105", LF, LF, "CL1001", "CL1010", "CL1003", LF,
+                                           LF, LF}));
+  EXPECT_EQ(token("@REFERRAL_NAME"), "Dr. Lee");
+  EXPECT_EQ(token("@REFERRAL_LANGUAGE"), "expressive language");
+  EXPECT_EQ(token("@REFERRAL_RELATIONSHIP"), "");
+}
+
+TEST_F(ClientReportTest, AnInvalidTestDateLeavesOutTheResults) {
+  setComposites({104, 96, 100, 108, 99, 103, 95});
+  setMox(102, 91, 88);
+  scores.setNumber("IsZantDateOfTestValid", {}, 0).setNumber("IsMoxDateOfTestValid", {}, 0);
+  write(true, true);
+  EXPECT_EQ(paragraphs(), QStringList({"CL041", LF, LF, "CL103", "CL107", LF, LF, "CL109", LF, LF, "CL110", "CL135"}));
+}
+
+// The steps after CL120: the chart or blank lines, the FSIQ and the index paragraphs.
+TEST_F(ClientReportTest, ScalesFullScaleAndIndexes) {
+  struct Case {
+    const char* name;
+    std::array<int, 7> composites;  // VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI
+    int fsiqCheck;
+    QStringList afterCL120;
+  };
+  const Case cases[] = {
+      {"FSIQ yes, four indexes", {104, 96, 100, 108, 99, 103, 95}, 1, {"CL128", "CL121", "CL123", "CL137"}},
+      {"FSIQ maybe", {104, 96, 100, 108, 99, 103, 95}, 2, {"CL128", "CL121", "CL123", "CL137"}},
+      {"FSIQ no", {124, 86, 100, 108, 99, 103, 95}, 0, {"CL128", "CL122", "CL123", "CL137"}},
+      {"no PIQ, no FSIQ", {95, 0, 0, 108, 0, 103, 0}, 0, {LF, LF, "CL134", "CL144", "CL145"}},
+      {"no VIQ, no FSIQ", {0, 95, 0, 0, 99, 0, 95}, 0, {LF, LF, "CL136", "CL142", "CL143"}},
+      {"no FSIQ with both scales", {95, 88, 0, 0, 0, 0, 0}, 0, {"CL128", "CL134", "CL136"}},
+      {"POI missing", {104, 96, 100, 108, 0, 103, 95}, 1, {"CL128", "CL121", "CL123", "CL140"}},
+      {"PSI missing", {104, 96, 100, 108, 99, 103, 0}, 1, {"CL128", "CL121", "CL123", "CL141"}},
+      {"VCI missing", {104, 96, 100, 0, 99, 103, 95}, 1, {"CL128", "CL121", "CL123", "CL139"}},
+      {"WMI missing", {104, 96, 100, 108, 99, 0, 95}, 1, {"CL128", "CL121", "CL123", "CL138"}},
+      {"POI and VCI only", {104, 96, 100, 108, 99, 0, 0}, 1, {"CL128", "CL121", "CL123", "CL142", "CL144"}},
+  };
+  for (const Case& c : cases) {
+    scores.clear();
+    scores.setNumber("IsZantDateOfTestValid", {}, 1);
+    setComposites(c.composites);
+    fsiqCheck = c.fsiqCheck;
+    write(true, false);
+    const QStringList steps = paragraphs();
+    const qsizetype at = steps.indexOf("CL120");
+    ASSERT_GE(at, 0) << c.name;
+    EXPECT_EQ(steps.mid(at + 1), c.afterCL120 + QStringList{"CL135"}) << c.name;
+  }
+}
+
+TEST_F(ClientReportTest, MarkScoreBandAtEveryEdge) {
+  const std::pair<int, int> edges[] = {{0, 1},   {69, 1},  {70, 2},  {79, 2},  {80, 3},  {89, 3},  {90, 4},
+                                       {109, 4}, {110, 5}, {119, 5}, {120, 6}, {129, 6}, {130, 7}, {160, 7}};
+  for (const auto& [score, row] : edges) {
+    ScoreBandChart chart;
+    MarkScoreBand(std::int16_t(score), chart, 2);
+    for (int r = 1; r <= 7; ++r) {
+      for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(chart.cell(r, column), r == row && column == 2 ? "\u221A" : "") << score << " row " << r;
+      }
+    }
+  }
+}
+
+TEST_F(ClientReportTest, TheChartsMarkEachScoresBand) {
+  setComposites({69, 130, 98, 100, 100, 100, 100});
+  setMox(70, 0, 129);
+  write(true, true);
+  QStringList marked;
+  for (const RecordingParagraphSink::Step& step : sink.recorded()) {
+    if (step.kind != RecordingParagraphSink::Kind::Token) continue;
+    if (!step.text.startsWith("@TOK") && !step.text.startsWith("@l")) continue;
+    if (!step.value.isEmpty()) marked << step.text + " = " + step.value;
+  }
+  // VIQ 69 in row 1 and PIQ 130 in row 7; WM 70 in row 2, GM 129 in row 6 and
+  // no mark for the missing immediate memory.
+  EXPECT_EQ(marked, QStringList({"@TOK11 = √", "@TOK27 = √", "@l12 = √", "@l36 = √"}));
+}
+
+TEST_F(ClientReportTest, ValuesAndPlaceholders) {
+  setComposites({104, 0, 0, 0, 99, 0, 95});
+  setMox(102, 0, 88);
+  scores.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseExaminerTitle", {}, "Psychologist");
+  scores.setText("GetZantDateOfTest", {}, "2/26/2024").setNumber("GetCaseSexValue", {}, 2);
+  write(true, true);
+  const std::pair<const char*, const char*> values[] = {
+      {"@FNAME", "Ann"},          {"@REPORTDATE", "03/07/2024"}, {"@him", "her"},
+      {"@Mr.", "Ms."},            {"@ZANTTestDate", "2/26/2024"}, {"@EXAMINER_TITLE", "Psychologist"},
+      {"@VIQPR", "52"},           {"@VIQRANGE", "Average"},       {"@VRANGE", "Average"},
+      {"@POIRANGE", "Average"},   {"@POIPR", "49"},               {"@PSIPR", "47"},
+      {"@WM_CLASS", "Average"},   {"@WMPR", "34"},                {"@GM_CLASS", "Low Average"},
+      {"@GMPR", "29"},
+      // Each missing score's placeholder.
+      {"@FSIQRANGE", "NO_FSIQ_RANGE"}, {"@PRANGE", "NO_PIQ_RANGE"},  {"@FSIQPR", "NO_FSIQ_PR"},
+      {"@PIQPR", "NO_PIQ_PR"},         {"@PIQRANGE", "NO_PIQ_RANGE"}, {"@VCIRANGE", "NO_VCI_RANGE"},
+      {"@VCIPR", "NO_VCI_PR"},         {"@WMIRANGE", "NO_WMI_RANGE"}, {"@WMIPR", "NO_WMI_PR"},
+      {"@IMM_CLASS", "NO_IMM_CLASS"},  {"@IMMPR", "NO_IMM_PR"},
+  };
+  for (const auto& [name, value] : values) EXPECT_EQ(token(name), QString::fromUtf8(value)) << name;
+  scores.clear();
+  setMox(0, 91, 0);
+  write(false, true);
+  for (const auto& [name, value] : {std::pair{"@GM_CLASS", "NO_GM_CLASS"}, {"@GMPR", "NO_GM_PR"},
+                                    {"@WM_CLASS", "NO_WM_CLASS"}, {"@WMPR", "NO_WM_PR"}, {"@VRANGE", "NO_VIQ_RANGE"},
+                                    {"@VIQRANGE", "NO_VIQ_RANGE"}, {"@VIQPR", "NO_VIQ_PR"}, {"@POIRANGE", "NO_POI_RANGE"},
+                                    {"@POIPR", "NO_POI_PR"}, {"@PSIRANGE", "NO_PSI_RANGE"}, {"@PSIPR", "NO_PSI_PR"}}) {
+    EXPECT_EQ(token(name), value) << name;
+  }
+}
+
+// The report stops at its first error: what was appended stays, no token is
+// replaced, and the box names the report.
+TEST_F(ClientReportTest, StopsAtTheFirstError) {
+  setComposites({104, 96, 100, 108, 99, 103, 95});
+  scores.failOn("IsZantDateOfTestValid");
+  EXPECT_FALSE(write(true, false));
+  EXPECT_EQ(sink.steps(), QStringList({"CL040", LF, LF, "CL103", "CL104", LF, LF, "CL109", LF, LF, "CL110"}));
+  ASSERT_EQ(prompter.asked().size(), 1u);
+  const Message expected{"Error: The scoring library failed in IsZantDateOfTestValid. (writing Client report)",
+                         MessageIcon::Critical, MessageButtons::Ok, std::nullopt, "Report Error"};
+  EXPECT_EQ(prompter.asked()[0], expected);
+
+  // A token value that fails ends the replacement there.
+  prompter.clear();
+  scores.clear();
+  scores.setNumber("IsZantDateOfTestValid", {}, 0).failOn("GetZantDateOfTest");
+  EXPECT_FALSE(write(true, false));
+  EXPECT_EQ(sink.steps().last(), "@Mr. = Ms.") << "the token before the test date is the last replaced";
+  EXPECT_EQ(prompter.texts(), QStringList({"Error: The scoring library failed in GetZantDateOfTest. (writing Client report)"}));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "introduction_rules.h"
+
+#include <algorithm>
+#include <optional>
+
+int IntroductionAnswers::age() const {
+  if (sources_.selection.zant) return sources_.scores.leadingNumber("GetZantAge");
+  if (sources_.selection.mox) return sources_.scores.leadingNumber("GetMoxAge");
+  return 0;
+}
+
+void RunIntroRules(const std::vector<IntroRuleGroup>& groups, NarrativeContext& context,
+                   const std::function<void(const std::exception&)>& tell) {
+  const IntroductionAnswers answers(context.sources);
+  // The condition's truth; none when reading it failed (already told).
+  const auto check = [&](const IntroCondition& condition) -> std::optional<bool> {
+    try {
+      return condition(answers);
+    } catch (const std::exception& error) {
+      tell(error);
+      return std::nullopt;
+    }
+  };
+  for (const IntroRuleGroup& group : groups) {
+    if (group.when && check(group.when) != true) continue;
+    for (const IntroRule& rule : group.rules) {
+      const std::optional<bool> holds = check(rule.holds);
+      if (!holds && group.firstMatchOnly) break;
+      if (holds != true) continue;
+      try {
+        context.sink.addParagraph(rule.key);
+      } catch (const std::exception& error) {
+        tell(error);
+      }
+      if (group.firstMatchOnly) break;
+    }
+  }
+}
+
+QStringList KeysOf(const std::vector<IntroRuleGroup>& groups) {
+  QStringList keys;
+  for (const IntroRuleGroup& group : groups) {
+    for (const IntroRule& rule : group.rules) keys << rule.key;
+  }
+  return keys;
+}
+
+IntroCondition Always() {
+  return [](const IntroductionAnswers&) { return true; };
+}
+
+IntroCondition Given(std::string_view getter) {
+  return [getter](const IntroductionAnswers& a) { return a.given(getter); };
+}
+
+IntroCondition Empty(std::string_view getter) {
+  return [getter](const IntroductionAnswers& a) { return !a.given(getter); };
+}
+
+IntroCondition Is(std::string_view getter, std::initializer_list<const char*> answers) {
+  return [getter, list = std::vector<const char*>(answers)](const IntroductionAnswers& a) {
+    const QString answer = a.text(getter);
+    return std::any_of(list.begin(), list.end(), [&](const char* text) { return answer == QLatin1String(text); });
+  };
+}
+
+IntroCondition AllOf(std::vector<IntroCondition> conditions) {
+  return [conditions = std::move(conditions)](const IntroductionAnswers& a) {
+    return std::all_of(conditions.begin(), conditions.end(), [&](const IntroCondition& c) { return c(a); });
+  };
+}
+
+IntroCondition AnyOf(std::vector<IntroCondition> conditions) {
+  return [conditions = std::move(conditions)](const IntroductionAnswers& a) {
+    return std::any_of(conditions.begin(), conditions.end(), [&](const IntroCondition& c) { return c(a); });
+  };
+}
+
+IntroCondition Not(IntroCondition condition) {
+  return [condition = std::move(condition)](const IntroductionAnswers& a) { return !condition(a); };
+}
+
+IntroCondition EachIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers) {
+  std::vector<IntroCondition> each;
+  for (std::string_view getter : getters) each.push_back(Is(getter, answers));
+  return AllOf(std::move(each));
+}
+
+IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers) {
+  std::vector<IntroCondition> any;
+  for (std::string_view getter : getters) any.push_back(Is(getter, answers));
+  return AnyOf(std::move(any));
+}
+
+IntroCondition AgeAbove(int years) {
+  return [years](const IntroductionAnswers& a) { return a.age() > years; };
+}
+
+IntroCondition AgeAtMost(int years) {
+  return [years](const IntroductionAnswers& a) { return a.age() <= years; };
+}

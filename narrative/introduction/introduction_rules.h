@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "narrative_context.h"
+
+// What the introduction's rules read: the history answers through the phrase
+// getters, and the client's age.
+class IntroductionAnswers {
+ public:
+  explicit IntroductionAnswers(const NarrativeSources& sources) : sources_(sources) {}
+
+  QString text(std::string_view getter) const { return sources_.phrases.text(getter); }
+  bool given(std::string_view getter) const { return !text(getter).isEmpty(); }
+  // Whole years of the ZANT-III age when the ZANT-III is in the report, else of
+  // the MOX-III age when the MOX-III is; 0 without a battery or an age.
+  int age() const;
+
+ private:
+  const NarrativeSources& sources_;
+};
+
+using IntroCondition = std::function<bool(const IntroductionAnswers&)>;
+
+// A paragraph and the condition that selects it.
+struct IntroRule {
+  QString key;
+  IntroCondition holds;
+};
+
+// Rules that share a guard. With firstMatchOnly only the first rule that
+// holds is written (an "else if" chain).
+struct IntroRuleGroup {
+  IntroCondition when = {};  // none: the rules are always tried
+  bool firstMatchOnly = false;
+  std::vector<IntroRule> rules;
+};
+
+// Walks the groups in order and appends the key of each rule that holds. An
+// error while a condition is read (a failing getter) is told through `tell`
+// and the rule is left out: a guard's error leaves out its group, a rule's
+// error in a first-match group the rest of the group (which branch holds is
+// not known), any other rule's error only that rule.
+void RunIntroRules(const std::vector<IntroRuleGroup>& groups, NarrativeContext& context,
+                   const std::function<void(const std::exception&)>& tell);
+
+// Every key the groups can append, in order.
+QStringList KeysOf(const std::vector<IntroRuleGroup>& groups);
+
+// Conditions, to write the rule tables as data.
+IntroCondition Always();
+IntroCondition Given(std::string_view getter);
+IntroCondition Empty(std::string_view getter);
+IntroCondition Is(std::string_view getter, std::initializer_list<const char*> answers);
+IntroCondition AllOf(std::vector<IntroCondition> conditions);
+IntroCondition AnyOf(std::vector<IntroCondition> conditions);
+IntroCondition Not(IntroCondition condition);
+// The same answers for several getters: all of them, or any, is one of them.
+IntroCondition EachIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
+IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
+IntroCondition AgeAbove(int years);
+IntroCondition AgeAtMost(int years);

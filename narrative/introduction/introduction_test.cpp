@@ -1,0 +1,435 @@
+// The introduction's writers on the recording sink: which paragraphs each
+// case of the history answers gives, in order.
+
+#include <gtest/gtest.h>
+
+#include "introduction_writers.h"
+#include "qt_test_app.h"
+#include "recording_paragraph_sink.h"
+#include "referral.h"
+#include "scripted_prompter.h"
+#include "table_phrase_source.h"
+#include "table_score_source.h"
+
+namespace {
+
+using Answers = std::vector<std::pair<const char*, const char*>>;
+
+class IntroductionTest : public ::testing::Test {
+ protected:
+  // The steps of a writer for the answers, with the client aged `age` on the
+  // ZANT-III (no battery when age is negative).
+  QStringList keysOf(bool (*writer)(NarrativeContext&), const Answers& answers, int age = 40) {
+    TablePhraseSource phrases;
+    for (const auto& [getter, answer] : answers) phrases.setText(getter, answer);
+    return run(writer, phrases, age);
+  }
+  // With moxOnly the report holds the MOX-III alone, at that age, and the
+  // ZANT-III age is 12.
+  QStringList run(bool (*writer)(NarrativeContext&), const TablePhraseSource& phrases, int age = 40,
+                  bool moxOnly = false) {
+    TableScoreSource scores;
+    const QString ageText = QStringLiteral("%1 years, 3 months").arg(age);
+    scores.setText("GetZantAge", {}, moxOnly ? QStringLiteral("12 years, 0 months") : ageText);
+    scores.setText("GetMoxAge", {}, moxOnly ? ageText : QStringLiteral("77 years, 1 month"));
+    const NarrativeSources sources{
+        .scores = scores,
+        .phrases = phrases,
+        .selection = {.cancelled = false, .zant = age >= 0 && !moxOnly, .mox = moxOnly}};
+    RecordingParagraphSink sink;
+    NarrativeStates states;
+    NarrativeWriters writers;
+    NarrativeContext context{.sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers,
+                             .prompter = prompter};
+    writer(context);
+    return sink.steps();
+  }
+  static bool Referral(NarrativeContext& context) {
+    WriteIntroductionReferral(context);
+    return true;
+  }
+
+  ScriptedPrompter prompter;
+};
+
+struct Case {
+  const char* name;
+  Answers answers;
+  QStringList keys;
+};
+
+TEST_F(IntroductionTest, Referral) {
+  const char* reasons = "GetReferralReasons";
+  const Case cases[] = {
+      {"all three facts", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"},
+                           {"GetReferralRelationship", "physician"}}, {"INTR1000"}},
+      {"reasons and name", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1010"}},
+      {"reasons and relationship", {{reasons, "language problems"}, {"GetReferralRelationship", "self"}}, {"INTR1005"}},
+      {"reasons only", {{reasons, "language problems"}}, {"INTR1030"}},
+      {"name and relationship", {{"GetReferralName", "Dr. Lee"}, {"GetReferralRelationship", "self"}}, {"INTR1015"}},
+      {"name only", {{"GetReferralName", "Dr. Lee"}}, {"INTR1020"}},
+      {"relationship only, no detail", {{"GetReferralRelationship", "self"}, {"GetReasonLanguage", "X"},
+                                        {"GetReferralLanguage", "expressive language"}}, {"INTR1017"}},
+      {"nothing", {}, {}},
+      {"one reason with its list", {{reasons, "language problems"}, {"GetReasonLanguage", "X"},
+                                    {"GetReferralLanguage", "expressive language"}}, {"INTR1030", "INTR1003"}},
+      {"a list without its reason ticked", {{reasons, "language problems"}, {"GetReferralLanguage", "expressive language"}},
+       {"INTR1030"}},
+      {"every category of a single reason, in order",
+       {{reasons, "physical problems"}, {"GetReasonNeurological", "X"}, {"GetReferralNeurological", "memory"},
+        {"GetReasonSchool", "X"}, {"GetReferralSchool", "reading"}, {"GetReasonSocial", "X"},
+        {"GetReferralSocial", "anxiety"}, {"GetReasonVocational", "X"}, {"GetReferralVocational", "SSI"},
+        {"GetReasonPhysical", "X"}, {"GetReferralPhysical", "head injury"}, {"GetReasonLanguage", "X"},
+        {"GetReferralLanguage", "reading"}},
+       {"INTR1030", "INTR1002", "INTR1003", "INTR1006", "INTR1007", "INTR1011", "INTR1012"}},
+      {"two reasons joined by \" and \"", {{reasons, "school-related problems and language problems"},
+                                           {"GetReasonLanguage", "X"}, {"GetReferralLanguage", "expressive language"}},
+       {"INTR1030"}},
+      {"three reasons joined by \", \"", {{reasons, "school-related problems, language problems and physical problems"},
+                                          {"GetReasonSchool", "X"}, {"GetReferralSchool", "reading"}},
+       {"INTR1030"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keysOf(Referral, c.answers), c.keys) << c.name;
+}
+
+TEST_F(IntroductionTest, SeveralReasonsAreAJoinAfterTheFirstCharacter) {
+  EXPECT_FALSE(NamesSeveralReasons("language problems"));
+  EXPECT_FALSE(NamesSeveralReasons(", language problems"));
+  EXPECT_FALSE(NamesSeveralReasons(" and language problems"));
+  EXPECT_TRUE(NamesSeveralReasons("a, b"));
+  EXPECT_TRUE(NamesSeveralReasons("a and b"));
+  EXPECT_FALSE(NamesSeveralReasons("legal issues (sandbox)"));
+}
+
+// Each case also gets the ethnicity paragraph, INTR2007 when it is not given.
+TEST_F(IntroductionTest, Background) {
+  const Case cases[] = {
+      {"ethnicity given", {{"GetEthnicity", "Other text"}}, {"INTR2000"}},
+      {"status alone", {{"GetMaritalStatus", "married"}}, {"INTR2007", "INTR2013"}},
+      {"status, arrangement, years and months",
+       {{"GetMaritalStatus", "married"}, {"GetLivingArrangement", "with spouse"}, {"GetLivingYears", "3"},
+        {"GetLivingMonths", "2"}},
+       {"INTR2007", "INTR2012"}},
+      {"status and arrangement", {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}},
+       {"INTR2007", "INTR2014"}},
+      {"status, arrangement and years",
+       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingYears", "1.5"}},
+       {"INTR2007", "INTR2016"}},
+      {"arrangement alone", {{"GetLivingArrangement", "alone"}}, {"INTR2007", "INTR2017"}},
+      {"arrangement and years", {{"GetLivingArrangement", "alone"}, {"GetLivingYears", "0"}}, {"INTR2007", "INTR2018"}},
+      {"months without years give nothing",
+       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingMonths", "4"}}, {"INTR2007"}},
+      {"children and siblings", {{"GetChildrenNumber", "0"}, {"GetSiblingNumber", "2"}},
+       {"INTR2007", "INTR2060", "INTR2145"}},
+      {"placement, regular, no grades", {{"GetRegularPlacement", "X"}}, {"INTR2007", "INTR2340"}},
+      {"placement, regular, with grades", {{"GetRegularPlacement", "X"}, {"GetRegularPlacementGrades", "1-6"}},
+       {"INTR2007", "INTR2345"}},
+      {"placement, special, no grades", {{"GetSpecialPlacement", "X"}}, {"INTR2007", "INTR2350"}},
+      {"placement, special, with grades", {{"GetSpecialPlacement", "X"}, {"GetSpecialPlacementGrades", "7"}},
+       {"INTR2007", "INTR2355"}},
+      {"a diagnosis takes the place of the placement",
+       {{"GetRegularPlacement", "X"}, {"GetADHDDiagnosed", "X"}}, {"INTR2007", "INTR2360"}},
+      {"diagnosed and treated", {{"GetSpecialPlacement", "X"}, {"GetOtherDiagnosisText", "dyslexia"},
+                                 {"GetLearnDisabTreated", "X"}}, {"INTR2007", "INTR2365"}},
+      {"treated without a diagnosis gives nothing", {{"GetRegularPlacement", "X"}, {"GetOtherTreatmentText", "tutoring"}},
+       {"INTR2007"}},
+      {"retention, grades only", {{"GetRetentionGrades", "2"}}, {"INTR2007", "INTR2325"}},
+      {"retention, both", {{"GetRetentionGrades", "2"}, {"GetRetentionTimes", "1"}}, {"INTR2007", "INTR2330"}},
+      {"retention, times only", {{"GetRetentionTimes", "0"}}, {"INTR2007", "INTR2335"}},
+      {"subjects and average", {{"GetSubjectStrengths", "math"}, {"GetSubjectWeaknesses", "spelling"},
+                                {"GetGradePointAverage", "3.1"}},
+       {"INTR2007", "INTR2370", "INTR2375", "INTR2380"}},
+      {"health from the client", {{"GetHealthAccordingTo", "Client"}, {"GetMedications", "aspirin"}},
+       {"INTR2007", "INTR2500", "INTR2620"}},
+      {"health from another", {{"GetHealthAccordingTo", "Parent"}}, {"INTR2007", "INTR2501"}},
+      {"no major medical problems", {{"GetHealthDiagnoses", "no major medical problems"}}, {"INTR2007", "INTR2505"}},
+      {"no major problems and another condition",
+       {{"GetHealthDiagnoses", "no major medical problems and diabetes"}}, {"INTR2007", "INTR2506"}},
+      {"conditions with treatment", {{"GetHealthDiagnoses", "diabetes"}, {"GetTreatedConditions", "diabetes"}},
+       {"INTR2007", "INTR2507"}},
+      {"part-time without a job length",
+       {{"GetEmploymentStatus", "part-time"}, {"GetCurrentJobTitle", "clerk"},
+        {"GetWorkPastAttendance", "excellent work attendance record"}},
+       {"INTR2007", "INTR2517", "INTR2665"}},
+      {"an Other employment text has no job rules",
+       {{"GetEmploymentStatus", "volunteer"}, {"GetCurrentJobLength", "2 years"}, {"GetCurrentJobTitle", "clerk"},
+        {"GetWorkPastPerformance", "good"}},
+       {"INTR2007", "INTR2517"}},
+      {"not employed", {{"GetEmploymentStatus", "not currently employed"}, {"GetPreviousJobTitle", "nurse"}},
+       {"INTR2007", "INTR2695"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), c.keys) << c.name;
+}
+
+TEST_F(IntroductionTest, TheCurrentJob) {
+  const Answers job = {{"GetEmploymentStatus", "full-time"}, {"GetCurrentJobLength", "4 years"}};
+  const auto with = [&](Answers more) {
+    more.insert(more.begin(), job.begin(), job.end());
+    return more;
+  };
+  const Case cases[] = {
+      {"good attendance", with({{"GetWorkPastAttendance", "excellent work attendance record"},
+                                {"GetWorkCurrentAttendance", "maintaining good work attendance"}}),
+       {"INTR2511"}},
+      {"no problems, then absences", with({{"GetWorkPastAttendance", "no significant work attendance problems"},
+                                           {"GetWorkCurrentAttendance", "frequent absences from work"}}),
+       {"INTR2512"}},
+      {"mixed attendance", with({{"GetWorkPastAttendance", "excellent work attendance record"},
+                                 {"GetWorkCurrentAttendance", "frequent absences from work"}}),
+       {}},
+      {"social, both", with({{"GetWorkPastSocial", "a"}, {"GetWorkCurrentSocial", "b"}}), {"INTR2513"}},
+      {"social, one", with({{"GetWorkPastSocial", "a"}}), {}},
+      {"performance", with({{"GetWorkPastPerformance", "a"}, {"GetWorkCurrentPerformance", "b"}}),
+       {"INTR2514", "INTR2516"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007", "INTR2517"}) + c.keys)
+        << c.name;
+  }
+}
+
+TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
+  const char* reason = "GetNotEmployedReason";
+  const Answers attendance = {{"GetSchoolPastAttendance", "good"}, {"GetSchoolCurrentAttendance", "fair"}};
+  const Case cases[] = {
+      {"retired", {{reason, "retired"}}, {"INTR2655"}},
+      {"disability", {{reason, "long-term/short-term disability"}}, {"INTR2656"}},
+      {"homemaker", {{reason, "homemaker"}}, {"INTR2660"}},
+      {"student with attendance, then grade and institution",
+       {{reason, "student"}, attendance[0], attendance[1], {"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"},
+        {"GetSchoolPastSocial", "suspended from school"}, {"GetSchoolCurrentSocial", "expelled from school"}},
+       {"INTR2631", "INTR2645"}},
+      {"student with social answers",
+       {{reason, "student"}, {"GetSchoolPastSocial", "frequent disciplinary problems"},
+        {"GetSchoolCurrentSocial", "no social or conduct difficulties"}},
+       {"INTR2632"}},
+      {"student with discipline answers",
+       {{reason, "student"}, {"GetSchoolPastSocial", "involved in a discipline correction problem"},
+        {"GetSchoolCurrentSocial", "suspended from school"}},
+       {"INTR2633"}},
+      {"student with one social and one discipline answer",
+       {{reason, "student"}, {"GetSchoolPastSocial", "occasional social difficulties"},
+        {"GetSchoolCurrentSocial", "expelled from school"}, {"GetStudentGrade", "10"}},
+       {"INTR2662"}},
+      {"student with nothing else", {{reason, "student"}}, {"INTR2630"}},
+      {"an Other reason", {{reason, "caring for a parent"}}, {"INTR2662"}},
+      {"no reason, grade and institution", {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2645"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007"}) + c.keys) << c.name;
+  }
+}
+
+TEST_F(IntroductionTest, OwnEducationForAdultsParentsForTheYoung) {
+  const Answers education = {{"GetClientEducHighSchool", "X"}, {"GetClientEducGED", "X"},
+                             {"GetClientEducOutsideCountry", "X"}, {"GetMotherEducKnown", "X"},
+                             {"GetMotherEducMasters", "X"}, {"GetMotherEducOutsideCountry", "X"},
+                             {"GetFatherEducKnown", "X"}, {"GetFatherEducLessThan8th", "X"},
+                             {"GetFatherEducDoctoral", "X"}, {"GetFatherEducOutsideCountry", "X"}};
+  struct AgeCase {
+    int age;  // negative: no battery chosen
+    QStringList keys;
+  };
+  const AgeCase cases[] = {
+      {19, {"INTR2195", "INTR2200", "INTR2285", "INTR2302", "INTR2303"}},
+      {18, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
+      {0, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
+      {-1, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
+  };
+  for (const AgeCase& c : cases) {
+    EXPECT_EQ(keysOf(WriteIntroductionBackground, education, c.age), QStringList({"INTR2007"}) + c.keys) << c.age;
+  }
+  // Only one parent known: the other parent's levels are not written.
+  const Answers mother = {{"GetMotherEducKnown", "X"}, {"GetMotherEducGED", "X"}, {"GetFatherEducGED", "X"}};
+  EXPECT_EQ(keysOf(WriteIntroductionBackground, mother, 12), QStringList({"INTR2007", "INTR2276", "INTR2279"}));
+}
+
+TEST_F(IntroductionTest, TheAgeIsTheMoxAgeWhenOnlyTheMoxIsChosen) {
+  TablePhraseSource phrases;
+  phrases.setText("GetClientEducMasters", "X");
+  EXPECT_EQ(run(WriteIntroductionBackground, phrases, 19, true), QStringList({"INTR2007", "INTR2260"}));
+}
+
+TEST_F(IntroductionTest, TestSession) {
+  const Case cases[] = {
+      {"time, no company", {{"GetTimeOfArrival", "on time"}}, {"INTR3000"}},
+      {"time, alone", {{"GetTimeOfArrival", "late"}, {"GetAttended", "alone"}}, {"INTR3005"}},
+      {"time, attendant", {{"GetTimeOfArrival", "late"}, {"GetAttended", "with attendant"}}, {"INTR3010"}},
+      {"time, parent", {{"GetTimeOfArrival", "late"}, {"GetAttended", "with parent"}}, {"INTR3015"}},
+      {"time, partner", {{"GetTimeOfArrival", "late"}, {"GetAttended", "with spouse/partner"}}, {"INTR3020"}},
+      {"time, other company", {{"GetTimeOfArrival", "late"}, {"GetAttended", "with a friend"}}, {"INTR3016"}},
+      {"alone", {{"GetAttended", "alone"}}, {"INTR3021"}},
+      {"attendant", {{"GetAttended", "with attendant"}}, {"INTR3022"}},
+      {"parent", {{"GetAttended", "with parent"}}, {"INTR3023"}},
+      {"partner", {{"GetAttended", "with spouse/partner"}}, {"INTR3024"}},
+      {"other company", {{"GetAttended", "with a friend"}}, {"INTR3017"}},
+      {"handedness and looks", {{"GetHandedness", "left"}, {"GetAppearance", "neat"}, {"GetWeight", "slim"},
+                                {"GetProblemSpeech", "X"}},
+       {"INTR3070", "INTR3076", "INTR3077", "INTR3078"}},
+      {"motor", {{"GetProblemMotor", "X"}, {"GetMotorArthritis", "Mild"}}, {"INTR3381"}},
+      {"motor ratings without the mark", {{"GetMotorArthritis", "Mild"}}, {}},
+      {"hearing, aids not worn", {{"GetProblemHearing", "X"},
+                                  {"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
+                                  {"GetHearingAids", "required but not worn"}},
+       {"INTR3315"}},
+      {"hearing, aids worn", {{"GetProblemHearing", "X"},
+                              {"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
+                              {"GetHearingAids", "required and worn"}},
+       {"INTR3325"}},
+      {"hearing aids without the reported difficulty", {{"GetProblemHearing", "X"},
+                                                        {"GetHearingAids", "required but not worn"}},
+       {}},
+      {"vision", {{"GetProblemVision", "X"}, {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
+                  {"GetCorrectiveLenses", "worn but did not compensate adequately for vision problems"}},
+       {"INTR3355"}},
+      {"vision, lenses not worn",
+       {{"GetProblemVision", "X"}, {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
+        {"GetCorrectiveLenses", "required but not worn"}},
+       {"INTR3345"}},
+      {"English", {{"GetProblemEnglish", "X"}, {"GetDominantLanguage", "Farsi"},
+                   {"GetEnglishExaminerRating", "somewhat adequate"}},
+       {"INTR3280"}},
+      {"English rated adequate", {{"GetProblemEnglish", "X"}, {"GetDominantLanguage", "Farsi"},
+                                  {"GetEnglishExaminerRating", "adequate"}},
+       {}},
+      {"other behaviour", {{"GetBehaviorProblemOther", "restless"}}, {"INTR3281"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
+}
+
+TEST_F(IntroductionTest, Orientation) {
+  struct Row {
+    const char *person, *place, *time, *situation;
+    QStringList keys;
+  };
+  const Row rows[] = {
+      {"Yes", "Yes", "Yes", "Yes", {}},
+      {"No", "No", "No", "No", {"INTR3025"}},
+      {"Variable", "Variable", "Variable", "Variable", {"INTR3030"}},
+      {"No", "Variable", "No", "Yes", {"INTR3035"}},
+      {"Variable", "No", "Yes", "No", {"INTR3040"}},
+      {"Variable", "Yes", "No", "No", {"INTR3045"}},
+      {"Yes", "No", "Variable", "No", {"INTR3050"}},
+      {"Yes", "Yes", "No", "Variable", {"INTR3055"}},
+      {"No", "No", "Yes", "Yes", {"INTR3060"}},
+      {"Yes", "Variable", "Yes", "No", {"INTR3061"}},
+      {"No", "Yes", "No", "Yes", {"INTR3062"}},
+      {"No", "Yes", "Variable", "Variable", {"INTR3045", "INTR3062"}},
+      {"No", "No", "", "No", {}},
+  };
+  for (const Row& row : rows) {
+    const Answers answers = {{"GetOrientationKnown", "X"}, {"GetOrientationPerson", row.person},
+                             {"GetOrientationPlace", row.place}, {"GetOrientationTime", row.time},
+                             {"GetOrientationSituation", row.situation}};
+    EXPECT_EQ(keysOf(WriteIntroduction_TestSession, answers), row.keys)
+        << row.person << " " << row.place << " " << row.time << " " << row.situation;
+  }
+  EXPECT_EQ(keysOf(WriteIntroduction_TestSession, {{"GetOrientationPerson", "No"}, {"GetOrientationPlace", "No"},
+                                                    {"GetOrientationTime", "No"}, {"GetOrientationSituation", "No"}}),
+            QStringList()) << "orientation not marked known";
+}
+
+TEST_F(IntroductionTest, LanguageAndAffect) {
+  const Answers expressive = {{"GetProblemExpressive", "X"}};
+  const Answers receptive = {{"GetProblemReceptive", "X"}};
+  const Answers affect = {{"GetProblemAffect", "X"}};
+  const auto with = [](Answers base, Answers more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+  };
+  const Case cases[] = {
+      {"expressive, every row No",
+       with(expressive, {{"GetExpressiveGrammar", "No"}, {"GetExpressiveSyntax", "No"},
+                         {"GetExpressivePronunciation", "No"}, {"GetExpressiveUsage", "No"},
+                         {"GetExpressiveLogic", "No"}, {"GetExpressiveWordFinding", "No"}}),
+       {}},
+      {"expressive form rows", with(expressive, {{"GetExpressiveGrammar", "Occasionally"},
+                                                 {"GetExpressiveSyntax", "Frequently"},
+                                                 {"GetExpressivePronunciation", "Occasionally"}}),
+       {"INTR3146", "INTR3145"}},
+      {"expressive use rows and word finding", with(expressive, {{"GetExpressiveUsage", "Frequently"},
+                                                                 {"GetExpressiveLogic", "Occasionally"},
+                                                                 {"GetExpressiveWordFinding", "Frequently"}}),
+       {"INTR3146", "INTR3155", "INTR3140"}},
+      {"word finding alone", with(expressive, {{"GetExpressiveWordFinding", "Occasionally"}}), {"INTR3140"}},
+      {"expressive ratings without the mark", {{"GetExpressiveGrammar", "Frequently"}}, {}},
+      {"receptive repeat", with(receptive, {{"GetReceptiveRepeat", "Occasionally"}}), {"INTR3171", "INTR3165"}},
+      {"receptive remind", with(receptive, {{"GetReceptiveRemind", "Frequently"}}), {"INTR3171", "INTR3170"}},
+      {"receptive, every row No", with(receptive, {{"GetReceptiveRepeat", "No"}, {"GetReceptiveClarify", "No"},
+                                                   {"GetReceptiveRemind", "No"}}),
+       {}},
+      {"affect all mild", with(affect, {{"GetAffectFrustration", "Mild"}, {"GetAffectAgitation", "Mild"},
+                                        {"GetAffectImpulsiveness", "Mild"}}),
+       {"INTR3220"}},
+      {"affect all significant", with(affect, {{"GetAffectFrustration", "Significant"},
+                                               {"GetAffectAgitation", "Significant"},
+                                               {"GetAffectImpulsiveness", "Significant"}}),
+       {"INTR3230"}},
+      {"affect mixed", with(affect, {{"GetAffectFrustration", "Mild"}, {"GetAffectAgitation", "Significant"},
+                                     {"GetAffectImpulsiveness", "No"}}),
+       {"INTR3222"}},
+      {"motivation both mild", with(affect, {{"GetAffectEffort", "Mild"}, {"GetAffectTiredness", "Mild"}}),
+       {"INTR3235"}},
+      {"motivation both significant",
+       with(affect, {{"GetAffectEffort", "Significant"}, {"GetAffectTiredness", "Significant"}}), {"INTR3240"}},
+      {"motivation one", with(affect, {{"GetAffectTiredness", "Significant"}}), {"INTR3231"}},
+      {"eye contact mild", with(affect, {{"GetAffectEyeContact", "Mild"}}), {"INTR3241"}},
+      {"eye contact significant, with the other groups",
+       with(affect, {{"GetAffectEyeContact", "Significant"}, {"GetAffectImpulsiveness", "Mild"},
+                     {"GetAffectEffort", "Mild"}}),
+       {"INTR3222", "INTR3231", "INTR3242"}},
+      {"affect ratings without the mark", {{"GetAffectEyeContact", "Significant"}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
+}
+
+// A getter that fails is told in the writer's box and costs only its rule:
+// the rule is left out (not written as if it held) and later rules still run.
+TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
+  struct FailCase {
+    const char* name;
+    bool (*writer)(NarrativeContext&);
+    const char* failing;
+    Answers answers;
+    QStringList keys;
+    Message box;
+  };
+  // A box with only OK and the program's title.
+  const auto box = [](const char* text, MessageIcon icon) {
+    return Message{QString::fromUtf8(text), icon, MessageButtons::Ok, std::nullopt, QString()};
+  };
+  const Message background = box("A error occurred in WriteIntroductionBackground in modIntrouduction",
+                                 MessageIcon::Information);
+  const FailCase cases[] = {
+      {"a background rule", WriteIntroductionBackground, "GetMedications",
+       {{"GetHealthAccordingTo", "Client"}, {"GetHealthDiagnoses", "diabetes"}},
+       {"INTR2007", "INTR2500", "INTR2506"}, background},
+      {"a guard of a first-match group", WriteIntroductionBackground, "GetNotEmployedReason",
+       {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2007", "INTR2645"}, background},
+      {"the first line of a first-match group", WriteIntroductionBackground, "GetEthnicity",
+       {{"GetMaritalStatus", "single"}}, {"INTR2013"}, background},
+      {"a test-session guard", WriteIntroduction_TestSession, "GetProblemHearing",
+       {{"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
+        {"GetHearingAids", "required but not worn"}, {"GetBehaviorProblemOther", "restless"}},
+       {"INTR3281"},
+       box("The history getter GetProblemHearing failed. in WriteIntroduction_TestSession Function in Introduction", MessageIcon::Warning)},
+      {"a referral fact counts as absent", Referral, "GetReferralName",
+       {{"GetReferralReasons", "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1030"},
+       box("The history getter GetReferralName failed. in WriteIntroductionReferral Function in Introduction", MessageIcon::Warning)},
+      {"a failing reasons text writes no detail", Referral, "GetReferralReasons",
+       {{"GetReferralRelationship", "self"}, {"GetReasonLanguage", "X"}, {"GetReferralLanguage", "speech"}},
+       {"INTR1017"},
+       box("The history getter GetReferralReasons failed. in WriteIntroductionReferral Function in Introduction", MessageIcon::Warning)},
+  };
+  for (const FailCase& c : cases) {
+    prompter.clear();
+    TablePhraseSource phrases;
+    for (const auto& [getter, answer] : c.answers) phrases.setText(getter, answer);
+    phrases.failOn(c.failing);
+    EXPECT_EQ(run(c.writer, phrases), c.keys) << c.name;
+    ASSERT_FALSE(prompter.asked().empty()) << c.name;
+    EXPECT_EQ(prompter.asked().front(), c.box) << c.name;
+  }
+}
+
+}  // namespace
