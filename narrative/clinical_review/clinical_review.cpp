@@ -77,35 +77,37 @@ TokenRow HistoryText(const char16_t* token, std::string_view getter) {
 
 }  // namespace
 
+namespace {
+
+// The pass's rows in their order: the case's texts, the pronouns shared with
+// the case-information pass, then the two history texts.
+std::vector<TokenRow> ClinicalReviewRows() {
+  std::vector<TokenRow> rows{
+      LibraryTextRow(u"@LNAME", "GetCaseLastName"),
+      LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
+      LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
+      {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) { return TokenValue(AgeText(in.sources)); }},
+      LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+      LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+      LibraryTextRow(u"@SEX", "GetCaseSex"),
+      LibraryTextRow(u"@ID", "GetCaseID"),
+      ReportDateRow(),
+      LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
+      LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
+  };
+  for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
+  rows.push_back(HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
+  return rows;
+}
+
+}  // namespace
+
 const TokenPass& ClinicalReviewPass() {
   // "@him" comes before "@himself" and takes its start, so "@himself" reads
   // "him" or "her" followed by "self".
   static const TokenPass pass{
-      .name = QStringLiteral("Clinical Review"),
-      .homeTable = ParagraphTable::ClinicalReview,
-      .rows = {
-          LibraryTextRow(u"@LNAME", "GetCaseLastName"),
-          LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
-          LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
-          {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) { return TokenValue(AgeText(in.sources)); }},
-          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
-          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
-          LibraryTextRow(u"@SEX", "GetCaseSex"),
-          LibraryTextRow(u"@ID", "GetCaseID"),
-          {.token = QStringLiteral("@REPORTDATE"),
-           .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }},
-          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
-          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
-          PronounRow(u"@his", &PronounSet::his),
-          PronounRow(u"@His", &PronounSet::His),
-          PronounRow(u"@he", &PronounSet::he),
-          PronounRow(u"@He", &PronounSet::He),
-          PronounRow(u"@him", &PronounSet::him),
-          PronounRow(u"@himself", &PronounSet::himself, true),
-          PronounRow(u"@Mr.", &PronounSet::title),
-          HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"),
-          HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"),
-      }};
+      .name = QStringLiteral("Clinical Review"), .homeTable = ParagraphTable::ClinicalReview, .rows = ClinicalReviewRows()};
   return pass;
 }
 
