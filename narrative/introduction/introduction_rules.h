@@ -18,7 +18,8 @@ class IntroductionAnswers {
   explicit IntroductionAnswers(const NarrativeSources& sources) : sources_(sources) {}
 
   QString text(std::string_view getter) const { return sources_.phrases.text(getter); }
-  bool given(std::string_view getter) const { return !text(getter).isEmpty(); }
+  // A text of blanks only is not given: a sentence built on it would hold a gap.
+  bool given(std::string_view getter) const { return !text(getter).trimmed().isEmpty(); }
   // Whole years of the ZANT-III age when the ZANT-III is in the report, else of
   // the MOX-III age when the MOX-III is; 0 without a battery or an age.
   int age() const;
