@@ -45,9 +45,9 @@ class RecommendationParagraphsTest : public ProgramFixture {
 };
 
 TEST_F(RecommendationParagraphsTest, EveryItemHasItsParagraphAndNothingElseIsStored) {
-  std::set<QString> expected = {QStringLiteral("REC000")};
+  std::set<QString> expected = {QStringLiteral("REC000"), QStringLiteral("RECCRISIS")};
   for (const auto& [key, caption] : itemCaptions()) expected.insert(key);
-  EXPECT_EQ(expected.size(), 147u);
+  EXPECT_EQ(expected.size(), 148u);
   std::set<QString> keys;
   for (const auto& [key, rtf] : stored) keys.insert(key);
   EXPECT_EQ(keys, expected);
@@ -69,6 +69,24 @@ TEST_F(RecommendationParagraphsTest, EachReadsAsRichTextAndAnItemOpensWithItsCap
     EXPECT_TRUE(editor.bold()) << key.toStdString();
     // One paragraph: no line break inside the text.
     EXPECT_FALSE(text.contains(u'\n')) << key.toStdString();
+  }
+}
+
+// A report can hold recommendations of every list, under their headings
+// alone; no two headings may read as the same, not even by a plural.
+TEST_F(RecommendationParagraphsTest, NoTwoHeadingsReadAlike) {
+  std::map<QString, QString> keyOfHeading;
+  for (const auto& [key, rtf] : stored) {
+    if (key == QStringLiteral("REC000")) continue;
+    RichTextEditor editor;
+    ASSERT_TRUE(editor.setRtf(rtf));
+    const QString heading = editor.plainText().section(u':', 0, 0);
+    QStringList words = heading.toLower().split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words) {
+      if (word.endsWith(u's')) word.chop(1);
+    }
+    const auto [other, added] = keyOfHeading.emplace(words.join(u' '), key);
+    EXPECT_TRUE(added) << key.toStdString() << " and " << other->second.toStdString() << ": " << heading.toStdString();
   }
 }
 

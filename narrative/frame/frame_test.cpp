@@ -179,4 +179,27 @@ TEST_F(FrameTest, RecommendationsOnlyWhenSomethingIsTicked) {
   EXPECT_EQ(sink.steps(), QStringList({"table tblRecommend", LF, LF, "REC000", LF, "RECMEMAUD12", LF, "RECREAD7"}));
 }
 
+TEST_F(FrameTest, TheCrisisHelpFollowsTheLastRecommendationForMoodOrWorryOnce) {
+  struct Case {
+    QStringList ticked;
+    QStringList written;
+  };
+  const Case cases[] = {
+      {{"RECMEMAUD12", "RECREAD7"}, {"RECMEMAUD12", "RECREAD7"}},
+      {{"RECDEPRESS1"}, {"RECDEPRESS1", "RECCRISIS"}},
+      {{"RECDEPRESS2", "RECDEPRESS4", "RECANXIETY3", "RECDISTRACT2"},
+       {"RECDEPRESS2", "RECDEPRESS4", "RECANXIETY3", "RECCRISIS", "RECDISTRACT2"}},
+      {{"RECMEMVIS1", "RECANXIETY6", "RECHOME2"}, {"RECMEMVIS1", "RECANXIETY6", "RECCRISIS", "RECHOME2"}},
+  };
+  for (const Case& c : cases) {
+    sink.clear();
+    recommendations = std::make_unique<ListedRecommendations>(c.ticked);
+    NarrativeContext frame = context();
+    EXPECT_TRUE(WriteRecommendations(frame));
+    QStringList expected = {"table tblRecommend", LF, LF, "REC000"};
+    for (const QString& key : c.written) expected << LF << key;
+    EXPECT_EQ(sink.steps(), expected) << c.ticked.join(' ').toStdString();
+  }
+}
+
 }  // namespace

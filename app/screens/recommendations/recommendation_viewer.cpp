@@ -16,6 +16,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "recommendation_viewer_pass.h"
+#include "recommendations_section.h"
 #include "screens/history/history_look.h"
 #include "rich_text_editor.h"
 #include "token_target.h"
@@ -102,10 +103,26 @@ void RecommendationViewer::PrintRecommendation(const QString& key) {
       return;
     }
     QString error;
-    if (!TxInterpReport->setRtf(*rtf, &error)) reportError(error);
+    if (!TxInterpReport->setRtf(*rtf, &error)) {
+      reportError(error);
+      return;
+    }
+    if (CallsForCrisisHelp(key)) appendCrisisHelp();
   } catch (const DbError& error) {
     reportError(QString::fromStdString(error.what()));
   }
+}
+
+void RecommendationViewer::appendCrisisHelp() {
+  const std::optional<QByteArray> rtf = store_->find(ParagraphTable::Recommend, kCrisisHelpKey);
+  if (!rtf) {
+    reportError(QStringLiteral("No Match for ") + kCrisisHelpKey);
+    return;
+  }
+  TxInterpReport->setSelectionStart(-1);
+  TxInterpReport->setSelectedText(QStringLiteral("\n"));
+  QString error;
+  if (!TxInterpReport->setSelectedRtf(*rtf, &error)) reportError(error);
 }
 
 void RecommendationViewer::DetokenizeCaseNames() {

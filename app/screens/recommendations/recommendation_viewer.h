@@ -26,8 +26,10 @@ class RecommendationViewer : public QDialog {
   // Shows the paragraph of the key, its tokens replaced.
   void showRecommendation(const QString& key);
 
-  // Puts the paragraph of the key into the editor as it is stored; a key
-  // without a paragraph is told and leaves the editor empty.
+  // Puts the paragraph of the key into the editor as it is stored, followed
+  // for a recommendation of the Depression or Anxiety list by the paragraph
+  // on help in a crisis, as the report prints it; a key without a paragraph
+  // is told and leaves the editor empty.
   void PrintRecommendation(const QString& key);
   // Replaces the client's names and pronouns in the editor, male for the
   // library's sex value 1, female for any other.
@@ -38,6 +40,7 @@ class RecommendationViewer : public QDialog {
 
  private:
   void reportError(const QString& text);
+  void appendCrisisHelp();
 
   std::optional<ParagraphStore> store_;
 };

@@ -18,7 +18,16 @@ const char* kParagraphs =
     "@Mr. @LNAME: @He said that @his plan suits @him. @His, @he, @himself.\n"
     "[RECNAMES]\n"
     "# the name tokens\n"
-    "@FNAME @MI @MI @LNAME\n";
+    "@FNAME @MI @MI @LNAME\n"
+    "[RECDEPRESS2]\n"
+    "# a recommendation for mood\n"
+    "Talk with @FNAME.\n"
+    "[RECANXIETY6]\n"
+    "# a recommendation for worry\n"
+    "Walk with @him.\n"
+    "[RECCRISIS]\n"
+    "# help in a crisis\n"
+    "Tell @FNAME whom to call.\n";
 
 class RecommendationViewerTest : public ProgramFixture {
  protected:
@@ -64,6 +73,16 @@ TEST_F(RecommendationViewerTest, NamesAndPronounsOfTheClient) {
     K32(SetCaseLastName)(c.last);
     EXPECT_EQ(shown(QString::fromLatin1(c.key)), QString::fromLatin1(c.text)) << c.what;
   }
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
+// With a blank line between them, as in the report.
+TEST_F(RecommendationViewerTest, ARecommendationForMoodOrWorryIsFollowedByTheCrisisHelp) {
+  K32(SetCaseSexValue)(0);
+  K32(SetCaseFirstName)("Ann");
+  EXPECT_EQ(shown(QStringLiteral("RECDEPRESS2")), QStringLiteral("Talk with Ann. \n\nTell Ann whom to call."));
+  EXPECT_EQ(shown(QStringLiteral("RECANXIETY6")), QStringLiteral("Walk with her. \n\nTell Ann whom to call."));
+  EXPECT_FALSE(shown(QStringLiteral("RECNAMES"))->contains(QStringLiteral("whom to call"))) << "no other recommendation";
   EXPECT_TRUE(prompter.asked().empty());
 }
 
