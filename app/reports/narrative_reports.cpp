@@ -10,6 +10,7 @@
 #include "narrative_registry.h"
 #include "narrative_report.h"
 #include "print_report.h"
+#include "report_file_name.h"
 #include "program/file_dialogs.h"
 #include "program/globals.h"
 #include "program/messages.h"
@@ -72,6 +73,7 @@ void ShowNarrativeReport(int code) {
                         .modes = ReportModesFromArguments(QCoreApplication::arguments().mid(1))},
                        *window->TxInterpReport, inputs.sources(), RegisteredNarrative(), Messages());
   window->setReportTitle(NarrativeTitle(code));
+  window->reportCode = code;
   ShowNarrativeWindow();
   window->TxInterpReport->setFocus(Qt::OtherFocusReason);
 }
@@ -94,7 +96,10 @@ int PrintReport(int kind, int firstPage) {
 bool ExportReport(int kind) {
   NarrativeReportWindow* window = OpenNarrativeWindow();
   if (window == nullptr) return false;
-  return ExportReport(kind, *window->TxInterpReport, UserDocumentsFolder(), FileDialogs(), Messages());
+  const LibraryScoreSource library;
+  const QString name = ProposedReportFileName(library.text("GetCaseLastName"), library.text("GetCaseFirstName"),
+                                              ReportFileKind(window->reportCode));
+  return ExportReport(kind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
 }
 
 void SetNarrativePrinterChoice(NarrativePrinterChoice choice) {

@@ -27,7 +27,8 @@ void ShowNarrativeReport(int code);
 int PrintReport(int kind, int firstPage);
 
 // Save As of the narrative report (kinds 2 and 4): the save dialog in the
-// user's documents folder, then the whole report as RTF. True when written.
+// user's documents folder, proposing the client's name and the kind of report
+// ("Lee Ann - Client Report.rtf"), then the whole report as RTF. True when written.
 bool ExportReport(int kind);
 
 // How a print job's printer is chosen: a printer set up for the job, or none

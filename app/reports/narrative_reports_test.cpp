@@ -103,7 +103,8 @@ TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
   files.answerNext(saved);
   entry("cmdSaveAs")->trigger();
   ASSERT_EQ(files.requests().size(), 1u);
-  EXPECT_TRUE(files.requests()[0].proposedPath.endsWith("/Export.rtf"));
+  EXPECT_TRUE(files.requests()[0].proposedPath.endsWith("/Lee Ann - ZANT Interpretive.rtf"))
+      << files.requests()[0].proposedPath.toStdString();
   RichTextEditor readBack;
   ASSERT_TRUE(readBack.loadFromFile(saved));
   EXPECT_EQ(readBack.plainText(), reportWindow()->TxInterpReport->plainText());

@@ -24,6 +24,9 @@ class NarrativeReportWindow : public DataScreen {
   void unloaded() override;
   bool warnsOfOpenReport() const override { return false; }
 
+  // The code of the report the window holds; Save As names its file by it.
+  int reportCode = 0;
+
   RichTextEditor* TxInterpReport;
   RichTextEditor* TxDataReader;
   RichTextEditor* TxHeader;

@@ -8,11 +8,11 @@
 #include "prompter.h"
 #include "rich_text_editor.h"
 
-bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, FileChooser& files,
-                  Prompter& prompter) {
+bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
+                  FileChooser& files, Prompter& prompter) {
   if (kind != 2 && kind != 4) return false;
   const QString path = files.chooseFileToSave({.title = QStringLiteral("Save As"),
-                                               .proposedPath = QDir(proposedFolder).filePath(QStringLiteral("Export.rtf")),
+                                               .proposedPath = QDir(proposedFolder).filePath(proposedName),
                                                .filter = QStringLiteral("Rich Text Format (*.rtf);;All Files (*)"),
                                                .defaultSuffix = QStringLiteral("rtf")});
   if (path.isEmpty()) return false;

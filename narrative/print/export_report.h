@@ -7,9 +7,9 @@ class Prompter;
 class RichTextEditor;
 
 // Save As of the narrative report: for kinds 2 and 4 the save dialog proposes
-// "Export.rtf" in the folder given and the whole report is written there as RTF (an existing file
+// the name given in the folder given and the whole report is written there as RTF (an existing file
 // is replaced only when the user confirms); any other kind does nothing.
 // True when the file was written. Cancelling gives false without a message; a
 // failure is told ("Error: <what> (exporting report)", titled "Report Error").
-bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, FileChooser& files,
-                  Prompter& prompter);
+bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
+                  FileChooser& files, Prompter& prompter);

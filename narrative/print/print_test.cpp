@@ -185,32 +185,32 @@ TEST_F(PrintTest, AFailedJobIsToldAndTheReportIsBackAtScreenSpacing) {
 TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
   report.setPlainText("The report.\nIts second paragraph.");
   ScriptedFileChooser files;
-  EXPECT_FALSE(ExportReport(3, report, dir.path(), files, prompter));
+  EXPECT_FALSE(ExportReport(3, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_TRUE(files.requests().empty()) << "no dialog for another kind";
 
   files.answerNext(file("saved.rtf"));
-  EXPECT_TRUE(ExportReport(2, report, dir.path(), files, prompter));
+  EXPECT_TRUE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   ASSERT_EQ(files.requests().size(), 1u);
-  EXPECT_EQ(files.requests()[0].proposedPath, file("Export.rtf"));
+  EXPECT_EQ(files.requests()[0].proposedPath, file("Lee Ann - Client Report.rtf"));
   EXPECT_EQ(files.requests()[0].filter, "Rich Text Format (*.rtf);;All Files (*)");
   RichTextEditor readBack;
   ASSERT_TRUE(readBack.loadFromFile(file("saved.rtf")));
   EXPECT_EQ(readBack.plainText(), report.plainText());
 
   files.cancelNext();
-  EXPECT_FALSE(ExportReport(4, report, dir.path(), files, prompter));
+  EXPECT_FALSE(ExportReport(4, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling says nothing";
 
   files.answerNext(file("saved.rtf"));
   prompter.answerNext(MessageAnswer::No);
   report.setPlainText("changed");
-  EXPECT_FALSE(ExportReport(2, report, dir.path(), files, prompter));
+  EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   ASSERT_TRUE(readBack.loadFromFile(file("saved.rtf")));
   EXPECT_EQ(readBack.plainText(), "The report.\nIts second paragraph.") << "an existing file is kept unless replaced";
 
   prompter.clear();
   files.answerNext(file("no/such/folder/x.rtf"));
-  EXPECT_FALSE(ExportReport(2, report, dir.path(), files, prompter));
+  EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_EQ(prompter.texts(),
             QStringList({"Error: The file " + file("no/such/folder/x.rtf") + " could not be written (exporting report)"}));
 }
