@@ -1,6 +1,7 @@
 #include "detokenize.h"
 
 #include <QColor>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -11,6 +12,8 @@ namespace {
 
 // Marks the characters of an inserted value in the document.
 constexpr int kInsertedValueProperty = QTextFormat::UserProperty + 0x4e31;
+
+bool IsInserted(const QTextFormat& format) { return format.hasProperty(kInsertedValueProperty); }
 
 QTextCharFormat FormatOfCharacter(QTextDocument& document, int position) {
   QTextCursor cursor(&document);
@@ -25,14 +28,42 @@ class EditorReplacementText : public ReplacementText {
 
   QString plainText() const override { return document_.toPlainText(); }
 
-  bool inInsertedValue(int position, int length) const override {
-    for (int i = position; i < position + length; ++i) {
-      if (FormatOfCharacter(document_, i).hasProperty(kInsertedValueProperty)) return true;
+  std::vector<TextRange> insertedValues() const override {
+    // Read by format number: the document holds few formats and many fragments.
+    std::vector<bool> insertedFormat;
+    for (const QTextFormat& format : document_.allFormats()) insertedFormat.push_back(IsInserted(format));
+    const auto inserted = [&](int format) { return format >= 0 && insertedFormat[std::size_t(format)]; };
+    std::vector<TextRange> ranges;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+      // Counted along the block: asking each fragment for its position would
+      // search the document for it.
+      qsizetype position = block.position();
+      for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (inserted(fragment.charFormatIndex())) AppendRange(ranges, {position, fragment.length()});
+        position += fragment.length();
+      }
+      // The character that ends the block reads, as a cursor after it reads
+      // it, with the format of the next block's first character.
+      const QTextBlock next = block.next();
+      if (!next.isValid()) break;
+      const int end = next.length() > 1 ? next.begin().fragment().charFormatIndex() : next.charFormatIndex();
+      if (inserted(end)) AppendRange(ranges, {position, 1});
     }
-    return false;
+    return ranges;
   }
 
-  void replace(int position, int length, const QString& value) override {
+  void replaceAt(const std::vector<qsizetype>& positions, qsizetype length, const QString& value) override {
+    // One edit block: the document is laid out once, not after every value.
+    // From the last occurrence back, so the positions before it stay valid.
+    QTextCursor batch(&document_);
+    batch.beginEditBlock();
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) replace(int(*at), int(length), value);
+    batch.endEditBlock();
+  }
+
+ private:
+  void replace(int position, int length, const QString& value) {
     const QTextCharFormat token = FormatOfCharacter(document_, position);
     QTextCursor cursor(&document_);
     cursor.setPosition(position);
@@ -45,7 +76,6 @@ class EditorReplacementText : public ReplacementText {
     cursor.insertText(value, format);
   }
 
- private:
   QTextDocument& document_;
   bool traceMode_;
 };
@@ -60,5 +90,5 @@ int Detokenize(RichTextEditor& editor, const QString& token, const TokenValue& v
 }
 
 bool IsInsertedValue(const RichTextEditor& editor, int position) {
-  return FormatOfCharacter(*editor.document(), position).hasProperty(kInsertedValueProperty);
+  return IsInserted(FormatOfCharacter(*editor.document(), position));
 }

@@ -79,6 +79,60 @@ TEST(Detokenize, AValueIsNeverSearchedAgainByALaterReplacement) {
   EXPECT_EQ(other.plainText(), "@FNNAME");
 }
 
+TEST(Detokenize, EachReplacementSearchesTheTextAsTheEarlierOnesLeftIt) {
+  struct Step {
+    const char* token;
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<Step> steps;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"occurrences do not overlap, left to right", "@@@@@", {{"@@", "x"}}, "xx@"},
+      {"a token formed where an emptied value was is found by a later token", "@F@MINAME",
+       {{"@MI", ""}, {"@FNAME", "Jo"}}, "Jo"},
+      {"but not by the same token", "@M@MII", {{"@MI", ""}}, "@MI"},
+      {"a token right after a value is found, one reaching into it is not", "@X@Y",
+       {{"@X", "@"}, {"@@Y", "no"}, {"@Y", "b"}}, "@b"},
+      {"a value's line breaks are never searched again, the text's are", "@X\nc",
+       {{"@X", "1\n2"}, {"\n", "|"}}, "1\n2|c"},
+      {"a shorter token first takes the start of a longer one", "@himself, @him",
+       {{"@him", "her"}, {"@himself", "wrong"}}, "herself, her"},
+  };
+  for (const Case& c : cases) {
+    RichTextEditor editor;
+    editor.setPlainText(QString::fromUtf8(c.text));
+    PlainTokenTarget plain(QString::fromUtf8(c.text));
+    for (const Step& step : c.steps) {
+      Detokenize(editor, QString::fromUtf8(step.token), step.value);
+      plain.detokenize(QString::fromUtf8(step.token), step.value);
+    }
+    EXPECT_EQ(editor.plainText(), QString::fromUtf8(c.expected)) << c.name;
+    EXPECT_EQ(plain.text(), QString::fromUtf8(c.expected)) << "plain: " << c.name;
+  }
+}
+
+TEST(Detokenize, AParagraphOfThousandsOfTokensIsReplacedWhole) {
+  const QString text = QStringLiteral("@FNAME @MI. @LNAME, ").repeated(20000);
+  const QString expected = QStringLiteral("@MI . Lee, ").repeated(20000);
+  RichTextEditor editor;
+  editor.setPlainText(text);
+  EXPECT_EQ(Detokenize(editor, "@MI", ""), 20000);
+  EXPECT_EQ(Detokenize(editor, "@FNAME", "@MI"), 20000);  // a value that holds a token
+  EXPECT_EQ(Detokenize(editor, "@LNAME", "Lee"), 20000);
+  EXPECT_EQ(Detokenize(editor, "@MI", "again"), 0);
+  EXPECT_TRUE(editor.plainText() == expected);
+
+  PlainTokenTarget plain(text);
+  plain.detokenize("@MI", "");
+  plain.detokenize("@FNAME", "@MI");
+  plain.detokenize("@LNAME", "Lee");
+  EXPECT_TRUE(plain.text() == expected);
+}
+
 TEST(Detokenize, TheValueKeepsTheTokensFontAndIsBlackInTraceMode) {
   RichTextEditor editor;
   editor.setPlainText("Name: @FNAME.");

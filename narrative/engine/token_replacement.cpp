@@ -2,33 +2,56 @@
 
 int ReplaceEvery(ReplacementText& target, const QString& token, const QString& value) {
   if (token.isEmpty()) return 0;
-  // The text is kept in step with the target here instead of being read again
-  // after every replacement.
-  QString text = target.plainText();
-  int replaced = 0;
-  qsizetype from = 0;
-  for (qsizetype at = text.indexOf(token, from); at >= 0; at = text.indexOf(token, from)) {
-    if (target.inInsertedValue(int(at), int(token.size()))) {
-      from = at + 1;
-      continue;
-    }
-    target.replace(int(at), int(token.size()), value);
-    text.replace(at, token.size(), value);
-    from = at + value.size();
-    ++replaced;
+  const QString text = target.plainText();
+  qsizetype at = text.indexOf(token);
+  if (at < 0) return 0;
+  // Read only when the token occurs: most rows of a pass find nothing.
+  const std::vector<TextRange> inserted = target.insertedValues();
+  auto nextInserted = inserted.begin();
+  std::vector<qsizetype> positions;
+  while (at >= 0) {
+    while (nextInserted != inserted.end() && nextInserted->end() <= at) ++nextInserted;
+    const bool inValue = nextInserted != inserted.end() && nextInserted->start < at + token.size();
+    if (!inValue) positions.push_back(at);
+    at = text.indexOf(token, inValue ? at + 1 : at + token.size());
   }
-  return replaced;
+  if (!positions.empty()) target.replaceAt(positions, token.size(), value);
+  return int(positions.size());
 }
 
-bool PlainReplacementText::inInsertedValue(int position, int length) const {
-  for (int i = position; i < position + length && i < int(inserted_.size()); ++i) {
-    if (inserted_[i]) return true;
+void AppendRange(std::vector<TextRange>& ranges, TextRange range) {
+  if (!ranges.empty() && ranges.back().end() == range.start) {
+    ranges.back().length += range.length;
+  } else {
+    ranges.push_back(range);
   }
-  return false;
 }
 
-void PlainReplacementText::replace(int position, int length, const QString& value) {
-  text_.replace(position, length, value);
-  inserted_.erase(inserted_.begin() + position, inserted_.begin() + position + length);
-  inserted_.insert(inserted_.begin() + position, value.size(), true);
+std::vector<TextRange> PlainReplacementText::insertedValues() const {
+  std::vector<TextRange> ranges;
+  for (qsizetype i = 0; i < qsizetype(inserted_.size()); ++i) {
+    if (inserted_[i]) AppendRange(ranges, {i, 1});
+  }
+  return ranges;
+}
+
+void PlainReplacementText::replaceAt(const std::vector<qsizetype>& positions, qsizetype length,
+                                     const QString& value) {
+  QString text;
+  std::vector<bool> inserted;
+  const qsizetype size = text_.size() + qsizetype(positions.size()) * (value.size() - length);
+  text.reserve(size);
+  inserted.reserve(size);
+  qsizetype copied = 0;
+  for (qsizetype at : positions) {
+    text += QStringView(text_).sliced(copied, at - copied);
+    inserted.insert(inserted.end(), inserted_.begin() + copied, inserted_.begin() + at);
+    text += value;
+    inserted.insert(inserted.end(), value.size(), true);
+    copied = at + length;
+  }
+  text += QStringView(text_).sliced(copied);
+  inserted.insert(inserted.end(), inserted_.begin() + copied, inserted_.end());
+  text_ = std::move(text);
+  inserted_ = std::move(inserted);
 }

@@ -4,6 +4,16 @@
 
 #include <vector>
 
+// Characters [start, start + length) of a text.
+struct TextRange {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  qsizetype end() const { return start + length; }
+};
+
+// Adds the range to ranges in text order, joined to the last one when they touch.
+void AppendRange(std::vector<TextRange>& ranges, TextRange range);
+
 // The text a token replacement works on. Values that a replacement inserts are
 // marked, so that no later search, of any pass, reads them again: what a user
 // typed into a history box or a name is never taken for a token.
@@ -11,15 +21,18 @@ class ReplacementText {
  public:
   virtual ~ReplacementText() = default;
   virtual QString plainText() const = 0;
-  // True when any of the characters lies in an inserted value.
-  virtual bool inInsertedValue(int position, int length) const = 0;
-  // Replaces the characters by the value and marks the value as inserted.
-  virtual void replace(int position, int length, const QString& value) = 0;
+  // The inserted values, in the order of the text, none overlapping.
+  virtual std::vector<TextRange> insertedValues() const = 0;
+  // Replaces `length` characters at each position (ascending, apart, counted
+  // in the text as it is before this call) by the value, marking each value
+  // as inserted. The whole change is made at once, so that the cost grows
+  // with the text's length, not with the text's length times the count.
+  virtual void replaceAt(const std::vector<qsizetype>& positions, qsizetype length, const QString& value) = 0;
 };
 
 // Replaces every occurrence of the token (exact, case-sensitive) outside
-// inserted values, searching on after each inserted value. Returns how many
-// were replaced.
+// inserted values, left to right, each search going on after the occurrence
+// replaced. Returns how many were replaced.
 int ReplaceEvery(ReplacementText& text, const QString& token, const QString& value);
 
 // A plain text with its inserted values, for checks that need no document
@@ -29,8 +42,8 @@ class PlainReplacementText : public ReplacementText {
   explicit PlainReplacementText(QString text) : text_(std::move(text)), inserted_(text_.size(), false) {}
 
   QString plainText() const override { return text_; }
-  bool inInsertedValue(int position, int length) const override;
-  void replace(int position, int length, const QString& value) override;
+  std::vector<TextRange> insertedValues() const override;
+  void replaceAt(const std::vector<qsizetype>& positions, qsizetype length, const QString& value) override;
 
  private:
   QString text_;
