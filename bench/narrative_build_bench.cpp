@@ -5,12 +5,17 @@
 // Goal for each finished report: 100 ms or less.
 // The ZANT-III part alone for the same client (its state filled, its rules
 // run, its paragraphs appended, its tokens replaced): 30 ms or less.
+// One paragraph of 64 KB to 1 MB holding every token of the combined report's
+// passes over and over, replaced by those passes: the time grows with the
+// paragraph's length, not with its square. Goal: the 1 MB paragraph in 2 s or
+// less.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "editor_paragraph_sink.h"
+#include "missing_paragraphs.h"
 #include "narrative_report.h"
 #include "paragraph_store.h"
 #include "rich_text_editor.h"
@@ -59,9 +64,10 @@ void BM_ZantPartAlone(benchmark::State& state) {
   ParagraphStore store = ParagraphStore::open(TORVA_BIN_DIR "/ReptData.mdb");
   RichTextEditor editor;
   ScriptedPrompter prompter;
+  MissingParagraphs missing;
   for (auto _ : state) {
     editor.setPlainText(QString());
-    EditorParagraphSink sink(editor, store, prompter, {});
+    EditorParagraphSink sink(editor, store, prompter, {}, missing);
     sink.selectTable(ParagraphTable::Zant);
     NarrativeStates states;
     NarrativeContext context{.sink = sink, .tokens = sink, .sources = sample.sources(), .states = states,
@@ -71,6 +77,43 @@ void BM_ZantPartAlone(benchmark::State& state) {
     benchmark::DoNotOptimize(editor.plainText());
   }
   if (!prompter.asked().empty()) state.SkipWithError(prompter.texts().join('\n').toStdString().c_str());
+  if (!missing.empty()) state.SkipWithError(missing.message(store.file()).toStdString().c_str());
+}
+
+// A text of about `size` characters: every token of the passes, each after a
+// word, then again until the text is long enough.
+QString TextFullOfTokens(const std::vector<const TokenPass*>& passes, qsizetype size) {
+  QString round;
+  for (const TokenPass* pass : passes) {
+    for (const TokenRow& row : pass->rows) round += QStringLiteral("word ") + row.token + u' ';
+  }
+  QString text;
+  text.reserve(size + round.size());
+  while (text.size() < size) text += round;
+  return text;
+}
+
+void BM_ParagraphFullOfTokens(benchmark::State& state) {
+  Application();
+  const SampleCase sample;
+  const std::vector<const TokenPass*> passes = PassesOfCode(7, sample.registry().passes);
+  const QString text = TextFullOfTokens(passes, state.range(0));
+  ParagraphStore store = ParagraphStore::open(TORVA_BIN_DIR "/ReptData.mdb");
+  RichTextEditor editor;
+  ScriptedPrompter prompter;
+  MissingParagraphs missing;
+  const NarrativeStates states;
+  EditorParagraphSink sink(editor, store, prompter, {}, missing);
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.setPlainText(text);
+    state.ResumeTiming();
+    for (const TokenPass* pass : passes) pass->run({sample.sources(), states, sample.registry().writers}, sink);
+    benchmark::DoNotOptimize(editor.plainText());
+  }
+  state.SetBytesProcessed(state.iterations() * text.size());  // one byte a character, as stored
+  state.counters["tokens"] = double(text.count(u'@'));
+  if (!prompter.asked().empty()) state.SkipWithError(prompter.texts().join('\n').toStdString().c_str());
 }
 
 BENCHMARK(BM_BothBatteriesReport)->Unit(benchmark::kMillisecond);
@@ -78,5 +121,6 @@ BENCHMARK(BM_ClinicalReview)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameParagraphsWithoutPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZantPartAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphFullOfTokens)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

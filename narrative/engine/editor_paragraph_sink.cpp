@@ -10,6 +10,7 @@
 
 #include "detokenize.h"
 #include "document_insertion.h"
+#include "missing_paragraphs.h"
 #include "paragraph_store.h"
 #include "prompter.h"
 #include "rich_text_editor.h"
@@ -64,8 +65,8 @@ bool KeepsLastLineFeed(const QString& key) {
 }  // namespace
 
 EditorParagraphSink::EditorParagraphSink(RichTextEditor& report, ParagraphStore& store, Prompter& prompter,
-                                         ReportModes modes)
-    : report_(report), store_(store), prompter_(prompter), modes_(modes) {}
+                                         ReportModes modes, MissingParagraphs& missing)
+    : report_(report), store_(store), prompter_(prompter), modes_(modes), missing_(missing) {}
 
 void EditorParagraphSink::reportError(const QString& text) {
   prompter_.tell(text, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
@@ -111,7 +112,7 @@ void EditorParagraphSink::addParagraph(const QString& key) {
     const std::optional<QByteArray> rtf = store_.find(table_, key);
     if (!rtf) {
       showTraceText(label);
-      reportError(QStringLiteral("Error: No Match for %1 (adding to paragraph)").arg(key));
+      missing_.add(table_, key);
       return;
     }
     appendStored(key, *rtf, !KeepsLastLineFeed(key), endingLineFeeds, label);

@@ -4,17 +4,20 @@
 #include "report_modes.h"
 #include "token_target.h"
 
+class MissingParagraphs;
 class ParagraphStore;
 class Prompter;
 class RichTextEditor;
 
 // The program's sink: appends paragraphs from the paragraph database to the
-// report editor, and replaces tokens in it. Messages are those of the
-// narrative engine: critical boxes titled "Report Error", after which the
+// report editor, and replaces tokens in it. A key the store does not hold is
+// added to `missing`, for the build to tell once. Other messages are those of
+// the narrative engine: critical boxes titled "Report Error", after which the
 // build goes on.
 class EditorParagraphSink : public ParagraphSink, public TokenTarget {
  public:
-  EditorParagraphSink(RichTextEditor& report, ParagraphStore& store, Prompter& prompter, ReportModes modes);
+  EditorParagraphSink(RichTextEditor& report, ParagraphStore& store, Prompter& prompter, ReportModes modes,
+                      MissingParagraphs& missing);
 
   void selectTable(ParagraphTable table) override { table_ = table; }
   ParagraphTable table() const override { return table_; }
@@ -35,6 +38,7 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   ParagraphStore& store_;
   Prompter& prompter_;
   ReportModes modes_;
+  MissingParagraphs& missing_;
   ParagraphTable table_ = ParagraphTable::Zant;
 };
 

@@ -8,6 +8,7 @@
 
 #include "editor_paragraph_sink.h"
 #include "fixture_paragraphs.h"
+#include "missing_paragraphs.h"
 #include "paragraph_store.h"
 #include "qt_test_app.h"
 #include "rich_text_editor.h"
@@ -19,7 +20,9 @@ class EditorSinkTest : public ::testing::Test {
  protected:
   EditorSinkTest() : store_(ParagraphStore::open(BuildFixtureParagraphDatabase(dir_.path().toStdString()))) {}
 
-  EditorParagraphSink sink(ReportModes modes = {}) { return EditorParagraphSink(editor_, store_, prompter_, modes); }
+  EditorParagraphSink sink(ReportModes modes = {}) {
+    return EditorParagraphSink(editor_, store_, prompter_, modes, missing_);
+  }
 
   QTextCharFormat formatAt(int position) const {
     QTextCursor cursor(editor_.document());
@@ -31,6 +34,7 @@ class EditorSinkTest : public ::testing::Test {
   ParagraphStore store_;
   RichTextEditor editor_;
   ScriptedPrompter prompter_;
+  MissingParagraphs missing_;
 };
 
 TEST_F(EditorSinkTest, AParagraphContinuesTheLastUnlessItsKeyKeepsItsLineFeed) {
@@ -81,7 +85,7 @@ TEST_F(EditorSinkTest, AnEntryAskingForABlankLineAddsOnlyTheLineFeedsThatAreMiss
       << "the label stands where the text begins";
 }
 
-TEST_F(EditorSinkTest, AMissingKeyIsReportedAndTheReportGoesOn) {
+TEST_F(EditorSinkTest, AMissingKeyIsCollectedAndTheReportGoesOn) {
   EditorParagraphSink paragraphs = sink();
   paragraphs.selectTable(ParagraphTable::Summary);
   paragraphs.addParagraph("SUM999");
@@ -89,11 +93,10 @@ TEST_F(EditorSinkTest, AMissingKeyIsReportedAndTheReportGoesOn) {
   paragraphs.addParagraph("SUM100");  // a key of another table
   paragraphs.selectTable(ParagraphTable::Summary);
   paragraphs.addParagraph("SUM100");
+  paragraphs.addParagraph("sum999");  // the same paragraph again
   EXPECT_EQ(editor_.plainText(), "‹SUM100› ");
-  ASSERT_EQ(prompter_.asked().size(), 2u);
-  EXPECT_EQ(prompter_.asked()[0], (Message{"Error: No Match for SUM999 (adding to paragraph)", MessageIcon::Critical,
-                                           MessageButtons::Ok, std::nullopt, "Report Error"}));
-  EXPECT_EQ(prompter_.texts()[1], "Error: No Match for SUM100 (adding to paragraph)");
+  EXPECT_TRUE(prompter_.asked().empty()) << "told once, by the build";
+  EXPECT_EQ(missing_.keys(), QStringList({"SUM999", "SUM100"}));
 }
 
 TEST_F(EditorSinkTest, TraceModeShowsEachKeyInRedArialBeforeItsParagraph) {

@@ -4,6 +4,7 @@
 #include "frame_keys.h"
 #include "headings.h"
 #include "introduction_frame.h"
+#include "missing_paragraphs.h"
 #include "paragraph_store.h"
 #include "prompter.h"
 #include "recommendations_section.h"
@@ -120,7 +121,8 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   const int code = request.code;
   if (!CanBuildNarrative(code, registry.writers)) return false;
   ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
-  EditorParagraphSink sink(editor, store, prompter, request.modes);
+  MissingParagraphs missing;
+  EditorParagraphSink sink(editor, store, prompter, request.modes, missing);
   NarrativeStates states;
   NarrativeContext context{.sink = sink,
                            .tokens = sink,
@@ -139,5 +141,8 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
     (code == kClinicalReview ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
   SetDisplayLineSpacing(editor);
+  if (!missing.empty()) {
+    prompter.tell(missing.message(store.file()), MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+  }
   return true;
 }

@@ -39,8 +39,9 @@ QString NarrativeTitle(int code);
 // was, for a code that CanBuildNarrative() refuses. A failure of the build
 // (the paragraph database missing or damaged, a writer or a pass failing)
 // throws, its text saying what failed; the editor then holds a part of the
-// report, not to be shown. Messages during the build (a missing key, a failed
-// replacement) go through the prompter and the build goes on.
+// report, not to be shown. Messages during the build (a failed replacement)
+// go through the prompter and the build goes on; the keys the paragraph
+// database lacks are told in one message at the end.
 // The line spacing of the report on screen: 150 % over the whole text.
 inline constexpr int kDisplayLineSpacing = 150;
 void SetDisplayLineSpacing(RichTextEditor& editor);

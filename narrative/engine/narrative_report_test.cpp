@@ -84,7 +84,9 @@ TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
   build(7);
   EXPECT_EQ(keysInReport(), QStringList({"ZANT0026", "ZANT0030", "INTR2001", "zant0000", "mox05", "SUM100", "sum150",
                                          "sum155", "SUM135"}));
-  EXPECT_EQ(prompter_.texts(), QStringList({"Error: No Match for SUM100 (adding to paragraph)"}));
+  EXPECT_EQ(prompter_.texts(), QStringList({"Error: 1 paragraph was not found in the paragraph database " +
+                                            QString::fromStdString(database_.string()) +
+                                            ": SUM100. The report is incomplete without it."}));
   // The summary stored the FSIQ it read, a missing one as 0.
   EXPECT_TRUE(editor_.plainText().contains("‹zant0000› 0 0 ‹mox05› 99 NO_GM_CLASS")) << editor_.plainText().toStdString();
 }
