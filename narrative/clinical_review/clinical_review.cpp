@@ -7,6 +7,7 @@
 #include "case_info_pass.h"
 #include "clinical_review_rules.h"
 #include "editor_paragraph_sink.h"
+#include "mox_ability_memory.h"
 #include "prompter.h"
 
 namespace {
@@ -45,12 +46,6 @@ ClinicalCriticalValues ReadCriticalValues(const NarrativeSources& sources, bool 
   const int indexLevel = options.moxIndexTestDiff;
   values.aiVi = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {0, group, indexLevel}); });
   values.adVd = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {4, group, indexLevel}); });
-  // The library gives no value for the ability choice "none" (3).
-  const int level = options.moxMemAbility == 1 ? 1 : 0;
-  const int predicted = options.memoryMethod ? 0 : 1;
-  values.abilityGm = Critical(prompter, [&] {
-    return scores.number("GetMoxNormPredSimpDiffSig", {options.zantAbilityIndex, 6, group, level, predicted});
-  });
   if (!mox) return values;
   const auto pair = [&](int a, int b) {
     return Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryDiffSig", {a, b, indexLevel}); });
@@ -80,7 +75,8 @@ TokenRow HistoryText(const char16_t* token, std::string_view getter) {
 namespace {
 
 // The pass's rows in their order: the case's texts, the pronouns shared with
-// the case-information pass, then the two history texts.
+// the case-information pass, the two history texts, then what General Memory
+// is compared with.
 std::vector<TokenRow> ClinicalReviewRows() {
   std::vector<TokenRow> rows{
       LibraryTextRow(u"@LNAME", "GetCaseLastName"),
@@ -98,6 +94,9 @@ std::vector<TokenRow> ClinicalReviewRows() {
   for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
   rows.push_back(HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
   rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
+  rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {
+                    return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM).reference);
+                  }});
   return rows;
 }
 

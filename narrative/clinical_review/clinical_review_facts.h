@@ -16,7 +16,6 @@
 struct ClinicalCriticalValues {
   std::optional<double> aiVi;       // Auditory Immediate - Visual Immediate
   std::optional<double> adVd;       // Auditory Delayed - Visual Delayed
-  std::optional<double> abilityGm;  // the chosen ability score - General Memory
   std::optional<double> lm1Vpa1;    // subtest pairs, read only with the MOX-III in the report
   std::optional<double> faces1FamPic1;
   std::optional<double> lm2Vpa2;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "mox_ability_memory.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -82,12 +83,10 @@ bool WorkingMemoryAbove(F f, int index, double margin) {
   return present && difference > margin;
 }
 
-// FSIQ against General Memory, both present, by the ability-memory critical value.
-bool FsiqBeyondGeneralMemory(F f, int sign) {
-  if (!f.zant || !f.mox || !f.critical.abilityGm) return false;
-  const int fsiq = f.composite(zant::FSIQ);
-  const int generalMemory = f.moxIndex(mox::GM);
-  return fsiq > 0 && generalMemory > 0 && sign * (fsiq - generalMemory) > *f.critical.abilityGm;
+// The ability score of the options against General Memory, as the scoring
+// library compares them by the method and level of the options.
+bool AbilityAgainstGeneralMemory(F f, AbilityMemoryState state) {
+  return f.zant && f.mox && CompareAbilityWithMemory(f.sources, mox::GM).state == state;
 }
 
 const std::vector<ClinicalReviewRule>& BehaviourRules() {
@@ -332,8 +331,8 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR30030",
        .holds = [](F f) { return f.zant && AnyScaledMissing(f, {zant::DigitSymbolCoding, zant::SymbolSearch}); }},
-      {.key = "CR30035", .holds = [](F f) { return FsiqBeyondGeneralMemory(f, 1); }},
-      {.key = "CR30037", .holds = [](F f) { return FsiqBeyondGeneralMemory(f, -1); }},
+      {.key = "CR30035", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher); }},
+      {.key = "CR30037", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower); }},
       {.key = "CR30055",
        .holds = [](F f) {
          if (!f.mox) return false;

@@ -23,6 +23,13 @@ Change MoxIndex(int index, const char* text) {
 Change MoxScaled(int subtest, const char* text) {
   return [=](ClinicalReviewRun& r) { r.scores.setText("GetMoxPrimaryScaledScore", {subtest}, text); };
 }
+// The library's comparison of the ability with General Memory by a method ("PredMem", "SimpDiff").
+Change GeneralMemoryAgainstAbility(const char* method, const char* difference, const char* significance) {
+  return [=](ClinicalReviewRun& r) {
+    r.scores.setText(std::string("GetMoxPrimaryIndex") + method + "Diff", {6}, difference);
+    r.scores.setText(std::string("GetMoxPrimaryIndex") + method + "SigLevel", {6}, significance);
+  };
+}
 Change Answer(const char* getter, const char* answer) {
   return [=](ClinicalReviewRun& r) { r.phrases.setText(getter, answer); };
 }
@@ -182,16 +189,22 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
       {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR10835", true},
       {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR40010", true},
       {"Logical Memory II 14, Verbal Paired Associates II 10", MoxScaled(mox::LM2, "14"), "CR40005", false},
-      // FSIQ against General Memory by the ability-memory critical value (12).
-      {"FSIQ 113, GM 100", ZantComposite(zant::FSIQ, "113"), "CR30035", true},
-      {"FSIQ 112, GM 100", ZantComposite(zant::FSIQ, "112"), "CR30035", false},
-      {"FSIQ 87, GM 100", ZantComposite(zant::FSIQ, "87"), "CR30037", true},
-      {"FSIQ 113, GM 100, ability none",
-       All({ZantComposite(zant::FSIQ, "113"), [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
+      // The ability against General Memory as the library compares them by the options' method and level.
+      {"GM 13 below its prediction, significant at .01", GeneralMemoryAgainstAbility("PredMem", "13", ".01*"),
+       "CR30035", true},
+      {"GM 11 below its prediction, significant at .05 only", GeneralMemoryAgainstAbility("PredMem", "11", ".05"),
        "CR30035", false},
-      {"FSIQ 87, GM 100, ability none",
-       All({ZantComposite(zant::FSIQ, "87"), [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
-       "CR30037", false},
+      {"GM 13 above its prediction", GeneralMemoryAgainstAbility("PredMem", "-13", ".01*"), "CR30037", true},
+      {"GM 13 below its prediction, ability none",
+       All({GeneralMemoryAgainstAbility("PredMem", "13", ".01*"),
+            [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
+       "CR30035", false},
+      {"simple method: GM 15 above the FSIQ, the prediction's difference not significant",
+       All({GeneralMemoryAgainstAbility("SimpDiff", "-15", ".01*"),
+            [](ClinicalReviewRun& r) { r.options.memoryMethod = true; }}),
+       "CR30037", true},
+      {"predicted method: the simple difference is not read",
+       GeneralMemoryAgainstAbility("SimpDiff", "-15", ".01*"), "CR30037", false},
       // ZANT-III marks of significance.
       {"VIQ-PIQ significant, both readable",
        [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, ".05*"); },
@@ -288,7 +301,7 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
                                      MoxScaled(mox::Faces2, "18"), ZantComposite(zant::FSIQ, "140")});
   const Case cases[] = {
       {"every value given", bigDifferences,
-       {"CR10827", "CR10828", "CR10830", "CR10940", "CR30035", "CR40000", "CR40010", "CR40020", "CR40030"}},
+       {"CR10827", "CR10828", "CR10830", "CR10940", "CR40000", "CR40010", "CR40020", "CR40030"}},
       {"no age group",
        All({bigDifferences, [](ClinicalReviewRun& r) { r.scores.setNumber("GetMoxAgeGroup", {}, -999); }}),
        {"CR10830", "CR10940", "CR40000", "CR40010", "CR40020", "CR40030"}},
@@ -299,7 +312,7 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
                 r.scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, -999);
               }
             }}),
-       {"CR10827", "CR10828", "CR30035"}},
+       {"CR10827", "CR10828"}},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;

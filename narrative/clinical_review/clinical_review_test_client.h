@@ -39,7 +39,11 @@ inline void SetAverageClient(TableScoreSource& scores) {
   scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
   scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
   scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kAgeGroup, 0}, 13.0);
-  scores.setNumber("GetMoxNormPredSimpDiffSig", {2, 6, kAgeGroup, 0, 1}, 12.0);
+  // The FSIQ against General Memory as the library compares them, by either method.
+  scores.setText("GetMoxPrimaryIndexPredMemPred", {6}, "100").setText("GetMoxPrimaryIndexPredMemDiff", {6}, "0");
+  scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {6}, "ns").setText("GetMoxPrimaryIndexPredMemFreq", {6}, "NA");
+  scores.setText("GetMoxPrimaryIndexSimpDiffDiff", {6}, "0").setText("GetMoxPrimaryIndexSimpDiffSigLevel", {6}, "ns");
+  scores.setText("GetMoxPrimaryIndexSimpDiffFreq", {6}, "NA");
   for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {6, 8}, {7, 9}}) {
     scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.5);
   }

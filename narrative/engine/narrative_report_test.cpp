@@ -12,6 +12,7 @@
 #include "case_info_pass.h"
 #include "fixture_paragraphs.h"
 #include "frame_keys.h"
+#include "mox_values.h"
 #include "narrative_report.h"
 #include "qt_test_app.h"
 #include "rich_text_editor.h"
@@ -61,9 +62,10 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
     QStringList keys;
   };
   const Case cases[] = {
-      {2, {"ZANT0027", "ZANT0029", "INTR2001", "SUM100", "sum130", "SUM135"}},
+      // No MOX-III writer is registered: its state knows no index.
+      {2, {"ZANT0027", "ZANT0029", "INTR2001", "SUM100", "sum160", "sum162", "sum164", "SUM135"}},
       {4, {"ZANT0025", "ZANT0028", "INTR2001", "SUM100", "SUM135"}},
-      {7, {"ZANT0026", "ZANT0030", "INTR2001", "SUM100", "sum150", "sum155", "SUM135"}},
+      {7, {"ZANT0026", "ZANT0030", "INTR2001", "SUM100", "sum160", "sum162", "sum164", "sum155", "SUM135"}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(build(c.code));
@@ -72,7 +74,7 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
   EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
   EXPECT_EQ(editor_.plainText(),
             "‹ZANT0026› ‹ZANT0030› Ann  Lee, 34 and 34, 01/02/2024\n‹INTR2001› Her herself ‹SUM100› \n\n\n"
-            "‹sum150› \n\n‹sum155› NO_GM_CLASS ‹SUM135› \n\n");
+            "‹sum160› ‹sum162› ‹sum164› \n\n‹sum155›  ‹SUM135› \n\n");
 }
 
 TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
@@ -80,15 +82,16 @@ TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
     c.states.zant.FSIQ = 104;
     c.sink.addParagraph("SUM100");  // tblZANT is current: no such key there
   };
-  registry_.writers.moxReport = [](NarrativeContext& c) { c.states.mox.GM = 99; };
+  registry_.writers.moxReport = [](NarrativeContext& c) { SetMoxValue(c.states.mox, MoxValue::GM, 99, true); };
   build(7);
-  EXPECT_EQ(keysInReport(), QStringList({"ZANT0026", "ZANT0030", "INTR2001", "zant0000", "mox05", "SUM100", "sum150",
-                                         "sum155", "SUM135"}));
+  EXPECT_EQ(keysInReport(), QStringList({"ZANT0026", "ZANT0030", "INTR2001", "zant0000", "mox05", "SUM100", "sum130",
+                                         "sum162", "sum164", "sum155", "SUM135"}));
   EXPECT_EQ(prompter_.texts(), QStringList({"Error: 1 paragraph was not found in the paragraph database " +
                                             QString::fromStdString(database_.string()) +
                                             ": SUM100. The report is incomplete without it."}));
   // The summary stored the FSIQ it read, a missing one as 0.
-  EXPECT_TRUE(editor_.plainText().contains("‹zant0000› 0 0 ‹mox05› 99 NO_GM_CLASS")) << editor_.plainText().toStdString();
+  // The class of a General Memory Index the library does not give is empty.
+  EXPECT_TRUE(editor_.plainText().contains("‹zant0000› 0 0 ‹mox05› 99  ‹SUM100›")) << editor_.plainText().toStdString();
 }
 
 TEST_F(NarrativeReportTest, PassesRunInTheOrderOfTheCode) {

@@ -1,6 +1,6 @@
 #include "frame_keys.h"
 
-#include "summary.h"
+#include "mox_summary.h"
 
 std::vector<FrameParagraph> FrameParagraphs() {
   const std::vector<int> interpretive = {kMoxInterpretive, kZantInterpretive, kBothInterpretive};
@@ -16,20 +16,13 @@ std::vector<FrameParagraph> FrameParagraphs() {
   for (const char* key : {"SUM100", "SUM135"}) {
     paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), interpretive});
   }
-  paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum130"), {kMoxInterpretive}});
   for (const char* key : {"SUM111", "SUM122", "SUM123", "SUM113", "SUM114", "SUM115", "SUM134", "SUM136", "SUM137",
                           "SUM138", "SUM139", "SUM140", "SUM141", "SUM142", "SUM143", "SUM144", "SUM145"}) {
     paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withZant});
   }
-  for (const char* key : {"sum150", "sum155"}) {
-    paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), {kBothInterpretive}});
-  }
+  paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum155"), {kBothInterpretive}});
+  for (FrameParagraph& memory : MemorySummaryParagraphs()) paragraphs.push_back(std::move(memory));
   // The recommendations section's opening, written when something is ticked.
   paragraphs.push_back({ParagraphTable::Recommend, QStringLiteral("REC000"), interpretive});
-  for (int immediate = 1; immediate <= 3; ++immediate) {
-    for (int general = 1; general <= 3; ++general) {
-      paragraphs.push_back({ParagraphTable::Summary, AbilityMemoryKey(immediate, general), {kBothInterpretive}});
-    }
-  }
   return paragraphs;
 }

@@ -5,6 +5,7 @@
 #include "headings.h"
 #include "qt_test_app.h"
 #include "introduction_frame.h"
+#include "mox_test_fixtures.h"
 #include "recommendations_section.h"
 #include "recording_paragraph_sink.h"
 #include "scripted_prompter.h"
@@ -97,10 +98,10 @@ struct SummaryCase {
 };
 
 TEST_F(FrameTest, SummaryOfEachCase) {
-  const QStringList memory = {"\n", "\n", "sum150", "\n", "\n", "sum155"};
+  const QStringList memory = {"\n", "\n", "sum130", "sum161", "sum163", "\n", "\n", "sum155"};
   const auto withMemory = [&](QStringList steps, QStringList more = {}) { return steps + memory + more; };
   const SummaryCase cases[] = {
-      {"MOX-III only", 2, {100, 100, 100, 100, 100, 100, 100}, 1, 6, true, true, true, true, 104, 2, 3, {"sum130"}},
+      {"MOX-III only", 2, {100, 100, 100, 100, 100, 100, 100}, 1, 6, true, true, true, true, 104, 2, 3, {"sum130", "sum161", "sum163"}},
       {"no ZANT-III score at all", 7, {}, 0, 0, false, false, false, false, 0, 0, 0, withMemory({})},
       {"ability higher than immediate, lower than general memory", 7, {}, 0, 0, false, false, false, false, 104, 2,
        3, withMemory({}, {"sum2250"})},
@@ -138,9 +139,9 @@ TEST_F(FrameTest, SummaryOfEachCase) {
     states.zant.PIQUsable = c.piqUsable;
     states.zant.VCIUsable = c.vciUsable;
     states.zant.POIUsable = c.poiUsable;
+    states.mox = WithAbility(AverageMoxState(), 1, c.iqVsImm, c.iqVsGm);
     states.mox.AbilityScore = c.ability;
-    states.mox.IQvsIMMState = c.iqVsImm;
-    states.mox.IQvsGMState = c.iqVsGm;
+    if (c.iqVsImm == 0) states.mox.missing.set(static_cast<std::size_t>(MoxValue::IQvsIMM));
     NarrativeContext frame = context();
     WriteSummary(c.code, frame);
     EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF}) + c.afterHeading) << c.name;
@@ -149,21 +150,14 @@ TEST_F(FrameTest, SummaryOfEachCase) {
   EXPECT_TRUE(prompter.asked().empty());
 }
 
-TEST_F(FrameTest, AbilityMemoryKeysForEachPairOfStates) {
-  EXPECT_EQ(AbilityMemoryKey(1, 1), "sum2200");
-  EXPECT_EQ(AbilityMemoryKey(1, 3), "sum2220");
-  EXPECT_EQ(AbilityMemoryKey(2, 3), "sum2250");
-  EXPECT_EQ(AbilityMemoryKey(3, 3), "sum2280");
-  EXPECT_EQ(AbilityMemoryKey(0, 2), "");
-  EXPECT_EQ(AbilityMemoryKey(2, 4), "");
-}
-
 TEST_F(FrameTest, ASummaryErrorIsToldAndTheSummaryGoesOn) {
   scores.failOn("GetZantCompositeIQIndex");
   writers.checkFSIQ = [](const PassInputs&) -> int { throw std::runtime_error("no check"); };
+  states.mox = AverageMoxState();
   NarrativeContext frame = context();
   WriteSummary(7, frame);
-  EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF, LF, LF, "sum150", LF, LF, "sum155"}));
+  EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF, LF, LF, "sum130", "sum161", "sum163", LF, LF,
+                                       "sum155"}));
   EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary", "Error writing summary", "Error writing summary"}));
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::None);
 }

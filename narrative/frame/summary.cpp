@@ -4,6 +4,7 @@
 
 #include "frame_guard.h"
 #include "frame_keys.h"
+#include "mox_summary.h"
 
 namespace {
 
@@ -50,17 +51,6 @@ int Score(const PassInputs& in, int composite) {
 
 }  // namespace
 
-int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
-  const auto known = [](int state) { return state >= 1 && state <= 3; };
-  if (!known(iqVsImmediate) || !known(iqVsGeneral)) return 0;
-  return 2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1);
-}
-
-QString AbilityMemoryKey(int iqVsImmediate, int iqVsGeneral) {
-  const int number = AbilityMemoryKeyNumber(iqVsImmediate, iqVsGeneral);
-  return number == 0 ? QString() : QStringLiteral("sum%1").arg(number);
-}
-
 void WriteSummary(int code, NarrativeContext& context) {
   const QString error = QStringLiteral("Error writing summary");
   const auto guarded = [&](const std::function<void()>& statement) { RunGuarded(context, error, statement); };
@@ -85,7 +75,7 @@ void WriteSummary(int code, NarrativeContext& context) {
   guarded([&] { sink.addParagraph(QStringLiteral("SUM100")); });
   guarded([&] { sink.insertAfter(QStringLiteral("\n")); });
   if (code == kMoxInterpretive) {
-    guarded([&] { sink.addParagraph(QStringLiteral("sum130")); });
+    WriteMemorySummary(context);
     return;
   }
   if (code != kZantInterpretive && code != kBothInterpretive) return;
@@ -130,10 +120,8 @@ void WriteSummary(int code, NarrativeContext& context) {
 
   if (code != kBothInterpretive) return;
   guarded([&] { sink.addBlankLines(); });
-  guarded([&] { sink.addParagraph(QStringLiteral("sum150")); });
+  WriteMemorySummary(context);
   guarded([&] { sink.addBlankLines(); });
   guarded([&] { sink.addParagraph(QStringLiteral("sum155")); });
-  const MoxNarrativeState& mox = context.states.mox;
-  const QString abilityMemory = AbilityMemoryKey(mox.IQvsIMMState, mox.IQvsGMState);
-  if (mox.AbilityScore > 0 && !abilityMemory.isEmpty()) guarded([&] { sink.addParagraph(abilityMemory); });
+  WriteAbilityMemorySummary(context);
 }

@@ -1,58 +1,126 @@
 #include "mox_ability_memory.h"
 
-#include <cmath>
-
+#include "case_info_pass.h"
+#include "mox_state_reader.h"
 #include "mox_values.h"
-#include "summary.h"
 
 namespace {
 
 using enum MoxValue;
+using S = MoxNarrativeState;
 
-// A state's table: its value and when it holds, d being memory minus ability
-// and c the critical value.
-struct StateLine {
-  int state;
-  bool (*holds)(double d, double c);
+constexpr MemoryAbility kAbilities[] = {
+    {.name = "VIQ", .words = "Verbal IQ", .composite = 0},
+    {.name = "PIQ", .words = "Performance IQ", .composite = 1},
+    {.name = "FSIQ", .words = "Full Scale IQ", .composite = 2},
 };
-constexpr StateLine kStateLines[] = {
-    {1, [](double d, double c) { return std::abs(d) < c; }},
-    {2, [](double d, double c) { return std::abs(d) >= c && d < -1; }},
-    {3, [](double d, double c) { return std::abs(d) >= c && d > 1; }},
+constexpr MemoryAbility kNoAbility = {.name = "NONE", .words = "", .composite = -1};
+
+// The library's numbers of the three memory indexes and where each comparison goes.
+struct MemoryIndex {
+  int index;
+  MoxValue comparison;
+  QString S::*reference;
+  QString S::*baseRate;
+};
+const MemoryIndex kMemoryIndexes[] = {
+    {7, IQvsWM, &S::WMReference, &S::WMBaseRate},
+    {2, IQvsIMM, &S::IMMReference, &S::IMMBaseRate},
+    {6, IQvsGM, &S::GMReference, &S::GMBaseRate},
 };
 
-int StateOf(const MoxNarrativeState& s, MoxValue memory, MoxValue critical) {
-  if (!s.has(IQ) || !s.has(memory) || !s.has(critical)) return 0;
-  const double d = s.*MoxValueField(memory) - s.AbilityScore;
-  const double c = s.*MoxValueField(critical);
-  int state = 0;
-  for (const StateLine& line : kStateLines) {
-    if (line.holds(d, c)) state = line.state;
-  }
-  return state;
+int StateOf(const AbilityMemoryDifference& difference) {
+  if (!difference.known()) return kNotCompared;
+  if (!difference.significant()) return kAbilityEqual;
+  return difference.memoryLower() ? kAbilityHigher : kAbilityLower;
 }
 
 // "=", ">" or "<": how the ability stands to the memory index in the state.
 QString Relation(int state) { return QString(QStringLiteral("=><")[state - 1]); }
 
+bool Known(int state) { return state >= kAbilityEqual && state <= kAbilityLower; }
+
+int StateOf(const S& state, MoxValue comparison) {
+  return state.has(comparison) ? static_cast<int>(state.*MoxValueField(comparison)) : kNotCompared;
+}
+
 }  // namespace
 
-void SetAbilityMemoryStates(MoxNarrativeState& state) {
-  state.IQvsIMMState = StateOf(state, IMM, CritAMIMM);
-  state.IQvsGMState = StateOf(state, GM, CritAMGM);
+const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options) {
+  for (const MemoryAbility& ability : kAbilities) {
+    if (ability.composite == options.zantAbilityIndex) return ability;
+  }
+  return kNoAbility;
+}
+
+AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index) {
+  AbilityMemoryComparison comparison;
+  const MemoryAbility& ability = ChosenMemoryAbility(sources.options);
+  if (ability.composite < 0) return comparison;
+  const QString abilityScore = sources.scores.text("GetZantCompositeIQIndex", {ability.composite});
+  if (abilityScore.isEmpty()) return comparison;
+  const AbilityMemoryMethod method =
+      sources.options.memoryMethod ? AbilityMemoryMethod::Simple : AbilityMemoryMethod::Predicted;
+  comparison.library = ReadAbilityMemoryDifference(sources.scores, method, index);
+  comparison.state = StateOf(comparison.library);
+  if (comparison.state == kNotCompared) return comparison;
+  const QString his = PronounsFor(static_cast<int>(sources.scores.number("GetCaseSexValue"))).his;
+  const QString score =
+      QStringLiteral("%1 ZANT-III %2 of %3").arg(his, QLatin1String(ability.words), abilityScore.trimmed());
+  comparison.reference = method == AbilityMemoryMethod::Simple
+                             ? score
+                             : QStringLiteral("the score of %1 predicted from %2")
+                                   .arg(comparison.library.predicted.trimmed(), score);
+  return comparison;
+}
+
+void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeState& state) {
+  for (const MemoryIndex& memory : kMemoryIndexes) {
+    const AbilityMemoryComparison comparison = CompareAbilityWithMemory(sources, memory.index);
+    SetMoxValue(state, memory.comparison, comparison.state, comparison.state != kNotCompared);
+    state.*memory.reference = comparison.reference;
+    state.*memory.baseRate =
+        comparison.state == kNotCompared ? QString() : BaseRateInWords(comparison.library.baseRate);
+  }
+}
+
+int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
+  if (!Known(iqVsImmediate) || !Known(iqVsGeneral)) return 0;
+  return 2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1);
+}
+
+int ImmediateOnlyKeyNumber(int iqVsImmediate) { return Known(iqVsImmediate) ? 2289 + iqVsImmediate : 0; }
+
+int GeneralOnlyKeyNumber(int iqVsGeneral) { return Known(iqVsGeneral) ? 2294 + iqVsGeneral : 0; }
+
+int AbilityMemoryParagraphNumber(const MoxNarrativeState& state) {
+  if (state.AbilityScore <= 0) return 0;
+  const int immediate = StateOf(state, IQvsIMM);
+  const int general = StateOf(state, IQvsGM);
+  if (!state.has(GM)) return ImmediateOnlyKeyNumber(immediate);
+  if (!state.has(IMM)) return GeneralOnlyKeyNumber(general);
+  return AbilityMemoryKeyNumber(immediate, general);
 }
 
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink) {
   if (state.AbilityScore <= 0) return;
+  const int chosen = AbilityMemoryParagraphNumber(state);
+  const auto rule = [&](const QString& label, int number) {
+    sink.showTraceText(label.arg(number));
+    if (number == chosen) sink.addParagraph(QStringLiteral("MOX%1").arg(number));
+  };
   for (int immediate = 1; immediate <= 3; ++immediate) {
     for (int general = 1; general <= 3; ++general) {
-      const int number = AbilityMemoryKeyNumber(immediate, general);
-      sink.showTraceText(
-          QStringLiteral("**IQ%1IMM AND IQ%2GMI (%3)**").arg(Relation(immediate), Relation(general)).arg(number));
-      if (state.IQvsIMMState == immediate && state.IQvsGMState == general) {
-        sink.addParagraph(QStringLiteral("MOX%1").arg(number));
-      }
+      rule(QStringLiteral("**IQ%1IMM AND IQ%2GMI (%3)**").arg(Relation(immediate), Relation(general)),
+           AbilityMemoryKeyNumber(immediate, general));
     }
+  }
+  for (int immediate = 1; immediate <= 3; ++immediate) {
+    rule(QStringLiteral("**IQ%1IMM, GMI NOT COMPUTED (%2)**").arg(Relation(immediate)),
+         ImmediateOnlyKeyNumber(immediate));
+  }
+  for (int general = 1; general <= 3; ++general) {
+    rule(QStringLiteral("**IQ%1GMI, IMM NOT COMPUTED (%2)**").arg(Relation(general)), GeneralOnlyKeyNumber(general));
   }
   sink.addBlankLines();
 }
@@ -63,5 +131,7 @@ QStringList AbilityMemoryRuleKeys() {
     for (int general = 1; general <= 3; ++general)
       keys << QStringLiteral("MOX%1").arg(AbilityMemoryKeyNumber(immediate, general));
   }
+  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(ImmediateOnlyKeyNumber(state));
+  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(GeneralOnlyKeyNumber(state));
   return keys;
 }

@@ -2,22 +2,66 @@
 
 #include <QStringList>
 
+#include "ability_memory_source.h"
 #include "mox_narrative_state.h"
+#include "narrative_sources.h"
 #include "paragraph_sink.h"
 
-// The ability score against Immediate and against General Memory: the two
-// states (1 equal, 2 ability higher, 3 ability lower) and the nine rules that
-// write the state pair's paragraph, MOX2200 to MOX2280.
+// The ability score against Working, Immediate and General Memory. The
+// scoring library compares them by the method and at the level chosen in the
+// options, and the Statistical report prints its values; the texts describe
+// the same values. Then the rules that write the comparison of immediate and
+// of general memory, MOX2200 to MOX2297.
 
-// Sets IQvsIMMState and IQvsGMState. A state that reads a score or a critical
-// value the library did not give, or that no line of its table fits, is 0
-// (not determined).
-void SetAbilityMemoryStates(MoxNarrativeState& state);
+// What a comparison says: the ability score and the memory score agree, the
+// ability score (or the memory score predicted from it) is the higher, or the
+// lower. 0: not compared (no ability score, no memory score, no critical value).
+enum AbilityMemoryState : int { kNotCompared = 0, kAbilityEqual = 1, kAbilityHigher = 2, kAbilityLower = 3 };
 
-// With an ability score above 0: each pair's trace label, the paragraph of the
-// pair that holds (a state of 0 writes none) and a blank line; nothing without
-// an ability score.
+// The ZANT-III score the options compare memory with.
+struct MemoryAbility {
+  const char* name;   // "VIQ", "PIQ", "FSIQ", "NONE"
+  const char* words;  // "Verbal IQ"; empty for NONE
+  int composite;      // of GetZantCompositeIQIndex; -1 for NONE
+};
+const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options);
+
+struct AbilityMemoryComparison {
+  AbilityMemoryDifference library;
+  int state = kNotCompared;
+  // What memory is compared with, for the sentence "... is significantly lower
+  // than <reference>": "her ZANT-III Full Scale IQ of 139", or under the
+  // predicted method "the score of 126 predicted from her ZANT-III Full Scale
+  // IQ of 139". Empty when not compared.
+  QString reference;
+};
+
+// Primary index 0 to 7 against the ability score of the options.
+AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index);
+
+// The comparisons of Working, Immediate and General Memory into the state:
+// their states (missing when not compared), references and base rates in words.
+void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeState& state);
+
+// With an ability score above 0: the trace label of each pair of states and
+// the paragraph of the pair that holds; then, when one of the two indexes
+// could not be computed, the paragraph of the other's state alone; then a
+// blank line. Nothing without an ability score.
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink);
 
-// The nine keys, in rule order.
+// The keys, in rule order.
 QStringList AbilityMemoryRuleKeys();
+
+// The number of a pair of states' paragraph, 2200 to 2280, which the MOX-III
+// part writes under "MOX" and the summary under "sum"; 0 when a state is not
+// 1, 2 or 3.
+int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral);
+// The number of one index's paragraph when the other could not be computed:
+// 2290 to 2292 for immediate memory, 2295 to 2297 for general memory; 0 when
+// the state is not 1, 2 or 3.
+int ImmediateOnlyKeyNumber(int iqVsImmediate);
+int GeneralOnlyKeyNumber(int iqVsGeneral);
+
+// The number of the paragraph that the state's comparisons call for, pair or
+// single, 0 for none.
+int AbilityMemoryParagraphNumber(const MoxNarrativeState& state);

@@ -3,6 +3,8 @@
 #include <exception>
 #include <functional>
 
+#include "introduction_frame.h"
+
 namespace {
 
 // The eight conditions noted during testing.
@@ -10,6 +12,9 @@ struct Conditions {
   bool V = false, H = false, E = false, M = false;  // vision, hearing, English, motor
   bool s = false, x = false, r = false;             // speech, expressive, receptive language
   bool a = false;                                   // affect
+  // Anything of the session was recorded: without it, no condition set is no
+  // observation, not an observation of no difficulty.
+  bool observed = false;
 
   bool anySensory() const { return V || H || E || M; }
   bool anyLanguage() const { return s || x || r; }
@@ -55,7 +60,8 @@ const std::vector<CautionRow>& CautionRows() {
       Sensory(7065, C::kV | C::kM | C::kE),
       Sensory(7070, C::kH | C::kM | C::kE),
       Sensory(7075, C::kV | C::kH | C::kE | C::kM),
-      {7001, [](const C& c) { return !c.anySensory() && !c.anyLanguage() && !c.a; }},
+      {7001, [](const C& c) { return c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
+      {7002, [](const C& c) { return !c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
       {7115, [](const C& c) { return c.anySensory() && c.anyLanguage(); }},
       Language(7080, C::kS),
       Language(7085, C::kX),
@@ -98,6 +104,7 @@ bool WriteCautionaryPart(NarrativeContext& context) {
   guarded([&] { c.x = phrases.text("GetProblemExpressive") == u"X"; });
   guarded([&] { c.r = phrases.text("GetProblemReceptive") == u"X"; });
   guarded([&] { c.a = phrases.text("GetProblemAffect") == u"X"; });
+  guarded([&] { c.observed = AnythingKnownOfTestSession(phrases); });
 
   guarded([&] { context.sink.addParagraph(kOpening); });
   for (const CautionRow& row : CautionRows()) {

@@ -12,7 +12,7 @@
 namespace {
 
 struct CautionCase {
-  const char* conditions;  // letters of the conditions noted: V H E M s x r a
+  const char* conditions;  // letters of the conditions noted: V H E M s x r a; o: the session was recorded
   QStringList keys;
 };
 
@@ -28,6 +28,7 @@ TablePhraseSource PhrasesFor(const char* conditions) {
   if (noted.contains('x')) phrases.setText("GetProblemExpressive", "X");
   if (noted.contains('r')) phrases.setText("GetProblemReceptive", "X");
   if (noted.contains('a')) phrases.setText("GetProblemAffect", "X");
+  if (noted.contains('o')) phrases.setText("GetTimeOfArrival", "on time");
   return phrases;
 }
 
@@ -45,7 +46,8 @@ QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter)
 
 TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
   const CautionCase cases[] = {
-      {"", {"mox7000", "MOX7001"}},
+      {"o", {"mox7000", "MOX7001"}},
+      {"", {"mox7000", "MOX7002"}},  // no difficulty only where the session's observations were recorded
       {"H", {"mox7000", "MOX7010"}},
       {"a", {"mox7000", "MOX7150"}},
       {"Vsa", {"mox7000", "MOX7005", "MOX7115", "MOX7080", "MOX7140"}},

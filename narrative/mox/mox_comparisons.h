@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "mox_ability_memory.h"
 #include "mox_rule.h"
 
 // The comparisons that several MOX-III rules share, each with the values it
@@ -20,23 +21,25 @@ inline bool LettersHigher(const MoxRuleInputs& v) { return v(LNS) - v(SpatialSpa
 inline bool NoSpatialSpanStrength(const MoxRuleInputs& v) { return v(SpatialSpan) - v(LNS) < v(CritSSLNS); }
 inline bool NoLettersStrength(const MoxRuleInputs& v) { return v(LNS) - v(SpatialSpan) < v(CritSSLNS); }
 
-// The ability score against the Working Memory index; none without an ability score.
-inline const std::vector<MoxValue> kAbilityAndWM = {IQ, WM, CritAMWM};
-inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v(IQ) > 0 && v(IQ) - v(WM) >= v(CritAMWM); }
-inline bool AbilityEqualsWM(const MoxRuleInputs& v) {
-  const double d = v(IQ) - v(WM);
-  return v(IQ) > 0 && -v(CritAMWM) < d && d < v(CritAMWM);
-}
-inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v(IQ) > 0 && v(IQ) - v(WM) <= -v(CritAMWM); }
+// The ability score against the Working Memory index, as the scoring library
+// compares them (mox_ability_memory.h); the comparison is missing without an
+// ability score.
+inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityHigher; }
+inline bool AbilityEqualsWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityEqual; }
+inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityLower; }
 
-// Auditory Immediate against Visual Immediate.
+// Auditory Immediate against Visual Immediate. The rules that compare them
+// also read the scatter of their subtests.
 inline const std::vector<MoxValue> kImmediatePair = {AI, VI, CritAIVI};
+inline const std::vector<MoxValue> kImmediateScatter = {LM1, VPA1, CritLM1VPA1, Faces1, FamPic1, CritFaces1FamPic1};
 inline bool AuditoryImmediateHigher(const MoxRuleInputs& v) { return v(AI) - v(VI) >= v(CritAIVI); }
 inline bool VisualImmediateHigher(const MoxRuleInputs& v) { return v(VI) - v(AI) >= v(CritAIVI); }
 inline bool ImmediateEqual(const MoxRuleInputs& v) { return std::abs(v(VI) - v(AI)) < v(CritAIVI); }
 
-// Auditory Delayed against Visual Delayed.
+// Auditory Delayed against Visual Delayed, and the scatter of their subtests.
 inline const std::vector<MoxValue> kDelayedPair = {AD, VD, CritADVD};
+inline const std::vector<MoxValue> kDelayedScatter = {LM2,    VPA2,    AudRec,  CritLM2VPA2,      CritAudRecLM2,
+                                                      CritAudRecVPA2, Faces2, FamPic2, CritFaces2FamPic2};
 inline bool AuditoryDelayedHigher(const MoxRuleInputs& v) { return v(AD) - v(VD) >= v(CritADVD); }
 inline bool VisualDelayedHigher(const MoxRuleInputs& v) { return v(VD) - v(AD) >= v(CritADVD); }
 inline bool DelayedEqual(const MoxRuleInputs& v) { return std::abs(v(VD) - v(AD)) < v(CritADVD); }

@@ -8,6 +8,7 @@
 #include "mox_ability_memory.h"
 #include "mox_report.h"
 #include "mox_rule_sections.h"
+#include "mox_values.h"
 #include "paragraph_source.h"
 #include "recording_paragraph_sink.h"
 
@@ -32,20 +33,30 @@ std::map<QString, QStringList> LabelsOfKeys() {
     QString label;
     for (const MoxStep& step : *section) {
       if (step.kind == MoxStep::Kind::Label) label = step.text;
-      if (step.kind == MoxStep::Kind::Rule) note(step.text, label);
+      if (step.kind == MoxStep::Kind::Rule || step.kind == MoxStep::Kind::Opening) note(step.text, label);
     }
   }
+  // The ability against memory: each pair of states, and each state with the other index not computed.
+  std::vector<MoxNarrativeState> states;
   for (int immediate = 1; immediate <= 3; ++immediate) {
     for (int general = 1; general <= 3; ++general) {
       MoxNarrativeState state;
+      state.missing.reset();
       state.AbilityScore = 100, state.IQvsIMMState = immediate, state.IQvsGMState = general;
-      RecordingParagraphSink sink(true);
-      WriteAbilityMemoryRules(state, sink);
-      QString label;
-      for (const auto& step : sink.recorded()) {
-        if (step.kind == RecordingParagraphSink::Kind::Label) label = step.text;
-        if (step.kind == RecordingParagraphSink::Kind::Paragraph) note(step.text, label);
+      states.push_back(state);
+      for (MoxValue notComputed : {MoxValue::IMM, MoxValue::GM}) {
+        states.push_back(state);
+        SetMoxValue(states.back(), notComputed, 0, false);
       }
+    }
+  }
+  for (const MoxNarrativeState& state : states) {
+    RecordingParagraphSink sink(true);
+    WriteAbilityMemoryRules(state, sink);
+    QString label;
+    for (const auto& step : sink.recorded()) {
+      if (step.kind == RecordingParagraphSink::Kind::Label) label = step.text;
+      if (step.kind == RecordingParagraphSink::Kind::Paragraph) note(step.text, label);
     }
   }
   return labels;
@@ -58,7 +69,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 172);
+  EXPECT_EQ(reachable.size(), 191);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {

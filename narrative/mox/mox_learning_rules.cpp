@@ -9,7 +9,7 @@ const std::vector<MoxStep>& LearningRules() {
   static const std::vector<MoxStep> rules = [] {
     std::vector<MoxStep> table = {
         Label("INTRO STATEMENT FOR SECTION #3"),
-        Always("MOX3000"),
+        Opening("MOX3000"),
         Label("**Interpretation of single-trial learning (3010,3020,3030,3040,3050,3060,3070)"),
     };
     Append(table, BandRules({"MOX3010", "MOX3020", "MOX3030", "MOX3040", "MOX3050", "MOX3060", "MOX3070"},

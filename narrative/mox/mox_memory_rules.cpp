@@ -1,4 +1,5 @@
 #include "mox_comparisons.h"
+#include "mox_index_subtests.h"
 #include "mox_rule_sections.h"
 
 using namespace mox;
@@ -7,14 +8,11 @@ namespace {
 
 // Scatter within the immediate indexes: the two auditory subtests differ (LVs),
 // the two visual subtests differ (FFs).
-const std::vector<MoxValue> kImmediateScatter = {LM1, VPA1, CritLM1VPA1, Faces1, FamPic1, CritFaces1FamPic1};
 bool AuditoryImmediateScatter(const MoxRuleInputs& v) { return std::abs(v(LM1) - v(VPA1)) >= v(CritLM1VPA1); }
 bool VisualImmediateScatter(const MoxRuleInputs& v) { return std::abs(v(Faces1) - v(FamPic1)) >= v(CritFaces1FamPic1); }
 
 // Scatter within the delayed scores: any two of the three auditory scores
 // differ (As), the two visual subtests differ (Vs).
-const std::vector<MoxValue> kDelayedScatter = {
-    LM2, VPA2, AudRec, CritLM2VPA2, CritAudRecLM2, CritAudRecVPA2, Faces2, FamPic2, CritFaces2FamPic2};
 bool AuditoryDelayedScatter(const MoxRuleInputs& v) {
   return std::abs(v(LM2) - v(VPA2)) >= v(CritLM2VPA2) || std::abs(v(AudRec) - v(LM2)) >= v(CritAudRecLM2) ||
          std::abs(v(AudRec) - v(VPA2)) >= v(CritAudRecVPA2);
@@ -22,6 +20,12 @@ bool AuditoryDelayedScatter(const MoxRuleInputs& v) {
 bool VisualDelayedScatter(const MoxRuleInputs& v) { return std::abs(v(Faces2) - v(FamPic2)) >= v(CritFaces2FamPic2); }
 
 using Test = bool (*)(const MoxRuleInputs&);
+
+std::vector<MoxValue> Joined(const std::vector<MoxValue>& a, const std::vector<MoxValue>& b) {
+  std::vector<MoxValue> joined = a;
+  joined.insert(joined.end(), b.begin(), b.end());
+  return joined;
+}
 
 // A pair's four rules, one per scatter pattern (none, both, visual only,
 // auditory only), each with its own label: "**", the pair's relation and the
@@ -40,8 +44,7 @@ std::vector<MoxStep> ScatterRules(const char* relationName, std::initializer_lis
       {"V subtest scatter", false, true},
       {"A subtest scatter", true, false},
   };
-  std::vector<MoxValue> inputs = pair;
-  inputs.insert(inputs.end(), scatter.begin(), scatter.end());
+  const std::vector<MoxValue> inputs = Joined(pair, scatter);
   std::vector<MoxStep> steps;
   const Pattern* pattern = kPatterns;
   for (int number : numbers) {
@@ -64,12 +67,15 @@ const std::vector<MoxStep>& ImmediateAndGeneralMemoryRules() {
     std::vector<MoxStep> table = {
         Blank(),
         Label("**PRINTS INTRODUCTION TO SECTION #2**"),
-        Always("mox200"),
+        Opening("mox200"),
         Blank(),
         Label("**INTERPRETS LEVEL OF IM IDX (210,220,230,240,250,260,261)**"),
     };
     Append(table,
            BandRules({"mox210", "mox220", "mox230", "mox240", "mox250", "mox260", "mox261"}, IMM, ScoreBand, {}, {}));
+    Append(table, NotComputedRules(IMM, "mox205", "mox206"));
+    Append(table, AloneRule(AI, "mox207", Joined(kImmediatePair, kImmediateScatter)));
+    Append(table, AloneRule(VI, "mox208", Joined(kImmediatePair, kImmediateScatter)));
     Append(table, ScatterRules("AI>VI", {2100, 2101, 2102, 2103}, kImmediatePair, AuditoryImmediateHigher,
                                kImmediateScatter, AuditoryImmediateScatter, VisualImmediateScatter));
     Append(table, ScatterRules("VI>AI", {2105, 2106, 2107, 2108}, kImmediatePair, VisualImmediateHigher,
@@ -82,6 +88,11 @@ const std::vector<MoxStep>& ImmediateAndGeneralMemoryRules() {
                   });
     Append(table, BandRules({"MOX2114", "MOX2115", "MOX2120", "MOX2125", "MOX2130", "MOX2135", "MOX2140"}, GM,
                             ScoreBand, {}, {}));
+    Append(table, NotComputedRules(GM, "MOX2141", "MOX2142"));
+    Append(table, AloneRule(AD, "MOX2143", Joined(kDelayedPair, kDelayedScatter)));
+    Append(table, AloneRule(VD, "MOX2144", Joined(kDelayedPair, kDelayedScatter)));
+    // Recognition is read against free recall in the retrieval section, which needs AD.
+    Append(table, AloneRule(ARD, "MOX2145", {AD}));
     Append(table, ScatterRules("ADI>VDI", {2150, 2151, 2152, 2153}, kDelayedPair, AuditoryDelayedHigher,
                                kDelayedScatter, AuditoryDelayedScatter, VisualDelayedScatter));
     Append(table, ScatterRules("ADI<VDI", {2178, 2179, 2180, 2181}, kDelayedPair, VisualDelayedHigher, kDelayedScatter,

@@ -85,7 +85,7 @@ const std::vector<MoxStep>& ModalitySpecificMemoryRules() {
     const std::vector<MoxValue> all = Inputs({{AI, VI, CritAIVI}, {AD, VD, CritADVD}, {SpatialSpan, LNS, CritSSLNS}});
     std::vector<MoxStep> table = {
         Label("**Print introduction for section 4-modality specific memory (4000)"),
-        Always("MOX4000"),
+        Opening("MOX4000"),
     };
     for (const ModalityRule& rule : kRules) {
       table.push_back(Label(QStringLiteral("** ") + QLatin1String(rule.label)));

@@ -20,17 +20,16 @@ void WriteMoxReport(NarrativeContext& context) {
   ReadMoxScores(context.sources, state);
   ReadMoxBaseRates(context.baseRateDatabase, state, context.prompter);
   ReadMoxCriticalValues(context.sources, state);
-  ReadAbilityMemoryBaseRates(context.sources, state);
+  ReadAbilityMemoryComparisons(context.sources, state);
   SetMoxClasses(context.writers, state);
   if (WriteCautionaryPart(context)) context.sink.addBlankLines();
   MoxInterpretation(state, context.sink);
 }
 
-void MoxInterpretation(MoxNarrativeState& state, ParagraphSink& sink) {
+void MoxInterpretation(const MoxNarrativeState& state, ParagraphSink& sink) {
   RunMoxSteps(WorkingMemoryRules(), state, sink);
   RunMoxSteps(ImmediateAndGeneralMemoryRules(), state, sink);
   sink.addBlankLines();
-  SetAbilityMemoryStates(state);
   sink.addBlankLines();
   WriteAbilityMemoryRules(state, sink);
   for (const std::vector<MoxStep>* section : SectionsAfterStates()) RunMoxSteps(*section, state, sink);
@@ -41,7 +40,8 @@ QStringList MoxReachableKeys() {
   keys << CautionaryKeys();
   const auto ruleKeys = [&](const std::vector<MoxStep>& steps) {
     for (const MoxStep& step : steps) {
-      if (step.kind == MoxStep::Kind::Rule && !keys.contains(step.text)) keys << step.text;
+      const bool writes = step.kind == MoxStep::Kind::Rule || step.kind == MoxStep::Kind::Opening;
+      if (writes && !keys.contains(step.text)) keys << step.text;
     }
   };
   ruleKeys(WorkingMemoryRules());

@@ -12,10 +12,10 @@
 void WriteMoxReport(NarrativeContext& context);
 
 // The rule base, after the cautionary part: working memory, immediate and
-// general memory with the ability-memory states, learning, modality-specific
+// general memory with the ability against them, learning, modality-specific
 // memory, retention and retrieval, with their blank lines and, in trace mode,
 // every rule's label.
-void MoxInterpretation(MoxNarrativeState& state, ParagraphSink& sink);
+void MoxInterpretation(const MoxNarrativeState& state, ParagraphSink& sink);
 
 // Every key of tblMOX that the MOX-III part can append, mox05 included.
 QStringList MoxReachableKeys();

@@ -47,9 +47,20 @@ void SetClient(TableScoreSource& scores) {
   scores.setText("GetZantCompositeIQIndex", {2}, "118");
   scores.setText("GetMoxAuditoryCompositePercentile", {0}, "84")
       .setText("GetMoxAuditoryCompositePercentile", {1}, "50");
-  for (int index : {7, 2, 6}) {
-    scores.setNumber("GetMoxNormPredSimpDiffSig", {2, index, kAgeGroup, 0, 1}, 12.4);
-    scores.setText("GetMoxPrimaryIndexPredMemFreq", {index}, index == 6 ? "10-15%" : "NA");
+  // The library's predicted-difference comparisons of FSIQ 118 with WM, IMM and GM.
+  struct AbilityMemory {
+    int index;
+    const char* predicted;
+    const char* difference;
+    const char* significance;
+    const char* baseRate;
+  };
+  for (const AbilityMemory& m : {AbilityMemory{7, "110", "15", ".01*", "5-10%"}, {2, "112", "7", ".05", "15-20%"},
+                                 {6, "111", "11", ".01*", "10-15%"}}) {
+    scores.setText("GetMoxPrimaryIndexPredMemPred", {m.index}, m.predicted);
+    scores.setText("GetMoxPrimaryIndexPredMemDiff", {m.index}, m.difference);
+    scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {m.index}, m.significance);
+    scores.setText("GetMoxPrimaryIndexPredMemFreq", {m.index}, m.baseRate);
   }
   scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
   scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kAgeGroup, 0}, 13.1);
@@ -90,7 +101,10 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
     EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
     // The auditory immediate index above the visual one, its base rate from R15.
     EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
-    EXPECT_TRUE(text.contains("found in about 115 percent")) << text.toStdString();
+    EXPECT_TRUE(text.contains("in this direction is 115 percent")) << text.toStdString();
+    EXPECT_TRUE(text.contains("General Memory Index of 100 is significantly lower than the score of 111 predicted "
+                              "from her ZANT-III Full Scale IQ of 118"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("confidence interval 88-102")) << text.toStdString();
   }
 }
@@ -137,14 +151,15 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
                            .baseRateDatabase = baseRates_};
   WriteMoxReport(context);
   const QStringList keys = sink.keys();
-  EXPECT_EQ(keys.mid(0, 4), QStringList({"mox7000", "MOX7001", "mox10", "mox30"}));
+  // No history: no observations of the session were recorded.
+  EXPECT_EQ(keys.mid(0, 5), QStringList({"mox7000", "MOX7002", "mox10", "mox30", "mox45"}));
   EXPECT_TRUE(keys.contains("MOX2100"));
-  // FSIQ 118 against IMM 105 (d -13) and GM 100 (d -18) at 12.4: ability higher than both.
-  EXPECT_EQ(states.mox.IQvsIMMState, 2);
+  // The library's comparisons: IMM not significant at .01, GM and WM below their predictions.
+  EXPECT_EQ(states.mox.IQvsIMMState, 1);
   EXPECT_EQ(states.mox.IQvsGMState, 2);
-  EXPECT_TRUE(keys.contains("MOX2240"));
+  EXPECT_TRUE(keys.contains("MOX2210"));
   EXPECT_EQ(states.mox.GMBaseRate, "between 10 and 15 percent");
-  EXPECT_EQ(states.mox.IMMBaseRate, "not available");
+  EXPECT_EQ(states.mox.IMMBaseRate, "between 15 and 20 percent");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const std::vector<MoxStep>& RetentionRules() {
 
     std::vector<MoxStep> table = {
         Label("**Print introduction for section 5-retention (5000)"),
-        Always("MOX5000"),
+        Opening("MOX5000"),
         Label(kRows[0].label),
         Rule(kRows[0].key, drops, noDrop),
         Label("**A-None V-None., ai=ad, vi=vd, qual that gmi is borderline (5106)"),

@@ -16,13 +16,17 @@ MoxStep Blank() { return {.kind = MoxStep::Kind::Blank}; }
 
 MoxStep Label(QString label) { return {.kind = MoxStep::Kind::Label, .text = std::move(label)}; }
 
-MoxStep Always(QString key) { return {.kind = MoxStep::Kind::Rule, .text = std::move(key)}; }
+MoxStep Opening(QString key) { return {.kind = MoxStep::Kind::Opening, .text = std::move(key)}; }
 
 MoxStep Rule(QString key, std::vector<MoxValue> inputs, MoxCondition condition) {
   return {.kind = MoxStep::Kind::Rule,
           .text = std::move(key),
           .inputs = std::move(inputs),
           .condition = std::move(condition)};
+}
+
+MoxStep WhenGiven(QString key, MoxGiven given) {
+  return {.kind = MoxStep::Kind::Rule, .text = std::move(key), .given = std::move(given)};
 }
 
 void Append(std::vector<MoxStep>& table, std::vector<MoxStep> steps) {
@@ -43,23 +47,38 @@ std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue
   return steps;
 }
 
+bool AllGiven(const MoxNarrativeState& state, const std::vector<MoxValue>& values) {
+  return std::all_of(values.begin(), values.end(), [&](MoxValue value) { return state.has(value); });
+}
+
+namespace {
+
+bool Holds(const MoxStep& step, const MoxNarrativeState& state) {
+  if (step.kind != MoxStep::Kind::Rule) return false;
+  const bool given = step.given ? step.given(state) : AllGiven(state, step.inputs);
+  return given && (!step.condition || step.condition(MoxRuleInputs(state, step.inputs)));
+}
+
+}  // namespace
+
 void RunMoxSteps(const std::vector<MoxStep>& steps, const MoxNarrativeState& state, ParagraphSink& sink) {
-  for (const MoxStep& step : steps) {
-    switch (step.kind) {
+  for (auto step = steps.begin(); step != steps.end(); ++step) {
+    switch (step->kind) {
       case MoxStep::Kind::Blank:
         sink.addBlankLines();
         break;
       case MoxStep::Kind::Label:
-        sink.showTraceText(step.text);
+        sink.showTraceText(step->text);
         break;
-      case MoxStep::Kind::Rule: {
-        const bool given =
-            std::all_of(step.inputs.begin(), step.inputs.end(), [&](MoxValue value) { return state.has(value); });
-        if (given && (!step.condition || step.condition(MoxRuleInputs(state, step.inputs)))) {
-          sink.addParagraph(step.text);
+      case MoxStep::Kind::Opening:
+        // An opening with nothing after it would introduce nothing.
+        if (std::any_of(step + 1, steps.end(), [&](const MoxStep& later) { return Holds(later, state); })) {
+          sink.addParagraph(step->text);
         }
         break;
-      }
+      case MoxStep::Kind::Rule:
+        if (Holds(*step, state)) sink.addParagraph(step->text);
+        break;
     }
   }
 }

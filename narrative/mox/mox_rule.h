@@ -23,21 +23,29 @@ class MoxRuleInputs {
 };
 
 using MoxCondition = std::function<bool(const MoxRuleInputs&)>;
+// A condition on which values the library gave.
+using MoxGiven = std::function<bool(const MoxNarrativeState&)>;
 
-// One step of the MOX-III interpretation: a blank line, a trace label, or a
-// rule that appends its paragraph when its condition holds.
+// One step of the MOX-III interpretation: a blank line, a trace label, a
+// section's opening, or a rule that appends its paragraph when its condition
+// holds.
 struct MoxStep {
-  enum class Kind { Blank, Label, Rule };
+  enum class Kind { Blank, Label, Opening, Rule };
   Kind kind;
-  QString text = {};                  // the label, or the rule's paragraph key
+  QString text = {};                  // the label, or the paragraph key
   std::vector<MoxValue> inputs = {};  // what the condition reads
   MoxCondition condition = {};        // none: the paragraph is always written
+  MoxGiven given = {};                // none: every input given
 };
 
 MoxStep Blank();
 MoxStep Label(QString label);
-MoxStep Always(QString key);
+// A section's opening paragraph: written when a rule after it in its table appends a paragraph.
+MoxStep Opening(QString key);
 MoxStep Rule(QString key, std::vector<MoxValue> inputs, MoxCondition condition);
+// A rule on what the library gave and did not give, for a score that could
+// not be computed and for the scores that can only be described alone.
+MoxStep WhenGiven(QString key, MoxGiven given);
 
 // Appends the steps to a table.
 void Append(std::vector<MoxStep>& table, std::vector<MoxStep> steps);
@@ -49,10 +57,14 @@ std::vector<MoxStep> BandRules(std::initializer_list<const char*> keys, MoxValue
                                std::vector<MoxValue> commonInputs, MoxCondition common);
 
 // Walks the steps in order: blank lines; labels, shown in trace mode whether
-// or not the rule after them holds; rules, each appending its paragraph when
-// the library gave every value it reads and its condition holds. A rule that
-// reads a missing score or critical value describes nothing.
+// or not the rule after them holds; openings, each written when a rule after
+// it holds; rules, each appending its paragraph when the library gave every
+// value it reads and its condition holds. A rule that reads a missing score
+// or critical value describes nothing.
 void RunMoxSteps(const std::vector<MoxStep>& steps, const MoxNarrativeState& state, ParagraphSink& sink);
+
+// The library gave every one of the values.
+bool AllGiven(const MoxNarrativeState& state, const std::vector<MoxValue>& values);
 
 // The inputs of several parts of a condition, joined.
 std::vector<MoxValue> Inputs(std::initializer_list<std::initializer_list<MoxValue>> parts);

@@ -41,13 +41,9 @@ void CheckSection(const std::vector<MoxStep>& section, const std::vector<Case>& 
 }
 
 TEST(MoxRules, WorkingMemory) {
-  const auto ability = [](double iq, double wm, double critical) {
-    return [=](S& s) {
-      s.AbilityScore = iq;
-      s.WM = wm;
-      s.CritAMWM = critical;
-    };
-  };
+  // The library's comparison of the ability with Working Memory (1 equal, 2
+  // ability higher, 3 ability lower).
+  const auto ability = [](int comparison) { return [=](S& s) { s = WithAbility(s, comparison, 1, 1); }; };
   CheckSection(
       WorkingMemoryRules(),
       {
@@ -56,7 +52,7 @@ TEST(MoxRules, WorkingMemory) {
            [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104; },
            {"mox10", "mox80"}},
           {"with an ability score",
-           [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104, s.AbilityScore = 120, s.CritAMWM = 12.3; },
+           [](S& s) { s.SpatialSpan = 12, s.LNS = 8, s.WM = 104, s = WithAbility(s, 2, 1, 1); },
            {"mox10", "mox80", "mox95"}},
           {"WM 69", [](S& s) { s.WM = 69; }, {"mox10", "mox15"}},
           {"WM 70", [](S& s) { s.WM = 70; }, {"mox10", "mox20"}},
@@ -70,34 +66,33 @@ TEST(MoxRules, WorkingMemory) {
            [](S& s) { s.SpatialSpan = 13, s.CritSSLNS = 3; },
            {"mox10", "mox80"}},
           {"span difference one short of it", [](S& s) { s.SpatialSpan = 12, s.CritSSLNS = 3; }, {"mox10", "mox30"}},
-          {"ability above WM by the critical value", ability(112, 100, 12), {"mox10", "mox30", "mox45"}},
-          {"ability above WM by less", ability(111, 100, 12), {"mox10", "mox30", "mox50"}},
-          {"ability below WM by less", ability(89, 100, 12), {"mox10", "mox30", "mox50"}},
-          {"ability below WM by the critical value", ability(88, 100, 12), {"mox10", "mox30", "mox55"}},
-          {"LNS above, ability below", [](S& s) { s.LNS = 14, s.AbilityScore = 80; }, {"mox10", "mox140", "mox165"}},
-          {"ability NONE", [](S& s) { s.AbilityScore = 0, s.WM = 70; }, {"mox10", "mox20"}},
-          {"WM missing", [](S& s) { Missing(s, WM); }, {"mox10"}},
-          {"LNS missing", [](S& s) { Missing(s, LNS); }, {"mox10"}},
-          {"span critical value missing", [](S& s) { Missing(s, CritSSLNS); }, {"mox10"}},
-          {"ability score missing", [](S& s) { s.AbilityScore = 130, Missing(s, IQ); }, {"mox10", "mox30"}},
-          {"ability critical value missing",
-           [](S& s) { s.AbilityScore = 130, Missing(s, CritAMWM); },
-           {"mox10", "mox30"}},
+          {"ability higher than WM", ability(2), {"mox10", "mox30", "mox45"}},
+          {"ability and WM equal", ability(1), {"mox10", "mox30", "mox50"}},
+          {"ability lower than WM", ability(3), {"mox10", "mox30", "mox55"}},
+          {"LNS above, ability lower", [](S& s) { s.LNS = 14, s = WithAbility(s, 3, 1, 1); },
+           {"mox10", "mox140", "mox165"}},
+          {"no ability compared", [](S& s) { s.WM = 70; }, {"mox10", "mox20"}},
+          {"Spatial Span not given", [](S& s) { Missing(s, SpatialSpan), Missing(s, WM); }, {"mox10", "mox11"}},
+          {"WM missing with both spans scored", [](S& s) { Missing(s, WM); }, {"mox10", "mox12"}},
+          {"span critical value missing: nothing to open", [](S& s) { Missing(s, CritSSLNS); }, {}},
       });
 }
 
-// Section 2 with the ability-memory states and their paragraphs.
-QStringList MemoryKeys(const S& start) {
-  S state = start;
+// Section 2 with the ability against immediate and general memory.
+QStringList MemoryKeys(const S& state) {
   RecordingParagraphSink sink;
   RunMoxSteps(ImmediateAndGeneralMemoryRules(), state, sink);
-  SetAbilityMemoryStates(state);
   WriteAbilityMemoryRules(state, sink);
   return sink.keys();
 }
 
 TEST(MoxRules, ImmediateAndGeneralMemory) {
   const QStringList average = {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2190"};
+  const auto notGiven = [](std::initializer_list<MoxValue> values) {
+    return [=](S& s) {
+      for (MoxValue value : values) Missing(s, value);
+    };
+  };
   const Case cases[] = {
       {"all average", [](S&) {}, average},
       {"IMM 69", [](S& s) { s.IMM = 69; }, {"mox200", "mox210", "MOX2110", "MOX2125", "MOX2190"}},
@@ -141,14 +136,30 @@ TEST(MoxRules, ImmediateAndGeneralMemory) {
       {"AD above VD, auditory scatter",
        [](S& s) { s.AD = 120, s.LM2 = 5; },
        {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2153"}},
-      {"IMM missing", [](S& s) { Missing(s, IMM); }, {"mox200", "MOX2110", "MOX2125", "MOX2190"}},
-      {"AI missing", [](S& s) { Missing(s, AI); }, {"mox200", "mox240", "MOX2125", "MOX2190"}},
-      {"a subtest of the immediate scatter missing",
-       [](S& s) { Missing(s, FamPic1); },
-       {"mox200", "mox240", "MOX2125", "MOX2190"}},
-      {"recognition missing", [](S& s) { Missing(s, AudRec); }, {"mox200", "mox240", "MOX2110", "MOX2125"}},
-      {"AI-VI critical value missing", [](S& s) { Missing(s, CritAIVI); }, {"mox200", "mox240", "MOX2125", "MOX2190"}},
-      {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {"mox200", "mox240", "MOX2110", "MOX2125"}},
+      // What the library leaves missing when subtests are not given.
+      {"Family Pictures I not given: IMM not computed, AI described alone",
+       notGiven({FamPic1, VI, IMM}),
+       {"mox200", "mox205", "mox207", "MOX2125", "MOX2190"}},
+      {"Logical Memory I not given: VI described alone",
+       notGiven({LM1, AI, IMM}),
+       {"mox200", "mox205", "mox208", "MOX2125", "MOX2190"}},
+      {"the visual subtests not given: the auditory indexes described",
+       notGiven({Faces1, FamPic1, Faces2, FamPic2, VI, VD, IMM, GM}),
+       {"mox200", "mox205", "mox207", "MOX2141", "MOX2143"}},
+      {"recognition not given: AD and VD described alone",
+       notGiven({AudRec, ARD, GM}),
+       {"mox200", "mox240", "MOX2110", "MOX2141", "MOX2143", "MOX2144"}},
+      {"the delayed recall subtests not given: recognition described alone",
+       notGiven({LM2, VPA2, AD, GM}),
+       {"mox200", "mox240", "MOX2110", "MOX2141", "MOX2144", "MOX2145"}},
+      {"IMM missing with every subtest scored", notGiven({IMM}), {"mox200", "mox206", "MOX2110", "MOX2125", "MOX2190"}},
+      {"GM missing with every subtest scored", notGiven({GM}), {"mox200", "mox240", "MOX2110", "MOX2142", "MOX2190"}},
+      {"AI-VI critical value missing",
+       notGiven({CritAIVI}),
+       {"mox200", "mox240", "mox207", "mox208", "MOX2125", "MOX2190"}},
+      {"AD-VD critical value missing",
+       notGiven({CritADVD}),
+       {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2143", "MOX2144"}},
   };
   for (const Case& c : cases) {
     S state = AverageMoxState();
@@ -160,35 +171,30 @@ TEST(MoxRules, ImmediateAndGeneralMemory) {
 TEST(MoxRules, AbilityAgainstImmediateAndGeneralMemory) {
   struct StateCase {
     const char* name;
-    std::function<void(S&)> change;
-    int immediate;
+    int immediate;  // the library's comparisons: 1 equal, 2 ability higher, 3 ability lower, 0 not compared
     int general;
+    std::function<void(S&)> change;
     const char* key;  // "" when none
   };
-  const auto scores = [](double iq, double imm, double gm) {
-    return [=](S& s) { s.AbilityScore = iq, s.IMM = imm, s.GM = gm, s.AbilityName = "FSIQ"; };
-  };
+  const auto none = [](S&) {};
   const StateCase cases[] = {
-      {"equal to both", scores(100, 100, 111), 1, 1, "MOX2200"},
-      {"memory lower by the critical value", scores(112, 100, 100), 2, 2, "MOX2240"},
-      {"immediate lower, general higher", scores(100, 88, 112), 2, 3, "MOX2250"},
-      {"immediate higher, general equal", scores(100, 113, 90), 3, 1, "MOX2260"},
-      {"immediate equal, general lower", scores(100, 95, 80), 1, 2, "MOX2210"},
-      {"both higher", scores(80, 100, 100), 3, 3, "MOX2280"},
-      {"no line holds: a difference of 1 at a critical value of 0.5",
-       [](S& s) { s.AbilityScore = 99, s.CritAMIMM = 0.5, s.GM = 99; }, 0, 1, ""},
-      {"ability NONE: states set, no paragraph", [](S& s) { s.AbilityScore = 0; }, 3, 3, ""},
-      {"ability score missing", [](S& s) { s.AbilityScore = 0, Missing(s, IQ); }, 0, 0, ""},
-      {"immediate index missing", [](S& s) { s.AbilityScore = 100, Missing(s, IMM); }, 0, 1, ""},
-      {"general critical value missing", [](S& s) { s.AbilityScore = 100, Missing(s, CritAMGM); }, 1, 0, ""},
+      {"equal to both", 1, 1, none, "MOX2200"},
+      {"memory lower than the ability both times", 2, 2, none, "MOX2240"},
+      {"immediate lower, general higher", 2, 3, none, "MOX2250"},
+      {"immediate higher, general equal", 3, 1, none, "MOX2260"},
+      {"immediate equal, general lower", 1, 2, none, "MOX2210"},
+      {"both higher", 3, 3, none, "MOX2280"},
+      {"immediate not compared", 0, 1, none, ""},
+      {"no ability score", 2, 2, [](S& s) { s.AbilityScore = 0; }, ""},
+      {"General Memory not computed: immediate alone", 2, 0, [](S& s) { Missing(s, GM); }, "MOX2291"},
+      {"Immediate Memory not computed: general alone", 0, 3, [](S& s) { Missing(s, IMM); }, "MOX2297"},
+      {"neither computed", 0, 0, [](S& s) { Missing(s, IMM), Missing(s, GM); }, ""},
   };
   for (const StateCase& c : cases) {
-    S state = AverageMoxState();
+    S state = WithAbility(AverageMoxState(), 1, c.immediate, c.general);
+    if (c.immediate == 0) Missing(state, IQvsIMM);
+    if (c.general == 0) Missing(state, IQvsGM);
     c.change(state);
-    state.IQvsIMMState = state.IQvsGMState = 2;  // an earlier value is never kept
-    SetAbilityMemoryStates(state);
-    EXPECT_EQ(state.IQvsIMMState, c.immediate) << c.name;
-    EXPECT_EQ(state.IQvsGMState, c.general) << c.name;
     RecordingParagraphSink sink;
     WriteAbilityMemoryRules(state, sink);
     EXPECT_EQ(sink.keys(), *c.key ? QStringList({c.key}) : QStringList()) << c.name;
@@ -215,7 +221,7 @@ TEST(MoxRules, Learning) {
           {"single trial 97", learning(97, 50), {"MOX3000", "MOX3060", "MOX3090"}},
           {"slope 97, single trial 50", learning(50, 97), {"MOX3000", "MOX3040", "MOX3150"}},
           {"slope 98, single trial 50", learning(50, 98), {"MOX3000", "MOX3040", "MOX3160"}},
-          {"single trial missing", [](S& s) { Missing(s, STLPercentile); }, {"MOX3000"}},
+          {"single trial missing: nothing to open", [](S& s) { Missing(s, STLPercentile); }, {}},
           {"slope missing", [](S& s) { s.STLPercentile = 80, Missing(s, LSPercentile); }, {"MOX3000", "MOX3050"}},
       });
 }
@@ -233,7 +239,7 @@ TEST(MoxRules, ModalitySpecificMemory) {
           {"VI - AI 6 is low", visualOver(6), {"MOX4000", "MOX4011"}},
           {"VI - AI 7 is half", visualOver(7), {"MOX4000", "MOX4010"}},
           {"VI - AI 11 is half", visualOver(11), {"MOX4000", "MOX4010"}},
-          {"VI - AI 12 is neither", visualOver(12), {"MOX4000"}},
+          {"VI - AI 12 is neither: nothing to open", visualOver(12), {}},
           {"VI - AI 13 is a strength", visualOver(13), {"MOX4000", "MOX4005"}},
           {"AI far above VI: low for the visual rules, an AI strength for the auditory ones",
            visualOver(-20),
@@ -260,8 +266,8 @@ TEST(MoxRules, ModalitySpecificMemory) {
            [](S& s) { s.AI = 113, s.AD = 112; },
            {"MOX4000", "MOX4117"}},
           {"AI strength, AD - VD 0 low, LNS strength", [](S& s) { s.AI = 113, s.LNS = 14; }, {"MOX4000", "MOX4116"}},
-          {"Spatial Span missing", [](S& s) { Missing(s, SpatialSpan); }, {"MOX4000"}},
-          {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {"MOX4000"}},
+          {"Spatial Span missing", [](S& s) { Missing(s, SpatialSpan); }, {}},
+          {"AD-VD critical value missing", [](S& s) { Missing(s, CritADVD); }, {}},
       });
 }
 
@@ -284,7 +290,7 @@ TEST(MoxRules, Retention) {
           {"a 15 and v 19", drop(15, 19), {"MOX5000", "MOX5115", "MOX5111"}},
           {"a 15 and v 11", drop(15, 11), {"MOX5000", "MOX5130", "MOX5111"}},
           {"a 10 and v 19", drop(10, 19), {"MOX5000", "MOX5135", "MOX5111"}},
-          {"a -10 and v 11: no rule", drop(-10, 11), {"MOX5000"}},
+          {"a -10 and v 11: no rule, nothing to open", drop(-10, 11), {}},
           {"a drop with GM 80", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 80; }, {"MOX5000", "MOX5110", "MOX5111"}},
           {"a drop with GM 79", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 79; }, {"MOX5000", "MOX5110"}},
           {"no drop, GM 79", [](S& s) { s.GM = 79; }, {"MOX5000", "MOX5105", "MOX5106"}},
@@ -300,25 +306,36 @@ TEST(MoxRules, Retention) {
            [](S& s) { s.AD = 88, s.ARD = 115; },
            {"MOX5000", "MOX5120", "MOX5111", "MOX5155"}},
           {"a drop with GM missing", [](S& s) { s.AD = 88, Missing(s, GM); }, {"MOX5000", "MOX5120"}},
-          {"VD missing", [](S& s) { Missing(s, VD); }, {"MOX5000"}},
+          {"VD missing", [](S& s) { Missing(s, VD); }, {}},
       });
 }
 
 TEST(MoxRules, Retrieval) {
+  // A recognition advantage is read as a retrieval difficulty only when the
+  // base-rate database finds it in 10 % of the sample or fewer.
   struct RetrievalCase {
     double d;  // ARD - AD
-    const char* key;
+    int baseRate;  // of ARD above AD by d; -1 not read
+    QStringList keys;
   };
-  const RetrievalCase cases[] = {{-20, "MOX6010"}, {-19, "MOX6005"}, {-8, "MOX6005"}, {-7, "MOX6015"}, {7, "MOX6015"},
-                                 {8, "MOX6020"},   {15, "MOX6020"},  {16, "MOX6025"}, {24, "MOX6025"}, {25, "MOX6030"}};
+  const RetrievalCase cases[] = {
+      {-20, 5, {"MOX6000", "MOX6010"}},  {-19, 5, {"MOX6000", "MOX6005"}},   {-8, 5, {"MOX6000", "MOX6005"}},
+      {-7, 5, {"MOX6000", "MOX6015"}},   {7, 5, {"MOX6000", "MOX6015"}},     {8, 10, {"MOX6000", "MOX6020"}},
+      {15, 0, {"MOX6000", "MOX6020"}},   {16, 10, {"MOX6000", "MOX6025"}},   {24, 3, {"MOX6000", "MOX6025"}},
+      {25, 1, {"MOX6000", "MOX6030"}},   {8, 25, {"MOX6000", "MOX6021"}},    {12, 11, {"MOX6000", "MOX6021"}},
+      {20, 11, {"MOX6000", "MOX6021"}},  {30, 11, {"MOX6000", "MOX6021"}},
+      {12, -1, {}},  // not read: neither a difficulty nor commonly seen, and no opening
+      {-8, -1, {"MOX6000", "MOX6005"}},
+  };
   for (const RetrievalCase& c : cases) {
     S state = AverageMoxState();
     state.ARD = 100 + c.d;
-    EXPECT_EQ(KeysOf(RetrievalRules(), state), QStringList({"MOX6000", c.key})) << c.d;
+    state.BaseRateARDgtAD = c.baseRate;
+    EXPECT_EQ(KeysOf(RetrievalRules(), state), c.keys) << c.d << " at " << c.baseRate;
   }
   S state = AverageMoxState();
   Missing(state, ARD);
-  EXPECT_EQ(KeysOf(RetrievalRules(), state), QStringList({"MOX6000"}));
+  EXPECT_EQ(KeysOf(RetrievalRules(), state), QStringList());
 }
 
 TEST(MoxRules, ARuleThatReadsAValueItDoesNotListIsAFaultOfTheTable) {
@@ -329,8 +346,7 @@ TEST(MoxRules, ARuleThatReadsAValueItDoesNotListIsAFaultOfTheTable) {
 
 TEST(MoxRules, TheSectionsInOrderWithTheirBlankLines) {
   const QString LF = QStringLiteral("\n");
-  S state = AverageMoxState();
-  state.AbilityScore = 100;
+  S state = WithAbility(AverageMoxState(), 1, 1, 1);
   RecordingParagraphSink sink;
   MoxInterpretation(state, sink);
   // clang-format off

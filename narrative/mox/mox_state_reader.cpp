@@ -1,5 +1,6 @@
 #include "mox_state_reader.h"
 
+#include "mox_ability_memory.h"
 #include "mox_values.h"
 
 namespace {
@@ -13,29 +14,6 @@ constexpr MoxValue kIndexes[] = {AI, VI, IMM, AD, VD, ARD, GM, WM};
 constexpr MoxValue kSubtests[] = {LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec};
 QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval,  &S::IMMInterval, &S::ADInterval,
                                   &S::VDInterval, &S::ARDInterval, &S::GMInterval,  &S::WMInterval};
-
-// The ability compared with memory, by the option: its name, the ZANT-III
-// composite that gives its score and the library's ability of the critical values.
-struct Ability {
-  int option;
-  const char* name;
-  int composite;
-  int moxAbility;
-};
-constexpr Ability kAbilities[] = {
-    {.option = 0, .name = "VIQ", .composite = 0, .moxAbility = 0},
-    {.option = 1, .name = "PIQ", .composite = 1, .moxAbility = 1},
-    {.option = 2, .name = "FSIQ", .composite = 2, .moxAbility = 2},
-};
-// "NONE": no score; its critical values are read as VIQ's and never used.
-constexpr Ability kNoAbility = {.option = 3, .name = "NONE", .composite = -1, .moxAbility = 0};
-
-const Ability& ChosenAbility(const NarrativeOptions& options) {
-  for (const Ability& ability : kAbilities) {
-    if (ability.option == options.zantAbilityIndex) return ability;
-  }
-  return kNoAbility;
-}
 
 // A score text of the library as a whole number, or missing when it is empty.
 void SetFromText(S& state, MoxValue value, const QString& text) {
@@ -58,20 +36,6 @@ constexpr SubtestPair kSubtestPairs[] = {
     {CritFaces2FamPic2, 7, 9}, {CritAudRecLM2, 10, 6}, {CritAudRecVPA2, 10, 8},
 };
 
-// The ability-memory critical values and base-rate bands: the index and where each goes.
-struct MemoryIndex {
-  int index;
-  MoxValue critical;
-  QString S::*baseRate;
-};
-const MemoryIndex kMemoryIndexes[] = {
-    {7, CritAMWM, &S::WMBaseRate},
-    {2, CritAMIMM, &S::IMMBaseRate},
-    {6, CritAMGM, &S::GMBaseRate},
-};
-
-bool PredictedMethod(const S& state) { return state.MethodWord == u"PRED"; }
-
 }  // namespace
 
 void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
@@ -93,7 +57,7 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   const NarrativeOptions& options = sources.options;
   state.SigLevel = options.moxMemAbility == 1 ? 0.05 : 0.01;
   state.MethodWord = options.memoryMethod ? QStringLiteral("SIMP") : QStringLiteral("PRED");
-  const Ability& ability = ChosenAbility(options);
+  const MemoryAbility& ability = ChosenMemoryAbility(options);
   state.AbilityName = QLatin1String(ability.name);
   if (ability.composite < 0) {
     SetMoxValue(state, IQ, 0, true);
@@ -108,14 +72,7 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
 void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state) {
   const ScoreSource& scores = sources.scores;
   const NarrativeOptions& options = sources.options;
-  const int ability = ChosenAbility(options).moxAbility;
   const int ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup"));
-  const int method = PredictedMethod(state) ? 1 : 0;
-  for (const MemoryIndex& memory : kMemoryIndexes) {
-    SetCritical(
-        state, memory.critical,
-        scores.number("GetMoxNormPredSimpDiffSig", {ability, memory.index, ageGroup, options.moxMemAbility, method}));
-  }
   SetCritical(state, CritAIVI, scores.number("GetMoxNormPrimaryIndexDiff", {0, ageGroup, options.moxIndexTestDiff}));
   SetCritical(state, CritADVD, scores.number("GetMoxNormPrimaryIndexDiff", {4, ageGroup, options.moxIndexTestDiff}));
   for (const SubtestPair& pair : kSubtestPairs) {
@@ -125,8 +82,7 @@ void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& s
 }
 
 QString BaseRateInWords(const QString& band) {
-  if (band.isEmpty()) return {};
-  if (band == u"NA") return QStringLiteral("not available");
+  if (band.isEmpty() || band == u"NA") return QStringLiteral("not available");
   const QString rate = band.endsWith(u'%') ? band.chopped(1) : band;
   if (rate.startsWith(u'>')) return QStringLiteral("more than %1 percent").arg(rate.mid(1));
   if (rate.startsWith(u'<')) return QStringLiteral("less than %1 percent").arg(rate.mid(1));
@@ -135,26 +91,17 @@ QString BaseRateInWords(const QString& band) {
   return QStringLiteral("%1 percent").arg(rate);
 }
 
-void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state) {
-  const char* getter = PredictedMethod(state) ? "GetMoxPrimaryIndexPredMemFreq" : "GetMoxPrimaryIndexSimpDiffFreq";
-  for (const MemoryIndex& memory : kMemoryIndexes) {
-    state.*memory.baseRate = BaseRateInWords(sources.scores.text(getter, {memory.index}));
-  }
-}
-
 void SetMoxClasses(const NarrativeWriters& writers, MoxNarrativeState& state) {
   struct ClassOf {
     MoxValue index;
     QString S::*text;
-    const char* placeholder;
   };
   const ClassOf kClasses[] = {
-      {AI, &S::ClassAI, "NO_AI_CLASS"}, {VI, &S::ClassVI, "NO_VI_CLASS"},    {AD, &S::ClassAD, "NO_AD_CLASS"},
-      {VD, &S::ClassVD, "NO_VD_CLASS"}, {ARD, &S::ClassARD, "NO_ARD_CLASS"}, {GM, &S::ClassGM, "NO_GM_CLASS"},
+      {AI, &S::ClassAI}, {VI, &S::ClassVI}, {AD, &S::ClassAD}, {VD, &S::ClassVD}, {ARD, &S::ClassARD}, {GM, &S::ClassGM},
   };
   for (const ClassOf& entry : kClasses) {
     state.*entry.text = state.has(entry.index)
                             ? writers.compositeClassification(static_cast<int>(state.*MoxValueField(entry.index)))
-                            : QLatin1String(entry.placeholder);
+                            : QString();
   }
 }

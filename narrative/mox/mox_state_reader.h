@@ -11,19 +11,15 @@
 // composites, the options' words and the learning percentiles.
 void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state);
 
-// The critical values of the ability-memory, index-pair and subtest-pair
-// differences at the client's age group and the chosen levels.
+// The critical values of the index-pair and subtest-pair differences at the
+// client's age group and the chosen level.
 void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state);
-
-// The base-rate bands of the ability-memory discrepancies of Working,
-// Immediate and General Memory, by the chosen method, in words.
-void ReadAbilityMemoryBaseRates(const NarrativeSources& sources, MoxNarrativeState& state);
 
 // A base-rate band as the report's sentences say it: "15%" gives "15 percent",
 // "1-2%" "between 1 and 2 percent", ">25%" "more than 25 percent", "<1%" "less
-// than 1 percent", "NA" "not available"; "" stays empty.
+// than 1 percent", "NA" and "" (no band) "not available".
 QString BaseRateInWords(const QString& band);
 
-// The class texts of AI, VI, AD, VD, ARD and GM; "NO_AI_CLASS" and so on for
-// an index the library does not give.
+// The class texts of AI, VI, AD, VD, ARD and GM; empty for an index the
+// library does not give, which no paragraph describes.
 void SetMoxClasses(const NarrativeWriters& writers, MoxNarrativeState& state);

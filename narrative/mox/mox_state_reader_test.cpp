@@ -25,29 +25,19 @@ class MoxStateReaderTest : public ::testing::Test {
 };
 
 TEST_F(MoxStateReaderTest, SignificanceLevelAndMethodWordFollowTheOptions) {
-  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
-  // The Working Memory critical value at .01 (level 0) by each method: 1 predicted, 0 simple.
-  scores.setNumber("GetMoxNormPredSimpDiffSig", {2, 7, kAgeGroup, 0, 1}, 12.3);
-  scores.setNumber("GetMoxNormPredSimpDiffSig", {2, 7, kAgeGroup, 0, 0}, 14.1);
-  scores.setNumber("GetMoxNormPredSimpDiffSig", {2, 7, kAgeGroup, 1, 1}, 9.4);
   struct Case {
     int memAbility;
     bool simpleMethod;
     const char* sigLevel;
     const char* method;
-    double critical;
   };
-  const Case cases[] = {
-      {0, false, ".01", "PRED", 12.3}, {0, true, ".01", "SIMP", 14.1}, {1, false, ".05", "PRED", 9.4}};
+  const Case cases[] = {{0, false, ".01", "PRED"}, {0, true, ".01", "SIMP"}, {1, false, ".05", "PRED"}};
   for (const Case& c : cases) {
     options.moxMemAbility = c.memAbility;
     options.memoryMethod = c.simpleMethod;
     ReadMoxScores(sources(), state);
-    ReadMoxCriticalValues(sources(), state);
     EXPECT_EQ(TokenValue(state.SigLevel).text(), c.sigLevel);
     EXPECT_EQ(state.MethodWord, c.method);
-    EXPECT_EQ(state.CritAMWM, c.critical) << c.method;
-    EXPECT_TRUE(state.has(CritAMWM));
   }
 }
 
@@ -69,13 +59,6 @@ TEST_F(MoxStateReaderTest, TheAbilityByTheOptionAndNoneAfterAnotherReport) {
   EXPECT_EQ(state.ZantVIQ, 104);
   EXPECT_EQ(state.ZantPIQ, 96);
   EXPECT_EQ(state.ZantFSIQ, 101);
-
-  // NONE reads its critical values as VIQ's.
-  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
-  scores.setNumber("GetMoxNormPredSimpDiffSig", {0, 2, kAgeGroup, 0, 1}, 11.5);
-  options.zantAbilityIndex = 3;
-  ReadMoxCriticalValues(sources(), state);
-  EXPECT_EQ(state.CritAMIMM, 11.5);
 }
 
 TEST_F(MoxStateReaderTest, AnAbilityScoreTheLibraryDoesNotGiveIsMissing) {
@@ -102,13 +85,13 @@ TEST_F(MoxStateReaderTest, EmptyScoresAndMissingCriticalValuesAreMarkedMissing) 
   for (MoxValue given : {AI, SpatialSpan, STLPercentile, CritAIVI, CritSSLNS}) {
     EXPECT_TRUE(state.has(given)) << MoxValueName(given).toStdString();
   }
-  for (MoxValue missing : {VI, GM, LNS, AudRec, LSPercentile, CritADVD, CritLM1VPA1, CritAMWM}) {
+  for (MoxValue missing : {VI, GM, LNS, AudRec, LSPercentile, CritADVD, CritLM1VPA1}) {
     EXPECT_FALSE(state.has(missing)) << MoxValueName(missing).toStdString();
     EXPECT_EQ(state.*MoxValueField(missing), 0) << MoxValueName(missing).toStdString();
   }
 }
 
-TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrArePlaceholders) {
+TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrAreEmpty) {
   NarrativeWriters writers;
   writers.compositeClassification = [](int score) {
     return score >= 110 ? QString("High Average") : QString("Average");
@@ -118,13 +101,12 @@ TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrArePlaceholders)
   SetMoxClasses(writers, state);
   EXPECT_EQ(state.ClassAI, "High Average");
   EXPECT_EQ(state.ClassGM, "Average");
-  EXPECT_EQ(state.ClassVI, "NO_VI_CLASS");
-  EXPECT_EQ(state.ClassAD, "NO_AD_CLASS");
-  EXPECT_EQ(state.ClassVD, "NO_VD_CLASS");
-  EXPECT_EQ(state.ClassARD, "NO_ARD_CLASS");
+  for (const QString& missing : {state.ClassVI, state.ClassAD, state.ClassVD, state.ClassARD}) {
+    EXPECT_EQ(missing, QString());
+  }
 }
 
-TEST_F(MoxStateReaderTest, BaseRateBandsAreWrittenInWords) {
+TEST(MoxBaseRateWords, BandsAreWrittenInWords) {
   struct Case {
     const char* band;
     const char* text;
@@ -134,22 +116,8 @@ TEST_F(MoxStateReaderTest, BaseRateBandsAreWrittenInWords) {
                         {">25%", "more than 25 percent"},
                         {"<1%", "less than 1 percent"},
                         {"NA", "not available"},
-                        {"", ""}};
-  for (bool simple : {false, true}) {
-    const char* getter = simple ? "GetMoxPrimaryIndexSimpDiffFreq" : "GetMoxPrimaryIndexPredMemFreq";
-    options.memoryMethod = simple;
-    for (const Case& c : cases) {
-      for (const char* wm : {c.band, ""}) {
-        scores.clear();
-        scores.setText(getter, {7}, wm).setText(getter, {2}, c.band).setText(getter, {6}, c.band);
-        ReadMoxScores(sources(), state);
-        ReadAbilityMemoryBaseRates(sources(), state);
-        EXPECT_EQ(state.WMBaseRate, *wm ? c.text : "") << getter << " " << c.band;
-        EXPECT_EQ(state.IMMBaseRate, c.text) << getter << " " << c.band << " with WM \"" << wm << "\"";
-        EXPECT_EQ(state.GMBaseRate, c.text) << getter << " " << c.band << " with WM \"" << wm << "\"";
-      }
-    }
-  }
+                        {"", "not available"}};
+  for (const Case& c : cases) EXPECT_EQ(BaseRateInWords(c.band), c.text) << c.band;
 }
 
 }  // namespace

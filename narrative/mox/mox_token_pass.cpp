@@ -1,5 +1,6 @@
 #include "mox_token_pass.h"
 
+#include "mox_index_subtests.h"
 #include "mox_values.h"
 
 namespace {
@@ -19,6 +20,23 @@ TokenRow Score(const char16_t* token, MoxValue value) {
             const S& mox = in.states.mox;
             return mox.has(value) ? TokenValue(mox.*MoxValueField(value)) : TokenValue(QString());
           }};
+}
+
+// A directional base rate of the base-rate database in words: "12 percent",
+// "less than 1 percent" for 0, "not available" when it could not be read.
+TokenRow BaseRate(const char16_t* token, int S::*field) {
+  return {.token = QString::fromUtf16(token), .value = [field](const PassInputs& in) {
+            const int rate = in.states.mox.*field;
+            if (rate < 0) return TokenValue("not available");
+            if (rate == 0) return TokenValue("less than 1 percent");
+            return TokenValue(QStringLiteral("%1 percent").arg(rate));
+          }};
+}
+
+// The names of an index's subtests without a score.
+TokenRow NotGiven(const char16_t* token, MoxValue index) {
+  return {.token = QString::fromUtf16(token),
+          .value = [index](const PassInputs& in) { return TokenValue(SubtestsWithoutScore(in.states.mox, index)); }};
 }
 
 // A token that no rule gives a value.
@@ -82,14 +100,20 @@ const TokenPass& MoxPass() {
                                   Field(u"@VISDELCILO-@VISDELCIHI", &S::VDInterval),
                                   Field(u"@IQ_WM_baserate", &S::WMBaseRate),
                                   Field(u"@IQ_IM_baserate", &S::IMMBaseRate),
-                                  Field(u"@AI_GT_VI_BR", &S::BaseRateAIgtVI),
-                                  Field(u"@VI_GT_AI_BR", &S::BaseRateVIgtAI),
-                                  Field(u"@AD_GT_VD_BR", &S::BaseRateADgtVD),
-                                  Field(u"@VD_GT_AD_BR", &S::BaseRateVDgtAD),
-                                  Field(u"@ARD_GT_VD_BR", &S::BaseRateARDgtVD),
-                                  Field(u"@VD_GT_ARD_BR", &S::BaseRateVDgtARD),
-                                  Field(u"@ARD_GT_AD_BR", &S::BaseRateARDgtAD),
-                                  Field(u"@AD_GT_ARD_BR", &S::BaseRateADgtARD),
+                                  BaseRate(u"@AI_GT_VI_BR", &S::BaseRateAIgtVI),
+                                  BaseRate(u"@VI_GT_AI_BR", &S::BaseRateVIgtAI),
+                                  BaseRate(u"@AD_GT_VD_BR", &S::BaseRateADgtVD),
+                                  BaseRate(u"@VD_GT_AD_BR", &S::BaseRateVDgtAD),
+                                  BaseRate(u"@ARD_GT_VD_BR", &S::BaseRateARDgtVD),
+                                  BaseRate(u"@VD_GT_ARD_BR", &S::BaseRateVDgtARD),
+                                  BaseRate(u"@ARD_GT_AD_BR", &S::BaseRateARDgtAD),
+                                  BaseRate(u"@AD_GT_ARD_BR", &S::BaseRateADgtARD),
+                                  Field(u"@IQ_WM_reference", &S::WMReference),
+                                  Field(u"@IQ_IM_reference", &S::IMMReference),
+                                  Field(u"@IQ_GM_reference", &S::GMReference),
+                                  NotGiven(u"@WM_NOT_GIVEN", WM),
+                                  NotGiven(u"@IMM_NOT_GIVEN", IMM),
+                                  NotGiven(u"@GM_NOT_GIVEN", GM),
                               }};
   return pass;
 }

@@ -40,12 +40,30 @@ TEST(MoxTokenPass, ValuesOfTheState) {
   mox.STLPercentile = 84;
   mox.WMBaseRate = "1-2";
   mox.ClassAI = "High Average";
-  mox.BaseRateAIgtVI = 13;
-  mox.BaseRateARDgtAD = -1;
+  mox.GMReference = "her ZANT-III Full Scale IQ of 104";
   EXPECT_EQ(Replaced(mox,
                      "@AUDIMMSS (@AI_Class) @AUDDELRECSS @AUDDELSS; @SIGLEV; @STLRNCOM; @IQ_WM_baserate; "
-                     "@AI_GT_VI_BR; @ARD_GT_AD_BR"),
-            "112 (High Average) 95 101; .05; 84; 1-2; 13; -1");
+                     "@IQ_GM_reference"),
+            "112 (High Average) 95 101; .05; 84; 1-2; her ZANT-III Full Scale IQ of 104");
+}
+
+TEST(MoxTokenPass, DirectionalBaseRatesInWordsAndNeverTheUnreadValue) {
+  MoxNarrativeState mox = AverageMoxState();
+  mox.BaseRateAIgtVI = 13;
+  mox.BaseRateVIgtAI = 0;
+  mox.BaseRateARDgtAD = -1;  // its row was not in the base-rate database
+  EXPECT_EQ(Replaced(mox, "@AI_GT_VI_BR; @VI_GT_AI_BR; @ARD_GT_AD_BR"),
+            "13 percent; less than 1 percent; not available");
+}
+
+TEST(MoxTokenPass, TheSubtestsWithoutAScoreOfAMissingIndex) {
+  MoxNarrativeState mox = AverageMoxState();
+  for (MoxValue value : {MoxValue::SpatialSpan, MoxValue::WM, MoxValue::Faces2, MoxValue::FamPic2,
+                         MoxValue::AudRec, MoxValue::GM}) {
+    SetMoxValue(mox, value, 0, false);
+  }
+  EXPECT_EQ(Replaced(mox, "[@WM_NOT_GIVEN] [@GM_NOT_GIVEN] [@IMM_NOT_GIVEN]"),
+            "[Spatial Span] [Faces II, Family Pictures II and Auditory Recognition Delayed] []");
 }
 
 TEST(MoxTokenPass, TheAlwaysEmptyTokensAndScoresTheLibraryDidNotGive) {

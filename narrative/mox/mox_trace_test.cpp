@@ -12,6 +12,8 @@ namespace {
 // The labels of the working memory and immediate and general memory sections.
 const QStringList kBeforeTheStates = {
     "'**intro to section 1**",
+    "**WM NOT COMPUTED, SUBTESTS WITHOUT A SCORE (mox11)**",
+    "**WM NOT COMPUTED, EVERY SUBTEST SCORED (mox12)**",
     "**evaluates WM level when ss=lns (15,20,25,30,35,40)**",
     "**interprets FSIQ-WM differences when ss=lns and iq is present (45,50,55)**",
     "**evaluates WM Level when SS > lns(65, 70, 75, 80, 85, 90)**",
@@ -20,6 +22,10 @@ const QStringList kBeforeTheStates = {
     "*interprets FSIQ-WM differences when ss<lns and iq is present (155,160,165)**",
     "**PRINTS INTRODUCTION TO SECTION #2**",
     "**INTERPRETS LEVEL OF IM IDX (210,220,230,240,250,260,261)**",
+    "**IMM NOT COMPUTED, SUBTESTS WITHOUT A SCORE (mox205)**",
+    "**IMM NOT COMPUTED, EVERY SUBTEST SCORED (mox206)**",
+    "**AI ALONE, NOT COMPARED (mox207)**",
+    "**VI ALONE, NOT COMPARED (mox208)**",
     "**AI>VI, no subtest scatter (2100)**",
     "**AI>VI, A&V subtest scatter (2101)**",
     "**AI>VI, V subtest scatter (2102)**",
@@ -33,6 +39,11 @@ const QStringList kBeforeTheStates = {
     "**VI=AI, V subtest scatter (2112)**",
     "**VI=AI, A subtest scatter (2113)**",
     "**INTERPRETES LEVEL OF GMI (2114,2115,2120,2125,2130,2135,2140)**",
+    "**GM NOT COMPUTED, SUBTESTS WITHOUT A SCORE (MOX2141)**",
+    "**GM NOT COMPUTED, EVERY SUBTEST SCORED (MOX2142)**",
+    "**AD ALONE, NOT COMPARED (MOX2143)**",
+    "**VD ALONE, NOT COMPARED (MOX2144)**",
+    "**ARD ALONE, NOT COMPARED (MOX2145)**",
     "**ADI>VDI, no subtest scatter (2150)**",
     "**ADI>VDI, A&V subtest scatter (2151)**",
     "**ADI>VDI, V subtest scatter (2152)**",
@@ -52,6 +63,8 @@ const QStringList kAbilityAndMemory = {
     "**IQ=IMM AND IQ=GMI (2200)**", "**IQ=IMM AND IQ>GMI (2210)**", "**IQ=IMM AND IQ<GMI (2220)**",
     "**IQ>IMM AND IQ=GMI (2230)**", "**IQ>IMM AND IQ>GMI (2240)**", "**IQ>IMM AND IQ<GMI (2250)**",
     "**IQ<IMM AND IQ=GMI (2260)**", "**IQ<IMM AND IQ>GMI (2270)**", "**IQ<IMM AND IQ<GMI (2280)**",
+    "**IQ=IMM, GMI NOT COMPUTED (2290)**", "**IQ>IMM, GMI NOT COMPUTED (2291)**", "**IQ<IMM, GMI NOT COMPUTED (2292)**",
+    "**IQ=GMI, IMM NOT COMPUTED (2295)**", "**IQ>GMI, IMM NOT COMPUTED (2296)**", "**IQ<GMI, IMM NOT COMPUTED (2297)**",
 };
 
 // Learning, modality-specific memory, retention and retrieval.
@@ -108,12 +121,13 @@ const QStringList kAfterTheStates = {
     "**A-Mod/Sev & adrec>ad Mod. (5150)",
     "**A-Mod/Sev & adrec>ad Sev. (5155)",
     "**Print introduction for section 5-retention (6000)",
-    "** AUDREC<AUD, mild, 1-tail base rate 8-19 (6005)",
-    "** AUDREC<AUD, sev, 1-tail base rate 20+ (6010)",
-    "**Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)",
-    "**Retrieval Deficit mild, 1-tail base rate 8-15 (6020)",
-    "**Retrieval Deficit mod, 1-tail base rate 20-24 (6025)",
-    "**Retrieval Deficit sev, 1-tail base rate 25+ (6030)",
+    "** AUDREC<AUD, mild, ARD-AD -19 to -8 (6005)",
+    "** AUDREC<AUD, sev, ARD-AD -20 or less (6010)",
+    "**Retrieval Deficit not apparent, ARD-AD -7 to 7 (6015)",
+    "**Retrieval Deficit mild, ARD-AD 8 to 15, base rate 10% or less (6020)",
+    "**ARD-AD 8 or more, base rate above 10%, commonly seen (6021)",
+    "**Retrieval Deficit mod, ARD-AD 16 to 24, base rate 10% or less (6025)",
+    "**Retrieval Deficit sev, ARD-AD 25 or more, base rate 10% or less (6030)",
 };
 
 QStringList LabelsOf(const MoxNarrativeState& start) {
@@ -146,9 +160,9 @@ TEST(MoxTrace, LabelsComeBeforeTheirRulesAndKeysOnlyOutsideTraceMode) {
   EXPECT_LT(at("label '**intro to section 1**"), at("mox10"));
   EXPECT_LT(at("label **evaluates WM level when ss=lns (15,20,25,30,35,40)**"), at("mox30"));
   EXPECT_LT(at("mox30"), at("label **interprets FSIQ-WM differences when ss=lns and iq is present (45,50,55)**"));
-  EXPECT_EQ(at("label ** AUDREC<AUD, sev, 1-tail base rate 20+ (6010)") + 1,
-            at("label **Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)"));
-  EXPECT_EQ(at("label **Retrieval Deficit not apparent, 1-tail base rate <=7 and >=-7  (6015)") + 1, at("MOX6015"));
+  EXPECT_EQ(at("label ** AUDREC<AUD, sev, ARD-AD -20 or less (6010)") + 1,
+            at("label **Retrieval Deficit not apparent, ARD-AD -7 to 7 (6015)"));
+  EXPECT_EQ(at("label **Retrieval Deficit not apparent, ARD-AD -7 to 7 (6015)") + 1, at("MOX6015"));
 
   RecordingParagraphSink plain(false);
   MoxInterpretation(state, plain);

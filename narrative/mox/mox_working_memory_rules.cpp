@@ -1,4 +1,5 @@
 #include "mox_comparisons.h"
+#include "mox_index_subtests.h"
 #include "mox_rule_sections.h"
 
 using namespace mox;
@@ -7,13 +8,14 @@ using namespace mox;
 // the ability score against it.
 const std::vector<MoxStep>& WorkingMemoryRules() {
   static const std::vector<MoxStep> rules = [] {
-    const std::vector<MoxValue> spansAndAbility = Inputs({{SpatialSpan, LNS, CritSSLNS}, {IQ, WM, CritAMWM}});
+    const std::vector<MoxValue> spansAndAbility = Inputs({{SpatialSpan, LNS, CritSSLNS}, {IQvsWM}});
     std::vector<MoxStep> table = {
         Blank(),
         Label("'**intro to section 1**"),
-        Always("mox10"),
-        Label("**evaluates WM level when ss=lns (15,20,25,30,35,40)**"),
+        Opening("mox10"),
     };
+    Append(table, NotComputedRules(WM, "mox11", "mox12"));
+    table.push_back(Label("**evaluates WM level when ss=lns (15,20,25,30,35,40)**"));
     Append(table, BandRules({"mox15", "mox20", "mox25", "mox30", "mox35", "mox40", "mox41"}, WM, ScoreBand, kSpans,
                             SpansEqual));
     Append(table, {

@@ -78,10 +78,11 @@ TEST_F(PassTest, AgesAreTheirYears) {
 }
 
 TEST_F(PassTest, ClassesOfIndexesAndTheirPlaceholders) {
+  // A missing memory index has no class at all.
   writers.compositeClassification = [](int score) { return score >= 90 ? QString("Average") : QString("Low"); };
   scores.setText("GetZantCompositeIQIndex", {5}, "95").setText("GetMoxPrimaryIndex", {6}, "82");
   EXPECT_EQ(run(ScorePass(), "@WMIRANGE @PSIRANGE @GM_CLASS @WM_CLASS @IMM_CLASS"),
-            "Average NO_PSI_RANGE Low NO_WM_CLASS NO_IMM_CLASS");
+            "Average NO_PSI_RANGE Low  ");
 }
 
 TEST_F(PassTest, ABatteryOutsideTheReportLeavesItsStateTokensEmpty) {

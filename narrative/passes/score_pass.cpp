@@ -69,9 +69,10 @@ const TokenPass& ScorePass() {
           Mox(u"@WMSS", &MoxNarrativeState::WM),
           Mox(u"@IMMSS", &MoxNarrativeState::IMM),
           Mox(u"@GMSS", &MoxNarrativeState::GM),
-          ScoreClass(u"@GM_CLASS", "GetMoxPrimaryIndex", 6, u"NO_GM_CLASS"),
-          ScoreClass(u"@WM_CLASS", "GetMoxPrimaryIndex", 7, u"NO_WM_CLASS"),
-          ScoreClass(u"@IMM_CLASS", "GetMoxPrimaryIndex", 2, u"NO_IMM_CLASS"),
+          // A missing memory index has no class: no paragraph describes it.
+          ScoreClass(u"@GM_CLASS", "GetMoxPrimaryIndex", 6, u""),
+          ScoreClass(u"@WM_CLASS", "GetMoxPrimaryIndex", 7, u""),
+          ScoreClass(u"@IMM_CLASS", "GetMoxPrimaryIndex", 2, u""),
           Mox(u"@IQSPEC", &MoxNarrativeState::AbilityName),
           Mox(u"@IQ_GM_baserate", &MoxNarrativeState::GMBaseRate),
       }};

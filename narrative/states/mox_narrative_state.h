@@ -12,7 +12,7 @@ enum class MoxValue : std::size_t {
   AI, VI, IMM, AD, VD, ARD, GM, WM,
   LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec,
   IQ, STLPercentile, LSPercentile,
-  CritAMWM, CritAMIMM, CritAMGM, CritAIVI, CritADVD,
+  IQvsWM, IQvsIMM, IQvsGM, CritAIVI, CritADVD,
   CritSSLNS, CritLM1VPA1, CritFaces1FamPic1, CritLM2VPA2, CritFaces2FamPic2, CritAudRecLM2, CritAudRecVPA2,
 };
 inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::CritAudRecVPA2) + 1;
@@ -21,7 +21,7 @@ inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue:
 // what its rules and its tokens read, and the values the summary and the
 // shared score tokens read. A fresh state belongs to every report. Scores are
 // whole numbers; a score the library gives as empty counts 0 and is marked
-// missing, so that no rule describes it.
+// missing, so that no rule describes it. `has` is what every reader asks.
 struct MoxNarrativeState {
   // Set when the report has the MOX-III part. Otherwise the score tokens
   // that read this state are empty: a report without the part says nothing
@@ -48,28 +48,32 @@ struct MoxNarrativeState {
   double STLPercentile = 0, LSPercentile = 0;
 
   // Directional base rates of index differences (percent; -1 when not read).
-  int BaseRateAIgtVI = 0, BaseRateVIgtAI = 0, BaseRateADgtVD = 0, BaseRateVDgtAD = 0;
-  int BaseRateARDgtVD = 0, BaseRateVDgtARD = 0, BaseRateADgtARD = 0, BaseRateARDgtAD = 0;
+  int BaseRateAIgtVI = -1, BaseRateVIgtAI = -1, BaseRateADgtVD = -1, BaseRateVDgtAD = -1;
+  int BaseRateARDgtVD = -1, BaseRateVDgtARD = -1, BaseRateADgtARD = -1, BaseRateARDgtAD = -1;
 
-  // Critical values: ability against Working, Immediate and General Memory;
-  // the index pairs AI-VI and AD-VD; the subtest pairs.
-  double CritAMWM = 0, CritAMIMM = 0, CritAMGM = 0;
+  // Critical values: the index pairs AI-VI and AD-VD; the subtest pairs.
   double CritAIVI = 0, CritADVD = 0;
   double CritSSLNS = 0, CritLM1VPA1 = 0, CritFaces1FamPic1 = 0, CritLM2VPA2 = 0, CritFaces2FamPic2 = 0;
   double CritAudRecLM2 = 0, CritAudRecVPA2 = 0;
 
-  // Base-rate bands of the ability-memory discrepancies, without their "%".
+  // Base-rate bands of the ability-memory discrepancies, in words.
   QString WMBaseRate, IMMBaseRate, GMBaseRate;
+  // What Working, Immediate and General Memory are compared with, in words:
+  // the ability score, or the memory score predicted from it.
+  QString WMReference, IMMReference, GMReference;
 
-  // Class texts of the indexes ("NO_AI_CLASS" and so on when one is missing).
+  // Class texts of the indexes; empty for an index that is missing.
   QString ClassAI, ClassVI, ClassAD, ClassVD, ClassARD, ClassGM;
 
-  // Ability against immediate and against general memory: 1 equal, 2 ability
-  // higher, 3 ability lower, 0 not determined.
-  int IQvsIMMState = 0;
-  int IQvsGMState = 0;
+  // The ability against working, immediate and general memory, by the method
+  // and level of the options, as the scoring library tests the difference: 1
+  // equal, 2 ability higher, 3 ability lower, 0 (and missing) not compared.
+  double IQvsWMState = 0;
+  double IQvsIMMState = 0;
+  double IQvsGMState = 0;
 
-  // The values the library did not give.
-  std::bitset<kMoxValueCount> missing;
+  // The values the library did not give; in a fresh state, every one, so that
+  // nothing is described of a part that was never read.
+  std::bitset<kMoxValueCount> missing = std::bitset<kMoxValueCount>().set();
   bool has(MoxValue value) const { return !missing.test(static_cast<std::size_t>(value)); }
 };

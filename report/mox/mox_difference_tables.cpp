@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "ability_memory_source.h"
 #include "mox_layout.h"
 #include "mox_sections.h"
 #include "report_context.h"
@@ -46,28 +47,25 @@ const QString kIndexDifferenceNote = QStringLiteral(
 constexpr std::array<const char*, 3> kAbilityNames = {"VIQ", "PIQ", "FSIQ"};
 
 // How an ability-memory table reads and describes one method.
-struct AbilityMemoryMethod {
+struct AbilityMemoryTableForm {
   QString where;
   QString title;
   QString headerFormat;
   QString bodyFormat;
   QString headerAfterAbility;  // the header after "ZANT-III <ability>"
-  std::vector<ScoreColumn> columns;  // after the ability and the index score
+  AbilityMemoryMethod method;
   QString baseRateNote;
   QString significanceEnd;  // what follows the level in the "*" note
 };
 
-const AbilityMemoryMethod& PredictedMethod() {
-  static const AbilityMemoryMethod method{
+const AbilityMemoryTableForm& PredictedMethod() {
+  static const AbilityMemoryTableForm method{
       .where = QStringLiteral(" in ReportMoxAMDiffPredicted"),
       .title = QStringLiteral("Ability-Memory Differences - Predicted Memory Method"),
       .headerFormat = QStringLiteral("<+2640|^+900|^+900|^+900|^+900|^+900|^+1440;"),
       .bodyFormat = QStringLiteral("<+2640|>+900|>+900|>+900|>+900|^+900|>+1440;"),
       .headerAfterAbility = QStringLiteral("|MOX-III Index|Pred.|Diff.|Signif.|Cumulative Percentage;"),
-      .columns = {{.getter = "GetMoxPrimaryIndexPredMemPred", .blanks = 4},
-                  {.getter = "GetMoxPrimaryIndexPredMemDiff", .blanks = 4},
-                  {.getter = "GetMoxPrimaryIndexPredMemSigLevel"},
-                  {.getter = "GetMoxPrimaryIndexPredMemFreq", .blanks = 6}},
+      .method = AbilityMemoryMethod::Predicted,
       .baseRateNote = QStringLiteral(
           "Individuals from the standardization sample represented by the percentages in the "
           "Cumulative Percentage column received MOX-III Index scores that were lower than "
@@ -77,16 +75,14 @@ const AbilityMemoryMethod& PredictedMethod() {
   return method;
 }
 
-const AbilityMemoryMethod& SimpleMethod() {
-  static const AbilityMemoryMethod method{
+const AbilityMemoryTableForm& SimpleMethod() {
+  static const AbilityMemoryTableForm method{
       .where = QStringLiteral(" in ReportMoxAMDiffSimple"),
       .title = QStringLiteral("Ability-Memory Differences - Simple Difference Method"),
       .headerFormat = QStringLiteral("<+2640|^+900|^+900|^+900|^+900|^+1440;"),
       .bodyFormat = QStringLiteral("<+2640|>+900|>+900|>+900|^+900|>+1440;"),
       .headerAfterAbility = QStringLiteral("|MOX-III Index|Diff.|Signif.|Cumulative Percentage;"),
-      .columns = {{.getter = "GetMoxPrimaryIndexSimpDiffDiff", .blanks = 4},
-                  {.getter = "GetMoxPrimaryIndexSimpDiffSigLevel"},
-                  {.getter = "GetMoxPrimaryIndexSimpDiffFreq", .blanks = 6}},
+      .method = AbilityMemoryMethod::Simple,
       .baseRateNote = QStringLiteral(
           "Individuals from the standardization sample represented by the percentages in the "
           "Cumulative Percentage column received MOX-III Index scores that were lower than "
@@ -96,10 +92,22 @@ const AbilityMemoryMethod& SimpleMethod() {
   return method;
 }
 
+// The columns after the ability and the index score: the method's values as
+// the narrative reports read them.
+std::vector<ScoreColumn> MethodColumns(AbilityMemoryMethod method) {
+  const AbilityMemoryGetters& getters = AbilityMemoryGettersOf(method);
+  std::vector<ScoreColumn> columns;
+  if (!getters.predicted.empty()) columns.push_back({.getter = getters.predicted, .blanks = 4});
+  columns.push_back({.getter = getters.difference, .blanks = 4});
+  columns.push_back({.getter = getters.significance});
+  columns.push_back({.getter = getters.baseRate, .blanks = 6});
+  return columns;
+}
+
 // Nothing without an ability measure (option 4 names none, or its score is
 // missing); otherwise a row for each index with a score. The first failure
 // stops the table, and what was printed stays.
-void AbilityMemoryTable(ReportContext& report, const AbilityMemoryMethod& method) {
+void AbilityMemoryTable(ReportContext& report, const AbilityMemoryTableForm& method) {
   report.step(method.where, [&] {
     const ScoreSource& scores = report.scores();
     const double ability = scores.number("GetMoxOptionValue", {4});
@@ -114,11 +122,12 @@ void AbilityMemoryTable(ReportContext& report, const AbilityMemoryMethod& method
                                     QLatin1String(kAbilityNames[static_cast<std::size_t>(abilityComposite)]) +
                                     method.headerAfterAbility,
                       .title = method.title};
+    const std::vector<ScoreColumn> columns = MethodColumns(method.method);
     for (int index = 0; index < static_cast<int>(kMoxIndexLabels.size()); ++index) {
       const QString indexScore = scores.text("GetMoxPrimaryIndex", {index});
       if (indexScore.isEmpty()) continue;
       std::vector<RowCell> cells = {{abilityScore, 4}, {indexScore, 4}};
-      for (RowCell& cell : ScoreCells(scores, method.columns, {index})) cells.push_back(std::move(cell));
+      for (RowCell& cell : ScoreCells(scores, columns, {index})) cells.push_back(std::move(cell));
       table.rows << LabelledRow(QLatin1String(kMoxIndexLabels[static_cast<std::size_t>(index)]), std::move(cells));
     }
     ReportDrawTable(report, table);

@@ -1,0 +1,99 @@
+#include "mox_summary.h"
+
+#include "frame_guard.h"
+#include "mox_ability_memory.h"
+#include "mox_comparisons.h"
+
+namespace {
+
+using namespace mox;
+using S = MoxNarrativeState;
+
+// An index's sentence: its level, or that it could not be computed.
+struct IndexSentence {
+  MoxValue index;
+  const char* given;
+  const char* missing;
+};
+// General Memory first: its sentence opens the memory summary.
+constexpr IndexSentence kIndexSentences[] = {
+    {GM, "sum130", "sum160"},
+    {IMM, "sum161", "sum162"},
+    {WM, "sum163", "sum164"},
+};
+
+// Heard against seen material, right after presentation and after a delay,
+// tested as the MOX-III part's comparison paragraphs test it.
+enum class Stronger { None, Heard, Seen };
+
+Stronger StrongerOf(const S& state, const std::vector<MoxValue>& pair, const std::vector<MoxValue>& scatter,
+                    bool (*heard)(const MoxRuleInputs&), bool (*seen)(const MoxRuleInputs&)) {
+  std::vector<MoxValue> inputs = pair;
+  inputs.insert(inputs.end(), scatter.begin(), scatter.end());
+  if (!AllGiven(state, inputs)) return Stronger::None;
+  const MoxRuleInputs values(state, inputs);
+  if (heard(values)) return Stronger::Heard;
+  if (seen(values)) return Stronger::Seen;
+  return Stronger::None;
+}
+
+// The sentences of one stronger modality: both times, right after
+// presentation only, after a delay only.
+struct ModalityKeys {
+  const char* both;
+  const char* immediate;
+  const char* delayed;
+};
+constexpr ModalityKeys kHeardKeys = {"sum170", "sum172", "sum174"};
+constexpr ModalityKeys kSeenKeys = {"sum171", "sum173", "sum175"};
+
+const ModalityKeys& KeysOf(Stronger stronger) { return stronger == Stronger::Heard ? kHeardKeys : kSeenKeys; }
+
+QStringList ModalitySentenceKeys(const S& state) {
+  const Stronger immediate =
+      StrongerOf(state, kImmediatePair, kImmediateScatter, AuditoryImmediateHigher, VisualImmediateHigher);
+  const Stronger delayed = StrongerOf(state, kDelayedPair, kDelayedScatter, AuditoryDelayedHigher, VisualDelayedHigher);
+  if (immediate != Stronger::None && immediate == delayed) return {QLatin1String(KeysOf(immediate).both)};
+  QStringList keys;
+  if (immediate != Stronger::None) keys << QLatin1String(KeysOf(immediate).immediate);
+  if (delayed != Stronger::None) keys << QLatin1String(KeysOf(delayed).delayed);
+  return keys;
+}
+
+const QString kError = QStringLiteral("Error writing summary");
+
+}  // namespace
+
+void WriteMemorySummary(NarrativeContext& context) {
+  const S& state = context.states.mox;
+  for (const IndexSentence& sentence : kIndexSentences) {
+    const char* key = state.has(sentence.index) ? sentence.given : sentence.missing;
+    RunGuarded(context, kError, [&] { context.sink.addParagraph(QLatin1String(key)); });
+  }
+  for (const QString& key : ModalitySentenceKeys(state)) {
+    RunGuarded(context, kError, [&] { context.sink.addParagraph(key); });
+  }
+}
+
+void WriteAbilityMemorySummary(NarrativeContext& context) {
+  const int number = AbilityMemoryParagraphNumber(context.states.mox);
+  if (number == 0) return;
+  RunGuarded(context, kError, [&] { context.sink.addParagraph(QStringLiteral("sum%1").arg(number)); });
+}
+
+std::vector<FrameParagraph> MemorySummaryParagraphs() {
+  const std::vector<int> withMox = {kMoxInterpretive, kBothInterpretive};
+  std::vector<FrameParagraph> paragraphs;
+  for (const IndexSentence& sentence : kIndexSentences) {
+    for (const char* key : {sentence.given, sentence.missing})
+      paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withMox});
+  }
+  for (const ModalityKeys& keys : {kHeardKeys, kSeenKeys}) {
+    for (const char* key : {keys.both, keys.immediate, keys.delayed})
+      paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withMox});
+  }
+  for (const QString& key : AbilityMemoryRuleKeys()) {
+    paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum") + key.mid(3), {kBothInterpretive}});
+  }
+  return paragraphs;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "frame_keys.h"
+#include "narrative_context.h"
+
+// The memory sentences of the summary of a report with the MOX-III part
+// (codes 2 and 7), in tblSummary: the level of General, Immediate and Working
+// Memory or that the index could not be computed, then a difference between
+// heard and seen material that the MOX-III part reports. They describe what
+// the part found, from its state. An error shows "Error writing summary" and
+// the summary goes on.
+void WriteMemorySummary(NarrativeContext& context);
+
+// The combined report's paragraph on the ability against immediate and
+// general memory, the one the MOX-III part wrote; none without one.
+void WriteAbilityMemorySummary(NarrativeContext& context);
+
+// Every summary paragraph these two can append, with the codes of its reports.
+std::vector<FrameParagraph> MemorySummaryParagraphs();
