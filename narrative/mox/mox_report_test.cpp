@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -107,6 +108,21 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
         << text.toStdString();
     EXPECT_TRUE(text.contains("confidence interval 88-102")) << text.toStdString();
   }
+}
+
+TEST_F(MoxReportTest, ABaseRateTheDamagedDatabaseDoesNotGiveIsNotAvailableNeverMinusOne) {
+  // AI 112 and VI 97: the rows R15 of both tables are left out.
+  std::filesystem::remove(baseRates_);
+  baseRates_ = BuildFixtureBaseRates(dir_.path(), 15);
+  EXPECT_TRUE(build(2));
+  const QString text = editor_.plainText();
+  EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
+  EXPECT_TRUE(text.contains("the base rate of a difference this large in this direction is not available."))
+      << text.toStdString();
+  // No -1 standing alone (an interval such as 88-102 is no such number).
+  EXPECT_FALSE(text.contains(QRegularExpression("(^|[^0-9])-1([^0-9]|$)"))) << text.toStdString();
+  EXPECT_EQ(prompter_.texts(), QStringList({"Error: The table tblMOX_SUPP_1 has no row R15. (MOX base rate)",
+                                            "Error: The table tblMOX_SUPP_2 has no row R15. (MOX base rate)"}));
 }
 
 TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
