@@ -72,6 +72,7 @@ class Database {
 
  private:
   friend class TableRecordset;
+  friend class TableInserter;
 
   Database(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
   sqlite3* handle() const;

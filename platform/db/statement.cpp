@@ -34,6 +34,12 @@ Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
+void Statement::reset() {
+  // The result of the last run was already reported by step().
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
 void Statement::bind(std::span<const FieldValue> values) {
   if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(stmt_)) {
     throw DbError("The statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +

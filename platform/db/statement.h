@@ -18,6 +18,8 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
+  // Makes a statement that has run ready to be bound and run again.
+  void reset();
   void bind(std::span<const FieldValue> values);
   // Runs to the next row: true when a row is there, false when the statement is done.
   bool step();
