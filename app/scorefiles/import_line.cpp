@@ -18,7 +18,7 @@ QList<int> EveryThird(int first, int count) {
 constexpr int kDigitSpanTotal = 20;
 
 bool IsScore(const QString& value) {
-  static const QRegularExpression whole(QStringLiteral("^(-1|[0-9]+)$"));
+  static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
   return whole.match(value).hasMatch();
 }
 
@@ -27,6 +27,19 @@ QString Unit(int value, const char* unit) {
 }
 
 }  // namespace
+
+QList<QByteArray> SplitImportLines(const QByteArray& text) {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines << text.mid(start, i - start);
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines << text.mid(start);
+  return lines;
+}
 
 bool Parse(const QString& line, QChar delimiter, int count, QStringList* fields) {
   QStringList pieces = line.split(delimiter);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // Reading one line of a score import file: the comma-separated lines that the
 // scoring library's data export writes (60 fields for ZANT-III, 173 for
 // MOX-III, every field followed by a comma).
+
+// The lines of a file; a line ends with LF, CR LF or a CR alone.
+QList<QByteArray> SplitImportLines(const QByteArray& text);
 
 // Splits the line at each delimiter into `count` fields: field j (from 1) is
 // the text between the (j - 1)-th and the j-th delimiter, and the text after
@@ -17,7 +22,9 @@ bool Parse(const QString& line, QChar delimiter, int count, QStringList* fields)
 QList<int> ZantScoreFields();
 QList<int> MoxScoreFields();
 
-// The number of the first raw-score field that is neither "-1" nor a whole number; 0 when there is none.
+// The number of the first raw-score field that is not a whole number (a
+// minus sign allowed: learning slopes and contrasts fall below zero); 0 when
+// there is none.
 int FirstBadScoreField(const QStringList& fields, const QList<int>& scoreFields);
 
 // The ZANT-III ScoresString of a line: each subtest's raw score in its slot.

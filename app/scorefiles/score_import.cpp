@@ -1,9 +1,13 @@
 #include "scorefiles/score_import.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QProgressBar>
+#include <QProgressDialog>
 
+#include <memory>
 #include <optional>
 
 #include "cases/case_record.h"
@@ -14,175 +18,136 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "program/std_error.h"
+#include "scorefiles/import_battery.h"
+#include "scorefiles/import_check.h"
 #include "scorefiles/import_line.h"
-#include "scores/raw_score_rows.h"
-#include "scores/scores_string.h"
+#include "scorefiles/import_writer.h"
+#include "scorefiles/library_snapshot.h"
 
 namespace {
 
-const QString kModule = QStringLiteral("modImportDat");
-constexpr int kLongestLine = 10000;
-constexpr int kZantFileCommas = 60;
-
-struct ImportBattery {
-  const char* name;       // in the messages
-  const char* tag;        // in error boxes
-  const char* table;      // its raw-score rows
-  const char* ageField;
-  const char* otherTable;  // the other battery's, left empty
-  int otherSlots;
-  QList<int> (*scoreFields)();
-  QString (*scoresString)(const QStringList&);
-  const char* emptied;  // which scores the file cannot give
-};
-
-const ImportBattery kZant{"ZANT3", "(ZANT)", "tblZantRawScores", "ZantAge", "tblMoxRawScores", kMoxScoreSlots,
-                          ZantScoreFields, ScoreString_ZANT,
-                          "The digit span scores (forward, backward and their total) were left empty: the file "
-                          "holds only the total, which cannot be split."};
-const ImportBattery kMox{"MOX3", "(MOX)", "tblMoxRawScores", "MoxAge", "tblZantRawScores", kZantScoreSlots,
-                         MoxScoreFields, ScoreString_MOX,
-                         "All MOX-III raw scores were left empty: the file holds sums of them, from which the "
-                         "single scores cannot be recovered."};
-
-// A line that stops the import.
+// What stops the import: a line (numbered from 1) and the reason, or line 0 and a reason of the whole file.
 struct LineFailure {
+  int line;
   QString reason;
 };
 
-FieldValue TextOrNull(const QString& text) { return text.isEmpty() ? FieldValue() : FieldValue(text.toStdString()); }
+QString Commas(qsizetype count) { return QStringLiteral("%1 comma%2").arg(count).arg(count == 1 ? "" : "s"); }
 
-// The client identifier's numeric value, or Null when it is not a number.
-FieldValue NumericValue(const QString& id) {
-  static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-  const QString trimmed = id.trimmed();
-  if (!number.match(trimmed).hasMatch()) return {};
-  return FieldValue(trimmed.toDouble());
+// The number of lines to import: those before the first empty line. A line
+// after an empty one stops the import.
+int LinesToImport(const QList<QByteArray>& lines) {
+  int count = 0;
+  while (count < lines.size() && !QString::fromLatin1(lines[count]).trimmed().isEmpty()) ++count;
+  for (int i = count; i < lines.size(); ++i) {
+    if (!QString::fromLatin1(lines[i]).trimmed().isEmpty()) throw LineFailure{i + 1, QStringLiteral("it follows an empty line")};
+  }
+  return count;
 }
 
-FieldValue SexText(const QString& field) {
-  if (field.startsWith(QLatin1Char('F'), Qt::CaseInsensitive)) return FieldValue("Female");
-  if (field.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) return FieldValue("Male");
-  return {};
+// The first line's field count tells the battery of the whole file.
+const ImportBattery& BatteryOfFirstLine(const QByteArray& first) {
+  const qsizetype commas = QString::fromLatin1(first).trimmed().count(QLatin1Char(','));
+  if (const ImportBattery* battery = ImportBatteryOf(static_cast<int>(commas))) return *battery;
+  throw LineFailure{1, QStringLiteral("it has %1, neither the %2 of a ZANT-III line nor the %3 of a MOX-III line")
+                           .arg(Commas(commas))
+                           .arg(kZantImport.fields)
+                           .arg(kMoxImport.fields)};
 }
 
-// Runs one saver; a database error is shown with the procedure's name and stops the line.
-template <class Save>
-void Saving(const char* procedure, Save&& save) {
+// The case id of the first line; every line must find an id before any is stored.
+std::int16_t FirstCaseId(Database& db, const ImportBattery& battery, int lineCount) {
+  std::optional<std::int16_t> first;
   try {
-    save();
+    first = NextCaseID(db);
   } catch (const DbError& error) {
-    StdError(QLatin1String(procedure), kModule, QString::fromStdString(error.what()), error.code());
-    throw LineFailure{QStringLiteral("the client could not be stored (%1)").arg(QString::fromStdString(error.what()))};
+    StdError(QStringLiteral("SetupCase"), kImportModule,
+             QString::fromStdString(error.what()) + QLatin1Char('\n') + QLatin1String(battery.tag), error.code());
+    throw LineFailure{1, QString::fromStdString(error.what())};
   }
+  const int idsLeft = first ? kNewCaseId - *first : 0;
+  if (lineCount > idsLeft) {
+    throw LineFailure{idsLeft + 1, QStringLiteral("the next case id would reach 32000, the largest number of clients")};
+  }
+  return *first;
 }
 
-class CaseImporter {
+// The progress of a long import, shown when it has run for a second. Between
+// lines only timers and paint events are let through: no user input and no
+// shut-down signal reach the program while the import holds the case database.
+class ImportProgress {
  public:
-  CaseImporter(Database& db, const ImportBattery& battery, const OptionSet& defaults)
-      : db_(db), battery_(battery), defaults_(defaults) {
-    const int format = defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0;
-    dateFormat_ = format;
-    emptyDate_ = gDateMask[format];
+  explicit ImportProgress(int lines) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Importing clients..."), QString(), 0, lines,
+                                                QApplication::activeWindow());
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(1000);
+    // The bar is moved directly: the dialog's own setValue() would let every event through.
+    bar_ = new QProgressBar;
+    dialog_->setBar(bar_);
+    bar_->setRange(0, lines);
+    dialog_->setValue(0);
+    clock_.start();
   }
 
-  void importLine(const QString& line, int commas) {
-    const std::int16_t caseId = SetupCase();
-    QStringList fields;
-    if (!Parse(line.trimmed(), QLatin1Char(','), commas, &fields)) {
-      throw LineFailure{QStringLiteral("it has %1 commas, the first line %2")
-                            .arg(line.trimmed().count(QLatin1Char(',')))
-                            .arg(commas)};
-    }
-    while (fields.size() < 9) fields << QString();
-    if (const int bad = FirstBadScoreField(fields, battery_.scoreFields())) {
-      throw LineFailure{QStringLiteral("field %1, a raw score, is not a whole number: \"%2\"").arg(bad).arg(fields[bad - 1])};
-    }
-    SaveCaseData(caseId, fields);
-    SaveExaminerData(caseId, fields);
-    SaveOptionsData(caseId);
-    SaveScoresData(caseId, fields, battery_.scoresString(fields));
+  void lineDone(int done) {
+    if (!dialog_ || clock_.elapsed() - shown_ < 50) return;
+    shown_ = clock_.elapsed();
+    bar_->setValue(done);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
   }
 
  private:
-  std::int16_t SetupCase() {
-    std::optional<std::int16_t> id;
-    try {
-      id = NextCaseID(db_);
-    } catch (const DbError& error) {
-      StdError(QStringLiteral("SetupCase"), kModule,
-               QString::fromStdString(error.what()) + QLatin1Char('\n') + QLatin1String(battery_.tag), error.code());
-      throw LineFailure{QString::fromStdString(error.what())};
-    }
-    if (!id) throw LineFailure{QStringLiteral("the next case id would reach 32000, the largest number of clients")};
-    return *id;
-  }
-
-  QString dateText(const QString& field) const {
-    const QString text = ImportDateToText(field, dateFormat_);
-    return text.size() == 10 ? text : emptyDate_;
-  }
-
-  void SaveCaseData(std::int16_t caseId, const QStringList& f) {
-    Saving("SaveCaseData", [&] {
-      TableRecordset row = db_.openTable("tblCaseData");
-      row.addNew();
-      row.setValue("CaseID", int{caseId});
-      row.setValue("FirstName", TextOrNull(f[0].left(25)));
-      row.setValue("MI", TextOrNull(f[1].left(1)));
-      row.setValue("LastName", TextOrNull(f[2].left(25)));
-      row.setValue("id", TextOrNull(f[3].left(15)));
-      row.setValue("sex", SexText(f[7]));
-      row.setValue("BirthDate", dateText(f[4]).toStdString());
-      row.update();
-    });
-  }
-
-  void SaveExaminerData(std::int16_t caseId, const QStringList& f) {
-    Saving("SaveExaminerData", [&] {
-      TableRecordset row = db_.openTable("tblExaminer");
-      row.addNew();
-      row.setValue("CaseID", int{caseId});
-      row.setValue("name", TextOrNull(f[8].left(30)));
-      row.setValue("id", NumericValue(f[3]));
-      row.update();
-    });
-  }
-
-  // The user's defaults for new clients become the case's options.
-  void SaveOptionsData(std::int16_t caseId) {
-    Saving("SaveOptionsData", [&] {
-      OptionsContext context{db_, caseId, gUserName, false, Messages()};
-      if (!DBSaveOptions(context, defaults_)) throw DbError("The client's options could not be stored.");
-    });
-  }
-
-  void SaveScoresData(std::int16_t caseId, const QStringList& f, const QString& scores) {
-    Saving("SaveScoresData", [&] {
-      TableRecordset row = db_.openTable(battery_.table);
-      row.addNew();
-      row.setValue("CaseID", int{caseId});
-      row.setValue("TestDate", dateText(f[5]).toStdString());
-      row.setValue(battery_.ageField, TextOrNull(ImportDateToText(f[6], dateFormat_)));
-      row.setValue("ScoresString", scores.toStdString());
-      row.setValue("ExaminerID", NumericValue(f[3]));
-      row.update();
-      TableRecordset other = db_.openTable(battery_.otherTable);
-      other.addNew();
-      other.setValue("CaseID", int{caseId});
-      other.setValue("TestDate", emptyDate_.toStdString());
-      other.setValue("ScoresString", BuildScoresString(QStringList(battery_.otherSlots)).toStdString());
-      other.update();
-      ++gImportCount;
-    });
-  }
-
-  Database& db_;
-  const ImportBattery& battery_;
-  const OptionSet& defaults_;
-  int dateFormat_ = 0;
-  QString emptyDate_;
+  std::unique_ptr<QProgressDialog> dialog_;
+  QProgressBar* bar_ = nullptr;
+  QElapsedTimer clock_;
+  qint64 shown_ = 0;
 };
+
+// The scoring library checks the lines' values; the case in hand is put back afterwards.
+class LibraryKept {
+ public:
+  LibraryKept() : snapshot_(TakeLibrarySnapshot()) {}
+  ~LibraryKept() { ReloadCaseIntoDll(snapshot_); }
+  LibraryKept(const LibraryKept&) = delete;
+  LibraryKept& operator=(const LibraryKept&) = delete;
+
+ private:
+  LibrarySnapshot snapshot_;
+};
+
+// Stores every line as a new case, in one transaction; the battery of the file.
+const ImportBattery& ImportLines(const QList<QByteArray>& lines) {
+  const int count = LinesToImport(lines);
+  if (count == 0) return kZantImport;
+  const ImportBattery& battery = BatteryOfFirstLine(lines.front());
+  Database& db = CaseDatabase();
+  const std::int16_t firstId = FirstCaseId(db, battery, count);
+  OptionSet defaults = gOptions;
+  if (!DBLoadOptions(OptionsContext{db, kNewCaseId, gUserName, false, Messages()}, defaults)) {
+    throw LineFailure{0, QStringLiteral("The defaults for new clients of user %1 cannot be read").arg(gUserName)};
+  }
+  const int dateFormat = defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0;
+  LibraryKept library;
+  ImportProgress progress(count);
+  Transaction transaction(db);
+  ImportWriter writer(db, battery, defaults);
+  QStringList fields;
+  for (int i = 0; i < count; ++i) {
+    const QString problem = ReadImportLine(QString::fromLatin1(lines[i]), battery, dateFormat, &fields);
+    if (!problem.isEmpty()) throw LineFailure{i + 1, problem};
+    try {
+      writer.write(static_cast<std::int16_t>(firstId + i), fields);
+    } catch (const DbError& error) {
+      throw LineFailure{i + 1, QStringLiteral("the client could not be stored (%1)").arg(QString::fromStdString(error.what()))};
+    }
+    gImportCount = i + 1;
+    progress.lineDone(i + 1);
+  }
+  transaction.commit();
+  return battery;
+}
 
 void TellNotOpened(const QString& path, const QString& detail) {
   Messages().tell(QStringLiteral("Unable to successfully open: ") + path +
@@ -203,49 +168,24 @@ bool ImportDat(const QString& path) {
     TellNotOpened(path, QString());
     return false;
   }
-  QList<QByteArray> lines = file.readAll().split('\n');
-  for (QByteArray& line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-  }
-  const int commas = lines.front().count(',');
-  const ImportBattery& battery = commas <= kZantFileCommas ? kZant : kMox;
-
-  int lineNumber = 0;
+  const QList<QByteArray> lines = SplitImportLines(file.readAll());
+  const ImportBattery* battery = nullptr;
   try {
-    Database& db = CaseDatabase();
-    OptionSet defaults = gOptions;
-    if (!DBLoadOptions(OptionsContext{db, kNewCaseId, gUserName, false, Messages()}, defaults)) {
-      throw LineFailure{QStringLiteral("the defaults for new clients of user %1 cannot be read").arg(gUserName)};
-    }
-    Transaction transaction(db);
-    CaseImporter importer(db, battery, defaults);
-    bool emptyLineSeen = false;
-    for (const QByteArray& bytes : lines) {
-      ++lineNumber;
-      const QString line = QString::fromLatin1(bytes);
-      if (line.trimmed().isEmpty()) {
-        emptyLineSeen = true;
-        continue;
-      }
-      if (emptyLineSeen) throw LineFailure{QStringLiteral("it follows an empty line")};
-      if (line.size() > kLongestLine) throw LineFailure{QStringLiteral("it is longer than 10,000 characters")};
-      importer.importLine(line, commas);
-    }
-    transaction.commit();
+    battery = &ImportLines(lines);
   } catch (const LineFailure& failure) {
     gImportCount = 0;
-    TellNotOpened(path, QStringLiteral("\n\nLine %1 cannot be imported: %2.\nNothing of the file was imported.")
-                            .arg(lineNumber)
-                            .arg(failure.reason));
+    const QString why = failure.line > 0 ? QStringLiteral("Line %1 cannot be imported: %2").arg(failure.line).arg(failure.reason)
+                                         : failure.reason;
+    TellNotOpened(path, QStringLiteral("\n\n") + why + QStringLiteral(".\nNothing of the file was imported."));
     return false;
   } catch (const DbError& error) {
     gImportCount = 0;
-    StdError(QStringLiteral("ImportDat"), kModule, QString::fromStdString(error.what()), error.code());
+    StdError(QStringLiteral("ImportDat"), kImportModule, QString::fromStdString(error.what()), error.code());
     TellNotOpened(path, QStringLiteral("\n\nNothing of the file was imported."));
     return false;
   }
-  QString message = QStringLiteral("Successfull imported %1 %2 records.").arg(gImportCount).arg(QLatin1String(battery.name));
-  if (gImportCount > 0) message += QStringLiteral("\n\n") + QLatin1String(battery.emptied);
+  QString message = QStringLiteral("Successfull imported %1 %2 records.").arg(gImportCount).arg(QLatin1String(battery->name));
+  if (gImportCount > 0) message += QStringLiteral("\n\n") + QLatin1String(battery->emptied);
   Messages().tell(message, MessageIcon::Information);
   return true;
 }

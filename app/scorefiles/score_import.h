@@ -13,14 +13,17 @@ inline int gImportCount = 0;
 // chosen path, or the empty text when the user cancels.
 QString GetImportFileName(const QString& fileName, const QString& defaultExtension, const QString& filter);
 
-// Imports the file in one transaction. The first line's comma count decides
-// the battery (60 or fewer ZANT-III, more MOX-III) and the fields of every
-// line. Each line gives a whole case with the next case id: its client,
-// examiner and option rows (the logged-in user's defaults for new clients)
-// and both raw-score rows. A line that cannot be read or stored stops the
-// import, nothing of the file is kept, and the message names the line and the
-// reason. Lines end with LF or CR LF and are read as Latin-1. True when the
-// file was imported.
+// Imports the file in one transaction: all of it or, when any line cannot
+// be imported, nothing, and the message names the line and the reason. The
+// first line's field count tells the battery (60 ZANT-III, 173 MOX-III; any
+// other count refuses the file), and every line must have as many. Each line
+// gives a whole case with the next case id: its client, examiner and option
+// rows (the logged-in user's defaults for new clients) and both raw-score
+// rows. Each raw score and date is checked as the scoring library checks what
+// a user types; the library is given back the case in hand afterwards. A file
+// with more lines than case ids left is refused before anything is written.
+// Lines end with LF, CR LF or CR and are read as Latin-1. An import that runs
+// longer than a second shows its progress. True when the file was imported.
 bool ImportDat(const QString& path);
 
 // File > Import Database: asks for the file and imports it.

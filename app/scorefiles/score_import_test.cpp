@@ -9,6 +9,7 @@
 #include "cases/case_record.h"
 #include "scorefiles/export_fixture.h"
 #include "scorefiles/import_line.h"
+#include "scorefiles/library_snapshot.h"
 #include "screens/registered_screens.h"
 
 namespace {
@@ -54,17 +55,38 @@ class ScoreImportTest : public ExportFixture {
     for (int slot = 0; slot < 53; ++slot) K32(SetMoxDetailScore)(slot, mox[slot].toLatin1().constData());
   }
 
-  // The library's export lines of two clients.
-  QString exportedFile(const char* name, bool mox) {
+  // The library's export lines of two clients; `adjust` changes what the library holds before each line.
+  QString exportedFile(const char* name, bool mox, const std::function<void()>& adjust = {}) {
     const QString file = path(name);
     for (const char* client : {"Ada", "Bo"}) {
       pushClient(client, client[0] == 'A' ? "F" : "M");
+      if (adjust) adjust();
       const char* mode = client[0] == 'A' ? "w" : "a";
       EXPECT_EQ(mox ? K32(ExportMoxData)(file.toLatin1().constData(), mode)
                     : K32(ExportZantData)(file.toLatin1().constData(), mode),
                 0);
     }
     return file;
+  }
+
+  // The lines of a file the library exported.
+  static QStringList linesOf(const QString& file) {
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    QStringList lines = QString::fromLatin1(in.readAll()).split('\n');
+    lines.removeAll(QString());
+    return lines;
+  }
+
+  // The line with one field (numbered from 1) replaced.
+  static QString withField(const QString& line, int field, const QString& value) {
+    QStringList fields = line.split(',');
+    fields[field - 1] = value;
+    return fields.join(',');
+  }
+
+  void write(const char* name, const QString& text) {
+    std::ofstream(path(name).toStdString(), std::ios::binary) << text.toLatin1().toStdString();
   }
 
   QString read(SqlText sql, int caseId) {
@@ -120,29 +142,28 @@ TEST_F(ScoreImportTest, EachLineOfTheLibrarysZantExportBecomesAWholeCase) {
   }
 }
 
-TEST_F(ScoreImportTest, TheFirstLinesCommasDecideTheBattery) {
+TEST_F(ScoreImportTest, EveryFileOfTheLibrarysLinesImportsEachLineAsOneCase) {
+  const QStringList zant = linesOf(exportedFile("zant.txt", false));
+  // Logical Memory I story B, second recall below the first: a negative learning slope.
+  const QString mox = exportedFile("mox.txt", true, [] { ASSERT_EQ(K32(SetMoxDetailScore)(5, "2"), 1); });
+  ASSERT_TRUE(linesOf(mox)[0].contains(",-13,")) << linesOf(mox)[0].toStdString();
+  write("cr.txt", zant.join('\r') + '\r');
+  write("id.txt", withField(zant[0], 4, QString(400, '7')) + "\n" + withField(zant[1], 4, "123456789012345") + "\n");
   struct Case {
     const char* name;
     QString file;
     const char* message;
-    SqlText scores;
+    const char* table;
     const char* testDate;
+    const char* ids;  // the stored id and its number, of both cases
   };
-  const QString mox = exportedFile("mox.txt", true);
-  // A ZANT-III file whose lines have one comma more.
-  const QString wide = path("wide.txt");
-  {
-    QFile in(exportedFile("zant.txt", false));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QByteArray text = in.readAll();
-    text.replace(",\n", ",,\r\n");
-    std::ofstream(wide.toStdString(), std::ios::binary) << text.toStdString();
-  }
   const Case cases[] = {
-      {"173 commas", mox, "Successfull imported 2 MOX3 records.\n\nAll MOX-III raw scores were left empty",
-       "SELECT ScoresString AS v FROM tblMoxRawScores WHERE CaseID = ?", "06/04/2024"},
-      {"61 commas", wide, "Successfull imported 2 MOX3 records.", "SELECT ScoresString AS v FROM tblMoxRawScores WHERE CaseID = ?",
-       "06/03/2024"},
+      {"MOX-III", mox, "Successfull imported 2 MOX3 records.\n\nAll MOX-III raw scores were left empty",
+       "tblMoxRawScores", "06/04/2024", "4711|4711.0 4711|4711.0"},
+      {"lines ended by CR alone", path("cr.txt"), "Successfull imported 2 ZANT3 records.", "tblZantRawScores",
+       "06/03/2024", "4711|4711.0 4711|4711.0"},
+      {"a 400-digit id and one of 15", path("id.txt"), "Successfull imported 2 ZANT3 records.", "tblZantRawScores",
+       "06/03/2024", "777777777777777|<null> 123456789012345|123456789012345.0"},
   };
   int caseId = 1;
   for (const Case& c : cases) {
@@ -151,10 +172,46 @@ TEST_F(ScoreImportTest, TheFirstLinesCommasDecideTheBattery) {
     ASSERT_TRUE(ImportDat(c.file));
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_TRUE(prompter.texts()[0].startsWith(QLatin1String(c.message))) << prompter.texts()[0].toStdString();
-    EXPECT_EQ(read(c.scores, caseId), BuildScoresString(QStringList(53)));
-    EXPECT_EQ(read("SELECT TestDate AS v FROM tblMoxRawScores WHERE CaseID = ?", caseId), QLatin1String(c.testDate));
-    EXPECT_EQ(read("SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?", caseId), gDateMask[0]);
+    QStringList ids;
+    for (int id : {caseId, caseId + 1}) {
+      ids << read("SELECT c.id || '|' || coalesce(e.id, '<null>') AS v FROM tblCaseData c JOIN tblExaminer e "
+                  "USING (CaseID) WHERE CaseID = ?", id);
+    }
+    EXPECT_EQ(ids.join(' '), QLatin1String(c.ids));
+    EXPECT_EQ(read("SELECT FirstName AS v FROM tblCaseData WHERE CaseID = ?", caseId + 1), "Bo");
+    EXPECT_EQ(read("SELECT count(*) AS v FROM tblCaseData WHERE CaseID >= ?", caseId), "2");
+    const bool isMox = QLatin1String(c.table) == QLatin1String("tblMoxRawScores");
+    EXPECT_EQ(read(isMox ? SqlText("SELECT TestDate AS v FROM tblMoxRawScores WHERE CaseID = ?")
+                         : SqlText("SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?"), caseId),
+              QLatin1String(c.testDate));
     caseId += 2;
+  }
+}
+
+TEST_F(ScoreImportTest, EveryCaseGetsTheUsersOptionsForNewClients) {
+  userDefaults.dateFormat = 1;
+  userDefaults.zantAbilityIndex = 0;
+  ASSERT_TRUE(DBSaveOptions(OptionsContext{db(), kNewCaseId, gUserName, true, prompter}, userDefaults));
+  ASSERT_TRUE(ImportDat(exportedFile("zant.txt", false)));
+  for (int caseId : {1, 2}) {
+    OptionSet stored;
+    ASSERT_TRUE(DBLoadOptions(OptionsContext{db(), static_cast<std::int16_t>(caseId), gUserName, false, prompter}, stored));
+    EXPECT_TRUE(stored == userDefaults) << caseId;
+  }
+}
+
+TEST_F(ScoreImportTest, TheLibraryHoldsTheCaseInHandAgainAfterAnImport) {
+  const QString good = exportedFile("zant.txt", false);
+  write("bad.txt", withField(linesOf(good)[0], 19, "999") + "\n");
+  pushClient("Cy", "F");
+  // Other values than the file's, which the import's checks push.
+  setDate({1970, 1, 2}, K32(SetCaseDateOfBirthYear), K32(SetCaseDateOfBirthMonth), K32(SetCaseDateOfBirthDay));
+  ASSERT_EQ(K32(SetZantRawScore)(0, "3"), 1);
+  const LibrarySnapshot before = TakeLibrarySnapshot();
+  for (const char* file : {"zant.txt", "bad.txt"}) {
+    SCOPED_TRACE(file);
+    ImportDat(path(file));
+    EXPECT_TRUE(TakeLibrarySnapshot() == before);
   }
 }
 
@@ -164,45 +221,73 @@ TEST_F(ScoreImportTest, AnEmptyFileImportsNothing) {
   EXPECT_EQ(prompter.texts(), QStringList{"Successfull imported 0 ZANT3 records."});
 }
 
-TEST_F(ScoreImportTest, ALineThatFailsKeepsTheDatabaseAsItWasAndIsNamed) {
-  const QString good = [&] {
-    QFile in(exportedFile("zant.txt", false));
-    in.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(in.readAll().split('\n').front());
-  }();
-  QString bad = good;
-  bad.replace(QStringLiteral(",18,"), QStringLiteral(",1x,"));  // picture completion's raw score
+TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndNamesTheLine) {
+  const QString good = linesOf(exportedFile("zant.txt", false))[0];
+  const QString mox = linesOf(exportedFile("mox.txt", true))[0];
+  const auto lines = [](const QStringList& list, const char* end = "\n") { return list.join(end) + end; };
   struct Case {
     const char* cause;
-    QStringList lines;
+    QString text;
     int line;
     const char* reason;
     std::function<void()> before;
   };
   const Case cases[] = {
-      {"more commas", {good, good, good + ","}, 3, "it has 61 commas, the first line 60", {}},
-      {"fewer commas", {good, good.left(good.size() - 1)}, 2, "it has 59 commas, the first line 60", {}},
-      {"a score that is not a number", {good, bad}, 2, "field 19, a raw score, is not a whole number: \"1x\"", {}},
-      {"an empty line before it", {good, "", good}, 3, "it follows an empty line", {}},
-      {"no case id left", {good, good}, 2, "the next case id would reach 32000",
-       [&] { db().execute("INSERT INTO tblReferral (CaseID) VALUES (31998)"); }},
-      {"a failing write", {good, good}, 1, "the client could not be stored",
+      {"a letter", "Dear colleague, please find the scores attached\n", 1,
+       "it has 1 comma, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
+      {"a ZANT-III line with one comma too many", lines({good + ",", good + ","}), 1,
+       "it has 61 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
+      {"two lines joined", good + good + "\n", 1,
+       "it has 120 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
+      {"more commas", lines({good, good, good + ","}), 3, "it has 61 commas, the first line 60", {}},
+      {"fewer commas", lines({good, good.left(good.size() - 1)}), 2, "it has 59 commas, the first line 60", {}},
+      {"a ZANT-III line in a MOX-III file", lines({mox, good}), 2, "it has 60 commas, the first line 173", {}},
+      {"a score that is not a number", lines({good, withField(good, 19, "1x")}), 2,
+       "field 19, a raw score, is not a whole number: \"1x\"", {}},
+      {"a score above the subtest's largest", lines({good, withField(good, 19, "999")}), 2,
+       "field 19, a raw score, is out of range: \"999\"", {}},
+      {"a 20-digit score", lines({withField(good, 22, "12345678901234567890")}), 1,
+       "field 22, a raw score, is out of range: \"12345678901234567890\"", {}},
+      {"a negative score", lines({withField(good, 58, "-3")}), 1, "field 58, a raw score, is out of range: \"-3\"", {}},
+      {"February 30", lines({good, withField(good, 5, "19610230")}), 2,
+       "field 5, the birth date, is not a valid date: \"19610230\"", {}},
+      {"a birth before 1800", lines({withField(good, 5, "17500101")}), 1,
+       "field 5, the birth date, is not a valid date: \"17500101\"", {}},
+      {"a date that is not YYYYMMDD", lines({withField(good, 5, "1961-2-8")}), 1,
+       "field 5, the birth date, is not a valid date: \"1961-2-8\"", {}},
+      {"a thirteenth month", lines({good, withField(good, 6, "20241301")}), 2,
+       "field 6, the date of test, is not a valid date: \"20241301\"", {}},
+      {"a MOX-III test date of April 31", lines({mox, withField(mox, 6, "20240431")}), 2,
+       "field 6, the date of test, is not a valid date: \"20240431\"", {}},
+      {"a NUL byte", lines({good, withField(good, 9, QStringLiteral("Dr. Ann") + QChar(0) + "Brook")}), 2,
+       "field 9 holds a NUL character", {}},
+      {"lines ended by CR alone", lines({good, good, withField(good, 19, "999")}, "\r"), 3,
+       "field 19, a raw score, is out of range: \"999\"", {}},
+      {"a line longer than 10,000 characters", lines({withField(good, 1, QString(10001, 'A'))}), 1,
+       "it is longer than 10,000 characters", {}},
+      {"an empty line before it", lines({good, "", good}), 3, "it follows an empty line", {}},
+      {"a failing write", lines({good}), 1, "the client could not be stored",
        [&] {
          db().execute("CREATE TRIGGER refuse BEFORE INSERT ON tblMoxRawScores BEGIN SELECT RAISE(ABORT, 'refused'); END");
        }},
+      // Refused before any write: the trigger above would otherwise fail line 1.
+      {"more lines than case ids left", lines({good, good}), 2, "the next case id would reach 32000",
+       [&] { db().execute("INSERT INTO tblReferral (CaseID) VALUES (31998)"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cause);
     if (c.before) c.before();
     const QStringList before = caseTables();
-    std::ofstream(path("lines.txt").toStdString(), std::ios::binary) << c.lines.join("\n").toStdString() << "\n";
+    write("lines.txt", c.text);
     prompter.clear();
     EXPECT_FALSE(ImportDat(path("lines.txt")));
+    EXPECT_EQ(gImportCount, 0);
     EXPECT_EQ(caseTables(), before);
     ASSERT_FALSE(prompter.texts().isEmpty());
     EXPECT_TRUE(prompter.texts().back().startsWith("Unable to successfully open: " + path("lines.txt")));
     EXPECT_TRUE(prompter.texts().back().contains(QStringLiteral("Line %1 cannot be imported: %2").arg(c.line).arg(c.reason)))
         << prompter.texts().back().toStdString();
+    EXPECT_TRUE(prompter.texts().back().endsWith("Nothing of the file was imported."));
   }
 }
 

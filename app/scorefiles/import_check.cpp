@@ -1,0 +1,69 @@
+#include "scorefiles/import_check.h"
+
+#include <QRegularExpression>
+
+#include "scorefiles/import_battery.h"
+#include "scorefiles/import_line.h"
+#include "screens/demographics/date_entry.h"
+
+namespace {
+
+constexpr int kBirthDateField = 5;
+constexpr int kTestDateField = 6;
+
+DateKind KindOf(LibraryDate which) {
+  switch (which) {
+    case LibraryDate::ZantTest: return kZantTestDate;
+    case LibraryDate::MoxTest: return kMoxTestDate;
+    case LibraryDate::Birth:
+    default: return kBirthDate;
+  }
+}
+
+// An empty date field gives no date; any other must be a date the library takes.
+bool DateTaken(const QString& field, LibraryDate which, int dateFormat) {
+  static const QRegularExpression yyyymmdd(QStringLiteral("^[0-9]{8}$"));
+  if (field.isEmpty()) return true;
+  if (!yyyymmdd.match(field).hasMatch()) return false;
+  SetDllDate(ImportDateToText(field, dateFormat), which, dateFormat);
+  return LibraryDateValid(KindOf(which));
+}
+
+QString Count(qsizetype count, const char* unit) {
+  return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit)).arg(count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+QString ReadImportLine(const QString& line, const ImportBattery& battery, int dateFormat, QStringList* fields) {
+  if (line.size() > kLongestImportLine) return QStringLiteral("it is longer than 10,000 characters");
+  if (const qsizetype nul = line.indexOf(QChar(u'\0')); nul >= 0) {
+    return QStringLiteral("field %1 holds a NUL character").arg(line.left(nul).count(QLatin1Char(',')) + 1);
+  }
+  const QString trimmed = line.trimmed();
+  if (!Parse(trimmed, QLatin1Char(','), battery.fields, fields)) {
+    return QStringLiteral("it has %1, the first line %2")
+        .arg(Count(trimmed.count(QLatin1Char(',')), "comma"))
+        .arg(battery.fields);
+  }
+  const QStringList& f = *fields;
+  if (const int bad = FirstBadScoreField(f, battery.scoreFields())) {
+    return QStringLiteral("field %1, a raw score, is not a whole number: \"%2\"").arg(bad).arg(f[bad - 1]);
+  }
+  for (int field : battery.scoreFields()) {
+    if (field <= f.size() && !battery.scoreTaken(field, f[field - 1])) {
+      return QStringLiteral("field %1, a raw score, is out of range: \"%2\"").arg(field).arg(f[field - 1]);
+    }
+  }
+  if (!DateTaken(f[kBirthDateField - 1], LibraryDate::Birth, dateFormat)) {
+    return QStringLiteral("field %1, the birth date, is not a valid date: \"%2\"")
+        .arg(kBirthDateField)
+        .arg(f[kBirthDateField - 1]);
+  }
+  if (!DateTaken(f[kTestDateField - 1], battery.testDate, dateFormat)) {
+    return QStringLiteral("field %1, the date of test, is not a valid date: \"%2\"")
+        .arg(kTestDateField)
+        .arg(f[kTestDateField - 1]);
+  }
+  return {};
+}

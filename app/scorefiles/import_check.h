@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ImportBattery;
+
+// The longest line a score import file may hold, in characters.
+inline constexpr int kLongestImportLine = 10000;
+
+// Splits one line of a score import file into its fields (see Parse) and
+// checks it as the program checks what a user types: each raw score as the
+// scoring library takes it, and the birth date and the date of test (empty,
+// or YYYYMMDD) as the library finds dates valid. The scoring library is left
+// holding the line's values. The reason the line cannot be imported
+// ("field 5, the birth date, is not a valid date: ..."), or the empty text.
+QString ReadImportLine(const QString& line, const ImportBattery& battery, int dateFormat, QStringList* fields);

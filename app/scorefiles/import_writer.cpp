@@ -1,0 +1,101 @@
+#include "scorefiles/import_writer.h"
+
+#include <QRegularExpression>
+
+#include "database.h"
+#include "db_error.h"
+#include "options/options_store.h"
+#include "program/globals.h"
+#include "program/messages.h"
+#include "program/std_error.h"
+#include "scorefiles/import_battery.h"
+#include "scorefiles/import_line.h"
+#include "scores/scores_string.h"
+
+namespace {
+
+constexpr int kIdLength = 15;  // tblCaseData's id
+
+FieldValue TextOrNull(const QString& text) { return text.isEmpty() ? FieldValue() : FieldValue(text.toStdString()); }
+
+// The identifier's numeric value, or Null when it is not a number. Only an
+// identifier that fits its field is read, so that the value is exact.
+FieldValue NumericValue(const QString& id) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+  const QString trimmed = id.trimmed();
+  if (trimmed.size() > kIdLength || !number.match(trimmed).hasMatch()) return {};
+  return FieldValue(trimmed.toDouble());
+}
+
+FieldValue SexText(const QString& field) {
+  if (field.startsWith(QLatin1Char('F'), Qt::CaseInsensitive)) return FieldValue("Female");
+  if (field.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) return FieldValue("Male");
+  return {};
+}
+
+// Runs one saver; a database error is shown with the procedure's name and passed on.
+template <class Save>
+void Saving(const char* procedure, Save&& save) {
+  try {
+    save();
+  } catch (const DbError& error) {
+    StdError(QLatin1String(procedure), kImportModule, QString::fromStdString(error.what()), error.code());
+    throw;
+  }
+}
+
+}  // namespace
+
+ImportWriter::ImportWriter(Database& db, const ImportBattery& battery, const OptionSet& defaults)
+    : db_(db),
+      battery_(battery),
+      defaults_(defaults),
+      dateFormat_(defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0),
+      emptyDate_(gDateMask[dateFormat_]),
+      otherScores_(BuildScoresString(QStringList(battery.otherSlots)).toStdString()),
+      caseData_(db, "tblCaseData", {"CaseID", "FirstName", "MI", "LastName", "id", "sex", "BirthDate"}),
+      examiner_(db, "tblExaminer", {"CaseID", "name", "id"}),
+      scores_(db, battery.table, {"CaseID", "TestDate", battery.ageField, "ScoresString", "ExaminerID"}),
+      otherScoreRows_(db, battery.otherTable, {"CaseID", "TestDate", "ScoresString"}) {}
+
+QString ImportWriter::dateText(const QString& field) const {
+  const QString text = ImportDateToText(field, dateFormat_);
+  return text.size() == 10 ? text : emptyDate_;
+}
+
+void ImportWriter::write(std::int16_t caseId, const QStringList& f) {
+  const int id = caseId;
+  Saving("SaveCaseData", [&] {
+    caseData_.insert({id, TextOrNull(f[0].left(25)), TextOrNull(f[1].left(1)), TextOrNull(f[2].left(25)),
+                      TextOrNull(f[3].left(kIdLength)), SexText(f[7]), dateText(f[4]).toStdString()});
+  });
+  Saving("SaveExaminerData", [&] { examiner_.insert({id, TextOrNull(f[8].left(30)), NumericValue(f[3])}); });
+  Saving("SaveOptionsData", [&] { writeOptions(caseId); });
+  Saving("SaveScoresData", [&] {
+    scores_.insert({id, dateText(f[5]).toStdString(), TextOrNull(ImportDateToText(f[6], dateFormat_)),
+                    battery_.scoresString(f).toStdString(), NumericValue(f[3])});
+    otherScoreRows_.insert({id, emptyDate_.toStdString(), otherScores_});
+  });
+}
+
+void ImportWriter::writeOptions(std::int16_t caseId) {
+  if (options_) {
+    optionValues_[optionCaseColumn_] = FieldValue(int{caseId});
+    options_->insert(optionValues_);
+    return;
+  }
+  // The user's defaults for new clients become the case's options.
+  if (!DBSaveOptions(OptionsContext{db_, caseId, gUserName, false, Messages()}, defaults_)) {
+    throw DbError("The client's options could not be stored.");
+  }
+  TableRecordset stored = db_.openTable("tblOptions");
+  stored.setIndex("PrimaryKey");
+  if (!stored.seek(int{caseId})) throw DbError("The client's options could not be read back.");
+  std::vector<std::string> fields;
+  for (const FieldSpec& field : db_.schema("tblOptions").fields) {
+    if (field.name == "CaseID") optionCaseColumn_ = fields.size();
+    fields.push_back(field.name);
+    optionValues_.push_back(stored.value(field.name));
+  }
+  options_.emplace(db_, "tblOptions", fields);
+}
