@@ -117,13 +117,15 @@ DemographicsScreen::DemographicsScreen(QWidget* parent)
   for (QWidget* field : order) {
     if (field != cmdNext) watch(field);
   }
-  for (TextBox* box : textBoxes_) {
-    connect(box, &QLineEdit::textChanged, this, [this] { m_iDirty = true; });
-  }
-  for (DateBox* box : dateBoxes_) {
-    connect(box, &QLineEdit::textChanged, this, [this] { m_iDirty = true; });
-  }
-  connect(optSex, &OptionButtonRow::clicked, this, [this] { m_iDirty = true; });
+  const auto changed = [this](QObject* field) {
+    return [this, field] {
+      m_iDirty = true;
+      changedFields_.insert(field);
+    };
+  };
+  for (TextBox* box : textBoxes_) connect(box, &QLineEdit::textChanged, this, changed(box));
+  for (DateBox* box : dateBoxes_) connect(box, &QLineEdit::textChanged, this, changed(box));
+  connect(optSex, &OptionButtonRow::clicked, this, changed(optSex));
 
   auto* content = new QWidget(this);
   content->setMaximumWidth(820);
@@ -253,7 +255,27 @@ void DemographicsScreen::fieldLeft(QObject* field) {
   if (field == optSex->button(0) || field == optSex->button(1)) {
     // Moving between the two buttons is not leaving them.
     QWidget* next = QApplication::focusWidget();
-    if (next == nullptr || !optSex->isAncestorOf(next)) sexLeft();
+    if (next == nullptr || !optSex->isAncestorOf(next)) {
+      sexLeft();
+      changedFields_.erase(optSex);
+    }
+  }
+  changedFields_.erase(field);
+}
+
+void DemographicsScreen::leaveChangedFields() {
+  if (changedFields_.empty()) return;
+  m_iDirty = true;
+  // In tab order, as the user would have left them.
+  for (size_t i = 0; i < textBoxes_.size(); ++i) {
+    if (changedFields_.count(textBoxes_[i]) != 0) fieldLeft(textBoxes_[i]);
+  }
+  if (changedFields_.count(optSex) != 0) {
+    sexLeft();
+    changedFields_.erase(optSex);
+  }
+  for (DateBox* box : dateBoxes_) {
+    if (changedFields_.count(box) != 0) fieldLeft(box);
   }
 }
 
@@ -326,6 +348,7 @@ bool DemographicsScreen::load() {
   SetDateEntryFormat();
   if (!IsNewCase()) LoadDemogDataFromDatabase();
   m_iDirty = false;
+  changedFields_.clear();  // what the fields show is what the library was given
   return true;
 }
 
@@ -342,6 +365,7 @@ void DemographicsScreen::unloaded() {
 void DemographicsScreen::save() { store(); }
 
 bool DemographicsScreen::store() {
+  leaveChangedFields();
   if (IsNewCase()) {
     // A new case is stored once its required fields are complete; until then there is nothing to store.
     createRecordWhenComplete();
@@ -359,6 +383,7 @@ void DemographicsScreen::clear() {
   optSex->button(1)->setChecked(true);
   ShowAgeText(lblZantAge, {}, kZantAgeBackground);
   ShowAgeText(lblMoxAge, {}, kMoxAgeBackground);
+  changedFields_.clear();  // emptied with the library's records
 }
 
 void DemographicsScreen::showDatesInFormat(int format) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <utility>
 
 #include "navigation/data_screen.h"
@@ -94,6 +95,10 @@ class DemographicsScreen : public DataScreen {
   // Shows the date boxes, and the dates they held, in the order of a date format.
   void showDatesInFormat(int format);
   void pushSex();
+  // Runs the leaving rule of every field changed since it was last left, so
+  // that a save takes what the screen shows even when a field never saw its
+  // focus leave (typed while the main window was not active again yet).
+  void leaveChangedFields();
   bool storeChanges();
   // Each stored text that is not Null goes into its box (field name, DemographicsTextFieldIndex);
   // then every one of the boxes reaches the library.
@@ -105,4 +110,5 @@ class DemographicsScreen : public DataScreen {
   // or as loaded; a date found invalid is replaced by it.
   std::array<QString, 3> heldDates_;
   int shownFormat_ = 0;  // the date format the boxes show
+  std::set<QObject*> changedFields_;  // text and date boxes, and optSex for the sex buttons
 };

@@ -314,6 +314,41 @@ TEST_F(DemographicsScreenTest, AStoredCaseIsSavedOnlyAfterAChange) {
   EXPECT_FALSE(screen->m_iDirty);
 }
 
+// Fields changed while no focus comes or goes (the main window not active
+// again yet after a dialog) are taken as if left when the screen is saved.
+TEST_F(DemographicsScreenTest, ChangesOfFieldsNeverLeftAreStoredBySave) {
+  storeClient();
+  screen->save();
+  screen->txtExaminer->setText(QStringLiteral("R. Diaz"));
+  screen->txtMI->setText(QStringLiteral("q"));
+  screen->optSex->button(0)->click();
+  screen->txtDOB->setDateText(QStringLiteral("03/05/1951"));
+  screen->txtZantDOT->setDateText(QStringLiteral("02/30/2024"));  // no such day
+  screen->activated();
+  prompter.clear();
+  screen->save();
+  EXPECT_EQ(stored("SELECT name AS v FROM tblExaminer WHERE CaseID = ?"), QStringLiteral("R. Diaz"));
+  EXPECT_EQ(stored("SELECT MI || '|' || sex || '|' || BirthDate AS v FROM tblCaseData WHERE CaseID = ?"),
+            QStringLiteral("Q|Female|03/05/1951"));
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("ZANT-III test date is not valid.")});
+  EXPECT_EQ(stored("SELECT TestDate AS v FROM tblZantRawScores WHERE CaseID = ?"), QStringLiteral("__/__/____"));
+  EXPECT_EQ(K32_TEXT(GetCaseExaminer), QStringLiteral("R. Diaz"));
+  EXPECT_FALSE(screen->m_iDirty);
+}
+
+TEST_F(DemographicsScreenTest, ANewCaseWhoseFieldsWereNeverLeftIsCreatedBySave) {
+  screen->txtFirst->setText(QStringLiteral("Ann"));
+  screen->txtLast->setText(QStringLiteral("Lee"));
+  screen->txtDOB->setDateText(QStringLiteral("03/04/1950"));
+  screen->txtExaminer->setText(QStringLiteral("R. Diaz"));
+  ASSERT_EQ(gCaseID, kNewCaseId);
+  screen->save();
+  ASSERT_NE(gCaseID, kNewCaseId);
+  EXPECT_EQ(stored("SELECT FirstName || '|' || LastName || '|' || BirthDate AS v FROM tblCaseData WHERE CaseID = ?"),
+            QStringLiteral("Ann|Lee|03/04/1950"));
+  EXPECT_EQ(stored("SELECT name AS v FROM tblExaminer WHERE CaseID = ?"), QStringLiteral("R. Diaz"));
+}
+
 TEST_F(DemographicsScreenTest, AFailedSaveWritesNothingAndKeepsTheChange) {
   storeClient();
   db().execute("DELETE FROM tblExaminer WHERE CaseID = ?", {int{gCaseID}});
