@@ -29,3 +29,16 @@ LibrarySnapshot TakeLibrarySnapshot();
 
 // Resets the library and puts the snapshot's inputs and case id back.
 void ReloadCaseIntoDll(const LibrarySnapshot& snapshot);
+
+// Puts the case in hand back into the library however the code that holds it
+// ends: for work that pushes other values into the library meanwhile.
+class OpenCaseKeeper {
+ public:
+  OpenCaseKeeper() : snapshot_(TakeLibrarySnapshot()) {}
+  ~OpenCaseKeeper() { ReloadCaseIntoDll(snapshot_); }
+  OpenCaseKeeper(const OpenCaseKeeper&) = delete;
+  OpenCaseKeeper& operator=(const OpenCaseKeeper&) = delete;
+
+ private:
+  LibrarySnapshot snapshot_;
+};

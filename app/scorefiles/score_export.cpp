@@ -37,18 +37,6 @@ void TellFailure(const BatteryFile& file, const QString& reason) {
   Messages().tell(QLatin1String(file.failure) + QLatin1Char('\n') + reason, MessageIcon::Critical);
 }
 
-// Puts the case in hand back into the library however the export ends.
-class OpenCaseKeeper {
- public:
-  OpenCaseKeeper() : snapshot_(TakeLibrarySnapshot()) {}
-  ~OpenCaseKeeper() { ReloadCaseIntoDll(snapshot_); }
-  OpenCaseKeeper(const OpenCaseKeeper&) = delete;
-  OpenCaseKeeper& operator=(const OpenCaseKeeper&) = delete;
-
- private:
-  LibrarySnapshot snapshot_;
-};
-
 QString CaseName(const ExportCase& exported) {
   QStringList parts;
   for (const QString& part : {exported.firstName, exported.lastName}) {

@@ -105,18 +105,6 @@ class ImportProgress {
   qint64 shown_ = 0;
 };
 
-// The scoring library checks the lines' values; the case in hand is put back afterwards.
-class LibraryKept {
- public:
-  LibraryKept() : snapshot_(TakeLibrarySnapshot()) {}
-  ~LibraryKept() { ReloadCaseIntoDll(snapshot_); }
-  LibraryKept(const LibraryKept&) = delete;
-  LibraryKept& operator=(const LibraryKept&) = delete;
-
- private:
-  LibrarySnapshot snapshot_;
-};
-
 // Stores every line as a new case, in one transaction; the battery of the file.
 const ImportBattery& ImportLines(const QList<QByteArray>& lines) {
   const int count = LinesToImport(lines);
@@ -129,7 +117,7 @@ const ImportBattery& ImportLines(const QList<QByteArray>& lines) {
     throw LineFailure{0, QStringLiteral("The defaults for new clients of user %1 cannot be read").arg(gUserName)};
   }
   const int dateFormat = defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0;
-  LibraryKept library;
+  const OpenCaseKeeper keeper;  // the checks push each line's values into the library
   ImportProgress progress(count);
   Transaction transaction(db);
   ImportWriter writer(db, battery, defaults);
