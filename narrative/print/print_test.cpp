@@ -216,3 +216,35 @@ TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintTest, EachLineIsPrintedOnceWhateverThePrintersResolution) {
+  QStringList paragraphs;
+  for (int paragraph = 0; paragraph < 40; ++paragraph) {
+    QStringList words;
+    for (int word = 0; word < 90; ++word) words << QStringLiteral("w%1").arg(paragraph * 100 + word);
+    paragraphs << words.join(u' ');
+  }
+  report.setPlainText(paragraphs.join(u'\n'));
+  SetDisplayLineSpacing(report);
+  for (int dpi : {72, 96, 150, 300, 600, 1200}) {
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(file("lines.pdf"));
+    printer->setResolution(dpi);
+    NarrativePrintJob job = kJob;
+    job.pageHeader = false;
+    job.footerLines = {};
+    ASSERT_GT(PrintReport(report, *printer, job, prompter), 4) << dpi;
+    QStringList lines;
+    for (const QString& line : PdfPages(file("lines.pdf")).join(u'\n').split(u'\n')) {
+      if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    }
+    QStringList twice;
+    for (const QString& line : lines) {
+      if (lines.count(line) > 1 && !twice.contains(line)) twice << line;
+    }
+    EXPECT_TRUE(twice.isEmpty()) << dpi << " dpi: " << twice.join(" | ").toStdString();
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "document_insertion.h"
@@ -69,11 +70,38 @@ bool PrintLayout::drawPage(int page, QPainter& painter) const {
   painter.scale(scaleX, scaleY);
   painter.translate(0, -pageArea.top());
   painter.setClipRect(pageArea, Qt::IntersectClip);
-  QAbstractTextDocumentLayout::PaintContext context;
+  painter.setPen(Qt::black);
   // Lines that only touch the page's edge belong to the page beside it.
-  context.clip = pageArea.adjusted(0, 1, 0, -1);
-  context.palette.setColor(QPalette::Text, Qt::black);
-  copy_->documentLayout()->draw(&painter, context);
+  QRectF rest = pageArea.adjusted(0, 1, 0, -1);
+  // Qt draws a paragraph from the last line above the clip, so a paragraph
+  // that runs on from the page before would put that page's last line here
+  // too, out of sight but in the text: its lines on this page are drawn one
+  // by one, and the layout draws the rest of the page after it.
+  if (const QTextBlock runOn = runOnParagraph(pageArea.top()); runOn.isValid()) {
+    const QRectF box = copy_->documentLayout()->blockBoundingRect(runOn);
+    const QTextLayout* lines = runOn.layout();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      const double top = box.top() + line.y();
+      if (top >= pageArea.top() && top < pageArea.bottom()) line.draw(&painter, box.topLeft());
+    }
+    rest.setTop(box.bottom() + 1);
+  }
+  if (rest.height() > 0) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = rest;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    copy_->documentLayout()->draw(&painter, context);
+  }
   painter.restore();
   return true;
+}
+
+QTextBlock PrintLayout::runOnParagraph(double pageTop) const {
+  for (QTextBlock block = copy_->begin(); block.isValid(); block = block.next()) {
+    const QRectF box = copy_->documentLayout()->blockBoundingRect(block);
+    if (box.top() < pageTop && box.bottom() > pageTop) return block;
+    if (box.top() >= pageTop) break;
+  }
+  return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTextBlock>
 #include <memory>
 
 #include "page_layout.h"
@@ -28,6 +29,10 @@ class PrintLayout {
   bool drawPage(int page, QPainter& painter) const;
 
  private:
+  // The paragraph that runs on from the page above `pageTop` (a document
+  // position) onto the page below it; invalid when none does.
+  QTextBlock runOnParagraph(double pageTop) const;
+
   PageLayout page_;
   QImage layoutDevice_;
   std::unique_ptr<QTextDocument> copy_;
