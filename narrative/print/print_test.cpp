@@ -248,3 +248,41 @@ TEST_F(PrintTest, EachLineIsPrintedOnceWhateverThePrintersResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+// Charts set out in tab columns between paragraphs of one to five lines, so
+// that page ends fall where a chart would be split.
+QString ReportWithCharts(int charts) {
+  QStringList paragraphs;
+  for (int chart = 1; chart <= charts; ++chart) {
+    paragraphs << QStringLiteral("Paragraph before chart %1. ").arg(chart).repeated(chart % 5 * 7 + 1);
+    paragraphs << "A\t\tB\t\tC\t\tRange";
+    for (int row = 1; row <= 7; ++row) {
+      paragraphs << QStringLiteral("\t\t\t\t\t\t130+ Very Superior (about 2 in 100 people) c%1r%2").arg(chart).arg(row);
+    }
+  }
+  return paragraphs.join(u'\n');
+}
+
+TEST_F(PrintTest, AChartIsOnOnePageAndItsRowsDoNotWrap) {
+  report.setPlainText(ReportWithCharts(12));
+  SetDisplayLineSpacing(report);
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(file("charts.pdf"));
+  ASSERT_GT(PrintReport(report, *printer, kJob, prompter), 4);
+  const QStringList pages = PdfPages(file("charts.pdf"));
+  for (int chart = 1; chart <= 12; ++chart) {
+    QList<int> pagesOfRows;
+    for (int row = 1; row <= 7; ++row) {
+      const QString whole = QStringLiteral("130+ Very Superior (about 2 in 100 people) c%1r%2").arg(chart).arg(row);
+      for (int page = 0; page < pages.size(); ++page) {
+        if (pages[page].contains(QStringLiteral("c%1r%2").arg(chart).arg(row))) pagesOfRows << page;
+      }
+      EXPECT_TRUE(pages.join("").contains(whole)) << "a row wraps: " << whole.toStdString();
+    }
+    ASSERT_EQ(pagesOfRows.size(), 7) << chart;
+    EXPECT_EQ(pagesOfRows.count(pagesOfRows.front()), 7) << "chart " << chart << " is split between pages";
+  }
+}
+
+}  // namespace

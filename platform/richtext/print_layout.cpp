@@ -8,6 +8,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "document_insertion.h"
 #include "document_units.h"
@@ -30,6 +31,47 @@ void ScaleHorizontalLengths(QTextDocument& document, double factor) {
   }
 }
 
+// A paragraph with a tab is a row of a chart set out in tab columns: wrapped,
+// its last column would stand alone on a line inside the chart.
+bool IsTabularRow(const QTextBlock& block) { return block.text().contains(u'\t'); }
+
+void KeepTabularRowsOnOneLine(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!IsTabularRow(block)) continue;
+    QTextBlockFormat format = block.blockFormat();
+    format.setNonBreakableLines(true);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
+}
+
+// A chart (consecutive tabular rows) that would be split between two pages
+// starts a page instead, unless it is longer than a page.
+void KeepChartsOnOnePage(QTextDocument& document, double pageHeight) {
+  QTextCursor cursor(&document);
+  const QAbstractTextDocumentLayout* layout = document.documentLayout();
+  QTextBlock first = document.begin();
+  while (first.isValid()) {
+    QTextBlock last = first;
+    while (IsTabularRow(first) && last.next().isValid() && IsTabularRow(last.next())) last = last.next();
+    if (last != first) {
+      const double top = layout->blockBoundingRect(first).top();
+      const double bottom = layout->blockBoundingRect(last).bottom();
+      const bool split = std::floor(top / pageHeight) != std::floor((bottom - 1) / pageHeight);
+      if (split && bottom - top <= pageHeight) {
+        QTextBlockFormat format = first.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setPosition(first.position());
+        cursor.setBlockFormat(format);
+        // Qt redoes only part of the layout after a page break; what follows moves too.
+        document.markContentsDirty(first.position(), document.characterCount() - first.position());
+      }
+    }
+    first = last.next();
+  }
+}
+
 }  // namespace
 
 PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
@@ -47,12 +89,14 @@ PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
   // Qt scales fonts, tab stops and vertical paragraph lengths to the layout
   // device, but takes indents as device pixels: those are made twips here.
   ScaleHorizontalLengths(*copy_, kTwipsPerInch / DocumentDpi());
+  KeepTabularRowsOnOneLine(*copy_);
 
   // On a device of 1440 dots per inch one device pixel is one twip.
   textWidth_ = std::max(kMinTextTwips, page.width - page.marginLeft - page.marginRight);
   textHeight_ = std::max(kMinTextTwips, page.height - page.marginTop - page.marginBottom);
   copy_->documentLayout()->setPaintDevice(&layoutDevice_);
   copy_->setPageSize(QSizeF(textWidth_, textHeight_));
+  KeepChartsOnOnePage(*copy_, textHeight_);
 }
 
 PrintLayout::~PrintLayout() = default;
@@ -69,7 +113,8 @@ bool PrintLayout::drawPage(int page, QPainter& painter) const {
   painter.translate(page_.marginLeft * scaleX, page_.marginTop * scaleY);
   painter.scale(scaleX, scaleY);
   painter.translate(0, -pageArea.top());
-  painter.setClipRect(pageArea, Qt::IntersectClip);
+  // A chart row too long for the text area runs on into the right margin.
+  painter.setClipRect(pageArea.adjusted(-page_.marginLeft, 0, page_.marginRight, 0), Qt::IntersectClip);
   painter.setPen(Qt::black);
   // Lines that only touch the page's edge belong to the page beside it.
   QRectF rest = pageArea.adjusted(0, 1, 0, -1);
