@@ -91,6 +91,12 @@ void SetWholeTextLineSpacing(RichTextEditor& editor, int percent) {
 
 void SetDisplayLineSpacing(RichTextEditor& editor) { SetWholeTextLineSpacing(editor, kDisplayLineSpacing); }
 
+PrintedLineSpacing::PrintedLineSpacing(RichTextEditor& report) : report_(report) {
+  SetWholeTextLineSpacing(report_, 0);
+}
+
+PrintedLineSpacing::~PrintedLineSpacing() { SetDisplayLineSpacing(report_); }
+
 std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
   std::vector<const TokenPass*> order;
   for (const CodePasses& row : kCodePasses) {

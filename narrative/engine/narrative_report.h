@@ -48,5 +48,18 @@ void SetDisplayLineSpacing(RichTextEditor& editor);
 // The line spacing of the whole text in percent (0: single spacing).
 void SetWholeTextLineSpacing(RichTextEditor& editor, int percent);
 
+// While it lives, the report has the single line spacing of the printed
+// report (for Save As); then the screen's spacing again.
+class PrintedLineSpacing {
+ public:
+  explicit PrintedLineSpacing(RichTextEditor& report);
+  ~PrintedLineSpacing();
+  PrintedLineSpacing(const PrintedLineSpacing&) = delete;
+  PrintedLineSpacing& operator=(const PrintedLineSpacing&) = delete;
+
+ private:
+  RichTextEditor& report_;
+};
+
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);

@@ -5,6 +5,7 @@
 
 #include "editor_paragraph_sink.h"
 #include "file_chooser.h"
+#include "narrative_report.h"
 #include "prompter.h"
 #include "rich_text_editor.h"
 
@@ -22,6 +23,7 @@ bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolde
                         MessageIcon::Warning, MessageAnswer::No, QStringLiteral("Save As"))) {
     return false;
   }
+  const PrintedLineSpacing spacing(report);
   if (!report.saveToFile(path)) {
     prompter.tell(QStringLiteral("Error: The file %1 could not be written (exporting report)").arg(path),
                   MessageIcon::Critical, QLatin1String(kReportErrorTitle));

@@ -286,3 +286,20 @@ TEST_F(PrintTest, AChartIsOnOnePageAndItsRowsDoNotWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintTest, SaveAsWritesTheLineSpacingOfThePrintedReport) {
+  fill(1);
+  ScriptedFileChooser files;
+  files.answerNext(file("spacing.rtf"));
+  ASSERT_TRUE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  QFile saved(file("spacing.rtf"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray rtf = saved.readAll();
+  EXPECT_FALSE(rtf.contains("\\sl360")) << "the screen's 150 % spacing";
+  EXPECT_FALSE(rtf.contains("\\slmult1"));
+  EXPECT_TRUE(AtScreenSpacing(report)) << "the report on screen keeps its spacing";
+}
+
+}  // namespace
