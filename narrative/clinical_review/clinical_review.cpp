@@ -7,6 +7,7 @@
 #include "case_info_pass.h"
 #include "clinical_review_rules.h"
 #include "editor_paragraph_sink.h"
+#include "language_background.h"
 #include "mox_ability_memory.h"
 #include "prompter.h"
 
@@ -75,7 +76,7 @@ TokenRow HistoryText(const char16_t* token, std::string_view getter) {
 namespace {
 
 // The pass's rows in their order: the case's texts, the pronouns shared with
-// the case-information pass, the two history texts, then what General Memory
+// the case-information pass, the history texts, then what General Memory
 // is compared with.
 std::vector<TokenRow> ClinicalReviewRows() {
   std::vector<TokenRow> rows{
@@ -93,6 +94,9 @@ std::vector<TokenRow> ClinicalReviewRows() {
   };
   for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
   rows.push_back(HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
+  rows.push_back({.token = QStringLiteral("@LanguageHistory"), .value = [](const PassInputs& in) {
+                    return TokenValue(ReadLanguageBackground(in.sources.phrases).phrase());
+                  }});
   rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
   rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {
                     return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM).reference);

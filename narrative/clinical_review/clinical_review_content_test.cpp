@@ -17,7 +17,7 @@ TEST(ClinicalReviewContent, TheTableHoldsEveryKeyTheReviewCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 96) << "4 headings and 92 notes";
+  EXPECT_EQ(reachable.size(), 92) << "4 headings and 88 notes";
   EXPECT_EQ(reachable.removeDuplicates(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "language_background.h"
 #include "mox_ability_memory.h"
 #include "zant_numbers.h"
 
@@ -135,10 +136,6 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
   return rules;
 }
 
-ClinicalReviewRule Ethnicity(const char* key, const char* ethnicity) {
-  return {.key = key, .holds = [ethnicity](F f) { return f.is("GetEthnicity", {ethnicity}); }};
-}
-
 const std::vector<ClinicalReviewRule>& HistoryRules() {
   static const std::vector<ClinicalReviewRule> rules = {
       {.key = "CR10200",
@@ -153,11 +150,8 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
        .holds = [](F f) { return f.set("GetReasonVocational") && !f.set("GetReferralVocational"); }},
       {.key = "CR10235", .holds = [](F f) { return f.set("GetReasonPhysical") && !f.set("GetReferralPhysical"); }},
       {.key = "CR10240", .holds = [](F f) { return f.set("GetReasonVocational") && f.set("GetVocationalItemSsi"); }},
-      Ethnicity("CR10242", "African American"),
-      Ethnicity("CR10245", "Hispanic"),
-      Ethnicity("CR10247", "Asian American"),
-      Ethnicity("CR10250", "Native American"),
-      Ethnicity("CR10252", "Pacific Islander"),
+      // Keyed on what the history says of language and schooling, never on an ethnic label.
+      {.key = "CR10242", .holds = [](F f) { return ReadLanguageBackground(f.sources.phrases).any(); }},
       {.key = "CR10260",
        .holds = [](F f) { return f.anySet({"GetMotherEducOutsideCountry", "GetFatherEducOutsideCountry"}); }},
       {.key = "CR10300", .holds = [](F f) { return f.age() <= 49 && f.set("GetNeuroItemDementia"); }},

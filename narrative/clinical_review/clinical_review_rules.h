@@ -17,5 +17,5 @@ struct ClinicalReviewRule {
 };
 
 // The notes in the order they are tested: behaviour during testing; referral,
-// ethnicity, family education and age; scores.
+// language and schooling, family education and age; scores.
 const std::vector<ClinicalReviewRule>& ClinicalReviewRules();

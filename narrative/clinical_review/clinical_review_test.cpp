@@ -173,7 +173,13 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
             Answer("GetHearingDifficulties", "client reported difficulties hearing the examiner")}),
        "CR10060", true},
       {"school referral, not a student", Answer("GetReasonSchool", "X"), "CR10216", true},
-      {"ethnicity Pacific Islander", Answer("GetEthnicity", "Pacific Islander"), "CR10252", true},
+      // Language and schooling, never the ethnic label.
+      {"dominant language Spanish", Answer("GetDominantLanguage", "Spanish"), "CR10242", true},
+      {"dominant language typed as English", Answer("GetDominantLanguage", " english "), "CR10242", false},
+      {"educated outside the country", Answer("GetClientEducOutsideCountry", "X"), "CR10242", true},
+      {"English a difficulty during testing",
+       [](ClinicalReviewRun& r) { r.phrases.setTruth("HasEnglishDifficulty", true); }, "CR10242", true},
+      {"recorded as Hispanic, nothing said of language", Answer("GetEthnicity", "Hispanic"), "CR10242", false},
       // A pair of scores with only one of them.
       {"Family Pictures I 16, Faces I missing", All({MoxScaled(mox::FamPic1, "16"), MoxScaled(mox::Faces1, "")}),
        "CR40025", false},
@@ -324,13 +330,13 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
 
 TEST(ClinicalReview, AFailureIsShownAndOnlyTheStatementThatFailedIsLeftOut) {
   ClinicalReviewRun run;
-  All({Answer("GetEthnicity", "Hispanic"), Answer("GetMotherEducOutsideCountry", "X"),
+  All({Answer("GetDominantLanguage", "Spanish"), Answer("GetMotherEducOutsideCountry", "X"),
        Answer("GetOrientationTime", "No")})(run);
-  run.phrases.failOn("GetEthnicity");
+  run.phrases.failOn("GetDominantLanguage");
   run.scores.failOn("GetMoxNormPrimaryDiffSig");
   run.scores.setText("GetMoxPrimaryScaledScore", {mox::LM1}, "18");
   run.write();
-  // Without the failures CR10245 and CR10830 would follow; the orientation
+  // Without the failures CR10242 and CR10830 would follow; the orientation
   // note before them and the parent's education after them still come.
   EXPECT_EQ(run.sink.keys(), QStringList({"CR0035", "CR0031", "CR10000", "CR10260"}));
   ASSERT_FALSE(run.prompter.asked().empty());
@@ -342,7 +348,8 @@ TEST(ClinicalReview, AFailureIsShownAndOnlyTheStatementThatFailedIsLeftOut) {
   EXPECT_TRUE(texts.contains("Error: The scoring library failed in GetMoxNormPrimaryDiffSig. (writing Clinical Review)"))
       << texts.join('\n').toStdString();
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
-    return text.startsWith("Error: ") && text.contains("GetEthnicity") && text.endsWith(" (writing Clinical Review)");
+    return text.startsWith("Error: ") && text.contains("GetDominantLanguage") &&
+           text.endsWith(" (writing Clinical Review)");
   })) << texts.join('\n').toStdString();
   EXPECT_EQ(run.valueOf("@FNAME"), "Ann") << "the tokens are still replaced";
 }

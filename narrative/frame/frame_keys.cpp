@@ -1,6 +1,7 @@
 #include "frame_keys.h"
 
 #include "mox_summary.h"
+#include "summary.h"
 
 std::vector<FrameParagraph> FrameParagraphs() {
   const std::vector<int> interpretive = {kMoxInterpretive, kZantInterpretive, kBothInterpretive};
@@ -16,10 +17,7 @@ std::vector<FrameParagraph> FrameParagraphs() {
   for (const char* key : {"SUM100", "SUM135"}) {
     paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), interpretive});
   }
-  for (const char* key : {"SUM111", "SUM122", "SUM123", "SUM113", "SUM114", "SUM115", "SUM134", "SUM136", "SUM137",
-                          "SUM138", "SUM139", "SUM140", "SUM141", "SUM142", "SUM143", "SUM144", "SUM145"}) {
-    paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withZant});
-  }
+  for (const QString& key : ZantSummaryKeys()) paragraphs.push_back({ParagraphTable::Summary, key, withZant});
   paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum155"), {kBothInterpretive}});
   for (FrameParagraph& memory : MemorySummaryParagraphs()) paragraphs.push_back(std::move(memory));
   // The recommendations section's opening, written when something is ticked.

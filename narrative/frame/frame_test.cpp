@@ -85,13 +85,21 @@ TEST_F(FrameTest, EachOfTheSessionAnswersMakesTheTestSessionPart) {
   }
 }
 
+// What the ZANT-III part decided, as the summary reads it from the state.
+struct ZantDecisions {
+  int fsiqInterpretable = 0;
+  int subtestCount = 0;
+  bool viqUsable = false, piqUsable = false, vciUsable = false, poiUsable = false;
+  bool vpSignificant = false;
+  bool vciAllApart = false;
+};
+
 struct SummaryCase {
   const char* name;
   int code;
   std::array<int, 7> composites;  // VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI
-  int fsiqCheck;
+  ZantDecisions zant;
   int pattern;
-  bool viqUsable, piqUsable, vciUsable, poiUsable;
   double ability;
   int iqVsImm, iqVsGm;
   QStringList afterHeading;  // the steps after "table tblSummary", "SUM100", "\n"
@@ -100,45 +108,57 @@ struct SummaryCase {
 TEST_F(FrameTest, SummaryOfEachCase) {
   const QStringList memory = {"\n", "\n", "sum130", "sum161", "sum163", "\n", "\n", "sum155"};
   const auto withMemory = [&](QStringList steps, QStringList more = {}) { return steps + memory + more; };
+  const std::array<int, 7> all = {100, 104, 102, 101, 103, 99, 97};
+  const ZantDecisions readable{.fsiqInterpretable = 1, .subtestCount = 14, .viqUsable = true, .piqUsable = true,
+                               .vciUsable = true, .poiUsable = true};
   const SummaryCase cases[] = {
-      {"MOX-III only", 2, {100, 100, 100, 100, 100, 100, 100}, 1, 6, true, true, true, true, 104, 2, 3, {"sum130", "sum161", "sum163"}},
-      {"no ZANT-III score at all", 7, {}, 0, 0, false, false, false, false, 0, 0, 0, withMemory({})},
-      {"ability higher than immediate, lower than general memory", 7, {}, 0, 0, false, false, false, false, 104, 2,
-       3, withMemory({}, {"sum2250"})},
-      {"no ability score chosen", 7, {}, 0, 0, false, false, false, false, 0, 2, 3, withMemory({})},
-      {"a memory state not determined", 7, {}, 0, 0, false, false, false, false, 104, 0, 3, withMemory({})},
-      {"FSIQ interpretable, both scales speak", 4, {100, 104, 102, 101, 103, 99, 97}, 1, 6, true, true, true, true,
-       0, 0, 0, {"SUM111", "SUM123", "SUM137"}},
-      {"FSIQ in part, only the performance scale speaks", 4, {100, 104, 102, 0, 0, 0, 0}, 2, 0, false, true, true,
-       true, 0, 0, 0, {"SUM111", "SUM113"}},
-      {"FSIQ not interpretable, only the verbal scale speaks", 4, {100, 104, 102, 0, 0, 0, 0}, 0, 0, true, false,
-       true, true, 0, 0, 0, {"SUM122", "SUM114"}},
-      {"FSIQ not interpretable, neither scale speaks", 4, {100, 104, 102, 0, 0, 0, 0}, 0, 0, false, false, true,
-       true, 0, 0, 0, {"SUM122", "SUM115"}},
-      {"no FSIQ, VIQ and PIQ present", 4, {95, 88, 0, 0, 0, 0, 0}, 0, 0, false, false, false, false, 0, 0, 0,
-       {"SUM134", "SUM136"}},
-      {"no FSIQ, only PIQ present", 4, {0, 88, 0, 0, 0, 0, 0}, 0, 0, false, false, false, false, 0, 0, 0,
-       {"SUM136"}},
-      {"indexes apart in pattern 4", 4, {0, 0, 0, 112, 100, 98, 85}, 0, 4, false, false, false, false, 0, 0, 0,
-       {"SUM137"}},
-      {"one index missing: POI", 4, {0, 0, 0, 110, 0, 98, 85}, 0, 23, false, false, false, false, 0, 0, 0,
-       {"SUM140"}},
-      {"one index missing: WMI", 4, {0, 0, 0, 110, 95, 0, 85}, 0, 43, false, false, false, false, 0, 0, 0,
-       {"SUM138"}},
-      {"two indexes missing", 7, {0, 0, 0, 110, 0, 98, 0}, 0, 22, false, false, false, false, 0, 0, 0,
-       withMemory({"SUM144", "SUM145"})},
+      {"MOX-III only", 2, all, readable, 6, 104, 2, 3, {"sum130", "sum161", "sum163"}},
+      {"no ZANT-III score at all", 7, {}, {}, 0, 0, 0, 0, withMemory({})},
+      {"ability higher than immediate, lower than general memory", 7, {}, {}, 0, 104, 2, 3,
+       withMemory({}, {"sum2250"})},
+      {"no ability score chosen", 7, {}, {}, 0, 0, 2, 3, withMemory({})},
+      {"a memory state not determined", 7, {}, {}, 0, 104, 0, 3, withMemory({})},
+      {"FSIQ interpretable, both IQs speak", 4, all, readable, 6, 0, 0, 0, {"SUM111", "SUM116", "SUM119", "SUM137"}},
+      {"FSIQ in part, the VCI speaks for the verbal scale", 4, all,
+       {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .vciUsable = true, .poiUsable = true}, 6, 0,
+       0, 0, {"SUM112", "SUM117", "SUM119", "SUM137"}},
+      {"FSIQ not interpretable, the POI speaks, the difference significant", 4, all,
+       {.subtestCount = 14, .viqUsable = true, .vciUsable = true, .poiUsable = true, .vpSignificant = true}, 6, 0, 0,
+       0, {"SUM122", "SUM116", "SUM120", "SUM124", "SUM137"}},
+      {"neither the VIQ nor the VCI can be read, the VCI's subtests all apart", 4, all,
+       {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .poiUsable = true, .vciAllApart = true}, 6, 0,
+       0, 0, {"SUM112", "SUM118", "SUM119", "SUM137", "SUM146"}},
+      {"no FSIQ, VIQ and PIQ present but not readable", 4, {95, 88, 0, 0, 0, 0, 0}, {.subtestCount = 9}, 0, 0, 0, 0,
+       {"SUM133", "SUM118", "SUM121"}},
+      {"no FSIQ, no VIQ, the VCI readable", 4, {0, 88, 0, 101, 95, 0, 0},
+       {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true}, 22, 0, 0, 0,
+       {"SUM133", "SUM117", "SUM119", "SUM142", "SUM144"}},
+      {"one index missing: POI", 4, {0, 0, 0, 110, 0, 98, 85}, {.subtestCount = 8}, 23, 0, 0, 0,
+       {"SUM133", "SUM140"}},
+      {"one index missing: WMI", 4, {0, 0, 0, 110, 95, 0, 85}, {.subtestCount = 8}, 43, 0, 0, 0,
+       {"SUM133", "SUM138"}},
+      {"two indexes missing", 7, {0, 0, 0, 110, 0, 98, 0}, {.subtestCount = 6}, 22, 0, 0, 0,
+       withMemory({"SUM133", "SUM144", "SUM145"})},
   };
   for (const SummaryCase& c : cases) {
     sink.clear();
     scores.clear();
     setComposites(c.composites);
-    writers.checkFSIQ = [&](const PassInputs&) { return c.fsiqCheck; };
     writers.indexPattern = [&](const PassInputs&) { return c.pattern; };
     states = {};
-    states.zant.VIQUsable = c.viqUsable;
-    states.zant.PIQUsable = c.piqUsable;
-    states.zant.VCIUsable = c.vciUsable;
-    states.zant.POIUsable = c.poiUsable;
+    ZantNarrativeState& zant = states.zant;
+    zant.VIQ = c.composites[0];
+    zant.PIQ = c.composites[1];
+    zant.VCI = c.composites[3];
+    zant.FSIQInterpretable = c.zant.fsiqInterpretable;
+    zant.SubtestCount = c.zant.subtestCount;
+    zant.VIQUsable = c.zant.viqUsable;
+    zant.PIQUsable = c.zant.piqUsable;
+    zant.VCIUsable = c.zant.vciUsable;
+    zant.POIUsable = c.zant.poiUsable;
+    zant.VCIAllSignificant = c.zant.vciAllApart;
+    zant.VPCompared = ZantNarrativeState::Comparison::IQs;
+    zant.VPSig = c.zant.vpSignificant ? "S" : "NS";
     states.mox = WithAbility(AverageMoxState(), 1, c.iqVsImm, c.iqVsGm);
     states.mox.AbilityScore = c.ability;
     if (c.iqVsImm == 0) states.mox.missing.set(static_cast<std::size_t>(MoxValue::IQvsIMM));
@@ -151,14 +171,16 @@ TEST_F(FrameTest, SummaryOfEachCase) {
 }
 
 TEST_F(FrameTest, ASummaryErrorIsToldAndTheSummaryGoesOn) {
+  // Scores that cannot be read decide nothing: no ZANT-III sentence rests on them.
   scores.failOn("GetZantCompositeIQIndex");
-  writers.checkFSIQ = [](const PassInputs&) -> int { throw std::runtime_error("no check"); };
+  states.zant.SubtestCount = 14;
+  states.zant.VCIUsable = true;
   states.mox = AverageMoxState();
   NarrativeContext frame = context();
   WriteSummary(7, frame);
   EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF, LF, LF, "sum130", "sum161", "sum163", LF, LF,
                                        "sum155"}));
-  EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary", "Error writing summary", "Error writing summary"}));
+  EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary", "Error writing summary"}));
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::None);
 }
 

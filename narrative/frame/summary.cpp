@@ -1,10 +1,13 @@
 #include "summary.h"
 
 #include <optional>
+#include <utility>
 
 #include "frame_guard.h"
 #include "frame_keys.h"
+#include "index_interpretation.h"
 #include "mox_summary.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -34,15 +37,44 @@ constexpr IndexParagraph kIndexesPresent[] = {
     {&SummaryScores::WMI, "SUM145"},
 };
 
+// An index that was computed but is not interpreted as one score: a sentence
+// says so, as the body does.
+constexpr std::pair<int, const char*> kIndexNotInterpreted[] = {
+    {zant::VCI, "SUM146"}, {zant::POI, "SUM147"}, {zant::WMI, "SUM148"}, {zant::PSI, "SUM149"}};
+
 bool AllFourIndexesApart(int pattern) { return pattern >= 1 && pattern <= 8; }
 bool OneIndexMissing(int pattern) { return pattern == 13 || pattern == 23 || pattern == 33 || pattern == 43; }
 
-// The paragraph on the two scales: which of them speaks for its half of the battery.
-const char* ScaleKey(bool verbalSpeaks, bool performanceSpeaks) {
-  if (verbalSpeaks && performanceSpeaks) return "SUM123";
-  if (performanceSpeaks) return "SUM113";
-  if (verbalSpeaks) return "SUM114";
-  return "SUM115";
+// What the summary says of a scale, as the body decided: its IQ when that can
+// be read, else its index when that can, else that neither can; nothing when
+// neither score exists (the FSIQ sentence names the subtests not given).
+struct ScaleParagraphs {
+  int SummaryScores::*iq;
+  bool ZantNarrativeState::*iqUsable;
+  bool ZantNarrativeState::*indexUsable;
+  const char* iqKey;
+  const char* indexKey;
+  const char* neitherKey;
+};
+constexpr ScaleParagraphs kScales[] = {
+    {&SummaryScores::VIQ, &ZantNarrativeState::VIQUsable, &ZantNarrativeState::VCIUsable, "SUM116", "SUM117",
+     "SUM118"},
+    {&SummaryScores::PIQ, &ZantNarrativeState::PIQUsable, &ZantNarrativeState::POIUsable, "SUM119", "SUM120",
+     "SUM121"},
+};
+
+const char* ScaleKey(const ScaleParagraphs& scale, const SummaryScores& scores, const ZantNarrativeState& zant) {
+  const bool iqPresent = scores.*scale.iq > 1;
+  if (iqPresent && zant.*scale.iqUsable) return scale.iqKey;
+  if (zant.*scale.indexUsable) return scale.indexKey;
+  return iqPresent ? scale.neitherKey : nullptr;
+}
+
+// The FSIQ paragraph, as the body decided whether it can be read.
+const char* FsiqKey(int fsiq, const ZantNarrativeState& zant) {
+  if (fsiq > 1) return zant.FSIQInterpretable == 1 ? "SUM111" : zant.FSIQInterpretable == 2 ? "SUM112" : "SUM122";
+  // Without any subtest there is nothing to say; with some, which were not given.
+  return zant.SubtestCount > 0 ? "SUM133" : nullptr;
 }
 
 int Score(const PassInputs& in, int composite) {
@@ -51,6 +83,16 @@ int Score(const PassInputs& in, int composite) {
 
 }  // namespace
 
+QStringList ZantSummaryKeys() {
+  QStringList keys = {"SUM111", "SUM112", "SUM122", "SUM133", "SUM124", "SUM137"};
+  for (const ScaleParagraphs& scale : kScales) keys << scale.iqKey << scale.indexKey << scale.neitherKey;
+  for (const auto* indexes : {&kOneIndexMissing, &kIndexesPresent}) {
+    for (const IndexParagraph& index : *indexes) keys << QLatin1String(index.key);
+  }
+  for (const auto& [index, key] : kIndexNotInterpreted) keys << QLatin1String(key);
+  return keys;
+}
+
 void WriteSummary(int code, NarrativeContext& context) {
   const QString error = QStringLiteral("Error writing summary");
   const auto guarded = [&](const std::function<void()>& statement) { RunGuarded(context, error, statement); };
@@ -58,7 +100,9 @@ void WriteSummary(int code, NarrativeContext& context) {
   const PassInputs in = context.inputs();
   const ZantNarrativeState& zant = context.states.zant;
 
+  // Scores that could not be read decide nothing: the paragraphs that depend on them are left out.
   SummaryScores scores;
+  bool scoresRead = false;
   guarded([&] {
     scores.VCI = Score(in, 3);
     scores.WMI = Score(in, 5);
@@ -66,11 +110,8 @@ void WriteSummary(int code, NarrativeContext& context) {
     scores.POI = Score(in, 4);
     scores.VIQ = Score(in, 0);
     scores.PIQ = Score(in, 1);
+    scoresRead = true;
   });
-  const bool verbalSpeaks = zant.VIQUsable || !zant.VCIUsable;
-  const bool performanceSpeaks = zant.PIQUsable || !zant.POIUsable;
-  const QString scaleKey = QLatin1String(ScaleKey(verbalSpeaks, performanceSpeaks));
-
   guarded([&] { sink.selectTable(ParagraphTable::Summary); });
   guarded([&] { sink.addParagraph(QStringLiteral("SUM100")); });
   guarded([&] { sink.insertAfter(QStringLiteral("\n")); });
@@ -80,40 +121,38 @@ void WriteSummary(int code, NarrativeContext& context) {
   }
   if (code != kZantInterpretive && code != kBothInterpretive) return;
 
+  bool fsiqRead = false;
   guarded([&] {
     scores.FSIQ = Score(in, 2);
     context.states.zant.FSIQ = scores.FSIQ;
+    fsiqRead = true;
   });
-  // A check that fails decides nothing: the paragraphs that depend on it are left out.
-  std::optional<int> fsiqCheck;
-  guarded([&] { fsiqCheck = context.writers.checkFSIQ(in); });
-  if (fsiqCheck) {
-    if (scores.FSIQ > 1 && (*fsiqCheck == 1 || *fsiqCheck == 2)) {
-      guarded([&] { sink.addParagraph(QStringLiteral("SUM111")); });
-      guarded([&] { sink.addParagraph(scaleKey); });
-    }
-    if (scores.FSIQ > 1 && *fsiqCheck == 0) {
-      guarded([&] { sink.addParagraph(QStringLiteral("SUM122")); });
-      guarded([&] { sink.addParagraph(scaleKey); });
-    }
-    if (scores.FSIQ < 1 && *fsiqCheck == 0) {
-      if (scores.VIQ > 1) guarded([&] { sink.addParagraph(QStringLiteral("SUM134")); });
-      if (scores.PIQ > 1) guarded([&] { sink.addParagraph(QStringLiteral("SUM136")); });
-    }
-  }
+  const auto add = [&](const char* key) {
+    if (key) guarded([&] { sink.addParagraph(QLatin1String(key)); });
+  };
+  if (fsiqRead) add(FsiqKey(scores.FSIQ, zant));
+  if (scoresRead) {
+    for (const ScaleParagraphs& scale : kScales) add(ScaleKey(scale, scores, zant));
+    if (zant.VPCompared != ZantNarrativeState::Comparison::None && zant.VPSig == u"S") add("SUM124");
 
-  std::optional<int> pattern;
-  guarded([&] { pattern = context.writers.indexPattern(in); });
-  if (pattern) {
-    if (AllFourIndexesApart(*pattern)) {
-      guarded([&] { sink.addParagraph(QStringLiteral("SUM137")); });
-    } else if (OneIndexMissing(*pattern)) {
-      for (const IndexParagraph& index : kOneIndexMissing) {
-        if (scores.*index.score < 1) guarded([&] { sink.addParagraph(QLatin1String(index.key)); });
+    std::optional<int> pattern;
+    guarded([&] { pattern = context.writers.indexPattern(in); });
+    if (pattern) {
+      if (AllFourIndexesApart(*pattern)) {
+        guarded([&] { sink.addParagraph(QStringLiteral("SUM137")); });
+      } else if (OneIndexMissing(*pattern)) {
+        for (const IndexParagraph& index : kOneIndexMissing) {
+          if (scores.*index.score < 1) guarded([&] { sink.addParagraph(QLatin1String(index.key)); });
+        }
+      } else {
+        for (const IndexParagraph& index : kIndexesPresent) {
+          if (scores.*index.score > 1) guarded([&] { sink.addParagraph(QLatin1String(index.key)); });
+        }
       }
-    } else {
-      for (const IndexParagraph& index : kIndexesPresent) {
-        if (scores.*index.score > 1) guarded([&] { sink.addParagraph(QLatin1String(index.key)); });
+    }
+    for (int composite : IndexesNotInterpreted(zant)) {
+      for (const auto& [index, key] : kIndexNotInterpreted) {
+        if (index == composite) add(key);
       }
     }
   }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QStringList>
+
 #include "narrative_context.h"
 
 // The summary of an Interpretive report (code 2, 4 or 7), from tblSummary,
 // which it leaves current: the heading, then for ZANT-III the FSIQ, scale and
-// index paragraphs, for the MOX-III the memory paragraphs (mox_summary.h) and,
-// for both batteries, the ability compared with memory. It stores the FSIQ it
-// reads in the ZANT-III state. An error shows "Error writing summary" and the
-// summary goes on.
+// index paragraphs, each as the ZANT-III part decided it (its state), for the
+// MOX-III the memory paragraphs (mox_summary.h) and, for both batteries, the
+// ability compared with memory. It stores the FSIQ it reads in the ZANT-III
+// state. An error shows "Error writing summary" and the summary goes on.
 void WriteSummary(int code, NarrativeContext& context);
 
+// The keys of the ZANT-III part of the summary.
+QStringList ZantSummaryKeys();

@@ -6,10 +6,13 @@
 #include <array>
 #include <vector>
 
+#include "language_background.h"
+
 // What the ZANT-III interpretation knows of the case, once its writer has run:
 // the values its rules, its tokens, the summary and the shared score tokens
 // read. A fresh state belongs to every report. Scores are read from the
-// library's texts by their leading number; a missing score is 0.
+// library's texts by their leading number; a missing score is 0. Percentile
+// ranks and frequencies keep the library's own text, so "<1" stays a bound.
 struct ZantNarrativeState {
   // Set when the report has the ZANT-III part. Otherwise the score tokens
   // that read this state are empty: a report without the part says nothing
@@ -25,7 +28,7 @@ struct ZantNarrativeState {
   double WMI = 0;
   double PSI = 0;
   QString ClassFSIQ, ClassVIQ, ClassPIQ, ClassVCI, ClassPOI, ClassWMI, ClassPSI;
-  double PRFSIQ = 0, PRVIQ = 0, PRPIQ = 0, PRVCI = 0, PRPOI = 0, PRWMI = 0, PRPSI = 0;
+  QString PRFSIQ, PRVIQ, PRPIQ, PRVCI, PRPOI, PRWMI, PRPSI;  // "50", "<1", ">99"; empty when missing
   QString CIFSIQ, CIVIQ, CIPIQ, CIVCI, CIPOI, CIWMI, CIPSI;
 
   // The fourteen subtests (in the order of ZantSubtest): the scaled score and
@@ -47,15 +50,34 @@ struct ZantNarrativeState {
   bool PSIAllSignificant = false;
   int FSIQInterpretable = 0;  // 1 yes, 2 in part, 0 no
 
-  // The scores that speak for the verbal and the performance scale, and their comparison.
+  // How the IQs were computed (the library's flags): prorated for a subtest
+  // not given, or with a supplementary subtest in place of a core one.
+  bool VIQProrated = false;
+  bool PIQProrated = false;
+  bool LNForDigitSpan = false;
+  bool SSForDigitSymbol = false;
+  bool OAInPIQ = false;
+
+  // The verbal and performance scales are compared through the two IQs when
+  // both can be read, else through the VCI and the POI when both can, and
+  // not at all otherwise: a comparison never rests on a score the report
+  // does not interpret.
+  enum class Comparison { None, IQs, Indexes };
+  Comparison VPCompared = Comparison::None;
+  // The scores that speak for the verbal and the performance scale: the pair
+  // compared, or without one each scale's own.
   double VScore = 0;
   double PScore = 0;
   QString VScoreClass;
   QString PScoreClass;
-  double VPDiff = -1;  // of the first usable verbal-performance pair; -1 when none
-  QString VPSig;       // "S" or "NS"
+  double VPDiff = -1;        // of the pair compared; -1 when none
+  QString VPSig;             // "S" when the pair's difference reaches the chosen level, else "NS"
+  QString VPRare;            // "R" or "NE R", of the pair compared
+  QString VPLevelText;       // the level the difference reaches, ".05" or ".15"; "ns" when none
+  QString VPFrequencyText;   // the library's base rate of the difference, "1.2%"
   QString VIQPIQRare, VCIWMIRare, POIPSIRare;  // "R" or "NE R"
-  float DSBFreq = 0;           // cumulative percentage of the longest backward span; 0 when not entered
+  double DSBFreq = 0;           // cumulative percentage of the longest backward span; 0 when not entered
+  QString DSBFreqText;          // the same as the library writes it, without "%": "1.35"
   bool DSBFreqEntered = false;  // a longest backward span frequency was given
   QString IntervalLevelText;    // "90%" or "95%"
   int VerbalMean = 0;
@@ -71,6 +93,7 @@ struct ZantNarrativeState {
   bool ReceptiveFlag = false;
   bool AffectFlag = false;
   bool AnyCaution = false;
+  LanguageBackground Language;  // EnglishFlag is its English difficulty
   QString EthnicityText;
   QString SexWord;  // "male" or "female"
 
@@ -97,6 +120,7 @@ struct ZantNarrativeState {
   bool PerformanceAnyStrength = false;
   bool PerformanceAnyWeakness = false;
 
-  QString AdultWord = QStringLiteral("adult");
+  // The norms start at 16: a client is one of the people of their age, not an adult.
+  QString AdultWord = QStringLiteral("person");
   QString ClientWord = QStringLiteral("client");
 };

@@ -63,7 +63,7 @@ constexpr Subtest kUnevenSubtests[] = {
     {1, "15"}, {6, "13"}, {12, "14"}, {14, "12"}, {8, "11"}, {20, "9"}, {16, "8"},
     {0, "9"},  {2, "7"},  {7, "8"},   {9, "10"},  {13, "8"}, {15, "6"}, {17, "9"},
 };
-constexpr Pair kUnevenFrequencies[] = {{0, 1, "2.1%"}, {3, 5, "8.0%"}, {4, 6, "30.0%"}};
+constexpr Pair kUnevenFrequencies[] = {{0, 1, "2.1%"}, {3, 5, "8.0%"}, {4, 6, "30.0%"}, {3, 4, "1.5%"}};
 constexpr Pair kUnevenCriticalValues[] = {{3, 4, "10.00"}, {3, 5, "10.00"}, {3, 6, "10.00"},
                                           {4, 5, "10.00"}, {4, 6, "10.00"}, {5, 6, "10.00"}};
 
@@ -96,6 +96,7 @@ void SetZantUnevenClient(TableScoreSource& scores) {
   SetPairs(scores, "GetZantCompositeDiffFrequency", kUnevenFrequencies);
   SetPairs(scores, "GetZantCompositeDiffSignificance", kUnevenCriticalValues);
   scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, ".05*")
+      .setText("GetZantCompositeDiffSignificanceLevel", {3, 4}, ".05*")
       .setText("GetZantCompositeMean", {0}, "11.71")
       .setText("GetZantCompositeMean", {1}, "8.14")
       .setText("GetZantLongestDigSpanBackwardFrequency", {}, "62.00%");

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "composite_classification.h"
+#include "composite_significance.h"
 #include "fsiq_interpretability.h"
 #include "index_checks.h"
+#include "language_background.h"
 #include "narrative_context.h"
 #include "score_source.h"
 #include "zant_lists.h"
@@ -28,7 +30,7 @@ struct CompositeFields {
   int composite;
   double ZantNarrativeState::*score;
   QString ZantNarrativeState::*classText;
-  double ZantNarrativeState::*percentile;
+  QString ZantNarrativeState::*percentile;
   QString ZantNarrativeState::*interval;
 };
 const CompositeFields kComposites[] = {
@@ -136,6 +138,23 @@ void ReadComposites(Fill& f) {
   }
 }
 
+// Step 2: how the library computed the two IQs. Its flags describe the last
+// sum it computed, so each IQ's sum is computed just before its flags are read.
+void ReadScoreAdjustments(Fill& f) {
+  ZantNarrativeState& s = f.state;
+  const auto flag = [&](int number) {
+    const double value = f.scores.number("GetZantFlag", {number});
+    return value != 0 && value != kMissingNumber;
+  };
+  f.scores.text("GetZantCompositeSumScaledScores", {zant::VIQ});
+  s.VIQProrated = flag(0);
+  s.LNForDigitSpan = flag(2);
+  f.scores.text("GetZantCompositeSumScaledScores", {zant::PIQ});
+  s.PIQProrated = flag(1);
+  s.SSForDigitSymbol = flag(3);
+  s.OAInPIQ = flag(4);
+}
+
 // Step 3: the fourteen scaled scores, into each scale's list in its fixed order.
 void ReadSubtests(Fill& f) {
   std::size_t verbal = 0;
@@ -161,12 +180,6 @@ void FillIndexSubtests(Fill& f) {
   }
 }
 
-// Step 5: whether the VIQ-PIQ difference reaches the significance level chosen.
-void ReadVerbalPerformanceSignificance(Fill& f) {
-  const QString level = f.scores.text("GetZantCompositeDiffSignificanceLevel", {zant::VIQ, zant::PIQ});
-  f.state.VPSig = level.contains(u'*') ? QStringLiteral("S") : QStringLiteral("NS");
-}
-
 // Step 6: the rarity of the three composite differences.
 void ReadRarities(Fill& f) {
   f.state.VIQPIQRare = f.checks.VIQPIQDiffRare();
@@ -174,40 +187,57 @@ void ReadRarities(Fill& f) {
   f.state.POIPSIRare = f.checks.POIPSIDiffRare();
 }
 
-// Step 7: the cumulative percentage of the longest backward span, without its "%".
+// Step 7: the cumulative percentage of the longest backward span, without its
+// "%": the number for the rules, the library's text for the report.
 void ReadBackwardSpanFrequency(Fill& f) {
   const QString frequency = f.scores.text("GetZantLongestDigSpanBackwardFrequency");
   f.state.DSBFreqEntered = !frequency.isEmpty();
-  f.state.DSBFreq = frequency.isEmpty() ? 0.0f : float(LeadingDecimal(frequency.chopped(1)));
+  f.state.DSBFreqText = frequency.isEmpty() ? QString() : frequency.chopped(1).trimmed();
+  f.state.DSBFreq = LeadingDecimal(f.state.DSBFreqText);
 }
 
 // Step 8.
-void ReadIntervalLevelAndEthnicity(Fill& f) {
+void ReadIntervalLevel(Fill& f) {
   f.state.IntervalLevelText = f.options.zantConfInterval != 0 ? QStringLiteral("90%") : QStringLiteral("95%");
-  f.state.EthnicityText = f.phrases.text("GetEthnicity");
 }
 
-// Step 9: what the examiner noted in the session that asks for caution.
-void ReadCautions(Fill& f) {
+// Step 9: what the history says that asks for caution, each answer read in a
+// step of its own, so that an answer that cannot be read loses only itself.
+struct CautionFlag {
+  const char* getter;
+  bool markedX;  // a mark "X" rather than a caution test
+  bool ZantNarrativeState::*flag;
+};
+const CautionFlag kCautionFlags[] = {
+    {"HasVisionDifficulty", false, &ZantNarrativeState::VisionFlag},
+    {"HasMotorDifficulty", false, &ZantNarrativeState::MotorFlag},
+    {"HasHearingDifficulty", false, &ZantNarrativeState::HearingFlag},
+    {"GetProblemSpeech", true, &ZantNarrativeState::SpeechFlag},
+    {"GetProblemExpressive", true, &ZantNarrativeState::ExpressiveFlag},
+    {"GetProblemReceptive", true, &ZantNarrativeState::ReceptiveFlag},
+    {"GetProblemAffect", true, &ZantNarrativeState::AffectFlag},
+};
+
+void ReadCautionFlag(Fill& f, const CautionFlag& caution) {
+  f.state.*caution.flag =
+      caution.markedX ? f.phrases.text(caution.getter) == u"X" : f.phrases.truth(caution.getter);
+}
+
+void ReadEnglishDifficulty(Fill& f) {
+  f.state.EnglishFlag = EnglishDifficulty(f.phrases);
+  f.state.Language.englishDifficulty = f.state.EnglishFlag;
+}
+
+void ReadAnyCaution(Fill& f) {
   ZantNarrativeState& s = f.state;
-  s.VisionFlag = f.phrases.truth("HasVisionDifficulty");
-  s.MotorFlag = f.phrases.truth("HasMotorDifficulty");
-  s.HearingFlag = f.phrases.truth("HasHearingDifficulty");
-  s.EnglishFlag = f.phrases.truth("HasEnglishDifficulty");
-  const auto marked = [&](std::string_view getter) { return f.phrases.text(getter) == u"X"; };
-  s.SpeechFlag = marked("GetProblemSpeech");
-  s.ExpressiveFlag = marked("GetProblemExpressive");
-  s.ReceptiveFlag = marked("GetProblemReceptive");
-  s.AffectFlag = marked("GetProblemAffect");
   s.AnyCaution = s.VisionFlag || s.MotorFlag || s.HearingFlag || s.EnglishFlag || s.SpeechFlag ||
                  s.ExpressiveFlag || s.ReceptiveFlag || s.AffectFlag;
-  s.SexWord = int(f.scores.number("GetCaseSexValue")) == 1 ? QStringLiteral("male") : QStringLiteral("female");
 }
 
 // Step 10: percentile ranks and classes.
 void ReadRanksAndClasses(Fill& f) {
   for (const CompositeFields& fields : kComposites) {
-    f.state.*fields.percentile = LeadingDecimal(GetZantCompositePRText(f.scores, fields.composite));
+    f.state.*fields.percentile = f.scores.text("GetZantCompositePR", {fields.composite}).trimmed();
     f.state.*fields.classText = CompositeClassification(f.state.*fields.score);
   }
 }
@@ -234,11 +264,23 @@ void DecideFsiqInterpretable(Fill& f) {
                                                     .viqPiqRare = s.VIQPIQRare});
 }
 
-// Step 13: an index speaks for its scale when it can be read and the scale IQ cannot.
+// Step 13: the pair through which the scales are compared, and the scores
+// that speak for them. Without a pair, an index speaks for its scale when it
+// can be read and the scale IQ cannot.
 void ChooseScaleScores(Fill& f) {
   ZantNarrativeState& s = f.state;
-  s.VScore = s.VCIUsable && !s.VIQUsable ? s.VCI : s.VIQ;
-  s.PScore = s.POIUsable && !s.PIQUsable ? s.POI : s.PIQ;
+  using Comparison = ZantNarrativeState::Comparison;
+  s.VPCompared = s.VIQUsable && s.PIQUsable   ? Comparison::IQs
+                 : s.VCIUsable && s.POIUsable ? Comparison::Indexes
+                                              : Comparison::None;
+  if (s.VPCompared == Comparison::IQs || s.VPCompared == Comparison::Indexes) {
+    const bool iqs = s.VPCompared == Comparison::IQs;
+    s.VScore = iqs ? s.VIQ : s.VCI;
+    s.PScore = iqs ? s.PIQ : s.POI;
+  } else {
+    s.VScore = s.VCIUsable && !s.VIQUsable ? s.VCI : s.VIQ;
+    s.PScore = s.POIUsable && !s.PIQUsable ? s.POI : s.PIQ;
+  }
   s.VScoreClass = CompositeClassification(s.VScore);
   s.PScoreClass = CompositeClassification(s.PScore);
 }
@@ -279,24 +321,25 @@ void SortIndexSubtests(Fill& f) {
   }
 }
 
-// Step 17: the difference of the first verbal-performance pair that can be read.
-void ComputeVerbalPerformanceDifference(Fill& f) {
-  const ZantNarrativeState& s = f.state;
-  struct Pair {
-    bool usable;
-    double verbal;
-    double performance;
-  };
-  const Pair pairs[] = {{.usable = s.PIQUsable && s.VIQUsable, .verbal = s.VIQ, .performance = s.PIQ},
-                        {.usable = s.VCIUsable && s.PIQUsable, .verbal = s.VCI, .performance = s.PIQ},
-                        {.usable = s.POIUsable && s.VIQUsable, .verbal = s.VIQ, .performance = s.POI},
-                        {.usable = s.POIUsable && s.VCIUsable, .verbal = s.VCI, .performance = s.POI}};
-  f.state.VPDiff = -1;
-  for (const Pair& pair : pairs) {
-    if (!pair.usable) continue;
-    f.state.VPDiff = std::fabs(pair.performance - pair.verbal);
-    break;
-  }
+// Step 17: the compared pair's difference, with the significance and base
+// rate the library gives for it.
+void ReadVerbalPerformanceComparison(Fill& f) {
+  ZantNarrativeState& s = f.state;
+  s.VPDiff = -1;
+  s.VPSig = QStringLiteral("NS");
+  s.VPRare = QStringLiteral("NE R");
+  s.VPLevelText.clear();
+  s.VPFrequencyText.clear();
+  if (s.VPCompared == ZantNarrativeState::Comparison::None) return;
+  const bool iqs = s.VPCompared == ZantNarrativeState::Comparison::IQs;
+  const int verbal = iqs ? zant::VIQ : zant::VCI;
+  const int performance = iqs ? zant::PIQ : zant::POI;
+  s.VPDiff = std::fabs(s.PScore - s.VScore);
+  const QString level = f.scores.text("GetZantCompositeDiffSignificanceLevel", {verbal, performance});
+  s.VPLevelText = QString(level).remove(u'*').trimmed();
+  s.VPSig = ReachesChosenLevel(level, f.options.zantCompositeDiff) ? QStringLiteral("S") : QStringLiteral("NS");
+  s.VPRare = iqs ? s.VIQPIQRare : f.checks.VCIPOIDiffRare();
+  s.VPFrequencyText = f.scores.text("GetZantCompositeDiffFrequency", {verbal, performance}).trimmed();
 }
 
 // Steps 18 and 19: a scale's mean, its marks, and its scores sorted and cut.
@@ -331,40 +374,46 @@ struct FillStep {
   std::function<void(Fill&)> run;
 };
 
-const FillStep kFillSteps[] = {
-    {1, MakeScaleLists},
-    {2, ReadComposites},
-    {3, ReadSubtests},
-    {4, FillIndexSubtests},
-    {5, ReadVerbalPerformanceSignificance},
-    {6, ReadRarities},
-    {7, ReadBackwardSpanFrequency},
-    {8, ReadIntervalLevelAndEthnicity},
-    {9, ReadCautions},
-    {10, ReadRanksAndClasses},
-    {11, RunIndexChecks},
-    {12, DecideFsiqInterpretable},
-    {13, ChooseScaleScores},
-    {14, ReadIntervals},
-    {15, SortIndexList},
-    {16, SortIndexSubtests},
-    {17, ComputeVerbalPerformanceDifference},
-    {18, [](Fill& f) { FinishScale(f, kVerbal); }},
-    {19, [](Fill& f) { FinishScale(f, kPerformance); }},
-};
+std::vector<FillStep> MakeFillSteps() {
+  std::vector<FillStep> steps = {
+      {1, MakeScaleLists},
+      {2, ReadComposites},
+      {2, ReadScoreAdjustments},
+      {3, ReadSubtests},
+      {4, FillIndexSubtests},
+      {6, ReadRarities},
+      {7, ReadBackwardSpanFrequency},
+      {8, ReadIntervalLevel},
+      {8, [](Fill& f) { f.state.EthnicityText = f.phrases.text("GetEthnicity"); }},
+  };
+  for (const CautionFlag& caution : kCautionFlags) {
+    steps.push_back({9, [&caution](Fill& f) { ReadCautionFlag(f, caution); }});
+  }
+  const std::vector<FillStep> more = {
+      {9, ReadEnglishDifficulty},
+      {9, ReadAnyCaution},
+      {9, [](Fill& f) { f.state.Language.otherDominantLanguage = OtherDominantLanguage(f.phrases); }},
+      {9, [](Fill& f) { f.state.Language.schooledAbroad = SchooledAbroad(f.phrases); }},
+      {9, [](Fill& f) {
+         f.state.SexWord =
+             int(f.scores.number("GetCaseSexValue")) == 1 ? QStringLiteral("male") : QStringLiteral("female");
+       }},
+      {10, ReadRanksAndClasses},
+      {11, RunIndexChecks},
+      {12, DecideFsiqInterpretable},
+      {13, ChooseScaleScores},
+      {14, ReadIntervals},
+      {15, SortIndexList},
+      {16, SortIndexSubtests},
+      {17, ReadVerbalPerformanceComparison},
+      {18, [](Fill& f) { FinishScale(f, kVerbal); }},
+      {19, [](Fill& f) { FinishScale(f, kPerformance); }},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
 
 }  // namespace
-
-QString GetZantCompositePRText(const ScoreSource& scores, int composite) {
-  QString text = scores.text("GetZantCompositePR", {composite});
-  if (text.isEmpty()) return QStringLiteral("0");
-  if (text.contains(u'<') || text.contains(u'>')) text.remove(0, 1);
-  const float rank = float(LeadingDecimal(text));
-  if (rank < 1) return QStringLiteral("1");
-  if (rank > 99) return QStringLiteral("99");
-  // Half away from zero, as a printed rank is usually rounded.
-  return QString::number(std::lround(rank));
-}
 
 QString GetZantStrengthWeaknessMark(const ScoreSource& scores, int slot) {
   const QString mark = scores.text("GetZantStrengthWeakness", {slot});
@@ -380,7 +429,8 @@ void FillZantState(NarrativeContext& context) {
             .options = context.sources.options,
             .checks = IndexChecks(context.sources.scores, context.sources.options.zantCompositeDiff),
             .state = state};
-  for (const FillStep& step : kFillSteps) {
+  static const std::vector<FillStep> steps = MakeFillSteps();
+  for (const FillStep& step : steps) {
     const ZantNarrativeState before = state;
     if (!RunZantStep(context.prompter, "WriteZANTReport", step.number, [&] { step.run(fill); })) state = before;
   }

@@ -11,10 +11,6 @@ class ScoreSource;
 // and leaves its fields as they were; the next step goes on.
 void FillZantState(NarrativeContext& context);
 
-// The composite's percentile rank as a whole number text, "1" to "99": "<"
-// or ">" dropped, the rest rounded half away from zero; "0" without a rank.
-QString GetZantCompositePRText(const ScoreSource& scores, int composite);
-
 // The library's mark of a subtest against the subtest mean: "W" when its text
 // holds a "W", else "S" when it holds an "S", else "R".
 QString GetZantStrengthWeaknessMark(const ScoreSource& scores, int slot);

@@ -23,9 +23,12 @@ ZantNarrativeState Filled(ZantTestCase& test) {
 TEST(ZantFill, AClientWithoutScoresHasNothingToInterpret) {
   ZantTestCase test;
   const ZantNarrativeState s = Filled(test);
-  for (double score : {s.FSIQ, s.VIQ, s.PIQ, s.VCI, s.POI, s.WMI, s.PSI, s.VScore, s.PScore, s.PRFSIQ, s.PRPSI}) {
+  for (double score : {s.FSIQ, s.VIQ, s.PIQ, s.VCI, s.POI, s.WMI, s.PSI, s.VScore, s.PScore}) {
     EXPECT_EQ(score, 0);
   }
+  EXPECT_TRUE(s.PRFSIQ.isEmpty() && s.PRPSI.isEmpty());
+  EXPECT_FALSE(s.VIQProrated || s.PIQProrated || s.LNForDigitSpan || s.SSForDigitSymbol || s.OAInPIQ)
+      << "a flag the library does not give is not set";
   for (const QString& classText :
        {s.ClassFSIQ, s.ClassVIQ, s.ClassPIQ, s.ClassVCI, s.ClassPOI, s.ClassWMI, s.ClassPSI, s.VScoreClass,
         s.PScoreClass, s.IndexClasses[0], s.IndexClasses[3]}) {
@@ -72,26 +75,22 @@ TEST(ZantFill, TheExampleClientCanBeReadEverywhere) {
   EXPECT_EQ(s.VerbalNames.front(), "Vocabulary");
   EXPECT_EQ(s.VerbalNames.back(), "Comprehension");
   EXPECT_EQ(s.SubtestCount, 14);
-  EXPECT_EQ(s.PRFSIQ, 61);
+  EXPECT_EQ(s.PRFSIQ, "61");
   EXPECT_EQ(s.CIFSIQ, "99-109");
   EXPECT_EQ(s.IntervalLevelText, "90%");
-  EXPECT_EQ(s.DSBFreq, 35.0f);
+  EXPECT_EQ(s.DSBFreq, 35.0);
+  EXPECT_EQ(s.DSBFreqText, "35.00");
   EXPECT_EQ(s.VerbalMean, 10);
   EXPECT_EQ(s.PerformanceMean, 10);
   EXPECT_EQ(s.VCISubRange, "Average");
   EXPECT_EQ(s.SexWord, "male");
 }
 
-TEST(ZantFill, PercentileRanksBecomeWholeNumbersFromOneTo99) {
-  const struct {
-    const char* text;
-    const char* expected;
-  } cases[] = {{"", "0"},    {"50", "50"},  {"<1", "1"},  {"<0.1", "1"}, {">99", "99"},
-               {">99.9", "99"}, {"12.5", "13"}, {"0.4", "1"}, {"99.4", "99"}, {"x", "1"}};
-  for (const auto& c : cases) {
-    TableScoreSource scores;
-    scores.setText("GetZantCompositePR", {zant::FSIQ}, c.text);
-    EXPECT_EQ(GetZantCompositePRText(scores, zant::FSIQ), c.expected) << c.text;
+TEST(ZantFill, PercentileRanksKeepTheLibrarysText) {
+  for (const char* rank : {"50", "<1", ">99", "<0.1", ">99.9", ""}) {
+    ZantTestCase test;
+    test.scores.setText("GetZantCompositePR", {zant::FSIQ}, rank);
+    EXPECT_EQ(Filled(test).PRFSIQ, rank);
   }
 }
 
@@ -106,8 +105,9 @@ TEST(ZantFill, MeansRoundHalfToEvenAndTheBackwardSpanFrequencyLosesItsPercentSig
     EXPECT_EQ(Filled(test).VerbalMean, c.expected) << c.mean;
   }
   ZantTestCase test;
-  test.scores.setText("GetZantLongestDigSpanBackwardFrequency", {}, "12.50%");
-  EXPECT_EQ(Filled(test).DSBFreq, 12.5f);
+  test.scores.setText("GetZantLongestDigSpanBackwardFrequency", {}, "1.35%");
+  EXPECT_EQ(Filled(test).DSBFreq, 1.35);
+  EXPECT_EQ(test.state().DSBFreqText, "1.35") << "printed as the library wrote it";
   EXPECT_TRUE(test.state().DSBFreqEntered);
 }
 
@@ -151,29 +151,78 @@ TEST(ZantFill, FsiqInterpretability) {
   for (const auto& c : cases) EXPECT_EQ(FsiqInterpretability(c.evidence), c.expected) << c.name;
 }
 
-TEST(ZantFill, TheVerbalPerformanceDifferenceComesFromTheFirstUsablePair) {
+TEST(ZantFill, TheScalesAreComparedThroughBothIqsElseBothIndexes) {
   // VIQ 106, PIQ 101, VCI 108, POI 99. A rare index difference makes its
   // scale unusable; a missing subtest its index and its scale.
+  using Comparison = ZantNarrativeState::Comparison;
   const struct {
     const char* name;
-    bool verbalRare, performanceRare, vocabularyMissing, matrixMissing;
-    double expected;
+    bool verbalRare, performanceRare, vocabularyMissing;
+    Comparison compared;
+    double verbal, performance, difference;
   } cases[] = {
-      {"VIQ and PIQ", false, false, false, false, 5},
-      {"VCI and PIQ", true, false, false, false, 7},
-      {"VIQ and POI", false, true, false, false, 7},
-      {"VCI and POI", true, true, false, false, 9},
-      {"no usable pair", false, false, true, true, -1},
+      {"VIQ and PIQ", false, false, false, Comparison::IQs, 106, 101, 5},
+      {"VIQ not usable: VCI and POI", true, false, false, Comparison::Indexes, 108, 99, 9},
+      {"PIQ not usable: VCI and POI", false, true, false, Comparison::Indexes, 108, 99, 9},
+      {"neither scale nor verbal index usable: none", true, false, true, Comparison::None, 0, 101, -1},
   };
   for (const auto& c : cases) {
     ZantTestCase test;
     SetZantExampleClient(test.scores);
+    test.scores.setText("GetZantCompositeDiffSignificanceLevel", {zant::VCI, zant::POI}, ".15")
+        .setText("GetZantCompositeDiffFrequency", {zant::VCI, zant::POI}, "38.2%");
     if (c.verbalRare) test.scores.setText("GetZantCompositeDiffFrequency", {zant::VCI, zant::WMI}, "3.0%");
     if (c.performanceRare) test.scores.setText("GetZantCompositeDiffFrequency", {zant::POI, zant::PSI}, "3.0%");
-    if (c.vocabularyMissing) test.scores.setText("GetZantScaledScore", {zant::Vocabulary}, "");
-    if (c.matrixMissing) test.scores.setText("GetZantScaledScore", {zant::MatrixReasoning}, "");
-    EXPECT_EQ(Filled(test).VPDiff, c.expected) << c.name;
+    if (c.vocabularyMissing) {
+      test.scores.setText("GetZantScaledScore", {zant::Vocabulary}, "").setText("GetZantCompositeIQIndex", {zant::VIQ}, "");
+    }
+    const ZantNarrativeState s = Filled(test);
+    EXPECT_EQ(s.VPCompared, c.compared) << c.name;
+    EXPECT_EQ(s.VScore, c.verbal) << c.name;
+    EXPECT_EQ(s.PScore, c.performance) << c.name;
+    EXPECT_EQ(s.VPDiff, c.difference) << c.name;
+    if (c.compared == Comparison::Indexes) {
+      EXPECT_EQ(s.VPLevelText, ".15") << c.name;
+      EXPECT_EQ(s.VPSig, "NS") << c.name << ": .15 does not reach the .05 chosen";
+      EXPECT_EQ(s.VPFrequencyText, "38.2%") << c.name;
+    }
   }
+}
+
+// The library's flags describe the last sum it computed: each IQ's sum is
+// computed before its flags are read.
+TEST(ZantFill, HowTheIqsWereComputedIsReadRightAfterEachSum) {
+  class FlagsOfLastSum : public TableScoreSource {
+   protected:
+    QString getText(std::string_view getter, const std::vector<int>& args) const override {
+      if (getter == "GetZantCompositeSumScaledScores") last_ = args.at(0);
+      return TableScoreSource::getText(getter, args);
+    }
+    double getNumber(std::string_view getter, const std::vector<int>& args) const override {
+      if (getter != "GetZantFlag") return TableScoreSource::getNumber(getter, args);
+      // The VIQ sum sets flag 0 (prorated), the PIQ sum flags 3 and 4.
+      const int flag = args.at(0);
+      if (last_ == zant::VIQ) return flag == 0 ? 1 : 0;
+      if (last_ == zant::PIQ) return flag == 3 || flag == 4 ? 1 : 0;
+      return 0;
+    }
+
+   private:
+    mutable int last_ = -1;
+  };
+  FlagsOfLastSum scores;
+  SetZantExampleClient(scores);
+  NarrativeSources sources{.scores = scores};
+  ZantTestCase test;
+  NarrativeContext context{.sink = test.sink, .tokens = test.sink, .sources = sources, .states = test.states,
+                           .writers = test.writers, .prompter = test.prompter};
+  FillZantState(context);
+  const ZantNarrativeState& s = test.state();
+  EXPECT_TRUE(s.VIQProrated);
+  EXPECT_FALSE(s.LNForDigitSpan);
+  EXPECT_FALSE(s.PIQProrated);
+  EXPECT_TRUE(s.SSForDigitSymbol);
+  EXPECT_TRUE(s.OAInPIQ);
 }
 
 TEST(ZantEducation, NoChoiceIsKnownAndUnknownIsNot) {
@@ -204,10 +253,14 @@ TEST(ZantEducation, NoChoiceIsKnownAndUnknownIsNot) {
   }
 }
 
-TEST(ZantFill, AFailingStepIsShownAndLeavesItsFieldsEmpty) {
+TEST(ZantFill, AHistoryAnswerThatCannotBeReadLosesOnlyItself) {
   ZantTestCase test;
   SetZantExampleClient(test.scores);
-  test.phrases.setTruth("HasVisionDifficulty", true).failOn("GetProblemAffect");
+  test.phrases.setTruth("HasVisionDifficulty", true)
+      .setTruth("HasHearingDifficulty", true)
+      .setText("GetProblemSpeech", "X")
+      .setText("GetDominantLanguage", "Spanish")
+      .failOn("GetProblemAffect");
   NarrativeContext context = test.context();
   FillZantState(context);
   ASSERT_EQ(test.prompter.asked().size(), 1u);
@@ -217,9 +270,11 @@ TEST(ZantFill, AFailingStepIsShownAndLeavesItsFieldsEmpty) {
   EXPECT_EQ(box.text,
             "A fatal error occurred in MODULE: modZantInterp PROCEDURE: WriteZANTReport.  \n"
             "The history getter GetProblemAffect failed. (err# 0:Ln# 9).");
-  EXPECT_FALSE(test.state().VisionFlag) << "the failed step's fields stay empty";
-  EXPECT_FALSE(test.state().AnyCaution);
-  EXPECT_EQ(test.state().FSIQInterpretable, 1) << "the other steps go on";
+  const ZantNarrativeState& s = test.state();
+  EXPECT_FALSE(s.AffectFlag) << "the answer that failed is not taken as given";
+  EXPECT_TRUE(s.VisionFlag && s.HearingFlag && s.SpeechFlag && s.AnyCaution) << "the other cautions stay";
+  EXPECT_EQ(s.Language.otherDominantLanguage, "Spanish");
+  EXPECT_EQ(s.FSIQInterpretable, 1) << "the other steps go on";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <optional>
 
+#include "index_interpretation.h"
 #include "score_source.h"
+#include "zant_numbers.h"
 #include "zant_lists.h"
 #include "zant_rule_base.h"
 #include "zant_rule_keys.h"
@@ -135,6 +137,15 @@ const ProfileKeys kKeys{.lead = "ZANT270",
                         .allLowAverageBase = 8025,
                         .allBelowBase = 8030};
 
+// An index the report does not interpret still takes its place in the
+// profile; a note after the lead says so before any comparison leans on it.
+struct NotInterpretedNote {
+  int composite;
+  const char* key;
+};
+const NotInterpretedNote kNotInterpretedNotes[] = {
+    {zant::VCI, "ZANT271"}, {zant::POI, "ZANT272"}, {zant::WMI, "ZANT273"}, {zant::PSI, "ZANT274"}};
+
 QString Key(int number) { return QStringLiteral("ZANT%1").arg(number); }
 
 int CompositeOf(const QString& abbreviation) {
@@ -180,6 +191,11 @@ void ZantRuleBase::indexProfile() {
   // A pattern that could not be found ends the profile.
   if (!pattern || *pattern < 1) return;
   append(kKeys.lead);
+  for (int composite : IndexesNotInterpreted(state_)) {
+    for (const NotInterpretedNote& note : kNotInterpretedNotes) {
+      if (note.composite == composite) append(note.key);
+    }
+  }
 
   const std::vector<int> cells(state_.IndexScores.begin(), state_.IndexScores.end());
   const auto score = [&](int position) { return state_.IndexScores[std::size_t(position - 1)]; };
@@ -270,6 +286,7 @@ void AddProfileKeys(QStringList& keys) {
   for (const ProfileRow& row : kProfile) {
     if (row.first) keys << QLatin1String(row.first);
   }
+  for (const NotInterpretedNote& note : kNotInterpretedNotes) keys << QLatin1String(note.key);
   for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
   for (const ZantIndexText& index : ZantIndexes()) {
     for (const PositionBandRow& band : kPositionBands) keys << Key(band.base + index.digit);

@@ -66,7 +66,9 @@ TEST(ZantRendered, AClientWithoutScoresGetsNoClassAndNoScore) {
   for (const char* word : {"Extremely Low", "Borderline", "Average", "Superior"}) {
     EXPECT_FALSE(part.contains(QLatin1String(word))) << word;
   }
-  EXPECT_FALSE(part.contains(QRegularExpression(QStringLiteral("[0-9]")))) << part.toStdString();
+  // After the opening, which names the ages the norms cover.
+  const QString scores = part.mid(part.indexOf(QLatin1String("The Full Scale IQ")));
+  EXPECT_FALSE(scores.contains(QRegularExpression(QStringLiteral("[0-9]")))) << part.toStdString();
   ExpectWholeParagraphs(part, "empty");
 }
 

@@ -15,9 +15,10 @@ struct FsiqRule {
   int step;
   int interpretable;  // the FSIQInterpretable value the rule needs; 0 for 1 or 2
   std::initializer_list<const char*> keys;
+  bool givesFsiq = false;  // the FSIQ is first given here, followed by the notes on its IQs
 };
 const FsiqRule kFsiqRules[] = {
-    {.step = 10, .interpretable = 0, .keys = {"ZANT250", "ZANT255"}},
+    {.step = 10, .interpretable = 0, .keys = {"ZANT250", "ZANT255"}, .givesFsiq = true},
     {.step = 11, .interpretable = 2, .keys = {"ZANT2311"}},
     {.step = 12, .interpretable = 1, .keys = {"ZANT1030", "ZANT1035"}},
 };
@@ -138,6 +139,10 @@ void ZantRuleBase::fsiqParagraphs() {
     const bool due = rule.interpretable == 0 || rule.interpretable == interpretable;
     if (!holds(rule.step, [&] { return due; })) continue;
     for (const char* key : rule.keys) append(key);
+    if (rule.givesFsiq) {
+      scoreNotes(Side::Verbal);
+      scoreNotes(Side::Performance);
+    }
   }
   if (interpretable != 1) return;
   if (const ScoreBand* band = BandOf(kFsiqBands, state_.FSIQ); band && holds(kFsiqBandStep, [] { return true; })) {

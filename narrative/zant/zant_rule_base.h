@@ -52,6 +52,10 @@ class ZantRuleBase {
   void markSequence(Side side, bool shortForm);
   // Each mark paragraph whose marks (within the composite's index) and extra test hold.
   void runMarkRules(int composite, std::span<const MarkRule> rules);
+  // The notes on how the side's IQ was computed (prorated, or a subtest in
+  // place of another), once, where the IQ or the FSIQ that includes it is
+  // first given.
+  void scoreNotes(Side side);
 
   int clientAgeYears() const { return clientAgeYears_; }
 
@@ -71,6 +75,10 @@ class ZantRuleBase {
   void sectionOneOrTwo(int section);
   void sectionThreeOrFour(int section);
   void comparisonOfScales(int section);
+  // The significance and base rate of the compared pair's difference; true when significant.
+  bool differenceSignificance();
+  // The caution on language and schooling, when the history gives a reason for it.
+  void languageBackground();
   void sectionFourCautions();
   // The bands (high, average, low average, borderline, extremely low) that
   // hold at least `atLeast` of the four cells, each tested or the first only.
@@ -80,4 +88,5 @@ class ZantRuleBase {
   const ZantNarrativeState& state_;
   IndexChecks checks_;
   int clientAgeYears_ = 0;
+  bool notesWritten_[2] = {false, false};
 };

@@ -7,6 +7,7 @@ QStringList ZantRuleKeys() {
   AddSectionKeys(keys);
   AddIndexSectionKeys(keys);
   AddProfileKeys(keys);
+  AddScoreNoteKeys(keys);
   keys.removeDuplicates();
   return keys;
 }

@@ -13,3 +13,4 @@ void AddSequenceKeys(QStringList& keys);
 void AddSectionKeys(QStringList& keys);
 void AddIndexSectionKeys(QStringList& keys);
 void AddProfileKeys(QStringList& keys);
+void AddScoreNoteKeys(QStringList& keys);

@@ -237,8 +237,9 @@ void SetReadableScales(ZantNarrativeState& s) {
                               ZantSubtest::PictureCompletion, ZantSubtest::BlockDesign, ZantSubtest::MatrixReasoning}) {
     Scaled(s, subtest) = 10;
   }
+  s.VPCompared = ZantNarrativeState::Comparison::IQs;
   s.VPSig = "NS";
-  s.VIQPIQRare = "NE R";
+  s.VPRare = s.VIQPIQRare = "NE R";
 }
 
 // What follows the section's second blank line: the comparison of the scales.
@@ -263,7 +264,7 @@ TEST(ZantRules, TheScalesComparedInSectionsOneAndTwo) {
       {"6 apart, performance higher, vision noted", 2, 101, 107, 6, "NS", "Average", true, {"ZANT2120", "ZANT0017"}},
       {"6 apart, equal scale scores", 1, 104, 104, 6, "NS", "Average", true, {"ZANT0017"}},
       {"significant, verbal higher", 1, 109, 95, 14, "S", "Average", false, {"ZANT2125", "\n", "\n"}},
-      {"no usable pair", 1, 106, 101, -1, "NS", "Average", false, {}},
+      {"no pair that can be read: not compared", 2, 106, 101, -1, "NS", "Average", false, {"ZANT2331"}},
       {"section 2: 1 apart", 1, 110, 109, 1, "NS", "High Average", false, {"ZANT2210"}},
       {"section 2: 6 apart, no caution", 2, 115, 109, 6, "NS", "High Average", true, {"ZANT2215"}},
       {"section 2: significant, performance higher", 1, 95, 111, 16, "S", "High Average", true,
@@ -278,6 +279,7 @@ TEST(ZantRules, TheScalesComparedInSectionsOneAndTwo) {
     s.PScore = c.pScore;
     s.VPDiff = c.difference;
     s.VPSig = c.vpSig;
+    if (c.difference < 0) s.VPCompared = ZantNarrativeState::Comparison::None;
     s.VScoreClass = "Average";
     s.PScoreClass = c.pClass;
     s.VisionFlag = c.vision;
@@ -293,14 +295,25 @@ TEST(ZantRules, SectionsThreeAndFour) {
     std::function<void(ZantNarrativeState&)> change;
     QStringList expected;
   } cases[] = {
-      {"no FSIQ, no VIQ, VCI readable",
+      {"no FSIQ, no VIQ, VCI readable: the indexes compared, the difference significant",
        [](ZantNarrativeState& s) {
          s.FSIQ = s.VIQ = 0;
          s.VIQUsable = false;
+         s.VPCompared = ZantNarrativeState::Comparison::Indexes;
          s.VScore = s.VCI;
+         s.PScore = s.POI;
+         s.VPSig = "S";
        },
        {"ZANT250", "ZANT400", "ZANT225", "ZANT705", "ZANT2185", "ZANT505", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025",
-        "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312", "ZANT2320"}},
+        "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312", "ZANT2313", "ZANT2320"}},
+      {"no pair can be read: the scales are not compared",
+       [](ZantNarrativeState& s) {
+         s.VIQUsable = s.VCIUsable = false;
+         s.VPCompared = ZantNarrativeState::Comparison::None;
+         s.VPSig = "NS";
+       },
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT225", "ZANT256", "zant700", "ZANT7005", "\n", "\n", "ZANT257",
+        "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2331"}},
       {"no VIQ, VCI not readable but its subtests all apart",
        [](ZantNarrativeState& s) {
          s.VIQ = 0;
@@ -314,7 +327,7 @@ TEST(ZantRules, SectionsThreeAndFour) {
        [](ZantNarrativeState& s) { s.AffectFlag = s.AnyCaution = true; },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310",
         "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
-        "ZANT2320", "ZANT2144"}},
+        "ZANT2314", "ZANT2144"}},
       {"every caution, no performance score",
        [](ZantNarrativeState& s) {
          s.PIQ = s.POI = s.PScore = 0;
@@ -332,7 +345,16 @@ TEST(ZantRules, SectionsThreeAndFour) {
          s.PScore = 85;
        },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310", "ZANT6073", "\n",
-        "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2332", "ZANT2335"}},
+        "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2332", "ZANT2314"}},
+      {"performance higher, below 90, significant",
+       [](ZantNarrativeState& s) {
+         s.VScore = 70;
+         s.PScore = 85;
+         s.VPSig = "S";
+       },
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310", "ZANT6073", "\n",
+        "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2332", "ZANT2313",
+        "ZANT2335"}},
   };
   for (const auto& c : cases) {
     ZantTestCase test;
@@ -344,28 +366,39 @@ TEST(ZantRules, SectionsThreeAndFour) {
   }
 }
 
-TEST(ZantRules, CultureAndSchoolingParagraphsAtTheirEdges) {
+// The caution on language and schooling follows the history, in either
+// direction of the difference and in every section, never the ethnicity.
+TEST(ZantRules, LanguageAndSchoolingParagraphsFollowTheHistory) {
   using Row = PhraseSource::EducationRow;
   struct Case {
     const char* name;
-    const char* ethnicity;
+    int interpretable;
     double vScore;
+    LanguageBackground language;
+    const char* ethnicity;
     double information;
     int age;
     std::optional<int> client;
     std::optional<int> father;
     QStringList expected;
   };
+  const LanguageBackground spanish{.otherDominantLanguage = "Spanish"};
+  const LanguageBackground abroad{.schooledAbroad = true};
+  const LanguageBackground english{.englishDifficulty = true};
   const Case cases[] = {
-      {"Hispanic, education not chosen", "Hispanic", 110, 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
-      {"another spelling", "hispanic", 110, 10, 30, std::nullopt, std::nullopt, {}},
-      {"client's education unknown", "Hispanic", 125, 12, 19, 11, 8, {}},
-      {"young, well schooled, high verbal score", "", 120, 12, 19, 8, std::nullopt, {"ZANT2330"}},
-      {"a parent's degree will do", "", 120, 12, 19, 3, 9, {"ZANT2330"}},
-      {"verbal score 119", "", 119, 12, 19, 8, std::nullopt, {}},
-      {"Information 11", "", 120, 11, 19, 8, std::nullopt, {}},
-      {"aged 20", "", 120, 12, 20, 8, std::nullopt, {}},
-      {"both", "Hispanic", 120, 12, 19, 3, 8, {"ZANT2325", "ZANT2330"}},
+      {"Spanish dominant, verbal higher", 0, 110, spanish, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
+      {"Spanish dominant, performance higher", 0, 90, spanish, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
+      {"schooled abroad, FSIQ interpreted", 1, 90, abroad, "", 10, 30, 10, std::nullopt, {"ZANT2325"}},
+      {"English a difficulty, FSIQ in part", 2, 110, english, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
+      {"recorded as Hispanic, nothing in the history", 0, 110, {}, "Hispanic", 10, 30, std::nullopt, std::nullopt,
+       {}},
+      {"client's education unknown", 0, 125, {}, "", 12, 19, 11, 8, {}},
+      {"young, well schooled, high verbal score", 0, 120, {}, "", 12, 19, 8, std::nullopt, {"ZANT2330"}},
+      {"a parent's degree will do", 0, 120, {}, "", 12, 19, 3, 9, {"ZANT2330"}},
+      {"verbal score 119", 0, 119, {}, "", 12, 19, 8, std::nullopt, {}},
+      {"Information 11", 0, 120, {}, "", 11, 19, 8, std::nullopt, {}},
+      {"aged 20", 0, 120, {}, "", 12, 20, 8, std::nullopt, {}},
+      {"both", 0, 120, spanish, "", 12, 19, 3, 8, {"ZANT2330", "ZANT2325"}},
   };
   for (const Case& c : cases) {
     ZantTestCase test;
@@ -373,8 +406,9 @@ TEST(ZantRules, CultureAndSchoolingParagraphsAtTheirEdges) {
     test.phrases.setHighestEducation(Row::Client, c.client).setHighestEducation(Row::Father, c.father);
     ZantNarrativeState& s = test.state();
     SetReadableScales(s);
-    s.FSIQInterpretable = 0;
+    s.FSIQInterpretable = c.interpretable;
     s.VScore = c.vScore;
+    s.Language = c.language;
     s.EthnicityText = c.ethnicity;
     Scaled(s, ZantSubtest::Information) = c.information;
     Scaled(s, ZantSubtest::Arithmetic) = Scaled(s, ZantSubtest::Vocabulary) = 12;
@@ -382,7 +416,11 @@ TEST(ZantRules, CultureAndSchoolingParagraphsAtTheirEdges) {
       r.readClientAge();
       r.scaleSections();
     });
-    EXPECT_EQ(steps.mid(steps.indexOf("ZANT2320") + 1), c.expected) << c.name;
+    QStringList found;
+    for (const QString& key : steps) {
+      if (key == "ZANT2325" || key == "ZANT2330") found << key;
+    }
+    EXPECT_EQ(found, c.expected) << c.name;
   }
 }
 
@@ -392,18 +430,18 @@ TEST(ZantRules, WorkingMemoryMarksAndTheBackwardSpan) {
     const char* arithmetic;
     const char* digitSpan;
     const char* letterNumber;
-    std::optional<float> frequency;
+    std::optional<double> frequency;
     QStringList expected;
   } cases[] = {
-      {"Digit Span a strength, a rare backward span", "10", "13", "10", 12.5f, {"ZANT534", "ZANT525"}},
-      {"... a backward span of 0 %", "10", "13", "10", 0.0f, {"ZANT534", "ZANT525"}},
+      {"Digit Span a strength, a rare backward span", "10", "13", "10", 12.5, {"ZANT534", "ZANT525"}},
+      {"... a backward span of 0 %", "10", "13", "10", 0.0, {"ZANT534", "ZANT525"}},
       {"... no backward span entered", "10", "13", "10", std::nullopt, {"ZANT534"}},
-      {"... a backward span of 50 %", "10", "13", "10", 50.0f, {"ZANT534"}},
-      {"... a backward span of 51 %", "10", "13", "10", 51.0f, {"ZANT534"}},
-      {"two low weaknesses, a common backward span", "14", "6", "6", 51.0f,
+      {"... a backward span of 50 %", "10", "13", "10", 50.0, {"ZANT534"}},
+      {"... a backward span of 51 %", "10", "13", "10", 51.0, {"ZANT534"}},
+      {"two low weaknesses, a common backward span", "14", "6", "6", 51.0,
        {"ZANT535", "ZANT544", "ZANT522", "ZANT524"}},
-      {"two low weaknesses, a backward span of 50 %", "14", "6", "6", 50.0f, {"ZANT535", "ZANT544", "ZANT522"}},
-      {"no mark", "10", "10", "10", 51.0f, {"ZANT507"}},
+      {"two low weaknesses, a backward span of 50 %", "14", "6", "6", 50.0, {"ZANT535", "ZANT544", "ZANT522"}},
+      {"no mark", "10", "10", "10", 51.0, {"ZANT507"}},
   };
   for (const auto& c : cases) {
     ZantTestCase test;

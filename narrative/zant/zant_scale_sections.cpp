@@ -32,7 +32,7 @@ const SectionRow kSections[] = {
 };
 
 // The comparison of the scales in sections 1 and 2, three tests each made on its own.
-enum class ComparisonTest { CloseTogether, ApartNotSignificant, SignificantNotRare };
+enum class ComparisonTest { CloseTogether, ApartNotSignificant, Significant };
 struct ComparisonOutcome {
   const char* verbalHigher;       // for CloseTogether: the paragraph whatever the direction
   const char* performanceHigher;
@@ -50,7 +50,7 @@ const ComparisonRow kComparisons[] = {
      .section1 = {"ZANT2110", "ZANT2110", false, false}, .section2 = {"ZANT2210", "ZANT2210", false, false}},
     {.step = 121, .test = ComparisonTest::ApartNotSignificant,
      .section1 = {"ZANT2115", "ZANT2120", true, false}, .section2 = {"ZANT2215", "ZANT2220", false, false}},
-    {.step = 122, .test = ComparisonTest::SignificantNotRare,
+    {.step = 122, .test = ComparisonTest::Significant,
      .section1 = {"ZANT2125", "ZANT2130", true, true}, .section2 = {"ZANT2225", "ZANT2230", true, false}},
 };
 
@@ -58,8 +58,8 @@ bool ComparisonHolds(ComparisonTest test, const ZantNarrativeState& s) {
   switch (test) {
     case ComparisonTest::CloseTogether: return s.VPDiff >= 0 && s.VPDiff <= 5;
     case ComparisonTest::ApartNotSignificant: return s.VPDiff > 5 && SameTrimmed(s.VPSig, QStringLiteral("NS"));
-    case ComparisonTest::SignificantNotRare:
-      return SameTrimmed(s.VPSig, QStringLiteral("S")) && SameTrimmed(s.VIQPIQRare, QStringLiteral("NE R"));
+    // Its paragraph gives the base rate, so it holds whether the difference is rare or not.
+    case ComparisonTest::Significant: return SameTrimmed(s.VPSig, QStringLiteral("S"));
   }
   return false;
 }
@@ -80,9 +80,12 @@ struct SectionKeys {
   const char* verbalAllApart;
   const char* performanceAllApart;
   const char* verbalHigher;
+  const char* differenceSignificant;     // after either direction: the significance and base rate
+  const char* differenceNotSignificant;
+  const char* notCompared;               // no pair of scores that can be read
   const char* verbalHigherBothLow;
   const char* verbalHigherVerbalAverage;
-  const char* backgroundMatters;   // client's language and culture
+  const char* backgroundMatters;   // what the history says about language and schooling
   const char* schoolingMatters;    // high verbal scores of a young, well-schooled client
   const char* performanceHigher;
   const char* performanceHigherBothLow;
@@ -102,6 +105,9 @@ const SectionKeys kKeys{.scalesLead = "ZANT225",
                         .verbalAllApart = "ZANT8095",
                         .performanceAllApart = "ZANT8096",
                         .verbalHigher = "ZANT2312",
+                        .differenceSignificant = "ZANT2313",
+                        .differenceNotSignificant = "ZANT2314",
+                        .notCompared = "ZANT2331",
                         .verbalHigherBothLow = "ZANT2315",
                         .verbalHigherVerbalAverage = "ZANT2320",
                         .backgroundMatters = "ZANT2325",
@@ -136,6 +142,8 @@ void ZantRuleBase::sectionOneOrTwo(int section) {
   indexSequence(Side::Performance);
   blankLines();
   comparisonOfScales(section);
+  if (holds(152, [&] { return state_.VPCompared == ZantNarrativeState::Comparison::None; })) append(kKeys.notCompared);
+  languageBackground();
 }
 
 void ZantRuleBase::comparisonOfScales(int section) {
@@ -159,6 +167,8 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
   append(kKeys.fsiqLead);
   if (holds(130, [&] { return s.FSIQ > 0; })) {
     append(kKeys.fsiqScore);
+    scoreNotes(Side::Verbal);
+    scoreNotes(Side::Performance);
     append(kKeys.fsiqNotInterpreted);
   } else {
     append(kKeys.noFsiq);
@@ -206,33 +216,42 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
   }
   blankLines();
 
-  // The two scale scores compared, when both are present.
+  // The two scale scores compared, when both are present and a pair of them can be read.
   const bool bothPresent = s.VScore * s.PScore > 0;
-  if (holds(143, [&] { return bothPresent && s.VScore > s.PScore; })) {
+  const bool compared = s.VPCompared != ZantNarrativeState::Comparison::None;
+  if (holds(143, [&] { return bothPresent && compared && s.VScore > s.PScore; })) {
     append(kKeys.verbalHigher);
-    append(s.VScore < 90 ? kKeys.verbalHigherBothLow : kKeys.verbalHigherVerbalAverage);
+    // Which kind of task came more easily is read only into a significant difference.
+    if (differenceSignificance()) append(s.VScore < 90 ? kKeys.verbalHigherBothLow : kKeys.verbalHigherVerbalAverage);
     const PhraseSource& phrases = context_.sources.phrases;
-    if (holds(144, [&] { return ClientEducationKnown(phrases); })) {
-      if (holds(145, [&] {
-            return s.EthnicityText == u"Hispanic" &&
-                   ((s.VIQUsable && s.PIQUsable) || (s.VCIUsable && s.POIUsable && !ClientHasAdvancedDegree(phrases)));
-          })) {
-        append(kKeys.backgroundMatters);
-      }
-      if (holds(146, [&] {
-            return ParentEducationKnown(phrases) && s.VScore > 119 && Scaled(s, ZantSubtest::Information) >= 12 &&
-                   Scaled(s, ZantSubtest::Arithmetic) >= 12 && Scaled(s, ZantSubtest::Vocabulary) >= 12 &&
-                   clientAgeYears_ < 20 && (ClientHasAdvancedDegree(phrases) || ParentHasAdvancedDegree(phrases));
-          })) {
-        append(kKeys.schoolingMatters);
-      }
+    if (holds(144, [&] { return ClientEducationKnown(phrases); }) &&
+        holds(146, [&] {
+          return ParentEducationKnown(phrases) && s.VScore > 119 && Scaled(s, ZantSubtest::Information) >= 12 &&
+                 Scaled(s, ZantSubtest::Arithmetic) >= 12 && Scaled(s, ZantSubtest::Vocabulary) >= 12 &&
+                 clientAgeYears_ < 20 && (ClientHasAdvancedDegree(phrases) || ParentHasAdvancedDegree(phrases));
+        })) {
+      append(kKeys.schoolingMatters);
     }
   }
-  if (holds(147, [&] { return bothPresent && s.VScore < s.PScore; })) {
+  if (holds(147, [&] { return bothPresent && compared && s.VScore < s.PScore; })) {
     append(kKeys.performanceHigher);
-    append(s.PScore < 90 ? kKeys.performanceHigherBothLow : kKeys.performanceHigherPerformanceAverage);
+    if (differenceSignificance()) {
+      append(s.PScore < 90 ? kKeys.performanceHigherBothLow : kKeys.performanceHigherPerformanceAverage);
+    }
   }
+  if (holds(152, [&] { return bothPresent && !compared; })) append(kKeys.notCompared);
+  if (bothPresent) languageBackground();
   if (section == 4) sectionFourCautions();
+}
+
+bool ZantRuleBase::differenceSignificance() {
+  const bool significant = holds(153, [&] { return SameTrimmed(state_.VPSig, QStringLiteral("S")); });
+  append(significant ? kKeys.differenceSignificant : kKeys.differenceNotSignificant);
+  return significant;
+}
+
+void ZantRuleBase::languageBackground() {
+  if (holds(154, [&] { return state_.Language.any(); })) append(kKeys.backgroundMatters);
 }
 
 void ZantRuleBase::sectionFourCautions() {
@@ -247,6 +266,7 @@ void AddSectionKeys(QStringList& keys) {
   for (const char* key :
        {kKeys.scalesLead, kKeys.verbalLead, kKeys.performanceLead, kKeys.fsiqLead, kKeys.fsiqNotInterpreted,
         kKeys.fsiqScore, kKeys.noFsiq, kKeys.noVerbalIQ, kKeys.noPerformanceIQ, kKeys.verbalIndexAlone,
+        kKeys.differenceSignificant, kKeys.differenceNotSignificant, kKeys.notCompared,
         kKeys.performanceIndexAlone, kKeys.verbalAllApart, kKeys.performanceAllApart, kKeys.verbalHigher,
         kKeys.verbalHigherBothLow, kKeys.verbalHigherVerbalAverage, kKeys.backgroundMatters, kKeys.schoolingMatters,
         kKeys.performanceHigher, kKeys.performanceHigherBothLow, kKeys.performanceHigherPerformanceAverage}) {

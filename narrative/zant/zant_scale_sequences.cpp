@@ -175,7 +175,10 @@ void ZantRuleBase::scaleSequence(Side side) {
   const SideFields& fields = FieldsOf(side);
   const auto run = [&](std::initializer_list<SequenceTest> tests) {
     for (const SequenceRow* row : RowsOf(tests)) {
-      if (holds(row->step, [&] { return RowHolds(*row, fields, state_); })) append(KeyOf(*row, side));
+      if (!holds(row->step, [&] { return RowHolds(*row, fields, state_); })) continue;
+      append(KeyOf(*row, side));
+      // The IQ is given here when no FSIQ has given it before.
+      if (row->test == SequenceTest::ScaleUsable) scoreNotes(side);
     }
   };
   run({SequenceTest::ScaleUsable, SequenceTest::NeitherUsable});

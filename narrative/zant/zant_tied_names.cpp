@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "joined_list.h"
+
 void CollectTiedNames(QStringList& output, const QStringList& names, const std::vector<int>& positions,
                       const QStringList& order) {
   for (const QString& name : order) {
@@ -23,9 +25,7 @@ QString ListTiedSubtests(const std::vector<int>& scores, const QStringList& name
   QStringList tied;
   CollectTiedNames(tied, names, positions, order);
   if (tied.isEmpty()) return {};
-  if (tied.size() == 1) return tied.front() + QStringLiteral(" subtest");
-  const QString last = tied.takeLast();
-  return tied.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last + QStringLiteral(" subtests");
+  return JoinedList(tied) + (tied.size() == 1 ? QStringLiteral(" subtest") : QStringLiteral(" subtests"));
 }
 
 void GetHighLowNames(const std::vector<int>& scores, const QStringList& names, QString& high, QString& low,

@@ -1,6 +1,9 @@
 #include "zant_token_pass.h"
 
+#include "percentile_words.h"
 #include "zant_lists.h"
+#include "zant_not_given.h"
+#include "zant_numbers.h"
 #include "zant_tables.h"
 #include "zant_tied_names.h"
 
@@ -54,8 +57,64 @@ QString HighName(const std::vector<int>& scores, const QStringList& names, const
   return high ? highest : lowest;
 }
 
+// A percentile rank in the words of a sentence: "50", "below 1".
+TokenRow Percentile(const char16_t* token, QString State::*rank) {
+  return Computed(token, [rank](const State& s) { return TokenValue(PercentileRankWords(s.*rank)); });
+}
+
+TokenRow NotGiven(const char16_t* token, int composite) {
+  return Computed(token, [composite](const State& s) { return TokenValue(SubtestsNotGiven(s, composite)); });
+}
+
+// The names of the pair through which the scales are compared.
+struct PairNames {
+  const char* verbal;
+  const char* performance;
+};
+PairNames NamesOfPair(const State& s) {
+  if (s.VPCompared == State::Comparison::Indexes) {
+    return {"Verbal Comprehension Index", "Perceptual Organization Index"};
+  }
+  return {"Verbal IQ", "Performance IQ"};
+}
+
+// "Verbal IQ (126)": the higher or the lower score of the pair compared.
+QString PairScore(const State& s, bool higher) {
+  const PairNames names = NamesOfPair(s);
+  const bool verbal = (s.VScore >= s.PScore) == higher;
+  return QStringLiteral("%1 (%2)").arg(QLatin1String(verbal ? names.verbal : names.performance),
+                                       TokenValue(verbal ? s.VScore : s.PScore).text());
+}
+
+// The comparison of the scales and the facts a reader needs beside it.
+std::vector<TokenRow> ComparisonRows() {
+  return {
+      Computed(u"@VPNames",
+               [](const State& s) {
+                 const PairNames names = NamesOfPair(s);
+                 return TokenValue(QStringLiteral("%1 and %2").arg(QLatin1String(names.verbal),
+                                                                  QLatin1String(names.performance)));
+               }),
+      Computed(u"@VPPoints", [](const State& s) { return TokenValue(RoundHalfEven(s.VPDiff)); }),
+      Value(u"@VPLevel", &State::VPLevelText),
+      Computed(u"@VPBaseRate", [](const State& s) { return TokenValue(BaseRateWords(s.VPFrequencyText)); }),
+      Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
+      Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
+      Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
+      Computed(u"@ShareFSIQ", [](const State& s) { return TokenValue(PercentileShareWords(s.PRFSIQ)); }),
+      NotGiven(u"@NotGivenFSIQ", zant::FSIQ),
+      NotGiven(u"@NotGivenVIQ", zant::VIQ),
+      NotGiven(u"@NotGivenPIQ", zant::PIQ),
+      NotGiven(u"@NotGivenVCI", zant::VCI),
+      NotGiven(u"@NotGivenPOI", zant::POI),
+      NotGiven(u"@NotGivenWMI", zant::WMI),
+      NotGiven(u"@NotGivenPSI", zant::PSI),
+  };
+}
+
 std::vector<TokenRow> MakeRows() {
-  std::vector<TokenRow> rows = {
+  std::vector<TokenRow> rows = ComparisonRows();
+  std::vector<TokenRow> first = {
       Computed(u"@WMISigif()", [](const State&) { return TokenValue(DetokenizeList(WMISigList())); }),
       Computed(u"@PSISigif()", [](const State&) { return TokenValue(DetokenizeList(PSISigList())); }),
       Computed(u"@VSortedSubtestName(1)", [](const State& s) { return TokenValue(s.VerbalNames.value(0)); }),
@@ -80,6 +139,7 @@ std::vector<TokenRow> MakeRows() {
         return TokenValue(HighName(s.PerformanceScores, s.PerformanceNames, s.PerformanceNameOrder, false));
       }),
   };
+  rows.insert(rows.end(), first.begin(), first.end());
   AddIndexRows(rows, QStringLiteral("@SortedCIScores("), &State::IndexIntervals);
   AddIndexRows(rows, QStringLiteral("@IndexDescription("), &State::IndexTasks);
   AddIndexRows(rows, QStringLiteral("@IndexRange("), &State::IndexClasses);
@@ -118,9 +178,9 @@ std::vector<TokenRow> MakeRows() {
       Fixed(u"@EDUC", "12"),
       Fixed(u"@PEDUC", "12"),
       Value(u"@ETH", &State::EthnicityText),
-      Value(u"@PRFSIQ", &State::PRFSIQ),
-      Value(u"@PRVIQ", &State::PRVIQ),
-      Value(u"@PRPIQ", &State::PRPIQ),
+      Percentile(u"@PRFSIQ", &State::PRFSIQ),
+      Percentile(u"@PRVIQ", &State::PRVIQ),
+      Percentile(u"@PRPIQ", &State::PRPIQ),
       Value(u"@RangeVIQ", &State::ClassVIQ),
       Value(u"@RangePIQ", &State::ClassPIQ),
       Value(u"@RangeWMI", &State::ClassWMI),
@@ -128,7 +188,7 @@ std::vector<TokenRow> MakeRows() {
       Value(u"@VRange", &State::VScoreClass),
       Value(u"@VScore", &State::VScore),
       Value(u"@PScore", &State::PScore),
-      Value(u"@DSBbrate", &State::DSBFreq),
+      Value(u"@DSBbrate", &State::DSBFreqText),
       ScaledScore(u"@VSS", ZantSubtest::Vocabulary),
       ScaledScore(u"@SSSS", ZantSubtest::SymbolSearch),
       ScaledScore(u"@SSS", ZantSubtest::Similarities),
@@ -161,12 +221,12 @@ std::vector<TokenRow> MakeRows() {
       Value(u"@VPBRate", &State::VIQPIQRare),
       Value(u"@VCWMBRate", &State::VCIWMIRare),
       Value(u"@POPSBRate", &State::POIPSIRare),
-      Value(u"@DSBbRate", &State::DSBFreq),
+      Value(u"@DSBbRate", &State::DSBFreqText),
       Value(u"@CL%", &State::IntervalLevelText),
-      Value(u"@PRVCI", &State::PRVCI),
-      Value(u"@PRPOI", &State::PRPOI),
-      Value(u"@PRWMI", &State::PRWMI),
-      Value(u"@PRPSI", &State::PRPSI),
+      Percentile(u"@PRVCI", &State::PRVCI),
+      Percentile(u"@PRPOI", &State::PRPOI),
+      Percentile(u"@PRWMI", &State::PRWMI),
+      Percentile(u"@PRPSI", &State::PRPSI),
       Value(u"@CIFSIQ", &State::CIFSIQ),
       Value(u"@CIVIQ", &State::CIVIQ),
       Value(u"@CIPIQ", &State::CIPIQ),

@@ -37,12 +37,60 @@ TEST(ZantTokenPass, NumbersFlagsAndTextsAsTheReportShowsThem) {
   ZantTestCase test;
   FilledExample(test);
   ZantNarrativeState& s = test.state();
-  s.DSBFreq = 12.5f;
+  s.DSBFreqText = "1.35";  // no float stands between the library's text and the report
   s.MotorFlag = true;
   s.FSIQInterpretable = 2;
   EXPECT_EQ(Replaced(test, "@DSBbRate% @DSBbrate; @PRFSIQ; @CL% @CIFSIQ; @MOTOR @VISUAL; @FSIQYes; @WMIYes; "
                            "@NbrSubTests; @EDUC @PEDUC; @VPDiffer @VPBRate; @adult @client"),
-            "12.5% 12.5; 61; 95% 99-109; -1 0; MAYBE; 1; 14; 12 12; NS NE R; adult client");
+            "1.35% 1.35; 61; 95% 99-109; -1 0; MAYBE; 1; 14; 12 12; NS NE R; person client");
+}
+
+// A bound of the library stays a bound; a rate that rounds to 0 is less than its last step.
+TEST(ZantTokenPass, PercentileRanksAndBaseRatesKeepTheLibrarysMeaning) {
+  const struct {
+    const char* rank;
+    const char* rate;
+    const char* expected;
+  } cases[] = {
+      {"58", "54.4%", "58 | about 58 in 100 | about 54.4%"},
+      {"<1", "0.0%", "below 1 | fewer than 1 in 100 | less than 0.1%"},
+      {">99", "0%", "above 99 | more than 99 in 100 | less than 1%"},
+      {"<0.1", "1.5%", "below 0.1 | fewer than 1 in 1,000 | about 1.5%"},
+      {">99.9", "", "above 99.9 | more than 999 in 1,000 | "},
+  };
+  for (const auto& c : cases) {
+    ZantTestCase test;
+    test.state().PRFSIQ = c.rank;
+    test.state().VPFrequencyText = c.rate;
+    EXPECT_EQ(Replaced(test, "@PRFSIQ | @ShareFSIQ | @VPBaseRate"), c.expected) << c.rank;
+  }
+}
+
+TEST(ZantTokenPass, ThePairComparedAndTheSubtestsNotGiven) {
+  ZantTestCase test;
+  FilledExample(test);
+  ZantNarrativeState& s = test.state();
+  EXPECT_EQ(Replaced(test, "@VPNames: @VPHigher over @VPLower by @VPPoints"),
+            "Verbal IQ and Performance IQ: Verbal IQ (106) over Performance IQ (101) by 5");
+  s.VPCompared = ZantNarrativeState::Comparison::Indexes;
+  s.VScore = 95;
+  s.PScore = 112;
+  s.VPDiff = 17;
+  EXPECT_EQ(Replaced(test, "@VPHigher over @VPLower by @VPPoints"),
+            "Perceptual Organization Index (112) over Verbal Comprehension Index (95) by 17");
+
+  // Digit Span stood in for by Letter-Number Sequencing is not counted for the VIQ.
+  for (ZantSubtest missing : {ZantSubtest::Comprehension, ZantSubtest::DigitSpan, ZantSubtest::Similarities,
+                              ZantSubtest::PictureArrangement}) {
+    s.SubtestScore[std::size_t(missing)] = 0;
+  }
+  EXPECT_EQ(Replaced(test, "@NotGivenVIQ / @NotGivenPIQ / @NotGivenFSIQ / @NotGivenVCI / @NotGivenWMI / [@NotGivenPSI]"),
+            "Similarities and Comprehension / Picture Arrangement / Similarities, Comprehension and Picture "
+            "Arrangement / Similarities / Digit Span / []");
+  s.Language = {.otherDominantLanguage = "Tagalog", .englishDifficulty = true, .schooledAbroad = true};
+  EXPECT_EQ(Replaced(test, "@LanguageHistory"),
+            "a dominant language other than English (Tagalog), a difficulty with English noted during testing and "
+            "schooling outside the country");
 }
 
 TEST(ZantTokenPass, SortedIndexesAndTiedSubtests) {
@@ -64,7 +112,7 @@ TEST(ZantTokenPass, AClientWithoutScores) {
   FillZantState(context);
   EXPECT_EQ(Replaced(test, "@VSortedSubtestName(1)|@VSortedSubtestName(n)|@NbrSubTests|@SortedIndexScore(1)|"
                            "@SortedIndexScore(4)|@WMISigif()|@PSISigif()|@VIQYes|@PRVCI|@CIVCI|@RangeWMI"),
-            "Vocabulary|Letter-Number Sequencing|0|0|0|NONE|NONE|False|0||Extremely Low");
+            "Vocabulary|Letter-Number Sequencing|0|0|0|NONE|NONE|False|||Extremely Low");
 }
 
 TEST(ZantTokenPass, IndexRangesIsAlwaysEmpty) {
@@ -84,8 +132,8 @@ TEST(ZantTokenPass, ListsJoinTheirEntries) {
 
 TEST(ZantTokenPass, HoldsEveryReplacementInOrder) {
   const TokenPass& pass = ZantTokenPass();
-  EXPECT_EQ(pass.rows.size(), 122u);
-  EXPECT_EQ(pass.rows.front().token, "@WMISigif()");
+  EXPECT_EQ(pass.rows.size(), 137u);
+  EXPECT_EQ(pass.rows.front().token, "@VPNames");
   EXPECT_EQ(pass.rows.back().token, "@PSI");
   EXPECT_EQ(pass.homeTable, ParagraphTable::Zant);
 }

@@ -1,0 +1,34 @@
+#include "language_background.h"
+
+#include <QStringList>
+
+#include "joined_list.h"
+
+#include "phrase_source.h"
+
+QString LanguageBackground::phrase() const {
+  QStringList facts;
+  if (!otherDominantLanguage.isEmpty()) {
+    facts << QStringLiteral("a dominant language other than English (%1)").arg(otherDominantLanguage);
+  }
+  if (englishDifficulty) facts << QStringLiteral("a difficulty with English noted during testing");
+  if (schooledAbroad) facts << QStringLiteral("schooling outside the country");
+  return JoinedList(facts);
+}
+
+QString OtherDominantLanguage(const PhraseSource& phrases) {
+  const QString language = phrases.text("GetDominantLanguage").trimmed();
+  // The list has no English item; a language typed in its other box may be English.
+  if (language.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0) return {};
+  return language;
+}
+
+bool EnglishDifficulty(const PhraseSource& phrases) { return phrases.truth("HasEnglishDifficulty"); }
+
+bool SchooledAbroad(const PhraseSource& phrases) { return phrases.isSet("GetClientEducOutsideCountry"); }
+
+LanguageBackground ReadLanguageBackground(const PhraseSource& phrases) {
+  return {.otherDominantLanguage = OtherDominantLanguage(phrases),
+          .englishDifficulty = EnglishDifficulty(phrases),
+          .schooledAbroad = SchooledAbroad(phrases)};
+}

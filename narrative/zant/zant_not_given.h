@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+struct ZantNarrativeState;
+
+// The subtests of a composite (the library's number) that have no score, as a
+// sentence lists them: "Comprehension", "Similarities and Information". A
+// core subtest that a supplementary one stood in for is not counted: Digit
+// Span when Letter-Number Sequencing was given, Digit Symbol-Coding when
+// Symbol Search was. The FSIQ counts those of both IQs.
+QString SubtestsNotGiven(const ZantNarrativeState& state, int composite);
