@@ -1,0 +1,273 @@
+// What the ZANT-III Interpretive report says of clients scored by the real
+// library: every number as the library gives it, a bound kept a bound, a
+// missing or prorated score named, no comparison resting on a score the report
+// does not interpret, and cautions that follow the history, not the ethnicity.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "library/library_score_source.h"
+#include "library_client.h"
+#include "narrative_registry.h"
+#include "narrative_report.h"
+#include "qt_test_app.h"
+#include "rich_text_editor.h"
+#include "scripted_prompter.h"
+#include "table_phrase_source.h"
+
+namespace {
+
+// Scaled-score targets in the order VO SI AR DS IN CO LN, PC CD BD MR PA SS OA; 0 leaves a subtest out.
+using Scaled = std::array<int, 14>;
+constexpr int kSlots[14] = {1, 6, 8, 20, 12, 14, 16, 0, 2, 7, 9, 13, 15, 17};
+constexpr int kForward = 10;
+constexpr int kBackward = 11;
+constexpr int kLongestForward = 18;
+constexpr int kLongestBackward = 19;
+
+int ScaledOf(int slot) { return K32_TEXT(GetZantScaledScore, slot).toInt(); }
+
+void SetRaw(int slot, int raw) { K32(SetZantRawScore)(slot, raw < 0 ? "" : std::to_string(raw).c_str()); }
+
+// The raw score (or, for Digit Span, the pair of spans) whose scaled score
+// comes nearest the target.
+void SetScaled(int slot, int target) {
+  const bool digitSpan = slot == 20;
+  if (target == 0) {
+    for (int s : digitSpan ? std::initializer_list<int>{kForward, kBackward} : std::initializer_list<int>{slot}) {
+      SetRaw(s, -1);
+    }
+    return;
+  }
+  int best[2] = {0, 0};
+  int gap = 99;
+  for (int first = 0; first <= 140; ++first) {
+    for (int second = 0; second <= (digitSpan ? 14 : 0); ++second) {
+      if (digitSpan) {
+        if (first > 16) break;
+        SetRaw(kForward, first);
+        SetRaw(kBackward, second);
+      } else if (K32(SetZantRawScore)(slot, std::to_string(first).c_str()) != 1) {
+        break;
+      }
+      if (std::abs(ScaledOf(slot) - target) < gap) {
+        gap = std::abs(ScaledOf(slot) - target);
+        best[0] = first;
+        best[1] = second;
+      }
+    }
+  }
+  SetRaw(digitSpan ? kForward : slot, best[0]);
+  if (digitSpan) SetRaw(kBackward, best[1]);
+}
+
+struct Client {
+  Scaled scaled;
+  const char* birthYear = "1960";  // tested in 2000
+  int longestBackward = 0;         // 0: not entered
+};
+
+void EnterClient(const Client& client) {
+  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+  K32(SetCaseDateOfBirthYear)(client.birthYear);
+  for (int i = 0; i < 14; ++i) SetScaled(kSlots[i], client.scaled[std::size_t(i)]);
+  if (client.longestBackward > 0) {
+    SetRaw(kLongestForward, 6);
+    SetRaw(kLongestBackward, client.longestBackward);
+  }
+}
+
+constexpr Scaled Even(int verbal, int performance) {
+  return {verbal, verbal, verbal, verbal, verbal, verbal, verbal,
+          performance, performance, performance, performance, performance, performance, performance};
+}
+
+// A report of the code in trace mode: every paragraph is preceded by its key.
+QString Report(int code, const PhraseSource& phrases, ScriptedPrompter& prompter) {
+  const LibraryScoreSource scores;
+  RichTextEditor editor;
+  NarrativeSources sources{.scores = scores, .phrases = phrases};
+  sources.selection.zant = true;
+  EXPECT_TRUE(BuildNarrativeReport({.code = code,
+                                    .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+                                    .baseRateDatabase = {},
+                                    .modes = {.trace = true}},
+                                   editor, sources, RegisteredNarrative(), prompter));
+  return editor.plainText();
+}
+
+QString Report(int code, const PhraseSource& phrases = TablePhraseSource()) {
+  ScriptedPrompter prompter;
+  const QString text = Report(code, phrases, prompter);
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+  return text;
+}
+
+// What no report may hold: a token or placeholder left, a float's digits, a doubled blank line.
+void ExpectCleanText(const QString& text, const std::string& client) {
+  EXPECT_FALSE(text.contains(u'@')) << client;
+  EXPECT_FALSE(text.contains(QLatin1String("NO_"))) << client;
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9]\\.[0-9]{4,}")))) << client;
+  const QRegularExpressionMatch blank = QRegularExpression(QStringLiteral("\\n[ \\t]*\\n[ \\t]*\\n")).match(text);
+  EXPECT_FALSE(blank.hasMatch()) << client << ": " << text.mid(blank.capturedStart() - 80, 160).toStdString();
+}
+
+QString Composite(int composite) { return K32_TEXT(GetZantCompositeIQIndex, composite); }
+
+TEST(ZantReportContent, WhatEachClientsReportSaysAgreesWithTheLibrary) {
+  struct Case {
+    const char* client;
+    Client scores;
+    // The phrases the report must hold (the library's values filled in) and must not.
+    std::function<QStringList()> present;
+    QStringList absent;
+  };
+  const Case cases[] = {
+      {"very low", {Even(2, 2)},
+       [] {
+         EXPECT_EQ(K32_TEXT(GetZantCompositePR, 2), "<1");
+         return QStringList{"FSIQ of " + Composite(2), "percentile rank below 1)", " ZANT1035",
+                            "fewer than 1 in 100 people her age", " SUM111"};
+       },
+       {"percentile rank 1)", "about 1 in 100", "about 1 percent"}},
+      {"very high", {Even(19, 19)},
+       [] {
+         EXPECT_EQ(K32_TEXT(GetZantCompositePR, 2), ">99");
+         return QStringList{"FSIQ of " + Composite(2), "percentile rank above 99)",
+                            "more than 99 in 100 people her age"};
+       },
+       {"percentile rank 99)", "about 99 in 100"}},
+      {"no Similarities: no VCI, a prorated VIQ", {{10, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+       [] {
+         return QStringList{" ZANT8090", "no score was given for Similarities.",
+                            " ZANT2570", "No score was given for Similarities, so the Verbal IQ", " SUM139"};
+       },
+       {" of 0", "(0)"}},
+      {"no Picture Arrangement and no Object Assembly: a prorated PIQ",
+       {{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0, 10, 0}},
+       [] {
+         return QStringList{" ZANT255", " ZANT2572",
+                            "No score was given for Picture Arrangement, so the Performance IQ, and every score "
+                            "that includes it, is prorated"};
+       },
+       {" ZANT2570", " ZANT2574"}},
+      {"Verbal Comprehension subtests far apart, perceptual organization even",
+       {{15, 3, 10, 10, 12, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+       [] {
+         return QStringList{" zant700", " ZANT8095", " ZANT2331", " ZANT271", " SUM112", " SUM118", " SUM119",
+                            " SUM146", "Performance IQ of " + Composite(1)};
+       },
+       {" SUM116", " SUM117", " SUM124", " ZANT2165"}},
+      {"verbal far above performance", {Even(15, 5)},
+       [] {
+         QString level = K32_TEXT(GetZantCompositeDiffSignificanceLevel, 0, 1);
+         level.remove(u'*');
+         const QString rate = K32_TEXT(GetZantCompositeDiffFrequency, 0, 1);
+         const QString words = rate.startsWith("0.0") ? QStringLiteral("less than 0.1%") : "about " + rate;
+         return QStringList{" ZANT2312", " ZANT2313",
+                            "The difference of " + K32_TEXT(GetZantCompositeDifference, 0, 1) +
+                                " points between her Verbal IQ and Performance IQ is statistically significant "
+                                "(p < " + level + "), and a difference this large is found in " + words,
+                            " SUM124", "Her Verbal IQ (" + Composite(0) + ") is significantly higher than her "
+                                                                          "Performance IQ (" + Composite(1) + ")"};
+       },
+       {" ZANT2325"}},
+      {"sixteen years old", {Even(10, 10), "1984"},
+       [] { return QStringList{"people of her age"}; },
+       {"adult"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient(c.scores)) << c.client;
+    const QString text = Report(4);
+    const QString zant = text.mid(text.indexOf(QLatin1String("Intellectual Functioning")));
+    for (const QString& phrase : c.present()) EXPECT_TRUE(text.contains(phrase)) << c.client << ": " << phrase.toStdString();
+    for (const QString& phrase : c.absent) {
+      EXPECT_FALSE(zant.contains(phrase, Qt::CaseInsensitive)) << c.client << ": " << phrase.toStdString();
+    }
+    ExpectCleanText(text, c.client);
+  }
+}
+
+// Where a prorated IQ is first given: right after the FSIQ that includes it.
+TEST(ZantReportContent, AProratedIqIsSaidSoWhereItIsFirstGiven) {
+  ASSERT_NO_FATAL_FAILURE(EnterClient({{10, 10, 10, 10, 10, 0, 10, 10, 10, 10, 10, 10, 10, 10}}));
+  K32_TEXT(GetZantCompositeSumScaledScores, 0);
+  ASSERT_EQ(K32(GetZantFlag)(0), 1) << "the library prorated the VIQ";
+  const QString text = Report(4);
+  const qsizetype fsiq = text.indexOf(QLatin1String(" ZANT255"));
+  const qsizetype note = text.indexOf(QLatin1String(" ZANT2570"));
+  ASSERT_GT(fsiq, 0);
+  EXPECT_GT(note, fsiq);
+  EXPECT_LT(note, text.indexOf(QLatin1String("Verbal IQ of ")));
+  EXPECT_TRUE(text.contains(QLatin1String("No score was given for Comprehension, so the Verbal IQ")));
+  EXPECT_EQ(text.count(QLatin1String(" ZANT2570")), 1) << "said once";
+}
+
+// A backward span whose frequency a float cannot hold exactly is printed as
+// the library writes it.
+TEST(ZantReportContent, TheBackwardSpanFrequencyIsPrintedAsTheLibraryWritesIt) {
+  // Digit Span a strength within working memory, and a long backward span.
+  Client client{Even(10, 10)};
+  client.scaled[2] = client.scaled[6] = 8;
+  client.scaled[3] = 14;
+  client.longestBackward = 7;
+  ASSERT_NO_FATAL_FAILURE(EnterClient(client));
+  QString frequency = K32_TEXT(GetZantLongestDigSpanBackwardFrequency);
+  ASSERT_TRUE(frequency.endsWith(u'%'));
+  frequency.chop(1);
+  ASSERT_LT(frequency.toDouble(), 50);
+  ASSERT_NE(double(frequency.toFloat()), frequency.toDouble()) << "pick a span whose frequency a float cannot hold";
+  const QString text = Report(4);
+  EXPECT_TRUE(text.contains(" ZANT525"));
+  EXPECT_TRUE(text.contains("about " + frequency + "% of people her age")) << text.toStdString();
+  ExpectCleanText(text, "backward span");
+}
+
+// The same client under every ethnicity the history offers reads the same,
+// but for the sentence that reports the ethnicity; the language caution
+// follows the dominant language, whichever scale is higher.
+TEST(ZantReportContent, TheEthnicityChangesNothingButTheSentenceThatReportsIt) {
+  // The sentence, with its key: "INTR2000" when the ethnicity is given, "INTR2007" when not.
+  const QRegularExpression ethnicitySentence(
+      QStringLiteral(" INTR200[07]Ann's ethnic background was (reported as [^.]*|not reported)\\. ?"));
+  for (const Scaled& scaled : {Even(13, 7), Even(7, 13)}) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({scaled}));
+    for (int code : {4, 5}) {
+      QString first;
+      for (const char* ethnicity : {"", "White", "African American", "Hispanic", "Asian American", "Native American",
+                                    "Pacific Islander", "Cape Verdean"}) {
+        TablePhraseSource phrases;
+        phrases.setText("GetEthnicity", ethnicity).setText("GetDominantLanguage", "Portuguese");
+        QString text = Report(code, phrases);
+        // The Clinical Review's own layout is checked with its writer.
+        if (code == 4) ExpectCleanText(text, ethnicity);
+        EXPECT_FALSE(text.contains(u'@')) << ethnicity;
+        if (code == 4) EXPECT_TRUE(text.contains(" ZANT2325")) << ethnicity;
+        EXPECT_TRUE(text.contains("a dominant language other than English (Portuguese)")) << ethnicity;
+        text.remove(ethnicitySentence);
+        if (first.isEmpty()) first = text;
+        EXPECT_EQ(text, first) << code << " " << ethnicity;
+      }
+    }
+  }
+}
+
+// An answer of the history that cannot be read loses only itself.
+TEST(ZantReportContent, AFailingCautionAnswerLeavesTheOtherCautions) {
+  ASSERT_NO_FATAL_FAILURE(EnterClient({Even(10, 10)}));
+  TablePhraseSource phrases;
+  phrases.setTruth("HasHearingDifficulty", true).setText("GetProblemAffect", "X").failOn("HasVisionDifficulty");
+  ScriptedPrompter prompter;
+  const QString text = Report(4, phrases, prompter);
+  EXPECT_EQ(prompter.asked().size(), 1u) << prompter.texts().join('\n').toStdString();
+  EXPECT_TRUE(text.contains(" ZANT2146")) << "hearing";
+  EXPECT_TRUE(text.contains(" ZANT2264")) << "affect";
+  EXPECT_FALSE(text.contains(" ZANT2150")) << "no vision caution from an answer never read";
+}
+
+}  // namespace
