@@ -70,6 +70,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   behavior->chklstBehaviorProblems->setValue(1u << 3 | 1u << 7);  // affect, motor
   behavior->row("optAMTired")->choose(1);                         // mild
   behavior->row("optMotorArthritis")->choose(1);
+  behavior->list("optlstDominantLanguage")->setValue("Spanish");
   leave();
   gReportSelection = {.cancelled = false, .reportType = ReportSelection::kClinicalReview, .zant = true, .mox = true};
 
@@ -80,8 +81,10 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   const QString report = window->TxInterpReport->plainText();
   EXPECT_FALSE(report.contains(u'@')) << report.toStdString();
   for (const char* expected : {"Clinical Review", "Name: Ida Moreno", "Client identifier: C-117",
-                               "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz", "recorded as Hispanic",
-                               "in these areas: tiredness/fatigue", "weigh her cultural"}) {
+                               "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz",
+                               "in these areas: tiredness/fatigue",
+                               "The history records a dominant language other than English (Spanish)",
+                               "Weigh her language background"}) {
     EXPECT_TRUE(report.contains(QLatin1String(expected))) << expected << "\n" << report.toStdString();
   }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
