@@ -168,7 +168,6 @@ QString IndexChecks::diffRare(int a, int b) const {
 QString IndexChecks::VIQPIQDiffRare() const { return diffRare(zant::VIQ, zant::PIQ); }
 QString IndexChecks::VCIWMIDiffRare() const { return diffRare(zant::VCI, zant::WMI); }
 QString IndexChecks::POIPSIDiffRare() const { return diffRare(zant::POI, zant::PSI); }
-QString IndexChecks::VCIPOIDiffRare() const { return diffRare(zant::VCI, zant::POI); }
 
 QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const {
   QString mark = kRare;

@@ -44,7 +44,6 @@ class IndexChecks {
   QString VIQPIQDiffRare() const;
   QString VCIWMIDiffRare() const;
   QString POIPSIDiffRare() const;
-  QString VCIPOIDiffRare() const;
 
   // The subtest's mark within its index: "S" (strength) or "W" (weakness)
   // when it lies significantly apart from the index's subtest mean, "R"

@@ -72,7 +72,6 @@ struct ZantNarrativeState {
   QString PScoreClass;
   double VPDiff = -1;        // of the pair compared; -1 when none
   QString VPSig;             // "S" when the pair's difference reaches the chosen level, else "NS"
-  QString VPRare;            // "R" or "NE R", of the pair compared
   QString VPLevelText;       // the level the difference reaches, ".05" or ".15"; "ns" when none
   QString VPFrequencyText;   // the library's base rate of the difference, "1.2%"
   QString VIQPIQRare, VCIWMIRare, POIPSIRare;  // "R" or "NE R"

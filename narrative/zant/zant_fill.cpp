@@ -327,7 +327,6 @@ void ReadVerbalPerformanceComparison(Fill& f) {
   ZantNarrativeState& s = f.state;
   s.VPDiff = -1;
   s.VPSig = QStringLiteral("NS");
-  s.VPRare = QStringLiteral("NE R");
   s.VPLevelText.clear();
   s.VPFrequencyText.clear();
   if (s.VPCompared == ZantNarrativeState::Comparison::None) return;
@@ -338,7 +337,6 @@ void ReadVerbalPerformanceComparison(Fill& f) {
   const QString level = f.scores.text("GetZantCompositeDiffSignificanceLevel", {verbal, performance});
   s.VPLevelText = QString(level).remove(u'*').trimmed();
   s.VPSig = ReachesChosenLevel(level, f.options.zantCompositeDiff) ? QStringLiteral("S") : QStringLiteral("NS");
-  s.VPRare = iqs ? s.VIQPIQRare : f.checks.VCIPOIDiffRare();
   s.VPFrequencyText = f.scores.text("GetZantCompositeDiffFrequency", {verbal, performance}).trimmed();
 }
 

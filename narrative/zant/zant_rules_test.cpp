@@ -239,7 +239,7 @@ void SetReadableScales(ZantNarrativeState& s) {
   }
   s.VPCompared = ZantNarrativeState::Comparison::IQs;
   s.VPSig = "NS";
-  s.VPRare = s.VIQPIQRare = "NE R";
+  s.VIQPIQRare = "NE R";
 }
 
 // What follows the section's second blank line: the comparison of the scales.
