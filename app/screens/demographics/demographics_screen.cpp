@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "cases/case_record.h"
 #include "common/date_format.h"
 #include "common/refused_characters.h"
@@ -114,13 +116,18 @@ DemographicsScreen::DemographicsScreen(QWidget* parent)
                                  optSex->button(1), txtDOB, txtZantDOT, txtMoxDOT, txtExaminer,
                                  txtTitle,   txtLic,     txtSite,     cmdNext};
   for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  std::vector<QObject*> tabOrder;  // the sex buttons' changes are the row's
   for (QWidget* field : order) {
-    if (field != cmdNext) watch(field);
+    if (field == cmdNext) continue;
+    watch(field);
+    if (field == optSex->button(1)) continue;
+    tabOrder.push_back(field == optSex->button(0) ? static_cast<QObject*>(optSex) : field);
   }
+  changedFields_.setTabOrder(std::move(tabOrder));
   const auto changed = [this](QObject* field) {
     return [this, field] {
       m_iDirty = true;
-      changedFields_.insert(field);
+      changedFields_.changed(field);
     };
   };
   for (TextBox* box : textBoxes_) connect(box, &QLineEdit::textChanged, this, changed(box));
@@ -257,26 +264,22 @@ void DemographicsScreen::fieldLeft(QObject* field) {
     QWidget* next = QApplication::focusWidget();
     if (next == nullptr || !optSex->isAncestorOf(next)) {
       sexLeft();
-      changedFields_.erase(optSex);
+      changedFields_.left(optSex);
     }
   }
-  changedFields_.erase(field);
+  changedFields_.left(field);
 }
 
 void DemographicsScreen::leaveChangedFields() {
   if (changedFields_.empty()) return;
   m_iDirty = true;
-  // In tab order, as the user would have left them.
-  for (size_t i = 0; i < textBoxes_.size(); ++i) {
-    if (changedFields_.count(textBoxes_[i]) != 0) fieldLeft(textBoxes_[i]);
-  }
-  if (changedFields_.count(optSex) != 0) {
-    sexLeft();
-    changedFields_.erase(optSex);
-  }
-  for (DateBox* box : dateBoxes_) {
-    if (changedFields_.count(box) != 0) fieldLeft(box);
-  }
+  changedFields_.leaveAll([this](QObject* field) {
+    if (field == optSex) {
+      sexLeft();
+    } else {
+      fieldLeft(field);
+    }
+  });
 }
 
 void DemographicsScreen::textBoxLeft(int index) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <utility>
 
+#include "navigation/changed_fields.h"
 #include "navigation/data_screen.h"
 #include "screens/demographics/date_entry.h"
 #include "security/examiner_info.h"
@@ -96,8 +96,7 @@ class DemographicsScreen : public DataScreen {
   void showDatesInFormat(int format);
   void pushSex();
   // Runs the leaving rule of every field changed since it was last left, so
-  // that a save takes what the screen shows even when a field never saw its
-  // focus leave (typed while the main window was not active again yet).
+  // that a save takes what the screen shows.
   void leaveChangedFields();
   bool storeChanges();
   // Each stored text that is not Null goes into its box (field name, DemographicsTextFieldIndex);
@@ -110,5 +109,5 @@ class DemographicsScreen : public DataScreen {
   // or as loaded; a date found invalid is replaced by it.
   std::array<QString, 3> heldDates_;
   int shownFormat_ = 0;  // the date format the boxes show
-  std::set<QObject*> changedFields_;  // text and date boxes, and optSex for the sex buttons
+  ChangedFields changedFields_;  // text and date boxes, and optSex for the sex buttons
 };
