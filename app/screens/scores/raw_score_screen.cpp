@@ -90,6 +90,7 @@ RawScoreScreen::RawScoreScreen(const RawScoreScreenSpec& spec, QWidget* parent)
   layout->addLayout(buttons);
 
   // Tab goes through each frame's boxes in slot order.
+  std::vector<QObject*> tabOrder;
   QWidget* previous = nullptr;
   for (const ScoreFrame& frame : frames) {
     std::vector<int> frameSlots;
@@ -102,8 +103,10 @@ RawScoreScreen::RawScoreScreen(const RawScoreScreenSpec& spec, QWidget* parent)
     for (int slot : frameSlots) {
       if (previous != nullptr) setTabOrder(previous, boxes_[slot]);
       previous = boxes_[slot];
+      tabOrder.push_back(boxes_[slot]);
     }
   }
+  changedBoxes_.setTabOrder(std::move(tabOrder));
   if (previous != nullptr) {
     setTabOrder(previous, back);
     setTabOrder(back, next);
@@ -161,6 +164,7 @@ void RawScoreScreen::addRow(QGridLayout* grid, int row, const ScoreRow& scoreRow
     box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(spec_.battery->boxName)).arg(slot));
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(box->digits() + 2, QLatin1Char('0'))) + 12);
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, box] { changedBoxes_.changed(box); });
     InstallNavigationKeys(box);
     if (column == 0) label->setBuddy(box);
     grid->addWidget(box, row, single ? 3 : column + 1, single ? Qt::AlignRight : Qt::AlignHCenter);
@@ -192,6 +196,7 @@ bool RawScoreScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void RawScoreScreen::boxLeft(int slot) {
   ScoreBox* scoreBox = boxes_.at(slot);
+  changedBoxes_.left(scoreBox);
   QString entry = scoreBox->entry().trimmed();
   // A single digit stands as the box shows it, "5_"; the library reads its number.
   if (entry.size() == 1) {
@@ -215,6 +220,7 @@ bool RawScoreScreen::load() {
     return false;
   }
   loadStoredScores();
+  changedBoxes_.clear();
   if (spec_.alsoLoads >= 0) Screens().load(spec_.alsoLoads);
   return true;
 }
@@ -249,6 +255,17 @@ void RawScoreScreen::unloaded() {
   if (!spec_.leavingResetsTab) gOptionsTab = 0;
 }
 
-void RawScoreScreen::save() { spec_.battery->saveRow(); }
+void RawScoreScreen::save() { store(); }
 
-bool RawScoreScreen::store() { return spec_.battery->saveRow(); }
+bool RawScoreScreen::store() {
+  leaveChangedBoxes();
+  return spec_.battery->saveRow();
+}
+
+void RawScoreScreen::leaveChangedBoxes() {
+  changedBoxes_.leaveAll([this](QObject* field) {
+    for (const auto& [slot, scoreBox] : boxes_) {
+      if (scoreBox == field) boxLeft(slot);
+    }
+  });
+}

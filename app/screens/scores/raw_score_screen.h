@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "navigation/changed_fields.h"
 #include "navigation/data_screen.h"
 #include "screens/scores/score_layout.h"
 #include "sql_text.h"
@@ -46,10 +47,11 @@ struct RawScoreScreenSpec {
 };
 
 // A screen of raw-score boxes, one box per slot of the scoring library. A box
-// reaches the library when it is left; the library accepts or refuses the
-// entry against the slot's range. The screen opens only for a stored case,
-// reads the case's stored scores when it loads, and rewrites the battery's row
-// whenever it is left or closed.
+// reaches the library when it is left, and before every save when it was typed
+// into and not left since; the library accepts or refuses the entry against
+// the slot's range. The screen opens only for a stored case, reads the case's
+// stored scores when it loads, and rewrites the battery's row whenever it is
+// left or closed.
 class RawScoreScreen : public DataScreen {
   Q_OBJECT
 
@@ -73,9 +75,12 @@ class RawScoreScreen : public DataScreen {
   QGroupBox* buildFrame(int index, const ScoreFrame& frame);
   void addRow(QGridLayout* grid, int row, const ScoreRow& scoreRow);
   void boxLeft(int slot);
+  // Runs boxLeft() for every box typed into and not left since, in tab order.
+  void leaveChangedBoxes();
   void showLibraryScore(int slot);
   void loadStoredScores();
 
   const RawScoreScreenSpec& spec_;
   std::map<int, ScoreBox*> boxes_;  // by slot
+  ChangedFields changedBoxes_;
 };

@@ -173,6 +173,40 @@ TEST_F(RawScoreScreenTest, LeavingAScreenRewritesItsBatterysRow) {
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
 }
 
+// Boxes typed into while no focus comes or goes (the main window not active
+// again yet after a dialog) are judged and stored when the screen is left or
+// closed, as if they had been left in tab order.
+TEST_F(RawScoreScreenTest, BoxesTypedIntoButNeverLeftAreTakenWhenTheScreenIsSaved) {
+  storeClient("05/01/2020", "05/02/2020");
+  // Typing over a box without its focus ever coming or going.
+  const auto typeInto = [](ScoreBox* box, const char* keys) {
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+  };
+  RawScoreScreen* zant = show(1);
+  typeInto(zant->box(10), "9");
+  typeInto(zant->box(0), "26");  // above the slot's largest
+  typeInto(zant->box(1), "12");
+  ASSERT_EQ(K32_TEXT(GetZantRawScore, 1), QString());
+  Screens().show(0);
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Invalid raw score entered")});
+  EXPECT_EQ(Screens().active(), Screens().screen(0));
+  EXPECT_EQ(zant->box(0)->shownText(), QStringLiteral("__"));
+  EXPECT_EQ(zant->box(10)->shownText(), QStringLiteral("9_"));
+  EXPECT_EQ(storedZant(), QStringLiteral("-1,12,") + QStringLiteral("-1,").repeated(8) + QStringLiteral("9,") +
+                              QStringLiteral("-1,").repeated(10));
+
+  // Taken once: saving again tells nothing.
+  prompter.clear();
+  EXPECT_TRUE(zant->store());
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
+
+  RawScoreScreen* mox = show(3);
+  typeInto(mox->box(52), "32");
+  Screens().unload(mox);
+  EXPECT_EQ(storedMox(), QStringLiteral("-1,").repeated(52) + QStringLiteral("32,"));
+}
+
 TEST_F(RawScoreScreenTest, WithoutAValidDateOfTestingTheRowIsNeverRewritten) {
   storeClient("05/01/2020", "");
   db().execute("UPDATE tblMoxRawScores SET ScoresString = 'kept' WHERE CaseID = ?", {int{gCaseID}});
