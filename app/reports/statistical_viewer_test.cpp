@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_report.h"
+#include "full_folder.h"
 #include "flow_document.h"
 #include "pdf_text.h"
 #include "preview_widget.h"
@@ -149,13 +150,26 @@ TEST_F(StatisticalViewerTest, CancellingThePrintDialogPrintsNothingAndSaysNothin
   EXPECT_TRUE(prompter.asked().empty());
 }
 
-TEST_F(StatisticalViewerTest, APrinterThatFailsIsToldAndPrintsNothing) {
+TEST_F(StatisticalViewerTest, APrinterThatFailsIsToldWithTheFileAndTheReasonAndPrintsNothing) {
   answerPrintDialog(pdf("no/such/folder/report.pdf"), 1, pages);
   viewer->ReportViewerCommand(kPrintReport);
-  ASSERT_EQ(prompter.asked().size(), 1u);
-  EXPECT_TRUE(prompter.texts()[0].endsWith(QStringLiteral(" in cmdViewer(Print)"))) << prompter.texts()[0].toStdString();
+  EXPECT_EQ(prompter.texts(), QStringList("Printing could not start on \"PDF file\" (" +
+                                          pdf("no/such/folder/report.pdf") +
+                                          ": No such file or directory). in cmdViewer(Print)"));
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(PdfPageCount(pdf("no/such/folder/report.pdf")), 0);
+}
+
+TEST_F(StatisticalViewerTest, APdfOnAFullDiskIsToldAndTheEarlierFileStays) {
+  FullFolder full;
+  full.put("report.pdf", "an earlier report");
+  answerPrintDialog(full.filePath("report.pdf"), 1, pages);
+  full.whileFull([&] { viewer->ReportViewerCommand(kPrintReport); });
+  EXPECT_EQ(prompter.texts(), QStringList("Printing did not finish on \"PDF file\" (" +
+                                          full.filePath("report.pdf") + ": " + full.reason() +
+                                          "). in cmdViewer(Print)"));
+  EXPECT_EQ(full.read("report.pdf"), "an earlier report");
+  EXPECT_EQ(full.entries(), QStringList("report.pdf"));
 }
 
 TEST_F(StatisticalViewerTest, CopyPutsThePageOnTheClipboard) {

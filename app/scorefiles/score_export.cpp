@@ -1,7 +1,6 @@
 #include "scorefiles/score_export.h"
 
 #include <QApplication>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "database.h"
@@ -9,6 +8,7 @@
 #include "options/options_store.h"
 #include "program/globals.h"
 #include "program/messages.h"
+#include "replacement_file.h"
 #include "scorefiles/export_file_name.h"
 #include "scorefiles/export_lines.h"
 #include "scorefiles/export_texts.h"
@@ -80,28 +80,6 @@ ExportLines BuildLines(const BatteryFile& file, ExportBattery battery, Recordset
   return lines;
 }
 
-bool WriteFile(const QString& path, const QByteArray& content, QString* error) {
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.flush()) {
-    *error = out.errorString();
-    return false;
-  }
-  // A full disk (or a file-size limit) can take part of the bytes without an
-  // error; the file would then end in the middle of a line.
-  if (out.size() != content.size()) {
-    *error = QStringLiteral("Only %1 of the file's %2 bytes could be written; the disk may be full.")
-                 .arg(out.size())
-                 .arg(content.size());
-    out.cancelWriting();
-    return false;
-  }
-  if (!out.commit()) {
-    *error = out.errorString();
-    return false;
-  }
-  return true;
-}
-
 QString AskAndExport(ExportBattery battery) {
   const QString path = GetExportFileName(gProgramFolder + QLatin1String(FileOf(battery).fileName));
   if (path.isEmpty()) return {};
@@ -135,9 +113,9 @@ bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& to
   lines.bytes.prepend(QByteArray(file.header) + date.toLatin1() + "\r\n");
   lines.bytes.append("\r\n");
   const QByteArray content = lines.bytes.join();
-  QString error;
-  if (!WriteFile(path, content, &error)) {
-    TellFailure(file, error);
+  const QString error = WriteWholeFile(path, content);
+  if (!error.isEmpty()) {
+    TellFailure(file, path + QStringLiteral(": ") + error);
     return false;
   }
   if (!lines.notes.isEmpty()) {

@@ -15,8 +15,9 @@
 // library with its own options; afterwards the library, gCaseID and gOptions
 // are as they were. A case that cannot be read or pushed is left out; those,
 // and cases scored with the user's defaults for want of an option row, are
-// named in one message. A failure is told with its reason, and a file written
-// earlier at `path` stays as it was. True when the file was written.
+// named in one message. A failure is told with its reason (for the file, its
+// path and the system's words), and a file written earlier at `path` stays as
+// it was. The file is readable by its owner only. True when it was written.
 bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& today = QDate::currentDate());
 
 // Asks for the file (GetExportFileName, proposing ZANT3.DAT or MOX3.DAT in

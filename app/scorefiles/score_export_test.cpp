@@ -4,12 +4,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <map>
 
+#include "full_folder.h"
 #include "library/library_score_source.h"
 #include "scorefiles/export_fixture.h"
 #include "scorefiles/library_snapshot.h"
@@ -101,42 +99,35 @@ TEST_F(ScoreExportTest, TheHeaderDatesTodayInTheFormatInForceAndAnEmptyDatabaseG
   }
 }
 
-TEST_F(ScoreExportTest, AFileThatCannotBeWrittenIsToldWithItsReasonAndTheEarlierFileStays) {
+TEST_F(ScoreExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndReasonAndTheEarlierFileStays) {
   storeGoldenCases();
+  FullFolder full;
   const QByteArray earlier = "an earlier export\r\n";
-  std::ofstream(path("MOX3.DAT").toStdString(), std::ios::binary) << earlier.toStdString();
+  full.put("MOX3.DAT", earlier);
   std::ofstream(path("blocker").toStdString()) << "a file, not a folder";
 
   struct Case {
     ExportBattery battery;
     QString target;
-    bool fullDisk;  // the disk takes no more than a few bytes
+    bool fullDisk;
+    QString reason;
     const char* message;
   };
   const Case cases[] = {
-      {ExportBattery::Zant, path("blocker") + "/ZANT3.DAT", false, "Unable to create ZANT-III Export file.\n"},
-      {ExportBattery::Mox, path("MOX3.DAT"), true, "Unable to create MOX-III Export file.\n"},
+      {ExportBattery::Zant, path("blocker") + "/ZANT3.DAT", false, "Not a directory",
+       "Unable to create ZANT-III Export file.\n"},
+      {ExportBattery::Mox, full.filePath("MOX3.DAT"), true, full.reason(), "Unable to create MOX-III Export file.\n"},
   };
   for (const Case& c : cases) {
     prompter.clear();
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    if (c.fullDisk) {
-      rlimit small = saved;
-      small.rlim_cur = 16;
-      setrlimit(RLIMIT_FSIZE, &small);
-    }
-    const bool written = ExportScoreFile(c.battery, c.target, kToday);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
+    bool written = true;
+    const auto exportFile = [&] { written = ExportScoreFile(c.battery, c.target, kToday); };
+    c.fullDisk ? full.whileFull(exportFile) : exportFile();
     EXPECT_FALSE(written);
-    ASSERT_EQ(prompter.asked().size(), 1u) << prompter.texts().join("|").toStdString();
-    EXPECT_TRUE(prompter.texts()[0].startsWith(QLatin1String(c.message))) << prompter.texts()[0].toStdString();
-    EXPECT_GT(prompter.texts()[0].size(), QLatin1String(c.message).size());  // the reason follows
+    EXPECT_EQ(prompter.texts(), QStringList(c.message + c.target + ": " + c.reason));
   }
-  EXPECT_EQ(ReadBytes(path("MOX3.DAT")), earlier);
+  EXPECT_EQ(full.read("MOX3.DAT"), earlier);
+  EXPECT_EQ(full.entries(), QStringList("MOX3.DAT"));
 }
 
 TEST_F(ScoreExportTest, ACaseThatCannotBePushedIsLeftOutAndACaseWithoutOptionsUsesTheDefaults) {

@@ -24,8 +24,9 @@ bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolde
     return false;
   }
   const PrintedLineSpacing spacing(report);
-  if (!report.saveToFile(path)) {
-    prompter.tell(QStringLiteral("Error: The file %1 could not be written (exporting report)").arg(path),
+  QString reason;
+  if (!report.saveToFile(path, &reason)) {
+    prompter.tell(QStringLiteral("Error: The file %1 could not be written: %2 (exporting report)").arg(path, reason),
                   MessageIcon::Critical, QLatin1String(kReportErrorTitle));
     return false;
   }

@@ -10,6 +10,7 @@ class RichTextEditor;
 // the name given in the folder given and the whole report is written there as RTF (an existing file
 // is replaced only when the user confirms); any other kind does nothing.
 // True when the file was written. Cancelling gives false without a message; a
-// failure is told ("Error: <what> (exporting report)", titled "Report Error").
+// failure is told with the file and the reason ("Error: <what> (exporting
+// report)", titled "Report Error"), and an earlier file stays as it was.
 bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter);

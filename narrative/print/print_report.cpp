@@ -9,6 +9,7 @@
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
 #include "page_header.h"
+#include "printed_file.h"
 #include "prompter.h"
 #include "rich_text_editor.h"
 
@@ -30,8 +31,6 @@ class ScreenSpacingAfterPrinting {
   RichTextEditor& report_;
 };
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
-
 int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job) {
   const NarrativePageSetup setup = SetPageLayout(SheetOf(printer));
 
@@ -49,8 +48,13 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
   report.setPrintMode(true);
   SetWholeTextLineSpacing(report, 0);
 
+  // A PDF file chosen for the job is replaced only once the whole report is in it.
+  PrintedFile file(printer);
+  const auto fail = [&file](const char* what) {
+    throw std::runtime_error((QLatin1String(what) + file.detail()).toStdString());
+  };
   QPainter painter;
-  if (!painter.begin(&printer)) Fail("the printer could not start the document");
+  if (!file.ready() || !painter.begin(&printer)) fail("the printer could not start the document");
   const int pages = report.pageCount();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1 && job.pageHeader) {
@@ -58,10 +62,10 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
       header.printPage(1, painter);
     }
     if (page == pages) footer.printPage(1, painter);
-    if (!report.printPage(page, painter)) Fail("a page could not be drawn");
-    if (page < pages && !printer.newPage()) Fail("the printer did not take a new page");
+    if (!report.printPage(page, painter)) fail("a page could not be drawn");
+    if (page < pages && !printer.newPage()) fail("the printer did not take a new page");
   }
-  if (!painter.end() || printer.printerState() == QPrinter::Error) Fail("the printer did not finish the document");
+  if (!file.finish(painter.end())) fail("the printer did not finish the document");
   return job.firstPage + pages + 1;
 }
 

@@ -22,6 +22,8 @@ struct NarrativePrintJob {
 // printer's sheet, each page with the header from the second page on and the
 // footer on the last. The report is laid out at single line spacing for
 // printing and is back at its screen spacing afterwards, whatever happened.
-// A failure is told ("Error <what> printing report", titled "Report Error")
-// and ends the job. Returns first page + page count + 1, or -1 after a failure.
+// A PDF file is replaced only by a whole report. A failure is told ("Error
+// <what> printing report", titled "Report Error"; for a file <what> names it
+// and the reason) and ends the job, leaving an earlier file as it was.
+// Returns first page + page count + 1, or -1 after a failure.
 int PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter);

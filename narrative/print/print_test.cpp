@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "export_report.h"
+#include "full_folder.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
 #include "page_header.h"
@@ -169,17 +170,32 @@ TEST_F(PrintTest, AOnePageReportHasTheFooterAndNoHeader) {
   EXPECT_FALSE(PdfPages(file("two.pdf")).join("").contains("Ann Lee")) << "the header option is off";
 }
 
-TEST_F(PrintTest, AFailedJobIsToldAndTheReportIsBackAtScreenSpacing) {
+TEST_F(PrintTest, AFailedJobIsToldWithTheFileAndTheReasonAndTheReportIsBackAtScreenSpacing) {
   fill(1);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("no/such/folder/out.pdf"));
   EXPECT_EQ(PrintReport(report, *printer, kJob, prompter), -1);
   ASSERT_EQ(prompter.asked().size(), 1u);
   EXPECT_EQ(prompter.asked()[0].title, "Report Error");
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
-  EXPECT_TRUE(prompter.texts()[0].startsWith("Error ")) << prompter.texts()[0].toStdString();
-  EXPECT_TRUE(prompter.texts()[0].endsWith(" printing report")) << prompter.texts()[0].toStdString();
+  EXPECT_EQ(prompter.texts()[0], "Error the printer could not start the document (" + file("no/such/folder/out.pdf") +
+                                     ": No such file or directory) printing report");
   EXPECT_TRUE(AtScreenSpacing(report));
   EXPECT_FALSE(report.printMode());
+}
+
+TEST_F(PrintTest, APdfOnAFullDiskIsToldAndTheEarlierFileStays) {
+  fill(3);
+  FullFolder full;
+  full.put("report.pdf", "an earlier report");
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(full.filePath("report.pdf"));
+  int result = 0;
+  full.whileFull([&] { result = PrintReport(report, *printer, kJob, prompter); });
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(prompter.texts(), QStringList("Error the printer did not finish the document (" +
+                                          full.filePath("report.pdf") + ": " + full.reason() + ") printing report"));
+  EXPECT_EQ(full.read("report.pdf"), "an earlier report");
+  EXPECT_EQ(full.entries(), QStringList("report.pdf"));
+  EXPECT_TRUE(AtScreenSpacing(report));
 }
 
 TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
@@ -211,8 +227,26 @@ TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
   prompter.clear();
   files.answerNext(file("no/such/folder/x.rtf"));
   EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
-  EXPECT_EQ(prompter.texts(),
-            QStringList({"Error: The file " + file("no/such/folder/x.rtf") + " could not be written (exporting report)"}));
+  EXPECT_EQ(prompter.texts(), QStringList({"Error: The file " + file("no/such/folder/x.rtf") +
+                                           " could not be written: No such file or directory (exporting report)"}));
+}
+
+TEST_F(PrintTest, SaveAsOnAFullDiskIsToldAndTheEarlierFileStays) {
+  fill(2);
+  FullFolder full;
+  const QByteArray earlier = "{\\rtf1 An earlier report.}";
+  full.put("Export.rtf", earlier);
+  ScriptedFileChooser files;
+  files.answerNext(full.filePath("Export.rtf"));
+  prompter.answerNext(MessageAnswer::Yes);  // replace the earlier file
+  bool saved = true;
+  full.whileFull([&] { saved = ExportReport(2, report, full.filePath(""), "Export.rtf", files, prompter); });
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(prompter.texts().size(), 2) << prompter.texts().join("|").toStdString();
+  EXPECT_EQ(prompter.texts()[1], "Error: The file " + full.filePath("Export.rtf") + " could not be written: " +
+                                     full.reason() + " (exporting report)");
+  EXPECT_EQ(full.read("Export.rtf"), earlier);
+  EXPECT_EQ(full.entries(), QStringList("Export.rtf"));
 }
 
 }  // namespace

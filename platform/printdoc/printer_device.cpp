@@ -7,6 +7,7 @@
 
 #include "document_error.h"
 #include "page_renderer.h"
+#include "printed_file.h"
 
 namespace printdoc {
 
@@ -52,9 +53,12 @@ void printPageRange(const std::vector<Page>& pages, QPrinter& printer, int from,
   printer.setFullPage(true);
   printer.setPageSize(QPageSize(QSizeF(size.width / 1440, size.height / 1440), QPageSize::Inch));
   printer.setPageOrientation(size.width > size.height ? QPageLayout::Landscape : QPageLayout::Portrait);
+  // A PDF file is replaced only once every page is in it.
+  PrintedFile file(printer);
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    throw DocumentError(QStringLiteral("Printing could not start on \"%1\".").arg(deviceNameOf(printer)));
+  if (!file.ready() || !painter.begin(&printer)) {
+    throw DocumentError(
+        QStringLiteral("Printing could not start on \"%1\"%2.").arg(deviceNameOf(printer), file.detail()));
   }
   const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
   for (int number = from; number <= to; ++number) {
@@ -64,7 +68,10 @@ void printPageRange(const std::vector<Page>& pages, QPrinter& printer, int from,
     const double scale = std::min(sheet.width() / page.size.width, sheet.height() / page.size.height);
     renderPage(page, painter, QRectF(0, 0, page.size.width * scale, page.size.height * scale));
   }
-  painter.end();
+  if (!file.finish(painter.end())) {
+    throw DocumentError(
+        QStringLiteral("Printing did not finish on \"%1\"%2.").arg(deviceNameOf(printer), file.detail()));
+  }
 }
 
 }  // namespace printdoc

@@ -33,7 +33,9 @@ QString devicePortOf(const QPrinter& printer);
 
 // Prints pages from-to (1-based, within pages) on the printer, one sheet each,
 // each page scaled evenly to fit the sheet. beforePage runs before each page
-// with its number. Throws DocumentError when the printer cannot start.
+// with its number. A PDF file is replaced only by the whole range, readable by
+// its owner only. Throws DocumentError, naming a file and the reason, when the
+// printer cannot start or finish; an earlier file then stays as it was.
 void printPageRange(const std::vector<Page>& pages, QPrinter& printer, int from, int to,
                     const std::function<void(int page)>& beforePage);
 

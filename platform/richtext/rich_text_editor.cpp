@@ -1,7 +1,6 @@
 #include "rich_text_editor.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +11,7 @@
 #include "document_insertion.h"
 #include "document_units.h"
 #include "print_layout.h"
+#include "replacement_file.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
 
@@ -265,15 +265,10 @@ int RichTextEditor::pageCount() const { return printLayout().pageCount(); }
 
 bool RichTextEditor::printPage(int page, QPainter& painter) const { return printLayout().drawPage(page, painter); }
 
-bool RichTextEditor::saveToFile(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray content = rtf();
-  if (file.write(content) != content.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+bool RichTextEditor::saveToFile(const QString& path, QString* error) const {
+  const QString failure = WriteWholeFile(path, rtf());
+  if (error) *error = failure;
+  return failure.isEmpty();
 }
 
 bool RichTextEditor::loadFromFile(const QString& path, QString* error) {

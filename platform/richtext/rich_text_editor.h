@@ -99,9 +99,10 @@ class RichTextEditor : public QWidget {
   bool printMode() const { return printMode_; }
 
   // --- Files ---
-  // Saves the whole document as RTF. The file is replaced only when all of it
-  // was written, so a failure never leaves a half-written file.
-  bool saveToFile(const QString& path) const;
+  // Saves the whole document as RTF, readable by its owner only. The file is
+  // replaced only when all of it reached the disk, so a failure never leaves a
+  // half-written file; `error` then gets the reason ("No space left on device").
+  bool saveToFile(const QString& path, QString* error = nullptr) const;
   // Replaces the document by the RTF file's content.
   bool loadFromFile(const QString& path, QString* error = nullptr);
 

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "full_folder.h"
 #include "qt_test_app.h"
 #include "rtf_reader.h"
 #include "testing/document_probe.h"
@@ -311,7 +312,22 @@ TEST(RichTextEditor, FailedSaveReportsFalseAndLeavesNoFile) {
   editor.setPlainText("text");
   EXPECT_FALSE(editor.saveToFile(folder.filePath("missing/Export.rtf")));
   EXPECT_FALSE(editor.saveToFile(folder.path()));  // a folder is not a file
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+TEST(RichTextEditor, ASaveOnAFullDiskKeepsTheEarlierFileAndTellsWhy) {
+  FullFolder folder;
+  const QByteArray earlier = Rtf("An earlier report.");
+  folder.put("Export.rtf", earlier);
+  RichTextEditor editor;
+  editor.setPlainText(QStringLiteral("A report of some length. ").repeated(200));
+  bool saved = true;
+  QString error;
+  folder.whileFull([&] { saved = editor.saveToFile(folder.filePath("Export.rtf"), &error); });
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(error, folder.reason());
+  EXPECT_EQ(folder.read("Export.rtf"), earlier);
+  EXPECT_EQ(folder.entries(), QStringList("Export.rtf"));
 }
 
 TEST(RichTextEditor, LoadingAFileThatIsMissingOrNotRtfKeepsTheDocument) {
