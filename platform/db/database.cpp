@@ -1,6 +1,8 @@
 #include "database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -23,12 +25,28 @@ void RunOnOpen(sqlite3* db, const std::filesystem::path& file, const char* sql, 
   }
 }
 
+// The case database holds clinical data: readable and writable by its owner
+// only. SQLite gives the journal files the database file's mode; one left
+// over from an earlier run is fixed as well. Files of another user are left alone.
+void RestrictToOwner(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    std::filesystem::path member = file;
+    member += suffix;
+    struct stat info {};
+    if (::stat(member.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & 077) != 0) {
+      ::chmod(member.c_str(), info.st_mode & 0700);
+    }
+  }
+}
+
 }  // namespace
 
 Database Database::open(const std::filesystem::path& file, OpenMode mode) {
   if (mode != OpenMode::Create && !std::filesystem::exists(file)) {
     throw DbError(Describe(file) + " does not exist.");
   }
+  if (mode == OpenMode::Exclusive) RestrictToOwner(file);
   int flags = SQLITE_OPEN_NOMUTEX;
   switch (mode) {
     case OpenMode::Exclusive: flags |= SQLITE_OPEN_READWRITE; break;

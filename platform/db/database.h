@@ -20,6 +20,8 @@ struct sqlite3;
 enum class OpenMode {
   // Read and write, and locked against every other connection and process for
   // as long as it stays open (the case database, opened once for the run).
+  // The file and its journals are made readable by their owner only when the
+  // user opening them owns them.
   Exclusive,
   // Read only; others may read at the same time.
   ReadOnly,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +193,35 @@ TEST(Database, CommittedChangesSurviveClosingTheFile) {
   }
   Database db = Database::open(file, OpenMode::Exclusive);
   EXPECT_EQ(db.query("SELECT Note FROM tblNotes WHERE CaseID = ?", {2}).value("Note").text(), "kept");
+}
+
+int ModeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+TEST(Database, TheCaseDatabaseAndItsJournalAreForTheirOwnerOnly) {
+  TempDir dir;
+  const std::filesystem::path file = MakeDatabase(dir);
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  Database db = Database::open(file, OpenMode::Exclusive);
+  EXPECT_EQ(ModeOf(file), 0600);
+  Transaction transaction(db);
+  db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "new"});
+  std::filesystem::path journal = file;
+  journal += "-journal";
+  EXPECT_EQ(ModeOf(journal), 0600);
+}
+
+TEST(Database, ADatabaseOfAnotherUserKeepsItsMode) {
+  TempDir dir;
+  const std::filesystem::path file = MakeDatabase(dir);
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  if (::chown(file.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0) {
+    GTEST_SKIP() << "only root can give the file to another user";
+  }
+  Database::open(file, OpenMode::Exclusive);
+  EXPECT_EQ(ModeOf(file), 0644);
 }
 
 }  // namespace

@@ -292,6 +292,13 @@ TEST(CaseDatabase, AnExistingDatabaseIsNeverReplaced) {
   EXPECT_EQ(db.openTable("tblCaseData").recordCount(), 1);
 }
 
+TEST(CaseDatabase, ANewDatabaseIsForItsOwnerOnly) {
+  TempDir dir;
+  const std::filesystem::path file = MakeCaseDatabase(dir);
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(CaseDatabase, AFailingScriptLeavesNoFileBehind) {
   TempDir dir;
   std::ofstream(dir / "broken.sql") << "CREATE TABLE t (a SMALLINT);\nTHIS IS NOT SQL;\n";
