@@ -17,8 +17,11 @@ bool CreateCaseDatabaseIfMissing(const std::filesystem::path& target, const std:
     db.runScriptFile(schemaScript);
     db.runScriptFile(rowsScript);
   });
-  // Client data: the file is for its owner only from the moment it has its name.
-  std::filesystem::permissions(building, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // Client data: the file is for its owner only from the moment it has its name
+  // (should this fail, the program still sets the mode at start-up).
+  std::error_code modeError;
+  std::filesystem::permissions(building, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               modeError);
   // link() refuses to replace a file, so a database that appeared meanwhile is kept.
   bool made = link(building.c_str(), target.c_str()) == 0;
   int linkError = errno;
