@@ -29,8 +29,6 @@ class NavigationKeyFilter : public QObject {
 
 }  // namespace
 
-int CanWeChangeScreen() { return -999; }
-
 bool HandleNavigationKey(int key) {
   switch (key) {
     case Qt::Key_Return:
@@ -43,7 +41,6 @@ bool HandleNavigationKey(int key) {
       return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-      CanWeChangeScreen();
       return true;
     default:
       return false;

@@ -4,10 +4,6 @@
 
 class QWidget;
 
-// Always -999: no entry of the current screen is pending or refused (score
-// boxes are checked one by one as they are left).
-int CanWeChangeScreen();
-
 // The keys of the entry fields: Enter and Down move to the next field, Up to
 // the previous one; Page Up and Page Down do nothing. `key` is a Qt::Key.
 // True when the key was taken.

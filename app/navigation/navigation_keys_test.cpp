@@ -38,7 +38,6 @@ TEST(NavigationKeys, EnterAndArrowsMoveBetweenFieldsPagingDoesNothing) {
   QTest::keyClicks(fields[2], QStringLiteral("ab"));
   EXPECT_EQ(fields[2]->text(), QStringLiteral("ab"));
   EXPECT_FALSE(HandleNavigationKey(Qt::Key_A));
-  EXPECT_EQ(CanWeChangeScreen(), -999);
 }
 
 }  // namespace

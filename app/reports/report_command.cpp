@@ -6,7 +6,6 @@
 
 #include "library/scoring_library.h"
 #include "navigation/data_screen.h"
-#include "navigation/navigation_keys.h"
 #include "navigation/screen_manager.h"
 #include "program/messages.h"
 #include "reports/busy_pointer.h"
@@ -78,7 +77,7 @@ bool EnoughMOXScoresForNarratives() {
 }
 
 void ReportSelectAndRun() {
-  if (CanWeChangeScreen() != -999 || !CanWeMakeReport()) return;
+  if (!CanWeMakeReport()) return;
   if (DataScreen* open = Screens().findByTag(kReportWindowTag)) {
     Screens().showScreen(open);
     return;
