@@ -18,7 +18,7 @@
 #include "reports/display_report.h"
 #include "reports/narrative_window.h"
 #include "reports/program_narrative_sources.h"
-#include "reports/report_codes.h"
+#include "report_codes.h"
 #include "reports/report_windows.h"
 #include "navigation/screen_manager.h"
 #include "rich_text_editor.h"
@@ -78,7 +78,7 @@ void ShowNarrativeReport(int code) {
   window->TxInterpReport->setFocus(Qt::OtherFocusReason);
 }
 
-int PrintReport(int kind, int firstPage) {
+int PrintReport() {
   NarrativeReportWindow* window = OpenNarrativeWindow();
   if (window == nullptr) return -1;
   const std::unique_ptr<QPrinter> printer = PrinterChoice()();
@@ -88,18 +88,17 @@ int PrintReport(int kind, int firstPage) {
       .clientName = library.text("GetCaseFullName"),
       .today = SystemClock().today(),
       .pageHeader = ProgramNarrativeOptions().pageHeader,
-      .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion},
-      .firstPage = firstPage};
+      .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion}};
   return PrintReport(*window->TxInterpReport, *printer, job, Messages());
 }
 
-bool ExportReport(int kind) {
+bool ExportReport() {
   NarrativeReportWindow* window = OpenNarrativeWindow();
   if (window == nullptr) return false;
   const LibraryScoreSource library;
   const QString name = ProposedReportFileName(library.text("GetCaseLastName"), library.text("GetCaseFirstName"),
                                               ReportFileKind(window->reportCode));
-  return ExportReport(kind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
+  return ExportReport(kSaveAsKind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
 }
 
 void SetNarrativePrinterChoice(NarrativePrinterChoice choice) {

@@ -22,14 +22,14 @@ void ShowNarrativeReport(int code);
 
 // Print of the narrative report (the main window's Print while the narrative
 // window is the report window): the print dialog, then the report's pages on
-// the printer chosen, for this job only. Cancel ends it silently. Returns
-// first page + page count + 1, or -1 when nothing was printed.
-int PrintReport(int kind, int firstPage);
+// the printer chosen, for this job only, numbered from page 1. Cancel ends it
+// silently. Returns the page count + 2, or -1 when nothing was printed.
+int PrintReport();
 
-// Save As of the narrative report (kinds 2 and 4): the save dialog in the
-// user's documents folder, proposing the client's name and the kind of report
-// ("Lee Ann - Client Report.rtf"), then the whole report as RTF. True when written.
-bool ExportReport(int kind);
+// Save As of the narrative report: the save dialog in the user's documents
+// folder, proposing the client's name and the kind of report ("Lee Ann -
+// Client Report.rtf"), then the whole report as RTF. True when written.
+bool ExportReport();
 
 // How a print job's printer is chosen: a printer set up for the job, or none
 // when the user cancelled. The program shows the print dialog; tests answer.

@@ -17,7 +17,7 @@ void PrintActiveReport() {
     if (StatisticalViewer* viewer = OpenStatisticalViewer()) viewer->ReportViewerCommand(kPrintReport);
     return;
   }
-  PrintReport(2, 1);
+  PrintReport();
 }
 
 void CopyActiveReport() {

@@ -41,7 +41,7 @@ namespace {
 
 // Save As acts on the narrative report; the statistical viewer has none.
 void SaveReportAs() {
-  if (!gStatViewerActive) ExportReport(2);
+  if (!gStatViewerActive) ExportReport();
 }
 
 }  // namespace

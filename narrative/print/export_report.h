@@ -14,3 +14,6 @@ class RichTextEditor;
 // report)", titled "Report Error"), and an earlier file stays as it was.
 bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter);
+
+// The kind the program's Save As asks for.
+inline constexpr int kSaveAsKind = 2;
