@@ -48,7 +48,7 @@ QString Report(int code, const NarrativeOptions& options, bool trace = false) {
   RichTextEditor editor;
   ScriptedPrompter prompter;
   const ReportSelection selection{.cancelled = false,
-                                  .reportType = code == 5 ? ReportSelection::kClinicalReview : ReportSelection::kInterpretive,
+                                  .reportType = code == 5 ? ReportSelection::kClinicalReviewChoice : ReportSelection::kInterpretiveChoice,
                                   .zant = code != 2,
                                   .mox = true};
   const NarrativeSources sources{.scores = scores, .selection = selection, .options = options};

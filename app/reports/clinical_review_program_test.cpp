@@ -72,9 +72,9 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   behavior->row("optMotorArthritis")->choose(1);
   behavior->list("optlstDominantLanguage")->setValue("Spanish");
   leave();
-  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kClinicalReview, .zant = true, .mox = true};
+  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kClinicalReviewChoice, .zant = true, .mox = true};
 
-  ASSERT_EQ(DisplayReport(kClinicalReviewCode), -1) << prompter.texts().join('\n').toStdString();
+  ASSERT_EQ(DisplayReport(kClinicalReviewReport), -1) << prompter.texts().join('\n').toStdString();
   auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "Clinical Review for Ida Moreno");

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "reports/report_codes.h"
+#include "report_codes.h"
 
 // The report dispatcher. Each kind of report joins by registering a builder
 // for its code (see registered_reports.cpp); the report dialog offers only

@@ -126,7 +126,7 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
     printer->setOutputFileName(pdf);
     return printer;
   });
-  EXPECT_EQ(PrintReport(2, 1), 1 + 1 + 1);
+  EXPECT_EQ(PrintReport(), 1 + 1 + 1);
   EXPECT_EQ(choices, 1);
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
@@ -136,7 +136,7 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
   EXPECT_TRUE(printed.contains("ZANT-III-MOX-III Writer version")) << printed.toStdString();
 
   SetNarrativePrinterChoice([] { return std::unique_ptr<QPrinter>(); });
-  EXPECT_EQ(PrintReport(2, 1), -1);
+  EXPECT_EQ(PrintReport(), -1);
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling the dialog says nothing";
 }
 

@@ -2,7 +2,7 @@
 
 #include "reports/display_report.h"
 #include "reports/narrative_reports.h"
-#include "reports/report_codes.h"
+#include "report_codes.h"
 #include "reports/report_generate.h"
 
 void RegisterReports() {

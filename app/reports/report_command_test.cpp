@@ -45,7 +45,7 @@ class ReportCommandTest : public ReportWindowsFixture {
       });
     }
     gCaseID = 5;
-    gReportSelection = {.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = false};
+    gReportSelection = {.cancelled = false, .reportType = ReportSelection::kStatisticalChoice, .zant = true, .mox = false};
     log.clear();
   }
   void TearDown() override {
@@ -121,7 +121,7 @@ TEST_F(ReportCommandTest, ANarrativeReportNeedsNoSectionSwitchedOn) {
   gOptions.moxTableOptions.fill(0);
   std::vector<int> built;
   for (int code : {2, 4, 7}) RegisterReportBuilder(code, [&built](int c) { built.push_back(c); });
-  gReportSelection.reportType = ReportSelection::kInterpretive;
+  gReportSelection.reportType = ReportSelection::kInterpretiveChoice;
   run(ok);
   EXPECT_EQ(built, std::vector<int>{4});
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(u'|').toStdString();

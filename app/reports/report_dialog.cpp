@@ -100,7 +100,7 @@ void ReportDialog::chooseType(int type) {
 
 void ReportDialog::enableNarrativeTypes(bool enabled) {
   for (std::size_t row = 0; row < types_.size(); ++row) {
-    if (types_[row] != ReportSelection::kStatistical) optlstTypeReport->setItemEnabled(static_cast<int>(row), enabled);
+    if (types_[row] != ReportSelection::kStatisticalChoice) optlstTypeReport->setItemEnabled(static_cast<int>(row), enabled);
   }
 }
 
@@ -129,11 +129,11 @@ void ReportDialog::applyTypeRules() {
     enableNarrativeTypes(true);
     return;
   }
-  if (chosenType() != ReportSelection::kStatistical && !EnoughMOXScoresForNarratives()) {
+  if (chosenType() != ReportSelection::kStatisticalChoice && !EnoughMOXScoresForNarratives()) {
     lblInfo->setText(QLatin1String(kInsufficientMoxScores));
     lblInfo->show();
     enableNarrativeTypes(false);
-    chooseType(ReportSelection::kStatistical);
+    chooseType(ReportSelection::kStatisticalChoice);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "check_list.h"
 #include "option_list.h"
 #include "reports/display_report.h"
-#include "reports/report_codes.h"
+#include "report_codes.h"
 #include "reports/report_state.h"
 #include "testing/case_ages.h"
 #include "testing/program_fixture.h"

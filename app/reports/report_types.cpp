@@ -4,7 +4,7 @@
 #include <array>
 
 #include "reports/display_report.h"
-#include "reports/report_codes.h"
+#include "report_codes.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ QString ReportTypeText(int type) { return QLatin1String(Types().at(static_cast<s
 
 int ReportCodeFor(const ReportSelection& selection) {
   switch (selection.reportType) {
-    case ReportSelection::kStatistical: return kStatisticalReport;
-    case ReportSelection::kClient: return kClientReport;
-    case ReportSelection::kClinicalReview: return kClinicalReviewReport;
-    case ReportSelection::kInterpretive:
+    case ReportSelection::kStatisticalChoice: return kStatisticalReport;
+    case ReportSelection::kClientChoice: return kClientReport;
+    case ReportSelection::kClinicalReviewChoice: return kClinicalReviewReport;
+    case ReportSelection::kInterpretiveChoice:
       if (selection.zant && selection.mox) return kBothInterpretiveReport;
       return selection.mox ? kMoxInterpretiveReport : kZantInterpretiveReport;
     default: return 0;

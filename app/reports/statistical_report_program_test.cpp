@@ -35,7 +35,7 @@ class StatisticalReportProgramTest : public ProgramFixture {
   }
 
   LibraryScoreSource scores;
-  const ReportSelection zantOnly{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true};
+  const ReportSelection zantOnly{.cancelled = false, .reportType = ReportSelection::kStatisticalChoice, .zant = true};
 };
 
 TEST_F(StatisticalReportProgramTest, TheRawScorePagesAreLabelledByTheScreens) {
@@ -166,7 +166,7 @@ TEST_F(StatisticalReportProgramTest, AClientOfBothBatteriesGetsTheMoxPartAfterTh
   SelectEverySection();
   const QString path = QString::fromStdString((folder / "both.pdf").string());
   WriteStatisticalReportPdf(
-      inputs({.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = true}), path);
+      inputs({.cancelled = false, .reportType = ReportSelection::kStatisticalChoice, .zant = true, .mox = true}), path);
 
   const QStringList pages = PdfPageTexts(path);
   ASSERT_EQ(pages.size(), PdfPageCount(path));

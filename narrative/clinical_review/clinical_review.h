@@ -16,9 +16,6 @@
 // critical value that cannot be read leaves out the rules that need it.
 void WriteClinicalReview(NarrativeContext& context);
 
-// The report code of the Clinical Review.
-inline constexpr int kClinicalReviewCode = 5;
-
 // The Clinical Review's tokens in the order they are replaced: the case, the
 // age of the battery that heads the review, the dates, the pronouns and the
 // affect items.

@@ -54,7 +54,7 @@ struct ClinicalReviewRun {
   TableScoreSource scores;
   TablePhraseSource phrases;
   NarrativeOptions options;
-  ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kClinicalReview, .zant = true, .mox = true};
+  ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kClinicalReviewChoice, .zant = true, .mox = true};
   FixedClock clock{QDate(2024, 6, 12)};
   ScriptedPrompter prompter;
   RecordingParagraphSink sink;

@@ -8,13 +8,11 @@
 #include "paragraph_store.h"
 #include "prompter.h"
 #include "recommendations_section.h"
+#include "report_codes.h"
 #include "rich_text_editor.h"
 #include "summary.h"
 
 namespace {
-
-constexpr int kClinicalReview = 5;
-constexpr int kClient = 6;
 
 struct CodePasses {
   int code;
@@ -23,13 +21,13 @@ struct CodePasses {
 
 // The order of the passes per Interpretive code.
 const CodePasses kCodePasses[] = {
-    {.code = kMoxInterpretive,
+    {.code = kMoxInterpretiveReport,
      .order = {&NarrativePasses::background, &NarrativePasses::mox, &NarrativePasses::scores,
                &NarrativePasses::caseInfo}},
-    {.code = kZantInterpretive,
+    {.code = kZantInterpretiveReport,
      .order = {&NarrativePasses::background, &NarrativePasses::zant, &NarrativePasses::scores,
                &NarrativePasses::caseInfo}},
-    {.code = kBothInterpretive,
+    {.code = kBothInterpretiveReport,
      .order = {&NarrativePasses::background, &NarrativePasses::zant, &NarrativePasses::mox,
                &NarrativePasses::caseInfo, &NarrativePasses::scores}},
 };
@@ -39,12 +37,12 @@ struct TitleRow {
   const char* title;
 };
 constexpr TitleRow kTitles[] = {
-    {kMoxInterpretive, "MOX Report"},     {kZantInterpretive, "ZANT Report"}, {kClinicalReview, "Clinical Review"},
-    {kClient, "Client Report"},           {kBothInterpretive, "ZANT/MOX Report"},
+    {kMoxInterpretiveReport, "MOX Report"},     {kZantInterpretiveReport, "ZANT Report"}, {kClinicalReviewReport, "Clinical Review"},
+    {kClientReport, "Client Report"},           {kBothInterpretiveReport, "ZANT/MOX Report"},
 };
 
 bool IsInterpretive(int code) {
-  return code == kMoxInterpretive || code == kZantInterpretive || code == kBothInterpretive;
+  return code == kMoxInterpretiveReport || code == kZantInterpretiveReport || code == kBothInterpretiveReport;
 }
 
 // A battery's part: its opening paragraph and its interpretation, when registered.
@@ -57,8 +55,8 @@ void WriteBatteryPart(NarrativeContext& context, ParagraphTable table, const cha
 }
 
 void WriteInterpretive(int code, NarrativeContext& context, const NarrativePasses& passes) {
-  const bool zant = code != kMoxInterpretive;
-  const bool mox = code != kZantInterpretive;
+  const bool zant = code != kMoxInterpretiveReport;
+  const bool mox = code != kZantInterpretiveReport;
   context.states.zant.partOfReport = zant;
   context.states.mox.partOfReport = mox;
   WriteHeadings(code, context);
@@ -110,8 +108,8 @@ std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& pass
 
 bool CanBuildNarrative(int code, const NarrativeWriters& writers) {
   if (IsInterpretive(code)) return true;
-  if (code == kClinicalReview) return bool(writers.clinicalReview);
-  if (code == kClient) return bool(writers.clientReport);
+  if (code == kClinicalReviewReport) return bool(writers.clinicalReview);
+  if (code == kClientReport) return bool(writers.clientReport);
   return false;
 }
 
@@ -138,13 +136,13 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
                            .prompter = prompter,
                            .baseRateDatabase = request.baseRateDatabase};
   editor.setPlainText(QString());
-  if (code == kBothInterpretive && request.modes.dump) {
+  if (code == kBothInterpretiveReport && request.modes.dump) {
     WriteDump(context);
   } else if (IsInterpretive(code)) {
     WriteInterpretive(code, context, registry.passes);
   } else {
-    sink.selectTable(code == kClinicalReview ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
-    (code == kClinicalReview ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
+    sink.selectTable(code == kClinicalReviewReport ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
+    (code == kClinicalReviewReport ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
   SetDisplayLineSpacing(editor);
   if (!missing.empty()) {

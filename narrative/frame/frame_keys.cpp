@@ -4,8 +4,8 @@
 #include "summary.h"
 
 std::vector<FrameParagraph> FrameParagraphs() {
-  const std::vector<int> interpretive = {kMoxInterpretive, kZantInterpretive, kBothInterpretive};
-  const std::vector<int> withZant = {kZantInterpretive, kBothInterpretive};
+  const std::vector<int> interpretive = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport};
+  const std::vector<int> withZant = {kZantInterpretiveReport, kBothInterpretiveReport};
   std::vector<FrameParagraph> paragraphs;
   for (const HeadingKeys& headings : kHeadingKeys) {
     paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.title), {headings.code}});
@@ -18,7 +18,7 @@ std::vector<FrameParagraph> FrameParagraphs() {
     paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), interpretive});
   }
   for (const QString& key : ZantSummaryKeys()) paragraphs.push_back({ParagraphTable::Summary, key, withZant});
-  paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum155"), {kBothInterpretive}});
+  paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum155"), {kBothInterpretiveReport}});
   for (FrameParagraph& memory : MemorySummaryParagraphs()) paragraphs.push_back(std::move(memory));
   // The recommendations section's opening, written when something is ticked.
   paragraphs.push_back({ParagraphTable::Recommend, QStringLiteral("REC000"), interpretive});

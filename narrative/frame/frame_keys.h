@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "paragraph_table.h"
-
-// The Interpretive report codes.
-inline constexpr int kMoxInterpretive = 2;
-inline constexpr int kZantInterpretive = 4;
-inline constexpr int kBothInterpretive = 7;
+#include "report_codes.h"
 
 // The heading paragraphs of each Interpretive code, in tblZANT: a title and
 // the identifying block.
@@ -19,9 +15,9 @@ struct HeadingKeys {
   const char* identification;
 };
 inline constexpr HeadingKeys kHeadingKeys[] = {
-    {.code = kMoxInterpretive, .title = "ZANT0027", .identification = "ZANT0029"},
-    {.code = kZantInterpretive, .title = "ZANT0025", .identification = "ZANT0028"},
-    {.code = kBothInterpretive, .title = "ZANT0026", .identification = "ZANT0030"},
+    {.code = kMoxInterpretiveReport, .title = "ZANT0027", .identification = "ZANT0029"},
+    {.code = kZantInterpretiveReport, .title = "ZANT0025", .identification = "ZANT0028"},
+    {.code = kBothInterpretiveReport, .title = "ZANT0026", .identification = "ZANT0030"},
 };
 
 // A paragraph that the frame can append, and the codes in whose reports it can appear.

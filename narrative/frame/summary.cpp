@@ -115,11 +115,11 @@ void WriteSummary(int code, NarrativeContext& context) {
   guarded([&] { sink.selectTable(ParagraphTable::Summary); });
   guarded([&] { sink.addParagraph(QStringLiteral("SUM100")); });
   guarded([&] { sink.insertAfter(QStringLiteral("\n")); });
-  if (code == kMoxInterpretive) {
+  if (code == kMoxInterpretiveReport) {
     WriteMemorySummary(context);
     return;
   }
-  if (code != kZantInterpretive && code != kBothInterpretive) return;
+  if (code != kZantInterpretiveReport && code != kBothInterpretiveReport) return;
 
   bool fsiqRead = false;
   guarded([&] {
@@ -157,7 +157,7 @@ void WriteSummary(int code, NarrativeContext& context) {
     }
   }
 
-  if (code != kBothInterpretive) return;
+  if (code != kBothInterpretiveReport) return;
   guarded([&] { sink.addBlankLines(); });
   WriteMemorySummary(context);
   guarded([&] { sink.addBlankLines(); });

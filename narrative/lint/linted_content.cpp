@@ -3,6 +3,7 @@
 #include "client_report.h"
 #include "clinical_review.h"
 #include "frame_keys.h"
+#include "report_codes.h"
 #include "introduction_writers.h"
 #include "mox_report.h"
 #include "narrative_registry.h"
@@ -12,7 +13,7 @@
 LintRegistry RegisteredLint() {
   LintRegistry lint;
   const NarrativePasses& passes = RegisteredNarrative().passes;
-  for (int code : {kMoxInterpretive, kZantInterpretive, kBothInterpretive}) {
+  for (int code : {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport}) {
     lint.codes.push_back({.code = code, .passes = PassesOfCode(code, passes)});
   }
 
@@ -23,13 +24,13 @@ LintRegistry RegisteredLint() {
   }
   // The MOX-III part: every paragraph of tblMOX in the reports that have it,
   // and every key its writer can append.
-  lint.paragraphs.push_back({.table = ParagraphTable::Mox, .key = {}, .codes = {kMoxInterpretive, kBothInterpretive}});
+  lint.paragraphs.push_back({.table = ParagraphTable::Mox, .key = {}, .codes = {kMoxInterpretiveReport, kBothInterpretiveReport}});
   for (const QString& key : MoxReachableKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Mox, .key = key, .appendedBy = "the MOX-III interpretation"});
   }
   // The Clinical Review: its own table and its own pass.
-  lint.codes.push_back({.code = kClinicalReviewCode, .passes = {&ClinicalReviewPass()}});
-  lint.paragraphs.push_back({.table = ParagraphTable::ClinicalReview, .key = {}, .codes = {kClinicalReviewCode}});
+  lint.codes.push_back({.code = kClinicalReviewReport, .passes = {&ClinicalReviewPass()}});
+  lint.paragraphs.push_back({.table = ParagraphTable::ClinicalReview, .key = {}, .codes = {kClinicalReviewReport}});
   for (const QString& key : ClinicalReviewKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::ClinicalReview, .key = key, .appendedBy = "the Clinical Review"});
   }
@@ -39,12 +40,12 @@ LintRegistry RegisteredLint() {
   for (const QString& key : ZantRuleKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Zant, .key = key, .appendedBy = "the ZANT-III rules"});
   }
-  lint.paragraphs.push_back({.table = ParagraphTable::Zant, .key = {}, .codes = {kZantInterpretive, kBothInterpretive}});
+  lint.paragraphs.push_back({.table = ParagraphTable::Zant, .key = {}, .codes = {kZantInterpretiveReport, kBothInterpretiveReport}});
   lint.closedTables.push_back(ParagraphTable::ClinicalReview);
   // The introduction: every paragraph of tblIntroduction in the three
   // Interpretive reports, and no paragraph that no writer appends.
   lint.paragraphs.push_back(
-      {.table = ParagraphTable::Introduction, .key = {}, .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive}});
+      {.table = ParagraphTable::Introduction, .key = {}, .codes = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport}});
   for (const QString& key : IntroductionReachableKeys()) {
     lint.requiredKeys.push_back(
         {.table = ParagraphTable::Introduction, .key = key, .appendedBy = "the introduction's writers"});
@@ -68,6 +69,6 @@ LintRegistry RegisteredLint() {
   for (const TokenRow& row : viewer.rows) lint.sameValueTokens << row.token;
   lint.paragraphs.push_back({.table = ParagraphTable::Recommend,
                              .key = {},
-                             .codes = {kMoxInterpretive, kZantInterpretive, kBothInterpretive, kRecommendationViewer}});
+                             .codes = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport, kRecommendationViewer}});
   return lint;
 }

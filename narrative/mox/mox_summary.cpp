@@ -82,7 +82,7 @@ void WriteAbilityMemorySummary(NarrativeContext& context) {
 }
 
 std::vector<FrameParagraph> MemorySummaryParagraphs() {
-  const std::vector<int> withMox = {kMoxInterpretive, kBothInterpretive};
+  const std::vector<int> withMox = {kMoxInterpretiveReport, kBothInterpretiveReport};
   std::vector<FrameParagraph> paragraphs;
   for (const IndexSentence& sentence : kIndexSentences) {
     for (const char* key : {sentence.given, sentence.missing})
@@ -93,7 +93,7 @@ std::vector<FrameParagraph> MemorySummaryParagraphs() {
       paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withMox});
   }
   for (const QString& key : AbilityMemoryRuleKeys()) {
-    paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum") + key.mid(3), {kBothInterpretive}});
+    paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum") + key.mid(3), {kBothInterpretiveReport}});
   }
   return paragraphs;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The codes of the reports that DisplayReport builds.
+// The codes of the reports: the program builds a report by its code, and a
+// narrative paragraph names the codes of the reports it can appear in.
 enum ReportCode {
   kMoxInterpretiveReport = 2,
   kStatisticalReport = 3,

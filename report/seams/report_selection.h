@@ -3,10 +3,12 @@
 // The report dialog's choice, read by the report command, the dispatcher and
 // the narrative writers.
 struct ReportSelection {
-  enum Type { kInterpretive = 0, kClinicalReview = 1, kClient = 2, kStatistical = 3 };
+  // The dialog's report types in the order it lists them; not report codes
+  // (report_codes.h), which also say which batteries an Interpretive report has.
+  enum Type { kInterpretiveChoice = 0, kClinicalReviewChoice = 1, kClientChoice = 2, kStatisticalChoice = 3 };
 
   bool cancelled = true;
-  int reportType = kInterpretive;  // the type's number, 0 to 3
+  int reportType = kInterpretiveChoice;  // the type's number, 0 to 3
   bool zant = false;               // ZANT-III included
   bool mox = false;                // MOX-III included
 

@@ -316,7 +316,7 @@ FakeReport::FakeReport() {
   inputs.options.graphBands = true;
   inputs.options.dateFormat = 0;
   inputs.options.zantSections.fill(1);
-  inputs.selection = ReportSelection{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = false};
+  inputs.selection = ReportSelection{.cancelled = false, .reportType = ReportSelection::kStatisticalChoice, .zant = true, .mox = false};
   inputs.zantAgeCaption = QStringLiteral("74 years 3 months 3 days");
   inputs.moxAgeCaption = QStringLiteral("Age is out of range.");
   inputs.version = QStringLiteral("1.1.0.0");

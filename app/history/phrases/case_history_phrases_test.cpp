@@ -161,7 +161,7 @@ TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
   BuildFixtureBaseRates(folder.path());
   ForgetReportBuilders();
   RegisterNarrativeReports();
-  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretive, .zant = true, .mox = true};
+  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice, .zant = true, .mox = true};
   fillEveryScreen();
   ASSERT_FALSE(HasFailure());
 

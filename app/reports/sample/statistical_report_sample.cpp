@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
   LibraryScoreSource scores;
   TerminalPrompter prompter;
-  const ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kStatistical, .zant = true, .mox = true};
+  const ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kStatisticalChoice, .zant = true, .mox = true};
   const ReportInputs inputs = ProgramReportInputs(scores, prompter, selection, printdoc::PageSize::letter());
   printdoc::FlowDocument doc(inputs.pageSize);
   BuildStatisticalReport(doc, inputs);
