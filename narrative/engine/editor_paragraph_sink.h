@@ -25,6 +25,10 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   void insertAfter(const QString& text) override;
   void showTraceText(const QString& text) override;
   bool traceMode() const override { return modes_.trace; }
+  // Marks are positions in the report's text.
+  std::size_t endMark() const override;
+  bool textSince(std::size_t mark) const override;
+  void cutBackTo(std::size_t mark) override;
 
   void detokenize(const QString& token, const TokenValue& value) override;
 

@@ -1,6 +1,7 @@
 #include "narrative_report.h"
 
 #include "editor_paragraph_sink.h"
+#include "empty_lines.h"
 #include "frame_keys.h"
 #include "headings.h"
 #include "introduction_frame.h"
@@ -70,6 +71,11 @@ void WriteInterpretive(int code, NarrativeContext& context, const NarrativePasse
   for (const TokenPass* pass : PassesOfCode(code, passes)) pass->run(context.inputs(), context.tokens);
 }
 
+BuiltReportWatcher& Watcher() {
+  static BuiltReportWatcher watcher;
+  return watcher;
+}
+
 // Dump mode for both batteries: every table, whole, in the dump order.
 void WriteDump(NarrativeContext& context) {
   for (ParagraphTable table : kDumpTableOrder) {
@@ -105,6 +111,8 @@ std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& pass
   }
   return order;
 }
+
+void WatchBuiltReports(BuiltReportWatcher watcher) { Watcher() = std::move(watcher); }
 
 bool CanBuildNarrative(int code, const NarrativeWriters& writers) {
   if (IsInterpretive(code)) return true;
@@ -144,9 +152,11 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
     sink.selectTable(code == kClinicalReviewReport ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
     (code == kClinicalReviewReport ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
+  CollapseEmptyLines(*editor.document());
   SetDisplayLineSpacing(editor);
   if (!missing.empty()) {
     prompter.tell(missing.message(store.file()), MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }
+  if (Watcher()) Watcher()(request, editor.plainText());
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 #include "narrative_registry.h"
 #include "narrative_sources.h"
@@ -17,9 +18,10 @@ class RichTextEditor;
 //
 // Building one: the editor is emptied, the paragraphs are appended by the
 // frame and the registered writers, the tokens are replaced by the code's
-// passes in their order, and the whole text gets 150 % line spacing. The
-// states are fresh for every report. Nothing yields to window events while a
-// report is built, so the user cannot change or close the window meanwhile.
+// passes in their order, runs of empty lines are cut to one, and the whole
+// text gets 150 % line spacing. The states are fresh for every report.
+// Nothing yields to window events while a report is built, so the user cannot
+// change or close the window meanwhile.
 struct NarrativeReportRequest {
   int code = 0;
   std::filesystem::path paragraphDatabase;  // ReptData.mdb, opened for this report only
@@ -63,3 +65,8 @@ class PrintedLineSpacing {
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);
+
+// Sees the text of every report built, once it is whole: the tests' check of
+// what no report may print watches through it. None by default.
+using BuiltReportWatcher = std::function<void(const NarrativeReportRequest& request, const QString& text)>;
+void WatchBuiltReports(BuiltReportWatcher watcher);

@@ -15,6 +15,7 @@
 #include "mox_values.h"
 #include "narrative_report.h"
 #include "qt_test_app.h"
+#include "report_text_check.h"
 #include "rich_text_editor.h"
 #include "score_pass.h"
 #include "scripted_prompter.h"
@@ -26,6 +27,8 @@ class NarrativeReportTest : public ::testing::Test {
  protected:
   NarrativeReportTest() : database_(BuildFixtureParagraphDatabase(dir_.path().toStdString())) {
     registry_.passes = {.background = &BackgroundPass(), .caseInfo = &CaseInfoPass(), .scores = &ScorePass()};
+    // The background heading stands only over what its writer writes.
+    registry_.writers.introductionBackground = [](NarrativeContext& c) { c.sink.addParagraph("INTR2000"); };
     scores_.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseLastName", {}, "Lee");
     scores_.setText("GetZantAge", {}, "34 years, 2 months").setText("GetMoxAge", {}, "34 years, 3 months");
     scores_.setNumber("GetCaseSexValue", {}, 0);
@@ -63,9 +66,9 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
   };
   const Case cases[] = {
       // No MOX-III writer is registered: its state knows no index.
-      {2, {"ZANT0027", "ZANT0029", "INTR2001", "SUM100", "sum160", "sum162", "sum164", "SUM135"}},
-      {4, {"ZANT0025", "ZANT0028", "INTR2001", "SUM100", "SUM135"}},
-      {7, {"ZANT0026", "ZANT0030", "INTR2001", "SUM100", "sum160", "sum162", "sum164", "sum155", "SUM135"}},
+      {2, {"ZANT0027", "ZANT0029", "INTR2001", "INTR2000", "SUM100", "sum160", "sum162", "sum164", "SUM135"}},
+      {4, {"ZANT0025", "ZANT0028", "INTR2001", "INTR2000", "SUM100", "SUM135"}},
+      {7, {"ZANT0026", "ZANT0030", "INTR2001", "INTR2000", "SUM100", "sum160", "sum162", "sum164", "sum155", "SUM135"}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(build(c.code));
@@ -73,8 +76,8 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
   }
   EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
   EXPECT_EQ(editor_.plainText(),
-            "‹ZANT0026› ‹ZANT0030› Ann  Lee, 34 and 34, 01/02/2024\n‹INTR2001› Her herself ‹SUM100› \n\n\n"
-            "‹sum160› ‹sum162› ‹sum164› \n\n‹sum155›  ‹SUM135› \n\n");
+            "‹ZANT0026› ‹ZANT0030› Ann  Lee, 34 and 34, 01/02/2024\n‹INTR2001› Her herself ‹INTR2000› ‹SUM100› \n\n"
+            "‹sum160› ‹sum162› ‹sum164› \n\n‹sum155›  ‹SUM135› \n");
 }
 
 TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
@@ -84,8 +87,8 @@ TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
   };
   registry_.writers.moxReport = [](NarrativeContext& c) { SetMoxValue(c.states.mox, MoxValue::GM, 99, true); };
   build(7);
-  EXPECT_EQ(keysInReport(), QStringList({"ZANT0026", "ZANT0030", "INTR2001", "zant0000", "mox05", "SUM100", "sum130",
-                                         "sum162", "sum164", "sum155", "SUM135"}));
+  EXPECT_EQ(keysInReport(), QStringList({"ZANT0026", "ZANT0030", "INTR2001", "INTR2000", "zant0000", "mox05", "SUM100",
+                                         "sum130", "sum162", "sum164", "sum155", "SUM135"}));
   EXPECT_EQ(prompter_.texts(), QStringList({"Error: 1 paragraph was not found in the paragraph database " +
                                             QString::fromStdString(database_.string()) +
                                             ": SUM100. The report is incomplete without it."}));
@@ -105,6 +108,8 @@ TEST_F(NarrativeReportTest, PassesRunInTheOrderOfTheCode) {
   const TokenPass background = spy("background"), zant = spy("zant"), mox = spy("mox"), caseInfo = spy("case"),
                   scores = spy("scores");
   registry_.passes = {.background = &background, .zant = &zant, .mox = &mox, .caseInfo = &caseInfo, .scores = &scores};
+  // The spies replace no token of the paragraphs.
+  const UncheckedReports unchecked;
   struct Case {
     int code;
     QStringList order;

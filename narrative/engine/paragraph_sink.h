@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <exception>
+
 #include "paragraph_table.h"
 
 // Where a narrative writer puts its report: paragraphs appended by key from the
@@ -43,4 +46,43 @@ class ParagraphSink {
 
   // Trace mode: every paragraph is preceded by its key, rule labels are shown.
   virtual bool traceMode() const = 0;
+
+  // Where the report ends now, to come back to (see SectionOpening).
+  virtual std::size_t endMark() const = 0;
+  // Whether any paragraph text (not only line feeds and blanks) was appended after the mark.
+  virtual bool textSince(std::size_t mark) const = 0;
+  // Takes back everything appended after the mark.
+  virtual void cutBackTo(std::size_t mark) = 0;
+};
+
+// A section's opening (its heading, or the sentence that introduces it) that
+// stands only when something follows it. The section begins where the object
+// is made; what the writer appends up to opened() is the opening; when the
+// object goes, the section is taken back whole if nothing followed the opening.
+// Sections nest: an outer opening whose only content was an empty inner
+// section goes as well. A section left by an error stays as it is, like
+// everything else appended before the error.
+//
+//   SectionOpening section(sink);
+//   sink.addParagraph(QStringLiteral("INTR3001"));  // the heading
+//   section.opened();
+//   writeObservations(context);                     // nothing written: no heading either
+class SectionOpening {
+ public:
+  explicit SectionOpening(ParagraphSink& sink)
+      : sink_(sink), start_(sink.endMark()), content_(start_), errors_(std::uncaught_exceptions()) {}
+  ~SectionOpening() {
+    if (std::uncaught_exceptions() == errors_ && !sink_.textSince(content_)) sink_.cutBackTo(start_);
+  }
+  SectionOpening(const SectionOpening&) = delete;
+  SectionOpening& operator=(const SectionOpening&) = delete;
+
+  // What is appended from here on is the section's content.
+  void opened() { content_ = sink_.endMark(); }
+
+ private:
+  ParagraphSink& sink_;
+  std::size_t start_;
+  std::size_t content_;
+  int errors_;
 };

@@ -17,6 +17,19 @@ void RecordingParagraphSink::detokenize(const QString& token, const TokenValue& 
   steps_.push_back({Kind::Token, token, table_, value.text()});
 }
 
+bool RecordingParagraphSink::textSince(std::size_t mark) const {
+  for (std::size_t at = mark; at < steps_.size(); ++at) {
+    const Step& step = steps_[at];
+    if (step.kind == Kind::Paragraph) return true;
+    if (step.kind == Kind::Text && !step.text.trimmed().isEmpty()) return true;
+  }
+  return false;
+}
+
+void RecordingParagraphSink::cutBackTo(std::size_t mark) {
+  if (mark < steps_.size()) steps_.resize(mark);
+}
+
 QStringList RecordingParagraphSink::steps() const {
   QStringList out;
   for (const Step& step : steps_) {

@@ -35,6 +35,10 @@ class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
   void showTraceText(const QString& text) override;
   bool traceMode() const override { return trace_; }
   void detokenize(const QString& token, const TokenValue& value) override;
+  // Marks count steps; a paragraph, or inserted text other than blanks and line feeds, is text.
+  std::size_t endMark() const override { return steps_.size(); }
+  bool textSince(std::size_t mark) const override;
+  void cutBackTo(std::size_t mark) override;
 
   const std::vector<Step>& recorded() const { return steps_; }
   // Every step as one text: "table tblSummary", a key as asked, inserted text

@@ -1,0 +1,42 @@
+#include "report_text_check.h"
+
+#include <QRegularExpression>
+
+#include "empty_lines.h"
+
+namespace {
+
+struct TextRule {
+  QRegularExpression pattern;
+  const char* what;
+};
+
+const TextRule kRules[] = {
+    {QRegularExpression(QStringLiteral("@")), "a token left in"},
+    {QRegularExpression(QStringLiteral("NO_")), "a placeholder"},
+    {QRegularExpression(QStringLiteral("\\d\\.\\d{4}")), "a number with more than three decimals"},
+};
+
+int gUnchecked = 0;
+
+}  // namespace
+
+UncheckedReports::UncheckedReports() { ++gUnchecked; }
+UncheckedReports::~UncheckedReports() { --gUnchecked; }
+bool UncheckedReports::active() { return gUnchecked > 0; }
+
+QStringList ReportTextFindings(const QString& text) {
+  QStringList findings;
+  const QStringList lines = text.split(u'\n');
+  int emptyRun = 0;
+  for (qsizetype number = 0; number < lines.size(); ++number) {
+    const QString& line = lines[number];
+    const QString where = QStringLiteral("line %1 \"%2\"").arg(number + 1).arg(line.left(120));
+    for (const TextRule& rule : kRules) {
+      if (line.contains(rule.pattern)) findings << QStringLiteral("%1: %2").arg(QLatin1String(rule.what), where);
+    }
+    emptyRun = IsEmptyLine(line) ? emptyRun + 1 : 0;
+    if (emptyRun == 2) findings << QStringLiteral("more than one empty line in a row: line %1").arg(number + 1);
+  }
+  return findings;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What no printed report may hold, each finding with the line it is on: an
+// "@" (a token left in), "NO_" (a placeholder for a missing score), a number
+// with more than three decimals (a binary float printed whole), and more than
+// one empty line in a row. None for a sound text.
+QStringList ReportTextFindings(const QString& text);
+
+// While one stands, the reports a test builds are not checked: for a test of
+// the engine whose report is meant to keep its tokens.
+class UncheckedReports {
+ public:
+  UncheckedReports();
+  ~UncheckedReports();
+  UncheckedReports(const UncheckedReports&) = delete;
+  UncheckedReports& operator=(const UncheckedReports&) = delete;
+
+  static bool active();
+};

@@ -1,0 +1,36 @@
+// The check that every report the tests build goes through.
+
+#include <gtest/gtest.h>
+
+#include "qt_test_app.h"
+#include "report_text_check.h"
+
+namespace {
+
+TEST(ReportTextCheck, FindsWhatNoPrintedReportMayHold) {
+  const struct {
+    const char* text;
+    const char* finding;  // the start of the one finding; "" for a sound text
+  } cases[] = {
+      {"Ann obtained a Full Scale IQ of 104 (p < .05), at the 61st percentile.", ""},
+      {"found in about 1.35% of people her age; a base rate of 12.125", ""},
+      {"Dates 2/26/2024 and versions 1.0.0.0 are no decimals.", ""},
+      {"One\n\nTwo\n \nThree", ""},
+      {"Her memory was @GM_CLASS.", "a token left in: line 1"},
+      {"range NO_WM_CLASS; percentile rank 40", "a placeholder: line 1"},
+      {"first\nabout 1.350000023841858% of people", "a number with more than three decimals: line 2"},
+      {"One\n\n\nTwo", "more than one empty line in a row: line 3"},
+      {"One\n \t\n\nTwo", "more than one empty line in a row: line 3"},
+  };
+  for (const auto& c : cases) {
+    const QStringList findings = ReportTextFindings(QString::fromUtf8(c.text));
+    if (*c.finding == '\0') {
+      EXPECT_TRUE(findings.isEmpty()) << c.text << ": " << findings.join('\n').toStdString();
+    } else {
+      ASSERT_EQ(findings.size(), 1) << c.text << ": " << findings.join('\n').toStdString();
+      EXPECT_TRUE(findings[0].startsWith(QString::fromUtf8(c.finding))) << findings[0].toStdString();
+    }
+  }
+}
+
+}  // namespace
