@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -63,6 +64,13 @@ class HistoryAnswers {
   const HistoryRow& row(HistoryTableId table) const { return rows_.at(static_cast<size_t>(table)); }
   HistoryRow& row(HistoryTableId table) { return rows_.at(static_cast<size_t>(table)); }
 
+  // Whether the table's row was ever stored for the case: a screen never
+  // stored shows its design values, which nobody gave. Every row counts as
+  // stored until told otherwise.
+  bool stored(HistoryTableId table) const { return !notStored_.test(static_cast<size_t>(table)); }
+  void setStored(HistoryTableId table, bool stored) { notStored_.set(static_cast<size_t>(table), !stored); }
+
  private:
   std::vector<HistoryRow> rows_;  // by HistoryTableId
+  std::bitset<kHistoryTableCount> notStored_;
 };

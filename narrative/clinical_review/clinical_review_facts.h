@@ -55,6 +55,8 @@ struct ClinicalReviewFacts {
   // Every getter answers the text.
   bool allAre(const Getters& getters, const char* answer) const;
   int age() const { return sources.phrases.clientAge(); }
+  // The part's screen was stored for the case: its absence of an answer is an answer.
+  bool taken(HistoryPart part) const { return sources.phrases.historyTaken(part); }
 
   // ZANT-III scores.
   int composite(int composite) const;

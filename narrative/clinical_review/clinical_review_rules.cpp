@@ -142,9 +142,14 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
        .holds = [](F f) { return f.set("GetReasonNeurological") && !f.set("GetReferralNeurological"); }},
       {.key = "CR10205", .holds = [](F f) { return f.set("GetReasonSchool") && !f.set("GetReferralSchool"); }},
       {.key = "CR10216",
-       .holds = [](F f) { return f.set("GetReasonSchool") && !f.is("GetNotEmployedReason", {"student"}); }},
+       .holds = [](F f) {
+         return f.set("GetReasonSchool") && f.taken(HistoryPart::Work) && !f.is("GetNotEmployedReason", {"student"});
+       }},
       {.key = "CR10218", .holds = [](F f) { return f.set("GetReasonLanguage") && !f.set("GetReferralLanguage"); }},
-      {.key = "CR10220", .holds = [](F f) { return f.set("GetReasonLanguage") && !f.set("GetBehaviorProblemList"); }},
+      {.key = "CR10220",
+       .holds = [](F f) {
+         return f.set("GetReasonLanguage") && f.taken(HistoryPart::Behavior) && !f.set("GetBehaviorProblemList");
+       }},
       {.key = "CR10225", .holds = [](F f) { return f.set("GetReasonSocial") && !f.set("GetReferralSocial"); }},
       {.key = "CR10230",
        .holds = [](F f) { return f.set("GetReasonVocational") && !f.set("GetReferralVocational"); }},

@@ -70,6 +70,13 @@ TEST_F(FrameTest, IntroductionSectionsByWhatIsKnown) {
   WriteIntroduction(frame);
   EXPECT_EQ(sink.steps(), QStringList({"table tblIntroduction", "INTR1001", "INTR1000", LF, "INTR2001", "INTR2000", LF,
                                        "INTR3001", "INTR3005"}));
+
+  // A heading stands only over what its writer wrote.
+  sink.clear();
+  writers.introductionBackground = [](NarrativeContext&) {};
+  writers.introductionTestSession = [](NarrativeContext& c) { c.sink.insertAfter(LF); };
+  WriteIntroduction(frame);
+  EXPECT_EQ(sink.steps(), QStringList({"table tblIntroduction", "INTR1001", "INTR1000", LF}));
 }
 
 TEST_F(FrameTest, EachOfTheSessionAnswersMakesTheTestSessionPart) {

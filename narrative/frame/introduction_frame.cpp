@@ -12,6 +12,17 @@ constexpr std::string_view kTestSessionAnswers[] = {
     "GetMotorDifficultyMark",
 };
 
+// A heading and its writer: the heading (and the line end before it) stands
+// only when the writer wrote something under it.
+void WriteSection(NarrativeContext& context, const QString& before, const char* heading,
+                  const NarrativeWriter& writer) {
+  SectionOpening section(context.sink);
+  if (!before.isEmpty()) context.sink.insertAfter(before);
+  context.sink.addParagraph(QLatin1String(heading));
+  section.opened();
+  writer(context);
+}
+
 }  // namespace
 
 bool AnythingKnownOfTestSession(const PhraseSource& phrases) {
@@ -23,17 +34,14 @@ bool AnythingKnownOfTestSession(const PhraseSource& phrases) {
 
 void WriteIntroduction(NarrativeContext& context) {
   ParagraphSink& sink = context.sink;
+  const QString lineFeed = QStringLiteral("\n");
   sink.selectTable(ParagraphTable::Introduction);
   if (context.sources.phrases.isSet("GetReferralReasons")) {
-    sink.addParagraph(QStringLiteral("INTR1001"));
-    context.writers.introductionReferral(context);
-    sink.insertAfter(QStringLiteral("\n"));
+    WriteSection(context, {}, "INTR1001", context.writers.introductionReferral);
+    sink.insertAfter(lineFeed);
   }
-  sink.addParagraph(QStringLiteral("INTR2001"));
-  context.writers.introductionBackground(context);
+  WriteSection(context, {}, "INTR2001", context.writers.introductionBackground);
   if (AnythingKnownOfTestSession(context.sources.phrases)) {
-    sink.insertAfter(QStringLiteral("\n"));
-    sink.addParagraph(QStringLiteral("INTR3001"));
-    context.writers.introductionTestSession(context);
+    WriteSection(context, lineFeed, "INTR3001", context.writers.introductionTestSession);
   }
 }

@@ -5,7 +5,8 @@
 // The introduction's frame, from tblIntroduction: the referral heading and
 // writer when a referral reason is ticked, the background heading and writer
 // always, the test-session heading and writer when anything of the session is
-// known. An error ends the report with the dispatcher's message.
+// known. A heading stands only when its writer wrote something under it. An
+// error ends the report with the dispatcher's message.
 void WriteIntroduction(NarrativeContext& context);
 
 // The history answers any one of which, given, makes the test-session part.

@@ -56,17 +56,32 @@ constexpr std::initializer_list<const char*> kSocialAnswers = {
 constexpr std::initializer_list<const char*> kDisciplineAnswers = {
     "involved in a discipline correction problem", "suspended from school", "expelled from school"};
 
+// The screens of the background section. A screen never stored gives no
+// answer; the section says once that it was not recorded, where its
+// sentences would stand, or once for the whole when no screen was stored.
+const IntroCondition kNothingTaken =
+    AllOf({NotTaken(HistoryPart::Personal), NotTaken(HistoryPart::Education), NotTaken(HistoryPart::Health),
+           NotTaken(HistoryPart::Work)});
+IntroRuleGroup NotRecorded(const char* key, HistoryPart part) {
+  return {.rules = {{key, AllOf({NotTaken(part), Not(kNothingTaken)})}}};
+}
+
 }  // namespace
 
 const std::vector<IntroRuleGroup>& BackgroundRules() {
   static const std::vector<IntroRuleGroup> groups = {
-      // 1. Ethnicity.
-      {.firstMatchOnly = true, .rules = {{"INTR2000", Given("GetEthnicity")}, {"INTR2007", Always()}}},
+      {.rules = {{"INTR2002", kNothingTaken}}},
+      NotRecorded("INTR2003", HistoryPart::Personal),
+      // 1. Ethnicity, when the personal history was taken.
+      {.when = Taken(HistoryPart::Personal),
+       .firstMatchOnly = true,
+       .rules = {{"INTR2000", Given("GetEthnicity")}, {"INTR2007", Always()}}},
       // 2. Marital status and living arrangement; other combinations give nothing.
       {.rules = LivingRules()},
       // 3. Children and siblings.
       {.rules = {{"INTR2060", Given("GetChildrenNumber")}, {"INTR2145", Given("GetSiblingNumber")}}},
-      // 4. The client's own education, for adults.
+      NotRecorded("INTR2004", HistoryPart::Education),
+      // 4. The client's own education, for clients over 18.
       {.when = AgeAbove(18),
        .rules = LevelRules({{"INTR2185", "GetClientEducLessThan8th"},
                             {"INTR2190", "GetClientEduc8thTo11th"},
@@ -132,6 +147,7 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
       {.rules = {{"INTR2370", Given("GetSubjectStrengths")},
                  {"INTR2375", Given("GetSubjectWeaknesses")},
                  {"INTR2380", Given("GetGradePointAverage")}}},
+      NotRecorded("INTR2005", HistoryPart::Health),
       // 15. Who gave the health history.
       {.rules = {{"INTR2500", Is("GetHealthAccordingTo", {"Client"})},
                  {"INTR2501", AllOf({Given("GetHealthAccordingTo"), Not(Is("GetHealthAccordingTo", {"Client"}))})}}},
@@ -142,6 +158,7 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
        .rules = {{"INTR2505", Is("GetHealthDiagnoses", {"no major medical problems"})},
                  {"INTR2507", AllOf({Given("GetHealthDiagnoses"), Given("GetTreatedConditions")})},
                  {"INTR2506", Given("GetHealthDiagnoses")}}},
+      NotRecorded("INTR2006", HistoryPart::Work),
       // 18. Employed, full- or part-time or in another way.
       {.rules = {{"INTR2517",
                   AllOf({Given("GetEmploymentStatus"), Not(Is("GetEmploymentStatus", {"not currently employed"}))})}}},

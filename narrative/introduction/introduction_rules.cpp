@@ -92,6 +92,12 @@ IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initi
   return AnyOf(std::move(any));
 }
 
+IntroCondition Taken(HistoryPart part) {
+  return [part](const IntroductionAnswers& a) { return a.taken(part); };
+}
+
+IntroCondition NotTaken(HistoryPart part) { return Not(Taken(part)); }
+
 IntroCondition AgeAbove(int years) {
   return [years](const IntroductionAnswers& a) { return a.age() > years; };
 }

@@ -23,6 +23,8 @@ class IntroductionAnswers {
   // Whole years of the ZANT-III age when the ZANT-III is in the report, else of
   // the MOX-III age when the MOX-III is; 0 without a battery or an age.
   int age() const;
+  // The part's screen was stored for the case.
+  bool taken(HistoryPart part) const { return sources_.phrases.historyTaken(part); }
 
  private:
   const NarrativeSources& sources_;
@@ -66,5 +68,8 @@ IntroCondition Not(IntroCondition condition);
 // The same answers for several getters: all of them, or any, is one of them.
 IntroCondition EachIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
 IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
+// The part's screen was stored for the case (or was not).
+IntroCondition Taken(HistoryPart part);
+IntroCondition NotTaken(HistoryPart part);
 IntroCondition AgeAbove(int years);
 IntroCondition AgeAtMost(int years);

@@ -164,6 +164,33 @@ TEST_F(IntroductionTest, Background) {
   for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), c.keys) << c.name;
 }
 
+// A screen never stored gives no answer: the section says once where its
+// sentences would stand that it was not recorded, and once for the whole
+// when no background screen was stored.
+TEST_F(IntroductionTest, BackgroundScreensNeverStored) {
+  using Part = HistoryPart;
+  const struct {
+    const char* name;
+    std::vector<Part> notTaken;
+    Answers answers;
+    QStringList keys;
+  } cases[] = {
+      {"none of the four", {Part::Personal, Part::Education, Part::Health, Part::Work}, {}, {"INTR2002"}},
+      {"no health history", {Part::Health}, {{"GetEthnicity", "Hispanic"}}, {"INTR2000", "INTR2005"}},
+      {"no personal history", {Part::Personal}, {{"GetHealthDiagnoses", "no major medical problems"}},
+       {"INTR2003", "INTR2505"}},
+      {"no education and no work history", {Part::Education, Part::Work}, {}, {"INTR2007", "INTR2004", "INTR2006"}},
+      {"every screen stored", {}, {}, {"INTR2007"}},
+      {"the test session only", {Part::Behavior}, {}, {"INTR2007"}},
+  };
+  for (const auto& c : cases) {
+    TablePhraseSource phrases;
+    for (const auto& [getter, answer] : c.answers) phrases.setText(getter, answer);
+    for (Part part : c.notTaken) phrases.setHistoryTaken(part, false);
+    EXPECT_EQ(run(WriteIntroductionBackground, phrases), c.keys) << c.name;
+  }
+}
+
 TEST_F(IntroductionTest, TheCurrentJob) {
   const Answers job = {{"GetEmploymentStatus", "full-time"}, {"GetCurrentJobLength", "4 years"}};
   const auto with = [&](Answers more) {

@@ -18,6 +18,14 @@
 //   phrases.truth("HasHearingDifficulty")
 //   phrases.clientAge()                    // GetClientAge: whole years, 0 when unknown
 //   phrases.highestEducation(EducationRow::Father)   // 8: a masters degree
+//   phrases.historyTaken(HistoryPart::Health)        // the Health screen was stored for the case
+
+// The parts of the background history, one screen each, in screen order.
+enum class HistoryPart { Referral, Personal, Education, Health, Work, Behavior };
+inline constexpr HistoryPart kHistoryParts[] = {HistoryPart::Referral, HistoryPart::Personal,
+                                                HistoryPart::Education, HistoryPart::Health,
+                                                HistoryPart::Work,     HistoryPart::Behavior};
+
 class PhraseSource {
  public:
   virtual ~PhraseSource() = default;
@@ -40,19 +48,26 @@ class PhraseSource {
   // button is chosen, which is not the same as "unknown".
   std::optional<int> highestEducation(EducationRow row) const { return getHighestEducation(row); }
 
+  // Whether the part's screen was ever stored for the case. A part never
+  // stored holds only the screen's design values, which nobody gave: every
+  // getter of it answers as unanswered.
+  bool historyTaken(HistoryPart part) const { return getHistoryTaken(part); }
+
  protected:
   virtual QString getText(std::string_view getter) const = 0;
   virtual bool getTruth(std::string_view getter) const = 0;
   virtual int getClientAge() const = 0;
   virtual std::optional<int> getHighestEducation(EducationRow row) const = 0;
+  virtual bool getHistoryTaken(HistoryPart part) const = 0;
 };
 
 // The answers of a case whose history is not known to the writers: every
-// text "", every test false, the age 0, no education row chosen.
+// text "", every test false, the age 0, no education row chosen, no part taken.
 class EmptyPhraseSource : public PhraseSource {
  protected:
   QString getText(std::string_view) const override { return {}; }
   bool getTruth(std::string_view) const override { return false; }
   int getClientAge() const override { return 0; }
   std::optional<int> getHighestEducation(EducationRow) const override { return std::nullopt; }
+  bool getHistoryTaken(HistoryPart) const override { return false; }
 };

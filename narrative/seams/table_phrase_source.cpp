@@ -34,6 +34,15 @@ TablePhraseSource& TablePhraseSource::setHighestEducation(EducationRow row, std:
   return *this;
 }
 
+TablePhraseSource& TablePhraseSource::setHistoryTaken(HistoryPart part, bool taken) {
+  if (taken) {
+    notTaken_.erase(part);
+  } else {
+    notTaken_.insert(part);
+  }
+  return *this;
+}
+
 TablePhraseSource& TablePhraseSource::failOn(std::string_view getter) {
   CheckName(IsPhraseGetter(getter) || IsTruthGetter(getter), getter);
   failing_.emplace(getter);

@@ -139,20 +139,39 @@ TEST_F(CaseHistoryPhrasesTest, WhatTheScreensStoreIsWhatTheGettersGive) {
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 }
 
-TEST_F(CaseHistoryPhrasesTest, ACaseNeverVisitedGivesTheScreensDesignValues) {
+// The screens open with design values (the ticked "no major medical
+// problems", education "unknown", orientation not known); nobody gave them, so
+// the reports read nothing from a screen never stored.
+TEST_F(CaseHistoryPhrasesTest, ACaseNeverVisitedGivesNothingOfTheScreensDesignValues) {
   const auto source = phrases();
   const PhraseSource& read = *source;
-  EXPECT_EQ(read.text("GetOrientationKnown"), "");
-  EXPECT_EQ(read.text("GetOrientationUnknownItems"), "person, place, time and situation");
-  EXPECT_EQ(read.text("GetFatherEducKnown"), "X");
-  EXPECT_EQ(read.text("GetMotherEducKnown"), "X");
-  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Client), 11);
-  EXPECT_EQ(read.text("GetClientEducOutsideCountry"), "");
-  EXPECT_EQ(read.text("GetHealthDiagnoses"), "no major medical problems");
-  EXPECT_EQ(read.text("GetAffectKnown"), "X");
-  EXPECT_EQ(read.text("GetAffectNoItems"), "");
+  EXPECT_EQ(source->answers().row(HistoryTableId::Health).tickedItems("Diagnosed"),
+            QStringList{"no major medical problems"})
+      << "the design value is there";
+  for (HistoryPart part : kHistoryParts) EXPECT_FALSE(read.historyTaken(part)) << int(part);
+  for (const char* getter : {"GetHealthDiagnoses", "GetOrientationUnknownItems", "GetFatherEducKnown",
+                             "GetMotherEducKnown", "GetAffectKnown", "GetReferralReasons", "GetEthnicity"}) {
+    EXPECT_EQ(read.text(getter), "") << getter;
+  }
+  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Client), std::nullopt);
   EXPECT_FALSE(read.truth("HasMotorDifficulty"));
   for (const HistoryTable* table : HistoryTables()) EXPECT_FALSE(hasRow(table->id)) << table->name;
+}
+
+// A screen stored, even as it opened, is the examiner's answer; a screen
+// shown now counts as well, since leaving it saves it.
+TEST_F(CaseHistoryPhrasesTest, AStoredOrShownScreenGivesWhatItHolds) {
+  show<HealthScreen>(7);
+  leave();
+  show<EducationScreen>(6);
+  const auto source = phrases();
+  const PhraseSource& read = *source;
+  for (HistoryPart part : kHistoryParts) {
+    EXPECT_EQ(read.historyTaken(part), part == HistoryPart::Health || part == HistoryPart::Education) << int(part);
+  }
+  EXPECT_EQ(read.text("GetHealthDiagnoses"), "no major medical problems");
+  EXPECT_EQ(read.highestEducation(PhraseSource::EducationRow::Client), 11);
+  EXPECT_EQ(read.text("GetOrientationUnknownItems"), "") << "the behavior screen was never stored";
 }
 
 TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {

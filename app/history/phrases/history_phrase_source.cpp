@@ -8,6 +8,33 @@
 
 namespace {
 
+// Each screen's getters, in screen order.
+struct ScreenGetters {
+  HistoryTableId table;
+  std::vector<PhraseGetter> (*getters)();
+};
+constexpr ScreenGetters kScreenGetters[] = {
+    {HistoryTableId::Referral, ReferralPhraseGetters},   {HistoryTableId::Personal, PersonalPhraseGetters},
+    {HistoryTableId::Education, EducationPhraseGetters}, {HistoryTableId::Health, HealthPhraseGetters},
+    {HistoryTableId::Work, WorkPhraseGetters},           {HistoryTableId::Behavior, BehaviorPhraseGetters},
+};
+
+// The screen whose answers a text getter reads.
+HistoryTableId ScreenOf(std::string_view getter) {
+  static const std::map<std::string, HistoryTableId, std::less<>> screens = [] {
+    std::map<std::string, HistoryTableId, std::less<>> byName;
+    for (const ScreenGetters& screen : kScreenGetters) {
+      for (const PhraseGetter& one : screen.getters()) byName.emplace(one.name, screen.table);
+    }
+    return byName;
+  }();
+  return screens.at(std::string(getter));
+}
+
+// The caution tests and the highest education read one screen each.
+constexpr HistoryTableId kTruthScreen = HistoryTableId::Behavior;
+constexpr HistoryTableId kEducationScreen = HistoryTableId::Education;
+
 template <typename Getter>
 const Getter& Find(const std::vector<Getter>& getters, std::string_view name) {
   static const std::map<std::string, const Getter*, std::less<>> byName = [&getters] {
@@ -27,9 +54,8 @@ const Getter& Find(const std::vector<Getter>& getters, std::string_view name) {
 const std::vector<PhraseGetter>& HistoryPhraseGetters() {
   static const std::vector<PhraseGetter> getters = [] {
     std::vector<PhraseGetter> all;
-    for (auto screen : {ReferralPhraseGetters, PersonalPhraseGetters, EducationPhraseGetters, HealthPhraseGetters,
-                        WorkPhraseGetters, BehaviorPhraseGetters}) {
-      for (PhraseGetter& getter : screen()) all.push_back(std::move(getter));
+    for (const ScreenGetters& screen : kScreenGetters) {
+      for (PhraseGetter& getter : screen.getters()) all.push_back(std::move(getter));
     }
     return all;
   }();
@@ -46,11 +72,13 @@ HistoryPhraseSource::HistoryPhraseSource(HistoryAnswers answers, const ReportSel
     : answers_(std::move(answers)), selection_(selection), scores_(scores) {}
 
 QString HistoryPhraseSource::getText(std::string_view getter) const {
-  return Find(HistoryPhraseGetters(), getter).answer(answers_);
+  const PhraseGetter& found = Find(HistoryPhraseGetters(), getter);
+  return answers_.stored(ScreenOf(getter)) ? found.answer(answers_) : QString();
 }
 
 bool HistoryPhraseSource::getTruth(std::string_view getter) const {
-  return Find(HistoryTruthGetters(), getter).answer(answers_);
+  const TruthGetter& found = Find(HistoryTruthGetters(), getter);
+  return answers_.stored(kTruthScreen) && found.answer(answers_);
 }
 
 int HistoryPhraseSource::getClientAge() const {
@@ -58,5 +86,18 @@ int HistoryPhraseSource::getClientAge() const {
 }
 
 std::optional<int> HistoryPhraseSource::getHighestEducation(EducationRow row) const {
+  if (!answers_.stored(kEducationScreen)) return std::nullopt;
   return HighestEducationButton(answers_, row);
+}
+
+// The parts are the history tables, in the same order.
+static_assert(int(HistoryPart::Referral) == int(HistoryTableId::Referral) &&
+              int(HistoryPart::Personal) == int(HistoryTableId::Personal) &&
+              int(HistoryPart::Education) == int(HistoryTableId::Education) &&
+              int(HistoryPart::Health) == int(HistoryTableId::Health) &&
+              int(HistoryPart::Work) == int(HistoryTableId::Work) &&
+              int(HistoryPart::Behavior) == int(HistoryTableId::Behavior));
+
+bool HistoryPhraseSource::getHistoryTaken(HistoryPart part) const {
+  return answers_.stored(static_cast<HistoryTableId>(part));
 }

@@ -12,7 +12,8 @@
 // narrative writers read of the background history, by getter name.
 //
 // It answers from the answers it was given, so a report reads the history as
-// it stood when the report was asked for. GetClientAge reads the age of
+// it stood when the report was asked for. A screen whose row was never stored
+// gives nothing: its getters answer as unanswered. GetClientAge reads the age of
 // ZANT-III when the report includes it, else that of MOX-III.
 //
 //   HistoryPhraseSource phrases(CaseHistoryAnswers(), gReportSelection, library);
@@ -28,6 +29,7 @@ class HistoryPhraseSource : public PhraseSource {
   bool getTruth(std::string_view getter) const override;
   int getClientAge() const override;
   std::optional<int> getHighestEducation(EducationRow row) const override;
+  bool getHistoryTaken(HistoryPart part) const override;
 
  private:
   HistoryAnswers answers_;

@@ -15,5 +15,6 @@ void FillHistoryScreens();
 // controls hold it, unsaved edits included, with the item texts of the lists
 // (HistoryRow's readers). Screens that are not loaded are first filled
 // (FillHistoryScreens), so a case never visited gives the screens' design
-// values where it has no stored row.
+// values where it has no stored row. Those rows are marked as not stored,
+// unless their screen has changes that leaving it would save.
 HistoryAnswers CaseHistoryAnswers();

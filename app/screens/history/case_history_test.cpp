@@ -24,7 +24,10 @@ TEST_F(CaseHistoryTest, ACaseNeverVisitedGivesWhatTheScreensShowWhenTheyOpen) {
   EXPECT_EQ(education.chosenButton("FatherEducation"), std::nullopt);
   EXPECT_EQ(answers.row(HistoryTableId::Health).tickedItems("Diagnosed"), QStringList{"no major medical problems"});
   EXPECT_EQ(answers.row(HistoryTableId::Referral).text("RefSource"), "");
-  for (const HistoryTable* table : HistoryTables()) EXPECT_FALSE(hasRow(table->id)) << "nothing is stored";
+  for (const HistoryTable* table : HistoryTables()) {
+    EXPECT_FALSE(hasRow(table->id)) << "nothing is stored";
+    EXPECT_FALSE(answers.stored(table->id)) << table->name << ": design values are no answers";
+  }
   EXPECT_TRUE(prompter.asked().empty());
 }
 
@@ -42,6 +45,10 @@ TEST_F(CaseHistoryTest, StoredRowsAreReadWithTheirRulesAndShownScreensGiveTheirU
   EXPECT_EQ(shown.chosenCaption("ELWord"), "Ocassionally");
   EXPECT_EQ(shown.chosenCaption("SpeechRhythm"), "unknown") << "reset during the read: speech is not ticked";
   EXPECT_EQ(shown.chosenItem("DominantLang"), "Unknown");
+  for (const HistoryTable* table : HistoryTables()) {
+    const bool given = table->id == HistoryTableId::Behavior || table->id == HistoryTableId::Referral;
+    EXPECT_EQ(answers.stored(table->id), given) << table->name << ": stored, or shown and saved when left";
+  }
 }
 
 TEST_F(CaseHistoryTest, EveryScreenButPersonalAddsItsRowOnTheFirstLeave) {
