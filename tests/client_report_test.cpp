@@ -11,13 +11,36 @@
 #include "library_client.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
+#include "percentile_words.h"
 #include "qt_test_app.h"
 #include "recording_paragraph_sink.h"
 #include "rich_text_editor.h"
 #include "scripted_prompter.h"
 #include "table_phrase_source.h"
+#include "zant_numbers.h"
 
 namespace {
+
+// Builds a report of the code for the client now in the library.
+QString Report(int code, const NarrativeSources& sources) {
+  RichTextEditor editor;
+  ScriptedPrompter prompter;
+  EXPECT_TRUE(BuildNarrativeReport({.code = code,
+                                    .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
+                                    .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
+                                    .modes = {}},
+                                   editor, sources, RegisteredNarrative(), prompter));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+  return editor.plainText();
+}
+
+// The line of the text that begins so; empty when there is none.
+QString LineStarting(const QString& text, const QString& start) {
+  for (const QString& line : text.split(u'\n')) {
+    if (line.startsWith(start)) return line.trimmed();
+  }
+  return {};
+}
 
 // The chart lines of the text: those that end in a band's share of people,
 // split at the double tabs into the cells and the band's label.
@@ -92,6 +115,104 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
   for (const RecordingParagraphSink::Step& step : values.recorded()) {
     if (step.text.startsWith("@TOK") || step.text.startsWith("@l") || step.text == "@MI") continue;
     EXPECT_FALSE(step.value.isEmpty()) << step.text.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Clients from the library at both ends of the range, with a memory index
+// the library cannot compute, and at the youngest and oldest ages of the norms.
+struct LibraryClient {
+  const char* name;
+  double zantShare;  // of each raw score's largest value; 0: the fairly able client
+  double moxShare;
+  int birthYear;     // tested in June 2000
+  int clearedDetail = -1;  // a MOX-III detail score not given
+};
+const LibraryClient kLibraryClients[] = {
+    {"FSIQ near 50", 0.2, 0.25, 1960},
+    {"FSIQ near 140", 0.85, 0.9, 1960},
+    {"working memory not computed", 0, 0.5, 1960, 19},
+    {"immediate memory not computed", 0, 0.5, 1960, 1},
+    {"aged 16", 0, 0.5, 1984},
+    {"aged 89", 0, 0.5, 1911},
+};
+
+void SetLibraryClient(const LibraryClient& client) {
+  ASSERT_NO_FATAL_FAILURE(SetCompleteClient(client.moxShare));
+  if (client.zantShare > 0) ASSERT_NO_FATAL_FAILURE(SetZantShare(client.zantShare));
+  K32(SetCaseDateOfBirthYear)(std::to_string(client.birthYear).c_str());
+  if (client.clearedDetail >= 0) ASSERT_EQ(K32(SetMoxDetailScore)(client.clearedDetail, ""), 1);
+}
+
+// The three memory lines of the Client report, by their index number.
+const std::pair<int, const char*> kMemoryLines[] = {
+    {7, "Working Memory ("}, {2, "Immediate Memory ("}, {6, "General Memory ("}};
+
+TEST(ClientReportEndToEnd, ScoresInTheClientsWordsMeanWhatTheLibrarySays) {
+  for (const LibraryClient& client : kLibraryClients) {
+    SCOPED_TRACE(client.name);
+    ASSERT_NO_FATAL_FAILURE(SetLibraryClient(client));
+    const LibraryScoreSource scores;
+    const NarrativeSources sources{.scores = scores,
+                                   .selection = {.cancelled = false, .reportType = 2, .zant = true, .mox = true}};
+    const QString text = Report(kClientReportCode, sources);
+
+    // "<1" and ">99" keep their meaning; the FSIQ's rank is told as a count of people.
+    EXPECT_FALSE(text.contains("<1") || text.contains(">99")) << text.toStdString();
+    const QString fsiq = scores.text("GetZantCompositePR", {zant::FSIQ});
+    EXPECT_TRUE(text.contains("Full Scale IQ combines the Verbal IQ and the Performance IQ into one score. It is in the " +
+                              CompositeClassification(scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ})) +
+                              " range, and its percentile rank is " + PercentileRankWords(fsiq)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("means that " + PercentileShareWords(fsiq) + " people your age scored"))
+        << text.toStdString();
+
+    // Each memory index: its class and rank, or one line that it could not be worked out.
+    int present = 0;
+    for (const auto& [index, name] : kMemoryLines) {
+      const QString line = LineStarting(text, name);
+      const QString score = scores.text("GetMoxPrimaryIndex", {index});
+      if (score.isEmpty()) {
+        EXPECT_TRUE(line.endsWith("could not be worked out, because one or more of its tasks were not given or could "
+                                  "not be scored."))
+            << line.toStdString();
+        continue;
+      }
+      ++present;
+      const QString rank = PercentileRankWords(scores.text("GetMoxPrimaryIndexPercentile", {index}));
+      EXPECT_TRUE(line.endsWith(
+          QStringLiteral("range %1; percentile rank %2.").arg(CompositeClassification(LeadingNumber(score)), rank)))
+          << line.toStdString();
+    }
+    EXPECT_EQ(int(text.count(u'√')), 2 + present + 2) << "the VIQ and PIQ, each memory score, and each chart's key";
+
+    // Every age of the norms reads right.
+    EXPECT_TRUE(text.contains("Age when tested: " + scores.text("GetZantAge"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("adult", Qt::CaseInsensitive)) << text.toStdString();
+  }
+}
+
+// The Interpretive report's introduction for a case whose history screens
+// were never stored: no fact from the screens' design values, no heading with
+// nothing under it, and one sentence that the background was not recorded.
+TEST(InterpretiveIntroductionEndToEnd, AHistoryNeverTakenGivesOneSentence) {
+  for (const LibraryClient& client : kLibraryClients) {
+    SCOPED_TRACE(client.name);
+    ASSERT_NO_FATAL_FAILURE(SetLibraryClient(client));
+    const LibraryScoreSource scores;
+    const NarrativeSources sources{.scores = scores,
+                                   .selection = {.cancelled = false, .reportType = 0, .zant = true, .mox = true}};
+    const QString report = Report(7, sources);
+    const QString introduction = report.left(report.indexOf("Intellectual Functioning"));
+    EXPECT_TRUE(introduction.contains("Background Information\nNo personal, educational, health or work history was "
+                                      "recorded for Ann."))
+        << introduction.toStdString();
+    for (const char* absent : {"Reason for Referral", "Behavior During Testing", "medical", "ethnic", "adult"}) {
+      EXPECT_FALSE(introduction.contains(absent, Qt::CaseInsensitive)) << absent << ": " << introduction.toStdString();
+    }
   }
 }
 

@@ -48,3 +48,17 @@ inline void SetCompleteClient(double share) {
     ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(score).c_str()), 1) << detail;
   }
 }
+
+// Every ZANT-III raw score at `share` of its largest value: 0.2 gives an FSIQ
+// near 50, 0.85 one near 140.
+inline void SetZantShare(double share) {
+  for (int slot = 0; slot < 20; ++slot) {
+    int maximum = 200;
+    while (maximum > 0 && K32(SetZantRawScore)(slot, std::to_string(maximum).c_str()) != 1) --maximum;
+    const int score = int(maximum * share + 0.5);
+    // The longest spans have no norms for a span of 1: the next span up.
+    if (K32(SetZantRawScore)(slot, std::to_string(score).c_str()) != 1) {
+      ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(score + 1).c_str()), 1) << slot;
+    }
+  }
+}

@@ -33,32 +33,47 @@ constexpr IndexParagraph kIndexPresent[] = {
     {&ClientScores::WMI, "CL145"},
 };
 
-void WriteZantResults(NarrativeContext& context, ClientScores& s) {
+// A MOX-III index of the Client report and its line, written one way when
+// the library gives the score and another when it cannot.
+struct MoxIndexLine {
+  int index;
+  const char* present;
+  const char* missing;
+};
+constexpr MoxIndexLine kMoxIndexLines[] = {
+    {.index = 7, .present = "CL146", .missing = "CL147"},  // Working Memory
+    {.index = 2, .present = "CL148", .missing = "CL149"},  // Immediate Memory
+    {.index = 6, .present = "CL150", .missing = "CL151"},  // General Memory
+};
+
+// The two scales, the Full Scale IQ and the indexes. What the scores are
+// (CL120) is said only when a scale's paragraph follows it.
+void WriteZantScores(NarrativeContext& context, ClientScores& s) {
   ParagraphSink& sink = context.sink;
   const auto add = [&](const char* key) { sink.addParagraph(QLatin1String(key)); };
-  sink.addBlankLines();
-  add("CL115");
-  sink.addBlankLines();
-  add("CL116");
-  sink.addBlankLines();
-  add("CL120");
-  if (s.VIQ < 2 || s.PIQ < 2) {
+  {
+    SectionOpening scales(sink);
     sink.addBlankLines();
-  } else {
-    add("CL128");
-  }
+    add("CL120");
+    scales.opened();
+    if (s.VIQ < 2 || s.PIQ < 2) {
+      sink.addBlankLines();
+    } else {
+      add("CL128");
+    }
 
-  s.FSIQ = context.sources.scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
-  const int fsiqCheck = context.writers.checkFSIQ(context.inputs());
-  if (s.FSIQ > 1 && (fsiqCheck == 1 || fsiqCheck == 2)) {
-    add("CL121");
-    add("CL123");
-  } else if (s.FSIQ > 1 && fsiqCheck == 0) {
-    add("CL122");
-    add("CL123");
-  } else if (s.FSIQ < 1 && fsiqCheck == 0) {
-    if (s.VIQ > 1) add("CL134");
-    if (s.PIQ > 1) add("CL136");
+    s.FSIQ = context.sources.scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
+    const int fsiqCheck = context.writers.checkFSIQ(context.inputs());
+    if (s.FSIQ > 1 && (fsiqCheck == 1 || fsiqCheck == 2)) {
+      add("CL121");
+      add("CL123");
+    } else if (s.FSIQ > 1 && fsiqCheck == 0) {
+      add("CL122");
+      add("CL123");
+    } else if (s.FSIQ < 1 && fsiqCheck == 0) {
+      if (s.VIQ > 1) add("CL134");
+      if (s.PIQ > 1) add("CL136");
+    }
   }
 
   int present = 0;
@@ -74,6 +89,49 @@ void WriteZantResults(NarrativeContext& context, ClientScores& s) {
       if (s.*index.score > 1) add(index.key);
     }
   }
+}
+
+// The ZANT-III section: its heading and what the test is, then (with a valid
+// test date) how to read the scores and the scores; the heading and the
+// explanations stand only when a score's paragraph follows them.
+void WriteZantSection(NarrativeContext& context, ClientScores& scores) {
+  ParagraphSink& sink = context.sink;
+  const auto add = [&](const char* key) { sink.addParagraph(QLatin1String(key)); };
+  SectionOpening section(sink);
+  sink.addBlankLines();
+  add("CL109");
+  sink.addBlankLines();
+  add("CL110");
+  section.opened();
+  if (context.sources.scores.number("IsZantDateOfTestValid") != 1) return;
+  SectionOpening explanations(sink);
+  sink.addBlankLines();
+  add("CL115");
+  sink.addBlankLines();
+  add("CL116");
+  explanations.opened();
+  WriteZantScores(context, scores);
+}
+
+// The MOX-III section: its heading and how to read the scores, a line for each
+// of the three memory indexes (one that could not be computed says so), and
+// the chart when it has a score to show.
+void WriteMoxSection(NarrativeContext& context) {
+  ParagraphSink& sink = context.sink;
+  sink.addBlankLines();
+  sink.addParagraph(QStringLiteral("CL130"));
+  sink.addBlankLines();
+  sink.addParagraph(QStringLiteral("CL131"));
+  bool anyPresent = false;
+  for (const MoxIndexLine& line : kMoxIndexLines) {
+    const bool present = !context.sources.scores.text("GetMoxPrimaryIndex", {line.index}).isEmpty();
+    anyPresent = anyPresent || present;
+    sink.insertAfter(kLineFeed);
+    sink.addParagraph(QLatin1String(present ? line.present : line.missing));
+  }
+  if (!anyPresent) return;
+  sink.insertAfter(kLineFeed);
+  sink.addParagraph(QStringLiteral("CL132"));
 }
 
 void WriteClientParagraphs(NarrativeContext& context) {
@@ -100,29 +158,18 @@ void WriteClientParagraphs(NarrativeContext& context) {
   if (!zant && mox) add("CL105");
 
   if (sources.phrases.isSet("GetReferralReasons")) {
+    SectionOpening referral(sink);
     sink.addBlankLines();
     add("CL1001");
+    referral.opened();
     WriteIntroductionReferralForClientReport(context);
     // One line end closes the section: a carriage return after it would make
     // a second empty line before the blank lines of the next section.
     sink.insertAfter(kLineFeed);
   }
 
-  if (zant) {
-    sink.addBlankLines();
-    add("CL109");
-    sink.addBlankLines();
-    add("CL110");
-  }
-  if (zant && sources.scores.number("IsZantDateOfTestValid") == 1) WriteZantResults(context, scores);
-  if (mox && sources.scores.number("IsMoxDateOfTestValid") == 1) {
-    sink.addBlankLines();
-    add("CL130");
-    sink.addBlankLines();
-    add("CL131");
-    sink.insertAfter(kLineFeed);
-    add("CL132");
-  }
+  if (zant) WriteZantSection(context, scores);
+  if (mox && sources.scores.number("IsMoxDateOfTestValid") == 1) WriteMoxSection(context);
   add("CL135");
 }
 
@@ -149,6 +196,8 @@ QStringList ClientReachableKeys() {
                       "CL137"};
   for (const IndexParagraph& index : kOneIndexMissing) keys << QLatin1String(index.key);
   for (const IndexParagraph& index : kIndexPresent) keys << QLatin1String(index.key);
-  keys << QStringList{"CL130", "CL131", "CL132", "CL135"};
+  keys << QStringList{"CL130", "CL131"};
+  for (const MoxIndexLine& line : kMoxIndexLines) keys << QLatin1String(line.present) << QLatin1String(line.missing);
+  keys << QStringList{"CL132", "CL135"};
   return keys;
 }

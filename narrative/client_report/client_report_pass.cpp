@@ -1,7 +1,7 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
 #include "client_report.h"
-#include "index_checks.h"
+#include "percentile_words.h"
 #include "score_band_chart.h"
 #include "score_pass.h"
 #include "zant_numbers.h"
@@ -18,8 +18,6 @@ QString AgeText(const PassInputs& in) {
   return {};
 }
 
-IndexChecks Checks(const PassInputs& in) { return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff); }
-
 TokenRow Row(const char16_t* token, std::function<TokenValue(const PassInputs&)> value) {
   return {.token = QString::fromUtf16(token), .value = std::move(value)};
 }
@@ -34,22 +32,25 @@ constexpr Score Zant(int composite) { return {"GetZantCompositeIQIndex", "GetZan
 constexpr Score Mox(int index) { return {"GetMoxPrimaryIndex", "GetMoxPrimaryIndexPercentile", index}; }
 constexpr int kMoxGM = 6, kMoxWM = 7, kMoxIMM = 2;
 
-// The score's class, or the placeholder when the score is missing.
-TokenRow Class(const char16_t* token, Score score, const char16_t* placeholder) {
+// The score's class; empty when the score is missing, and no paragraph then
+// asks for it.
+TokenRow Class(const char16_t* token, Score score) {
   return Row(token, [=](const PassInputs& in) {
-    return TokenValue(
-        ClassOrPlaceholder(in, in.sources.scores.text(score.getter, {score.which}), QString::fromUtf16(placeholder)));
+    return TokenValue(ClassOrPlaceholder(in, in.sources.scores.text(score.getter, {score.which}), {}));
   });
 }
 
-// The score's percentile text, or the placeholder when the score or its percentile is missing.
-TokenRow Percentile(const char16_t* token, Score score, const char16_t* placeholder) {
+// The score's percentile rank in words, keeping the library's bounds ("below
+// 1"); empty when the score or its percentile is missing.
+TokenRow Rank(const char16_t* token, Score score, QString (*words)(const QString&)) {
   return Row(token, [=](const PassInputs& in) {
-    const QString percentile = in.sources.scores.text(score.percentileGetter, {score.which});
-    const bool missing = in.sources.scores.text(score.getter, {score.which}).isEmpty() || percentile.isEmpty();
-    return TokenValue(missing ? QString::fromUtf16(placeholder) : percentile);
+    if (in.sources.scores.text(score.getter, {score.which}).isEmpty()) return TokenValue(QString());
+    return TokenValue(words(in.sources.scores.text(score.percentileGetter, {score.which})));
   });
 }
+TokenRow Percentile(const char16_t* token, Score score) { return Rank(token, score, PercentileRankWords); }
+// "about 45 in 100", "fewer than 1 in 100": the people who scored the same or lower.
+TokenRow People(const char16_t* token, Score score) { return Rank(token, score, PercentileShareWords); }
 
 // A chart of the scores, one column each; a missing score marks no cell.
 ScoreBandChart Chart(const PassInputs& in, const std::vector<Score>& columns) {
@@ -93,28 +94,31 @@ const TokenPass& ClientReportPass() {
     rows.insert(rows.end(), {
         LibraryTextRow(u"@ZANTTestDate", "GetZantDateOfTest"),
         LibraryTextRow(u"@MOXTestDate", "GetMoxDateOfTest"),
-        Row(u"@FSIQRANGE", [](const PassInputs& in) { return TokenValue(Checks(in).GetFSIQRangeText()); }),
-        Row(u"@PRANGE", [](const PassInputs& in) { return TokenValue(Checks(in).GetPIQRangeText()); }),
-        Row(u"@VRANGE", [](const PassInputs& in) { return TokenValue(Checks(in).GetVIQRangeText()); }),
-        Percentile(u"@VIQPR", Zant(zant::VIQ), u"NO_VIQ_PR"),
-        Percentile(u"@FSIQPR", Zant(zant::FSIQ), u"NO_FSIQ_PR"),
-        Percentile(u"@PIQPR", Zant(zant::PIQ), u"NO_PIQ_PR"),
-        Class(u"@VCIRANGE", Zant(zant::VCI), u"NO_VCI_RANGE"),
-        Percentile(u"@VCIPR", Zant(zant::VCI), u"NO_VCI_PR"),
-        Class(u"@POIRANGE", Zant(zant::POI), u"NO_POI_RANGE"),
-        Percentile(u"@POIPR", Zant(zant::POI), u"NO_POI_PR"),
-        Class(u"@WMIRANGE", Zant(zant::WMI), u"NO_WMI_RANGE"),
-        Percentile(u"@WMIPR", Zant(zant::WMI), u"NO_WMI_PR"),
-        Class(u"@PSIRANGE", Zant(zant::PSI), u"NO_PSI_RANGE"),
-        Percentile(u"@PSIPR", Zant(zant::PSI), u"NO_PSI_PR"),
-        Class(u"@PIQRANGE", Zant(zant::PIQ), u"NO_PIQ_RANGE"),
-        Class(u"@VIQRANGE", Zant(zant::VIQ), u"NO_VIQ_RANGE"),
-        Percentile(u"@GMPR", Mox(kMoxGM), u"NO_GM_PR"),
-        Percentile(u"@WMPR", Mox(kMoxWM), u"NO_WM_PR"),
-        Percentile(u"@IMMPR", Mox(kMoxIMM), u"NO_IMM_PR"),
-        Class(u"@GM_CLASS", Mox(kMoxGM), u"NO_GM_CLASS"),
-        Class(u"@WM_CLASS", Mox(kMoxWM), u"NO_WM_CLASS"),
-        Class(u"@IMM_CLASS", Mox(kMoxIMM), u"NO_IMM_CLASS"),
+        Class(u"@FSIQRANGE", Zant(zant::FSIQ)),
+        Class(u"@PRANGE", Zant(zant::PIQ)),
+        Class(u"@VRANGE", Zant(zant::VIQ)),
+        Percentile(u"@VIQPR", Zant(zant::VIQ)),
+        Percentile(u"@FSIQPR", Zant(zant::FSIQ)),
+        Percentile(u"@PIQPR", Zant(zant::PIQ)),
+        People(u"@VIQPEOPLE", Zant(zant::VIQ)),
+        People(u"@FSIQPEOPLE", Zant(zant::FSIQ)),
+        People(u"@PIQPEOPLE", Zant(zant::PIQ)),
+        Class(u"@VCIRANGE", Zant(zant::VCI)),
+        Percentile(u"@VCIPR", Zant(zant::VCI)),
+        Class(u"@POIRANGE", Zant(zant::POI)),
+        Percentile(u"@POIPR", Zant(zant::POI)),
+        Class(u"@WMIRANGE", Zant(zant::WMI)),
+        Percentile(u"@WMIPR", Zant(zant::WMI)),
+        Class(u"@PSIRANGE", Zant(zant::PSI)),
+        Percentile(u"@PSIPR", Zant(zant::PSI)),
+        Class(u"@PIQRANGE", Zant(zant::PIQ)),
+        Class(u"@VIQRANGE", Zant(zant::VIQ)),
+        Percentile(u"@GMPR", Mox(kMoxGM)),
+        Percentile(u"@WMPR", Mox(kMoxWM)),
+        Percentile(u"@IMMPR", Mox(kMoxIMM)),
+        Class(u"@GM_CLASS", Mox(kMoxGM)),
+        Class(u"@WM_CLASS", Mox(kMoxWM)),
+        Class(u"@IMM_CLASS", Mox(kMoxIMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
         HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),

@@ -12,6 +12,7 @@
 #include "scripted_prompter.h"
 #include "table_phrase_source.h"
 #include "table_score_source.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ClientReportTest, EachChoiceOfBatteries) {
   setMox(102, 91, 88);
   const QStringList zantPart = {LF, LF, "CL109", LF, LF, "CL110", LF, LF, "CL115", LF, LF, "CL116", LF, LF,
                                 "CL120", "CL128", "CL121", "CL123", "CL137"};
-  const QStringList moxPart = {LF, LF, "CL130", LF, LF, "CL131", LF, "CL132"};
+  const QStringList moxPart = {LF, LF, "CL130", LF, LF, "CL131", LF, "CL146", LF, "CL148", LF, "CL150", LF, "CL132"};
   struct Case {
     bool zant, mox;
     QStringList steps;
@@ -122,12 +123,47 @@ TEST_F(ClientReportTest, TheReferralWithTheClientKeys) {
   EXPECT_EQ(token("@REFERRAL_RELATIONSHIP"), "");
 }
 
-TEST_F(ClientReportTest, AnInvalidTestDateLeavesOutTheResults) {
+// Without a valid test date a battery's section has no score to show: its
+// heading and explanations are left out with it.
+TEST_F(ClientReportTest, AnInvalidTestDateLeavesOutTheSection) {
   setComposites({104, 96, 100, 108, 99, 103, 95});
   setMox(102, 91, 88);
   scores.setNumber("IsZantDateOfTestValid", {}, 0).setNumber("IsMoxDateOfTestValid", {}, 0);
   write(true, true);
-  EXPECT_EQ(paragraphs(), QStringList({"CL041", LF, LF, "CL103", "CL107", LF, LF, "CL109", LF, LF, "CL110", "CL135"}));
+  EXPECT_EQ(paragraphs(), QStringList({"CL041", LF, LF, "CL103", "CL107", "CL135"}));
+}
+
+// A memory index the library cannot compute has its own line; the chart
+// stands while it has a score to mark. With no scale at all the ZANT-III
+// section keeps its heading over the indexes but says nothing of the scales.
+TEST_F(ClientReportTest, MissingScoresGetTheirOwnLines) {
+  const struct {
+    const char* name;
+    std::array<int, 3> mox;  // WM, IMM, GM
+    QStringList lines;
+  } cases[] = {
+      {"all three", {102, 91, 88}, {"CL146", LF, "CL148", LF, "CL150", LF, "CL132"}},
+      {"no working memory", {0, 91, 88}, {"CL147", LF, "CL148", LF, "CL150", LF, "CL132"}},
+      {"general memory alone", {0, 0, 88}, {"CL147", LF, "CL149", LF, "CL150", LF, "CL132"}},
+      {"none", {0, 0, 0}, {"CL147", LF, "CL149", LF, "CL151"}},
+  };
+  for (const auto& c : cases) {
+    scores.clear();
+    scores.setNumber("IsMoxDateOfTestValid", {}, 1);
+    setMox(c.mox[0], c.mox[1], c.mox[2]);
+    write(false, true);
+    const QStringList steps = paragraphs();
+    const qsizetype at = steps.indexOf("CL131");
+    ASSERT_GE(at, 0) << c.name;
+    EXPECT_EQ(steps.mid(at + 2), c.lines + QStringList{"CL135"}) << c.name;
+  }
+
+  scores.clear();
+  scores.setNumber("IsZantDateOfTestValid", {}, 1);
+  setComposites({0, 0, 0, 108, 0, 0, 95});
+  write(true, false);
+  EXPECT_EQ(paragraphs().mid(5), QStringList({LF, LF, "CL109", LF, LF, "CL110", LF, LF, "CL115", LF, LF, "CL116",
+                                              "CL143", "CL144", "CL135"}));
 }
 
 // The steps after CL120: the chart or blank lines, the FSIQ and the index paragraphs.
@@ -193,7 +229,7 @@ TEST_F(ClientReportTest, TheChartsMarkEachScoresBand) {
   EXPECT_EQ(marked, QStringList({"@TOK11 = √", "@TOK27 = √", "@l12 = √", "@l36 = √"}));
 }
 
-TEST_F(ClientReportTest, ValuesAndPlaceholders) {
+TEST_F(ClientReportTest, ValuesAndMissingScores) {
   setComposites({104, 0, 0, 0, 99, 0, 95});
   setMox(102, 0, 88);
   scores.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseExaminerTitle", {}, "Psychologist");
@@ -203,25 +239,30 @@ TEST_F(ClientReportTest, ValuesAndPlaceholders) {
       {"@FNAME", "Ann"},          {"@REPORTDATE", "03/07/2024"}, {"@him", "her"},
       {"@Mr.", "Ms."},            {"@ZANTTestDate", "2/26/2024"}, {"@EXAMINER_TITLE", "Psychologist"},
       {"@VIQPR", "52"},           {"@VIQRANGE", "Average"},       {"@VRANGE", "Average"},
+      {"@VIQPEOPLE", "about 52 in 100"},
       {"@POIRANGE", "Average"},   {"@POIPR", "49"},               {"@PSIPR", "47"},
       {"@WM_CLASS", "Average"},   {"@WMPR", "34"},                {"@GM_CLASS", "Low Average"},
       {"@GMPR", "29"},
-      // Each missing score's placeholder.
-      {"@FSIQRANGE", "NO_FSIQ_RANGE"}, {"@PRANGE", "NO_PIQ_RANGE"},  {"@FSIQPR", "NO_FSIQ_PR"},
-      {"@PIQPR", "NO_PIQ_PR"},         {"@PIQRANGE", "NO_PIQ_RANGE"}, {"@VCIRANGE", "NO_VCI_RANGE"},
-      {"@VCIPR", "NO_VCI_PR"},         {"@WMIRANGE", "NO_WMI_RANGE"}, {"@WMIPR", "NO_WMI_PR"},
-      {"@IMM_CLASS", "NO_IMM_CLASS"},  {"@IMMPR", "NO_IMM_PR"},
+      // A missing score gives its tokens no text; no paragraph asks for them.
+      {"@FSIQRANGE", ""}, {"@PRANGE", ""},  {"@FSIQPR", ""}, {"@FSIQPEOPLE", ""},
+      {"@PIQPR", ""},     {"@PIQRANGE", ""}, {"@VCIRANGE", ""}, {"@VCIPR", ""},
+      {"@WMIRANGE", ""},  {"@WMIPR", ""},    {"@IMM_CLASS", ""}, {"@IMMPR", ""},
   };
   for (const auto& [name, value] : values) EXPECT_EQ(token(name), QString::fromUtf8(value)) << name;
-  scores.clear();
-  setMox(0, 91, 0);
-  write(false, true);
-  for (const auto& [name, value] : {std::pair{"@GM_CLASS", "NO_GM_CLASS"}, {"@GMPR", "NO_GM_PR"},
-                                    {"@WM_CLASS", "NO_WM_CLASS"}, {"@WMPR", "NO_WM_PR"}, {"@VRANGE", "NO_VIQ_RANGE"},
-                                    {"@VIQRANGE", "NO_VIQ_RANGE"}, {"@VIQPR", "NO_VIQ_PR"}, {"@POIRANGE", "NO_POI_RANGE"},
-                                    {"@POIPR", "NO_POI_PR"}, {"@PSIRANGE", "NO_PSI_RANGE"}, {"@PSIPR", "NO_PSI_PR"}}) {
-    EXPECT_EQ(token(name), value) << name;
-  }
+}
+
+// The library's "<1" and ">99" keep their meaning in the client's words.
+TEST_F(ClientReportTest, PercentilesBeyondTheTableInWords) {
+  setComposites({52, 55, 50, 60, 58, 62, 61});
+  scores.setText("GetZantCompositePR", {zant::FSIQ}, "<1").setText("GetZantCompositePR", {zant::VIQ}, ">99");
+  scores.setText("GetZantCompositePR", {zant::PIQ}, "<0.1");
+  write(true, false);
+  const std::pair<const char*, const char*> values[] = {
+      {"@FSIQPR", "below 1"},   {"@FSIQPEOPLE", "fewer than 1 in 100"},
+      {"@VIQPR", "above 99"},   {"@VIQPEOPLE", "more than 99 in 100"},
+      {"@PIQPR", "below 0.1"},  {"@PIQPEOPLE", "fewer than 1 in 1,000"},
+  };
+  for (const auto& [name, value] : values) EXPECT_EQ(token(name), QString::fromUtf8(value)) << name;
 }
 
 // The report stops at its first error: what was appended stays, no token is
