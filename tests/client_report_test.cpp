@@ -216,4 +216,25 @@ TEST(InterpretiveIntroductionEndToEnd, AHistoryNeverTakenGivesOneSentence) {
   }
 }
 
+// The Clinical Review at the youngest and oldest ages of the norms: the norms
+// compare a client with people of the same age, never with "adults".
+TEST(ClinicalReviewEndToEnd, EveryAgeOfTheNormsReadsRight) {
+  for (const LibraryClient& client : kLibraryClients) {
+    if (client.birthYear == 1960) continue;
+    SCOPED_TRACE(client.name);
+    ASSERT_NO_FATAL_FAILURE(SetLibraryClient(client));
+    const LibraryScoreSource scores;
+    TablePhraseSource phrases;
+    phrases.setText("GetNotEmployedReason", "student").setText("GetReasonSchool", "X");
+    phrases.setClientAge(scores.leadingNumber("GetZantAge"));
+    const NarrativeSources sources{.scores = scores, .phrases = phrases,
+                                   .selection = {.cancelled = false, .reportType = 1, .zant = true, .mox = true}};
+    const QString text = Report(5, sources);
+    EXPECT_TRUE(text.contains("Age at the ZANT-III testing: " + scores.text("GetZantAge"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("adult", Qt::CaseInsensitive)) << text.toStdString();
+    // A student over 50: the note on what the norms compare her with.
+    EXPECT_EQ(text.contains("compare her with people of her own age"), scores.leadingNumber("GetZantAge") > 50);
+  }
+}
+
 }  // namespace
