@@ -84,19 +84,24 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
                                "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz",
                                "in these areas: tiredness/fatigue",
                                "The history records a dominant language other than English (Spanish)",
-                               "Weigh her language background"}) {
+                               "Weigh her language background",
+                               "A mild motor difficulty was rated in these areas: arthritis."}) {
     EXPECT_TRUE(report.contains(QLatin1String(expected))) << expected << "\n" << report.toStdString();
   }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 
-  // For this client only the middle initial is empty among the review's tokens.
+  // For this client only the middle initial and the areas rated "No" or
+  // "Significant" are empty among the review's tokens, and the lenses, never answered.
+  const QStringList emptyForThisClient = {"@MI", "@BEHAVIOR_AFFECT_SIG_ITEMS", "@BEHAVIOR_MOTOR_NO_ITEMS",
+                                          "@BEHAVIOR_MOTOR_SIG_ITEMS", "@BEHAVIOR_CORRECTIVE_LENSES"};
   const ProgramNarrativeSources inputs;
   ASSERT_FALSE(inputs.sources().scores.text("GetZantCompositeIQIndex", {2}).isEmpty()) << "the scores are still there";
   const NarrativeStates states;
   const NarrativeWriters writers;
   for (const TokenRow& row : ClinicalReviewPass().rows) {
     const QString value = row.value({inputs.sources(), states, writers}).text();
-    EXPECT_EQ(value.isEmpty(), row.token == "@MI") << row.token.toStdString() << " = " << value.toStdString();
+    EXPECT_EQ(value.isEmpty(), emptyForThisClient.contains(row.token))
+        << row.token.toStdString() << " = " << value.toStdString();
   }
 }
 

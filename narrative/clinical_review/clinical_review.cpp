@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kHeadingKeys[] = {"CR0035", "CR0030", "CR0031", "CR0032"};
+// Written when no note applies, so that the reader sees the checks ran.
+constexpr const char* kNothingToFlagKey = "CR0040";
 
 // Runs one statement of the review; a failure is shown and the review goes on.
 bool Guarded(Prompter& prompter, const std::function<void()>& statement) {
@@ -98,8 +100,16 @@ std::vector<TokenRow> ClinicalReviewRows() {
                     return TokenValue(ReadLanguageBackground(in.sources.phrases).phrase());
                   }});
   rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_SIG_ITEMS", "GetAffectSigItems"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_NO_ITEMS", "GetMotorNoItems"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_MILD_ITEMS", "GetMotorMildItems"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_SIG_ITEMS", "GetMotorSigItems"));
+  rows.push_back(HistoryText(u"@BEHAVIOR_CORRECTIVE_LENSES", "GetCorrectiveLenses"));
+  // The ability score named as the client's ("Ann's ZANT-III Full Scale IQ"),
+  // since the sentence opens with the MOX-III index.
   rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {
-                    return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM).reference);
+                    const QString whose = in.sources.scores.text("GetCaseFirstName").trimmed() + QStringLiteral("'s");
+                    return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM, whose).reference);
                   }});
   return rows;
 }
@@ -134,6 +144,7 @@ void WriteClinicalReview(NarrativeContext& context) {
     sink.addParagraph(QStringLiteral("CR0032"));
   }
 
+  bool anyNote = false;
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) {
     // A condition that fails to evaluate leaves its note out.
     bool holds = false;
@@ -141,6 +152,11 @@ void WriteClinicalReview(NarrativeContext& context) {
     if (!holds) continue;
     if (rule.blankLinesBefore) sink.addBlankLines();
     sink.addParagraph(QLatin1String(rule.key));
+    anyNote = true;
+  }
+  if (!anyNote && (facts.zant || facts.mox)) {
+    sink.addBlankLines();
+    sink.addParagraph(QLatin1String(kNothingToFlagKey));
   }
 
   const PassInputs inputs = context.inputs();
@@ -152,6 +168,7 @@ void WriteClinicalReview(NarrativeContext& context) {
 QStringList ClinicalReviewKeys() {
   QStringList keys;
   for (const char* key : kHeadingKeys) keys << QLatin1String(key);
+  keys << QLatin1String(kNothingToFlagKey);
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) keys << QLatin1String(rule.key);
   return keys;
 }

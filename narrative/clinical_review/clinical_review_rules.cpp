@@ -1,6 +1,7 @@
 #include "clinical_review_rules.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "language_background.h"
 #include "mox_ability_memory.h"
@@ -64,6 +65,73 @@ bool WorkingMemoryOrderReadable(F f, int& arithmetic, int& digitSpan, int& lette
   return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) != 0;
 }
 
+// Which reason, checked in this order, keeps the Verbal IQ from being read as
+// one score: 1 the VCI subtest check, 2 the Working Memory subtest check, 3 a
+// rare VCI-WMI difference; 0 when every check passes.
+int VerbalIqFailure(F f) {
+  bool allSignificant = false;
+  if (!f.checks().CheckVCISubtests(allSignificant)) return 1;
+  if (WorkingMemoryCode(f) == 0) return 2;
+  if (f.checks().VCIWMIDiffRare().trimmed() == QLatin1String("R")) return 3;
+  return 0;
+}
+
+// The same for the Performance IQ: the POI subtest check, the Processing
+// Speed subtest check, a rare POI-PSI difference.
+int PerformanceIqFailure(F f) {
+  bool allSignificant = false;
+  if (!f.checks().CheckPOISubtests(allSignificant)) return 1;
+  if (ProcessingSpeedCode(f) == 0) return 2;
+  if (f.checks().POIPSIDiffRare().trimmed() == QLatin1String("R")) return 3;
+  return 0;
+}
+
+// A pair of MOX-III scores: 1 when a is significantly above b, -1 when b is
+// significantly above a, 0 otherwise (a score or the critical value missing).
+int PairDirection(int a, int b, std::optional<double> critical) {
+  if (DiffersBeyond(a, b, critical, false)) return 1;
+  if (DiffersBeyond(b, a, critical, false)) return -1;
+  return 0;
+}
+
+int LogicalMemoryOverPairs(F f, int immediateOrDelayed) {
+  return immediateOrDelayed == 1 ? PairDirection(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1)
+                                 : PairDirection(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2);
+}
+
+int FacesOverFamilyPictures(F f, int immediateOrDelayed) {
+  return immediateOrDelayed == 1
+             ? PairDirection(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1)
+             : PairDirection(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2);
+}
+
+// Over the immediate and the delayed pair: +1 when one or both go the first
+// way and none the other, -1 the reverse, 2 when they go opposite ways, 0
+// when neither differs.
+int PairPattern(int immediate, int delayed) {
+  if (immediate * delayed < 0) return 2;
+  return immediate != 0 ? immediate : delayed;
+}
+
+// Some ZANT-III composite or MOX-III index of the batteries in the report is
+// present and below 110, that is Average or lower.
+bool SomeResultAverageOrLower(F f) {
+  const auto lowish = [](int score) { return score > 0 && score < 110; };
+  if (f.zant) {
+    for (int composite = zant::VIQ; composite <= zant::PSI; ++composite) {
+      if (lowish(f.composite(composite))) return true;
+    }
+  }
+  if (f.mox) {
+    for (int index : {mox::AI, mox::VI, mox::IMM, mox::AD, mox::VD, mox::GM, mox::WM}) {
+      if (lowish(f.moxIndex(index))) return true;
+    }
+  }
+  return false;
+}
+
+const ClinicalReviewFacts::Answers kVisionReported = {"client reported difficulties seeing the stimuli"};
+
 // The Working Memory index of the MOX-III against another index, both present.
 int WorkingMemoryMinus(F f, int index, bool& present) {
   const int workingMemory = f.moxIndex(mox::WM);
@@ -121,7 +189,7 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       {.key = "CR10050",
        .holds = [](F f) {
          return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
-                f.is("GetVisionDifficulties", {"client reported difficulties seeing the stimuli"});
+                f.is("GetVisionDifficulties", kVisionReported);
        }},
       {.key = "CR10060",
        .holds = [](F f) {
@@ -148,7 +216,8 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
       {.key = "CR10218", .holds = [](F f) { return f.set("GetReasonLanguage") && !f.set("GetReferralLanguage"); }},
       {.key = "CR10220",
        .holds = [](F f) {
-         return f.set("GetReasonLanguage") && f.taken(HistoryPart::Behavior) && !f.set("GetBehaviorProblemList");
+         return f.set("GetReasonLanguage") && f.taken(HistoryPart::Behavior) && !f.set("GetProblemSpeech") &&
+                !f.set("GetProblemExpressive") && !f.set("GetProblemReceptive") && !f.set("GetProblemEnglish");
        }},
       {.key = "CR10225", .holds = [](F f) { return f.set("GetReasonSocial") && !f.set("GetReferralSocial"); }},
       {.key = "CR10230",
@@ -179,7 +248,8 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
        }},
       {.key = "CR10330",
        .holds = [](F f) {
-         return f.set("GetReasonNeurological") && f.anySet({"GetClientEducMasters", "GetClientEducDoctoral"});
+         return f.set("GetReasonNeurological") && f.anySet({"GetClientEducMasters", "GetClientEducDoctoral"}) &&
+                SomeResultAverageOrLower(f);
        }},
   };
   return rules;
@@ -196,8 +266,13 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR10705",
        .holds = [](F f) { return f.zant && f.composite(zant::WMI) > 0 && WorkingMemoryCode(f) == 0; }},
+      // The first check that keeps the VIQ from being read as one score.
       {.key = "CR10715",
-       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && !f.checks().CheckVIQComponents(); }},
+       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 1; }},
+      {.key = "CR10716",
+       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 2; }},
+      {.key = "CR10717",
+       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 3; }},
       {.key = "CR10725",
        .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::WMI && f.lowestApart; }},
       {.key = "CR10730",
@@ -245,18 +320,30 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR10828",
        .holds = [](F f) {
-         return f.mox && DiffersBeyond(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd, true);
+         return f.mox && PairDirection(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd) == 1;
        }},
-      {.key = "CR10830",
+      {.key = "CR10829",
        .holds = [](F f) {
-         return f.mox && DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, true);
+         return f.mox && PairDirection(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd) == -1;
        }},
-      {.key = "CR10835",
-       .holds = [](F f) {
-         return f.mox && DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, true);
-       }},
+      // The subtest pairs name the higher score; what a pattern may mean is
+      // said once, by CR40000 to CR40030.
+      {.key = "CR10830", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 1) == 1; }},
+      {.key = "CR10831", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 1) == -1; }},
+      {.key = "CR10835", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == 1; }},
+      {.key = "CR10836", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == -1; }},
+      // Without the client's report of difficulty seeing (CR10050 not written)
+      // the note says the lenses; with it, it refers back to CR10050.
       {.key = "CR10900",
-       .holds = [](F f) { return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate); }},
+       .holds = [](F f) {
+         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
+                !f.is("GetVisionDifficulties", kVisionReported);
+       }},
+      {.key = "CR10901",
+       .holds = [](F f) {
+         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
+                f.is("GetVisionDifficulties", kVisionReported);
+       }},
       {.key = "CR10905", .holds = [](F f) { return f.zant && f.set("GetProblemMotor"); }},
       {.key = "CR10915",
        .holds = [](F f) {
@@ -270,16 +357,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
          bool allSignificant = false;
          return f.zant && !f.checks().CheckPOISubtests(allSignificant);
        }},
-      {.key = "CR10935",
-       .holds = [](F f) {
-         return f.mox &&
-                DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, true);
-       }},
-      {.key = "CR10940",
-       .holds = [](F f) {
-         return f.mox &&
-                DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2, true);
-       }},
+      {.key = "CR10935", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == 1; }},
+      {.key = "CR10936", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == -1; }},
+      {.key = "CR10940", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 2) == 1; }},
+      {.key = "CR10941", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 2) == -1; }},
       // Read as "the check gives a code other than 0": the speed scores can be
       // read, so the note on their motor demands applies.
       {.key = "CR11000",
@@ -292,9 +373,18 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) {
          return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Significant"});
        }},
+      // The first check that keeps the PIQ from being read as one score.
       {.key = "CR11015",
-       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && !f.checks().CheckPIQComponents(); }},
-      {.key = "CR11025", .holds = [](F f) { return f.zant && ProcessingSpeedCode(f) == 0; }},
+       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 1; }},
+      {.key = "CR11016",
+       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 2; }},
+      {.key = "CR11017",
+       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 3; }},
+      // Both speed subtests present and apart; both missing is CR30030's.
+      {.key = "CR11025",
+       .holds = [](F f) {
+         return f.zant && ProcessingSpeedCode(f) == 0 && !AnyScaledMissing(f, {zant::DigitSymbolCoding, zant::SymbolSearch});
+       }},
       {.key = "CR11030",
        .holds = [](F f) {
          if (!f.zant) return false;
@@ -314,7 +404,11 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR11045",
        .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::PSI && f.lowestApart; }},
       {.key = "CR30000",
-       .holds = [](F f) { return f.zant && (f.compositeMissing(zant::VIQ) || f.compositeMissing(zant::PIQ)); }},
+       .holds = [](F f) { return f.zant && f.compositeMissing(zant::VIQ) && !f.compositeMissing(zant::PIQ); }},
+      {.key = "CR30001",
+       .holds = [](F f) { return f.zant && !f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
+      {.key = "CR30002",
+       .holds = [](F f) { return f.zant && f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
       {.key = "CR30005",
        .holds = [](F f) {
          return f.zant && AnyScaledMissing(f, {zant::Vocabulary, zant::Similarities, zant::Information,
@@ -344,44 +438,20 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
          const QString orientation = f.sources.scores.text("GetMoxSupplementalRawScore", {0});
          return !orientation.isEmpty() && LeadingNumber(orientation) > 10 && f.set("GetOrientationNoItems");
        }},
+      // What the subtest pairs' differences may mean, said once: opposite ways
+      // in the immediate and the delayed pair, or one way in one or both.
       {.key = "CR40000",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, true) ||
-                 DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, true));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(LogicalMemoryOverPairs(f, 1), LogicalMemoryOverPairs(f, 2)) == 2; }},
       {.key = "CR40005",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::VPA2), f.moxScaled(mox::LM2), f.critical.lm2Vpa2, false) ||
-                 DiffersBeyond(f.moxScaled(mox::VPA1), f.moxScaled(mox::LM1), f.critical.lm1Vpa1, false));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(LogicalMemoryOverPairs(f, 1), LogicalMemoryOverPairs(f, 2)) == -1; }},
       {.key = "CR40010",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::LM2), f.moxScaled(mox::VPA2), f.critical.lm2Vpa2, false) ||
-                 DiffersBeyond(f.moxScaled(mox::LM1), f.moxScaled(mox::VPA1), f.critical.lm1Vpa1, false));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(LogicalMemoryOverPairs(f, 1), LogicalMemoryOverPairs(f, 2)) == 1; }},
       {.key = "CR40020",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2, true) ||
-                 DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, true));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(FacesOverFamilyPictures(f, 1), FacesOverFamilyPictures(f, 2)) == 2; }},
       {.key = "CR40025",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::FamPic1), f.moxScaled(mox::Faces1), f.critical.faces1FamPic1,
-                               false) ||
-                 DiffersBeyond(f.moxScaled(mox::FamPic2), f.moxScaled(mox::Faces2), f.critical.faces2FamPic2, false));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(FacesOverFamilyPictures(f, 1), FacesOverFamilyPictures(f, 2)) == -1; }},
       {.key = "CR40030",
-       .holds = [](F f) {
-         return f.mox &&
-                (DiffersBeyond(f.moxScaled(mox::Faces2), f.moxScaled(mox::FamPic2), f.critical.faces2FamPic2,
-                               false) ||
-                 DiffersBeyond(f.moxScaled(mox::Faces1), f.moxScaled(mox::FamPic1), f.critical.faces1FamPic1, false));
-       }},
+       .holds = [](F f) { return f.mox && PairPattern(FacesOverFamilyPictures(f, 1), FacesOverFamilyPictures(f, 2)) == 1; }},
       {.key = "CR40200",
        .holds = [](F f) {
          if (!f.mox) return false;

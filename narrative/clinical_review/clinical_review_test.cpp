@@ -45,16 +45,16 @@ Change All(std::initializer_list<Change> changes) {
   };
 }
 
-TEST(ClinicalReview, TheAverageClientGetsOnlyTheHeadingOfTheBatteriesInTheReport) {
+TEST(ClinicalReview, TheAverageClientGetsTheHeadingOfTheBatteriesAndTheNoteThatNothingWasFlagged) {
   struct Case {
     bool zant, mox;
     QStringList appended;
     const char* age;
   };
   const Case cases[] = {
-      {true, false, {"CR0035", "CR0030"}, "40 years, 2 months"},
-      {true, true, {"CR0035", "CR0031"}, "40 years, 2 months"},
-      {false, true, {"CR0035", "CR0032"}, "40 years, 3 months"},
+      {true, false, {"CR0035", "CR0030", "\n", "\n", "CR0040"}, "40 years, 2 months"},
+      {true, true, {"CR0035", "CR0031", "\n", "\n", "CR0040"}, "40 years, 2 months"},
+      {false, true, {"CR0035", "CR0032", "\n", "\n", "CR0040"}, "40 years, 3 months"},
       {false, false, {"CR0035"}, ""},
   };
   for (const Case& c : cases) {
@@ -178,6 +178,10 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
             [](ClinicalReviewRun& r) { r.phrases.setHistoryTaken(HistoryPart::Work, false); }}),
        "CR10216", false},
       {"language referral, nothing marked in the session", Answer("GetReasonLanguage", "X"), "CR10220", true},
+      {"language referral, English proficiency marked in the session",
+       All({Answer("GetReasonLanguage", "X"), Answer("GetProblemEnglish", "X")}), "CR10220", false},
+      {"language referral, only hearing marked in the session",
+       All({Answer("GetReasonLanguage", "X"), Answer("GetProblemHearing", "X")}), "CR10220", true},
       {"language referral, no session record taken",
        All({Answer("GetReasonLanguage", "X"),
             [](ClinicalReviewRun& r) { r.phrases.setHistoryTaken(HistoryPart::Behavior, false); }}),
@@ -195,7 +199,7 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
       {"Family Pictures I 16, Faces I 10", MoxScaled(mox::FamPic1, "16"), "CR40025", true},
       {"Faces II 16, Family Pictures II missing", All({MoxScaled(mox::Faces2, "16"), MoxScaled(mox::FamPic2, "")}),
        "CR40020", false},
-      {"Faces II 16, Family Pictures II 10", MoxScaled(mox::Faces2, "16"), "CR40020", true},
+      {"Faces II 16, Family Pictures II 10", MoxScaled(mox::Faces2, "16"), "CR40030", true},
       {"Auditory Immediate 130, Visual Immediate missing",
        All({MoxIndex(mox::AI, "130"), MoxIndex(mox::VI, "")}), "CR10827", false},
       {"Auditory Immediate 113, Visual Immediate 100", MoxIndex(mox::AI, "113"), "CR10827", true},
@@ -241,8 +245,8 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
        "CR11030", false},
       // Missing ZANT-III scores, and the ZANT-III rules without the ZANT-III.
       {"Digit Symbol-Coding missing", ZantScaled(zant::DigitSymbolCoding, ""), "CR30030", true},
-      {"PIQ missing", ZantComposite(zant::PIQ, ""), "CR30000", true},
-      {"PIQ missing, MOX-III only", All({ZantComposite(zant::PIQ, ""), Batteries(false, true)}), "CR30000", false},
+      {"PIQ missing", ZantComposite(zant::PIQ, ""), "CR30001", true},
+      {"PIQ missing, MOX-III only", All({ZantComposite(zant::PIQ, ""), Batteries(false, true)}), "CR30001", false},
       {"Block Design missing, MOX-III only", All({ZantScaled(zant::BlockDesign, ""), Batteries(false, true)}),
        "CR30020", false},
       {"FSIQ 75 with a master's degree",
@@ -286,15 +290,15 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
       {"all three apart, code 0",
        All({ZantScaled(zant::Arithmetic, "18"), ZantScaled(zant::DigitSpan, "2"),
             ZantScaled(zant::LetterNumberSequencing, "14")}),
-       {"CR10705", "CR10715"}},
+       {"CR10705", "CR10716"}},
       {"Arithmetic and Digit Span missing, code 0",
        All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, "")}),
-       {"CR10705", "CR10715", "CR30005", "CR30025"}},
+       {"CR10705", "CR10716", "CR30005", "CR30025"}},
       {"motor problem, speed subtests code 1", Answer("GetProblemMotor", "X"), {"CR10070", "CR10905", "CR11000"}},
       {"motor problem, both speed subtests missing with no Object Assembly, code 0",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::DigitSymbolCoding, ""),
             ZantScaled(zant::SymbolSearch, ""), ZantScaled(zant::ObjectAssembly, "")}),
-       {"CR10070", "CR10905", "CR11015", "CR11025", "CR30030"}},
+       {"CR10070", "CR10905", "CR11016", "CR30030"}},
       {"motor problem, one speed subtest missing, code 2",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::SymbolSearch, "")}),
        {"CR10070", "CR10905", "CR11000", "CR30030"}},
@@ -303,6 +307,87 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
     ClinicalReviewRun run;
     c.change(run);
     EXPECT_EQ(run.notes(), c.notes) << c.what;
+  }
+}
+
+// Notes that would say the same thing name what the rule knows (the higher
+// score, the failing check, the missing scale) and a later note that comments
+// on an earlier one follows it, so that it can refer back.
+TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
+  struct Case {
+    const char* what;
+    Change change;
+    QStringList notes;
+  };
+  const Change allAboveAverage = [](ClinicalReviewRun& r) {
+    for (int composite = zant::VIQ; composite <= zant::PSI; ++composite) {
+      r.scores.setText("GetZantCompositeIQIndex", {composite}, "120");
+    }
+    for (int index = 0; index < 8; ++index) r.scores.setText("GetMoxPrimaryIndex", {index}, "120");
+  };
+  const Change neurologicalReferralWithDoctorate =
+      All({Answer("GetReasonNeurological", "X"), Answer("GetReferralNeurological", "memory"),
+           Answer("GetClientEducDoctoral", "X"), Age(40)});
+  const Case cases[] = {
+      // Vision: the lens sentence once.
+      {"lenses not worn, difficulty seeing reported",
+       All({Answer("GetProblemVision", "X"), Answer("GetCorrectiveLenses", "required but not worn"),
+            Answer("GetVisionDifficulties", "client reported difficulties seeing the stimuli")}),
+       {"CR10050", "CR10901"}},
+      {"lenses not adequate, no difficulty reported",
+       All({Answer("GetProblemVision", "X"),
+            Answer("GetCorrectiveLenses", "worn but did not compensate adequately for vision problems")}),
+       {"CR10900"}},
+      // Motor: the general caution first, the rest refer back to it.
+      {"marked difficulty using the hands",
+       All({Answer("GetProblemMotor", "X"), Answer("GetMotorHands", "Significant")}),
+       {"CR10070", "CR10075", "CR10905", "CR11000"}},
+      {"marked difficulty using the hands, MOX-III only",
+       All({Answer("GetProblemMotor", "X"), Answer("GetMotorHands", "Significant"), Batteries(false, true)}),
+       {"CR10070", "CR10075"}},
+      // Effort and tiredness after the note that lists the rated areas.
+      {"marked tiredness",
+       All({Answer("GetProblemAffect", "X"), Answer("GetAffectTiredness", "Significant")}), {"CR10040", "CR11005"}},
+      {"marked agitation, mild effort",
+       All({Answer("GetProblemAffect", "X"), Answer("GetAffectAgitation", "Significant"),
+            Answer("GetAffectEffort", "Mild")}),
+       {"CR10038", "CR10040", "CR11003"}},
+      // Subtest pairs: each pair names its higher score; the meaning is said once.
+      {"Logical Memory higher in both pairs", All({MoxScaled(mox::LM1, "15"), MoxScaled(mox::LM2, "15")}),
+       {"CR10830", "CR10835", "CR40010"}},
+      {"Verbal Paired Associates I higher only", MoxScaled(mox::VPA1, "15"), {"CR10831", "CR40005"}},
+      {"Logical Memory I higher, Verbal Paired Associates II higher",
+       All({MoxScaled(mox::LM1, "15"), MoxScaled(mox::VPA2, "15")}), {"CR10830", "CR10836", "CR40000"}},
+      {"Family Pictures higher in both pairs", All({MoxScaled(mox::FamPic1, "15"), MoxScaled(mox::FamPic2, "15")}),
+       {"CR10936", "CR10941", "CR40025"}},
+      {"Faces I higher, Family Pictures II higher", All({MoxScaled(mox::Faces1, "15"), MoxScaled(mox::FamPic2, "15")}),
+       {"CR10935", "CR10941", "CR40020"}},
+      {"differences of 3, below the critical value 3.5", All({MoxScaled(mox::LM1, "13"), MoxScaled(mox::FamPic2, "13")}), {}},
+      // The delayed indexes: the direction named.
+      {"Auditory Delayed higher", MoxIndex(mox::AD, "114"), {"CR10828"}},
+      {"Visual Delayed higher", MoxIndex(mox::VD, "114"), {"CR10829"}},
+      {"delayed indexes 13 apart", MoxIndex(mox::VD, "113"), {}},
+      // The VIQ and the PIQ: the check that fails, and the scale that is missing.
+      {"VCI-WMI difference rare",
+       [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffFrequency", {zant::VCI, zant::WMI}, "9.5%"); },
+       {"CR10717"}},
+      {"POI-PSI difference rare",
+       [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffFrequency", {zant::POI, zant::PSI}, "9.5%"); },
+       {"CR11017"}},
+      {"VIQ missing", ZantComposite(zant::VIQ, ""), {"CR30000"}},
+      {"VIQ and PIQ missing", All({ZantComposite(zant::VIQ, ""), ZantComposite(zant::PIQ, "")}), {"CR30002"}},
+      // A degree against the results: only where some result is Average or lower.
+      {"doctorate, neurological referral, every score 100", neurologicalReferralWithDoctorate, {"CR10330"}},
+      {"doctorate, neurological referral, every score 120", All({neurologicalReferralWithDoctorate, allAboveAverage}),
+       {}},
+      {"doctorate, neurological referral, every score 120 but the VIQ 109",
+       All({neurologicalReferralWithDoctorate, allAboveAverage, ZantComposite(zant::VIQ, "109")}), {"CR10330"}},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    c.change(run);
+    EXPECT_EQ(run.notes(), c.notes) << c.what << ": " << run.notes().join(' ').toStdString();
+    EXPECT_TRUE(run.prompter.asked().empty()) << c.what;
   }
 }
 
@@ -316,10 +401,10 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
                                      MoxScaled(mox::Faces2, "18"), ZantComposite(zant::FSIQ, "140")});
   const Case cases[] = {
       {"every value given", bigDifferences,
-       {"CR10827", "CR10828", "CR10830", "CR10940", "CR40000", "CR40010", "CR40020", "CR40030"}},
+       {"CR10827", "CR10828", "CR10830", "CR10940", "CR40010", "CR40030"}},
       {"no age group",
        All({bigDifferences, [](ClinicalReviewRun& r) { r.scores.setNumber("GetMoxAgeGroup", {}, -999); }}),
-       {"CR10830", "CR10940", "CR40000", "CR40010", "CR40020", "CR40030"}},
+       {"CR10830", "CR10940", "CR40010", "CR40030"}},
       {"no subtest-pair values",
        All({bigDifferences,
             [](ClinicalReviewRun& r) {
@@ -368,14 +453,20 @@ TEST(ClinicalReview, TokensReadAsTheClientsOwnWords) {
   run.scores.setText("GetCaseMiddleInitial", {}, "");
   run.phrases.setText("GetAffectMildItems", "tiredness/fatigue");
   run.phrases.setText("GetProblemAffect", "X");
+  run.phrases.setText("GetMotorSigItems", "arthritis");
   PlainTokenTarget text(QStringLiteral(
-      "@He saw @himself; @his @His @he @him @Mr. @FNAME @MI@LNAME, @AGE, @REPORTDATE, @BEHAVIOR_AFFECT_MILD_ITEMS."));
+      "@He saw @himself; @his @His @he @him @Mr. @FNAME @MI@LNAME, @AGE, @REPORTDATE, @BEHAVIOR_AFFECT_MILD_ITEMS, "
+      "@BEHAVIOR_MOTOR_SIG_ITEMS; lower than @IQ_GM_reference."));
   const NarrativeSources sources{.scores = run.scores, .phrases = run.phrases, .selection = run.selection,
                                  .clock = run.clock};
   const NarrativeStates states;
   const NarrativeWriters writers;
   ClinicalReviewPass().run({sources, states, writers}, text);
-  EXPECT_EQ(text.text(), "She saw herself; her Her she her Ms. Ann Lee, 40 years, 2 months, 06/12/2024, tiredness/fatigue.");
+  // The ability score is the client's by name: the sentence opens with the
+  // MOX-III index, so "her" would not say whose.
+  EXPECT_EQ(text.text(),
+            "She saw herself; her Her she her Ms. Ann Lee, 40 years, 2 months, 06/12/2024, tiredness/fatigue, "
+            "arthritis; lower than the score of 100 predicted from Ann's ZANT-III Full Scale IQ of 100.");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options) {
   return kNoAbility;
 }
 
-AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index) {
+AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index,
+                                                 const QString& whose) {
   AbilityMemoryComparison comparison;
   const MemoryAbility& ability = ChosenMemoryAbility(sources.options);
   if (ability.composite < 0) return comparison;
@@ -64,7 +65,8 @@ AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources
   comparison.library = ReadAbilityMemoryDifference(sources.scores, method, index);
   comparison.state = StateOf(comparison.library);
   if (comparison.state == kNotCompared) return comparison;
-  const QString his = PronounsFor(static_cast<int>(sources.scores.number("GetCaseSexValue"))).his;
+  const QString his =
+      whose.isEmpty() ? PronounsFor(static_cast<int>(sources.scores.number("GetCaseSexValue"))).his : whose;
   const QString score =
       QStringLiteral("%1 ZANT-III %2 of %3").arg(his, QLatin1String(ability.words), abilityScore.trimmed());
   comparison.reference = method == AbilityMemoryMethod::Simple

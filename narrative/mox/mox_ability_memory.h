@@ -36,8 +36,11 @@ struct AbilityMemoryComparison {
   QString reference;
 };
 
-// Primary index 0 to 7 against the ability score of the options.
-AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index);
+// Primary index 0 to 7 against the ability score of the options. The
+// reference names the ability score as the client's by `whose` ("Ann's"),
+// or by the pronoun when it is empty.
+AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index,
+                                                 const QString& whose = {});
 
 // The comparisons of Working, Immediate and General Memory into the state:
 // their states (missing when not compared), references and base rates in words.
