@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "composite_significance.h"
+
 bool ClinicalReviewFacts::anySet(const Getters& getters) const {
   return std::any_of(getters.begin(), getters.end(), [&](std::string_view getter) { return set(getter); });
 }
@@ -36,7 +38,8 @@ bool ClinicalReviewFacts::scaledMissing(int slot) const {
 int ClinicalReviewFacts::scaled(int slot) const { return sources.scores.leadingNumber("GetZantScaledScore", {slot}); }
 
 bool ClinicalReviewFacts::compositeDiffSignificant(int a, int b) const {
-  return sources.scores.text("GetZantCompositeDiffSignificanceLevel", {a, b}).contains(u'*');
+  return ReachesChosenLevel(sources.scores.text("GetZantCompositeDiffSignificanceLevel", {a, b}),
+                            sources.options.zantCompositeDiff);
 }
 
 bool ClinicalReviewFacts::subtestDiffSignificant(int slot) const {

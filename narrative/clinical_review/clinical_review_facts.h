@@ -63,7 +63,8 @@ struct ClinicalReviewFacts {
   bool compositeMissing(int composite) const;
   bool scaledMissing(int slot) const;
   int scaled(int slot) const;
-  // The library marks the difference significant at the level of the options.
+  // The difference reaches the level chosen in the options (a ".05" reaches a
+  // chosen .15 although the library marks only the chosen level).
   bool compositeDiffSignificant(int a, int b) const;
   bool subtestDiffSignificant(int slot) const;
   IndexChecks checks() const { return IndexChecks(sources.scores, sources.options.zantCompositeDiff); }
