@@ -232,9 +232,11 @@ TEST(ZantReportContent, TheBackwardSpanFrequencyIsPrintedAsTheLibraryWritesIt) {
 // but for the sentence that reports the ethnicity; the language caution
 // follows the dominant language, whichever scale is higher.
 TEST(ZantReportContent, TheEthnicityChangesNothingButTheSentenceThatReportsIt) {
-  // The sentence, with its key: "INTR2000" when the ethnicity is given, "INTR2007" when not.
+  // The sentence, with its key: "INTR2000" when the ethnicity is given; when not, and nothing else of the
+  // background is answered, "INTR2002" that no background history was recorded.
   const QRegularExpression ethnicitySentence(
-      QStringLiteral(" INTR200[07]Ann's ethnic background was (reported as [^.]*|not reported)\\. ?"));
+      QStringLiteral(" (INTR2000Ann's ethnic background was reported as [^.]*|INTR2002No personal, educational, health or "
+                     "work history was recorded for Ann)\\. ?"));
   for (const Scaled& scaled : {Even(13, 7), Even(7, 13)}) {
     ASSERT_NO_FATAL_FAILURE(EnterClient({scaled}));
     for (int code : {4, 5}) {

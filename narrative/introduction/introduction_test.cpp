@@ -75,30 +75,27 @@ TEST_F(IntroductionTest, Referral) {
                                     {"GetReferralLanguage", "expressive language"}}, {"INTR1030", "INTR1003"}},
       {"a list without its reason ticked", {{reasons, "language problems"}, {"GetReferralLanguage", "expressive language"}},
        {"INTR1030"}},
-      {"every category of a single reason, in order",
+      {"every ticked category, in order",
        {{reasons, "physical problems"}, {"GetReasonNeurological", "X"}, {"GetReferralNeurological", "memory"},
         {"GetReasonSchool", "X"}, {"GetReferralSchool", "reading"}, {"GetReasonSocial", "X"},
         {"GetReferralSocial", "anxiety"}, {"GetReasonVocational", "X"}, {"GetReferralVocational", "SSI"},
         {"GetReasonPhysical", "X"}, {"GetReferralPhysical", "head injury"}, {"GetReasonLanguage", "X"},
         {"GetReferralLanguage", "reading"}},
        {"INTR1030", "INTR1002", "INTR1003", "INTR1006", "INTR1007", "INTR1011", "INTR1012"}},
+      // Several reasons: each ticked reason with its list gets its detail.
       {"two reasons joined by \" and \"", {{reasons, "school-related problems and language problems"},
-                                           {"GetReasonLanguage", "X"}, {"GetReferralLanguage", "expressive language"}},
-       {"INTR1030"}},
+                                           {"GetReasonSchool", "X"}, {"GetReasonLanguage", "X"},
+                                           {"GetReferralLanguage", "expressive language"}},
+       {"INTR1030", "INTR1003"}},
       {"three reasons joined by \", \"", {{reasons, "school-related problems, language problems and physical problems"},
-                                          {"GetReasonSchool", "X"}, {"GetReferralSchool", "reading"}},
-       {"INTR1030"}},
+                                          {"GetReasonSchool", "X"}, {"GetReferralSchool", "reading"},
+                                          {"GetReasonLanguage", "X"}, {"GetReferralLanguage", "written language"},
+                                          {"GetReasonPhysical", "X"}, {"GetReferralPhysical", "chronic pain"}},
+       {"INTR1030", "INTR1002", "INTR1003", "INTR1011"}},
+      {"no reason text, no detail", {{"GetReferralName", "Dr. Lee"}, {"GetReasonSchool", "X"},
+                                     {"GetReferralSchool", "reading"}}, {"INTR1020"}},
   };
   for (const Case& c : cases) EXPECT_EQ(keysOf(Referral, c.answers), c.keys) << c.name;
-}
-
-TEST_F(IntroductionTest, SeveralReasonsAreAJoinAfterTheFirstCharacter) {
-  EXPECT_FALSE(NamesSeveralReasons("language problems"));
-  EXPECT_FALSE(NamesSeveralReasons(", language problems"));
-  EXPECT_FALSE(NamesSeveralReasons(" and language problems"));
-  EXPECT_TRUE(NamesSeveralReasons("a, b"));
-  EXPECT_TRUE(NamesSeveralReasons("a and b"));
-  EXPECT_FALSE(NamesSeveralReasons("legal issues (sandbox)"));
 }
 
 // Each case also gets the ethnicity paragraph, INTR2007 when it is not given.
@@ -118,7 +115,7 @@ TEST_F(IntroductionTest, Background) {
       {"arrangement alone", {{"GetLivingArrangement", "alone"}}, {"INTR2007", "INTR2017"}},
       {"arrangement and years", {{"GetLivingArrangement", "alone"}, {"GetLivingYears", "0"}}, {"INTR2007", "INTR2018"}},
       {"months without years give nothing",
-       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingMonths", "4"}}, {"INTR2007"}},
+       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingMonths", "4"}}, {"INTR2002"}},
       {"children and siblings", {{"GetChildrenNumber", "0"}, {"GetSiblingNumber", "2"}},
        {"INTR2007", "INTR2060", "INTR2145"}},
       {"placement, regular, no grades", {{"GetRegularPlacement", "X"}}, {"INTR2007", "INTR2340"}},
@@ -133,9 +130,10 @@ TEST_F(IntroductionTest, Background) {
                                  {"GetLearnDisabTreated", "X"}}, {"INTR2007", "INTR2365"}},
       {"an other diagnosis of blanks only is no diagnosis",
        {{"GetRegularPlacement", "X"}, {"GetOtherDiagnosisText", "   "}}, {"INTR2007", "INTR2340"}},
-      {"an ethnicity of blanks only is not given", {{"GetEthnicity", " "}}, {"INTR2007"}},
+      // Nothing answered but the missing ethnicity: the section says once that nothing was recorded.
+      {"an ethnicity of blanks only is not given", {{"GetEthnicity", " "}}, {"INTR2002"}},
       {"treated without a diagnosis gives nothing", {{"GetRegularPlacement", "X"}, {"GetOtherTreatmentText", "tutoring"}},
-       {"INTR2007"}},
+       {"INTR2002"}},
       {"retention, grades only", {{"GetRetentionGrades", "2"}}, {"INTR2007", "INTR2325"}},
       {"retention, both", {{"GetRetentionGrades", "2"}, {"GetRetentionTimes", "1"}}, {"INTR2007", "INTR2330"}},
       {"retention, times only", {{"GetRetentionTimes", "0"}}, {"INTR2007", "INTR2335"}},
@@ -180,8 +178,8 @@ TEST_F(IntroductionTest, BackgroundScreensNeverStored) {
       {"no personal history", {Part::Personal}, {{"GetHealthDiagnoses", "no major medical problems"}},
        {"INTR2003", "INTR2505"}},
       {"no education and no work history", {Part::Education, Part::Work}, {}, {"INTR2007", "INTR2004", "INTR2006"}},
-      {"every screen stored", {}, {}, {"INTR2007"}},
-      {"the test session only", {Part::Behavior}, {}, {"INTR2007"}},
+      {"every screen stored, nothing answered", {}, {}, {"INTR2002"}},
+      {"the test session only", {Part::Behavior}, {}, {"INTR2002"}},
   };
   for (const auto& c : cases) {
     TablePhraseSource phrases;

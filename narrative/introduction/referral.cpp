@@ -46,10 +46,6 @@ const ReferralKeys kClientReferralKeys = {
     .errorPlace = " in WriteIntroductionReferralForClientReport Sub in Clinical",
 };
 
-bool NamesSeveralReasons(const QString& reasons) {
-  return reasons.indexOf(u',', 1) >= 1 || reasons.indexOf(QLatin1String(" and "), 1) >= 1;
-}
-
 void WriteReferral(const ReferralKeys& keys, NarrativeContext& context) {
   const PhraseSource& phrases = context.sources.phrases;
   const auto tell = [&](const std::exception& error) {
@@ -73,7 +69,9 @@ void WriteReferral(const ReferralKeys& keys, NarrativeContext& context) {
     if (kFactRows[row] == facts) guarded([&] { context.sink.addParagraph(QLatin1String(keys.byFacts[row])); });
   }
 
-  if (reasons.isEmpty() || NamesSeveralReasons(reasons)) return;
+  // Each ticked reason's list, however many reasons are ticked: what the
+  // examiner entered on the reasons' tabs reaches the report.
+  if (reasons.isEmpty()) return;
   for (std::size_t i = 0; i < keys.details.size(); ++i) {
     guarded([&] {
       const DetailPair& pair = kDetailPairs[i];

@@ -9,7 +9,7 @@
 
 // The keys of one report's referral paragraphs: by the three facts (reasons,
 // name, relationship given) in the order yes-yes-yes, yes-yes-no, yes-no-yes,
-// yes-no-no, no-yes-yes, no-yes-no, no-no-yes; and the detail of a single
+// yes-no-no, no-yes-yes, no-yes-no, no-no-yes; and the detail of a ticked
 // reason by its category (school, language, social, vocational, physical,
 // neurological).
 struct ReferralKeys {
@@ -23,14 +23,10 @@ struct ReferralKeys {
 extern const ReferralKeys kIntroductionReferralKeys;
 extern const ReferralKeys kClientReferralKeys;
 
-// Appends the paragraph of the three referral facts, then, when the reasons
-// name a single reason, one detail paragraph for each category whose reason
-// is ticked and whose list is given. A fact whose getter fails is told in a
-// warning box and counts as absent; a failing detail is told and left out.
+// Appends the paragraph of the three referral facts, then, when reasons are
+// given, one detail paragraph for each category whose reason is ticked and
+// whose list is given, one sentence each. A fact whose getter fails is told in
+// a warning box and counts as absent; a failing detail is told and left out.
 void WriteReferral(const ReferralKeys& keys, NarrativeContext& context);
-
-// Whether the reasons text names more than one reason: the getter joins
-// several with ", " and " and ".
-bool NamesSeveralReasons(const QString& reasons);
 
 QStringList ReferralKeysOf(const ReferralKeys& keys);

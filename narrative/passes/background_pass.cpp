@@ -2,17 +2,38 @@
 
 #include <string_view>
 
+#include "checklist_words.h"
+
 TokenRow HistoryTextRow(const char16_t* token, std::string_view getter) {
   return {.token = QString::fromUtf16(token),
           .value = [getter](const PassInputs& in) { return TokenValue(in.sources.phrases.text(getter)); }};
+}
+
+TokenRow HistoryWordsRow(const char16_t* token, std::string_view getter, QString (*words)(const QString&)) {
+  return {.token = QString::fromUtf16(token),
+          .value = [getter, words](const PassInputs& in) { return TokenValue(words(in.sources.phrases.text(getter))); }};
+}
+
+std::vector<TokenRow> ReferralRows() {
+  return {
+      HistoryWordsRow(u"@REFERRAL_REASON", "GetReferralReasons", ChecklistLabelsWords),
+      HistoryWordsRow(u"@REFERRAL_VOCATIONAL", "GetReferralVocational", ChecklistWords),
+      HistoryWordsRow(u"@REFERRAL_SCHOOL", "GetReferralSchool", ChecklistWords),
+      HistoryWordsRow(u"@REFERRAL_LANGUAGE", "GetReferralLanguage", ChecklistWords),
+      HistoryWordsRow(u"@REFERRAL_NEUROLOGICAL", "GetReferralNeurological", ChecklistWords),
+      HistoryWordsRow(u"@REFERRAL_SOCIAL", "GetReferralSocial", ChecklistWords),
+      HistoryWordsRow(u"@REFERRAL_PHYSICAL", "GetReferralPhysical", ChecklistWords),
+  };
 }
 
 const TokenPass& BackgroundPass() {
   // The order is the pass's own: a token that begins a longer one stands after
   // it ("@BEHAVIOR_CLIENT_OTHER" before "@BEHAVIOR_CLIENT", "@SCHOOLING" last of
   // its family). "@PERSONAL_CHILDREN_NUMBER " takes the blank after it.
-  static const TokenPass pass{
+  static const TokenPass pass = [] {
+    TokenPass made{
       .name = QStringLiteral("background"),
+      .homeTable = std::nullopt,
       .rows = {
           HistoryTextRow(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"),
           HistoryTextRow(u"@BEHAVIOR_AFFECT_NO_ITEMS", "GetAffectNoItems"),
@@ -56,14 +77,7 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@PERSONAL_MARITAL", "GetMaritalStatus"),
           HistoryTextRow(u"@PERSONAL_SIBLING_NUMBER", "GetSiblingNumber"),
           HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
-          HistoryTextRow(u"@REFERRAL_REASON", "GetReferralReasons"),
           HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
-          HistoryTextRow(u"@REFERRAL_VOCATIONAL", "GetReferralVocational"),
-          HistoryTextRow(u"@REFERRAL_SCHOOL", "GetReferralSchool"),
-          HistoryTextRow(u"@REFERRAL_LANGUAGE", "GetReferralLanguage"),
-          HistoryTextRow(u"@REFERRAL_NEUROLOGICAL", "GetReferralNeurological"),
-          HistoryTextRow(u"@REFERRAL_SOCIAL", "GetReferralSocial"),
-          HistoryTextRow(u"@REFERRAL_PHYSICAL", "GetReferralPhysical"),
           HistoryTextRow(u"@SCHOOLING_GRADE_POINT_AVERAGE", "GetGradePointAverage"),
           HistoryTextRow(u"@SCHOOLING_REGULAR_PLACEMENT_GRADES", "GetRegularPlacementGrades"),
           HistoryTextRow(u"@SCHOOLING_RETENTION_GRADE", "GetRetentionGrades"),
@@ -94,5 +108,8 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@WORK_LENGTH_PREVIOUS", "GetPreviousJobLength"),
           HistoryTextRow(u"@WORK_LENGTH_CURRENT", "GetCurrentJobLength"),
       }};
+    for (TokenRow& row : ReferralRows()) made.rows.push_back(std::move(row));
+    return made;
+  }();
   return pass;
 }

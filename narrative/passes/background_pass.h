@@ -7,6 +7,13 @@
 // A token whose value is a history phrase getter's answer.
 TokenRow HistoryTextRow(const char16_t* token, std::string_view getter);
 
+// The history answer in the words of a sentence (ChecklistWords or
+// ChecklistLabelsWords), for a check-list answer.
+TokenRow HistoryWordsRow(const char16_t* token, std::string_view getter, QString (*words)(const QString&));
+
+// The referral's reasons and their lists, in the words of a sentence.
+std::vector<TokenRow> ReferralRows();
+
 // The background pass: the history answers in place of their tokens
 // ("@REFERRAL_REASON", "@WORK_TITLE_CURRENT" ...), 79 rows.
 const TokenPass& BackgroundPass();
