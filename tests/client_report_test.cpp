@@ -42,6 +42,19 @@ QString LineStarting(const QString& text, const QString& start) {
   return {};
 }
 
+// The words the Client report tells a score's range in, by the range's name.
+QString PlainWords(const QString& score) {
+  const std::pair<const char*, const char*> kWords[] = {
+      {"Extremely Low", "well below average"}, {"Borderline", "below average"},
+      {"Low Average", "a little below average"}, {"Average", "average"},
+      {"High Average", "a little above average"}, {"Superior", "above average"},
+      {"Very Superior", "well above average"}};
+  for (const auto& [name, words] : kWords) {
+    if (CompositeClassification(LeadingNumber(score)) == name) return QString::fromLatin1(words);
+  }
+  return {};
+}
+
 // The chart lines of the text: those that end in a band's share of people,
 // split at the double tabs into the cells and the band's label.
 std::vector<QStringList> ChartLines(const QString& text) {
@@ -163,12 +176,23 @@ TEST(ClientReportEndToEnd, ScoresInTheClientsWordsMeanWhatTheLibrarySays) {
     // "<1" and ">99" keep their meaning; the FSIQ's rank is told as a count of people.
     EXPECT_FALSE(text.contains("<1") || text.contains(">99")) << text.toStdString();
     const QString fsiq = scores.text("GetZantCompositePR", {zant::FSIQ});
-    EXPECT_TRUE(text.contains("Full Scale IQ combines the Verbal IQ and the Performance IQ into one score. It is in the " +
-                              CompositeClassification(scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ})) +
-                              " range, and its percentile rank is " + PercentileRankWords(fsiq)))
+    EXPECT_TRUE(text.contains("Full Scale IQ combines the Verbal IQ and the Performance IQ into one score. It is " +
+                              PlainWords(scores.text("GetZantCompositeIQIndex", {zant::FSIQ})) + " for your age: " +
+                              PercentileShareWords(fsiq) + " people your age scored the same as you or lower."))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("means that " + PercentileShareWords(fsiq) + " people your age scored"))
-        << text.toStdString();
+
+    // The range names stand in the one sentence that explains them and in the
+    // charts' keys, not in the score lines.
+    for (const QString& line : text.split(u'\n')) {
+      if (line.endsWith("in 100 people)") || line.startsWith("Each score also falls in a range with a name.")) continue;
+      for (const char* name : {"Extremely Low", "Borderline", "Low Average", "High Average", "Superior"}) {
+        EXPECT_FALSE(line.contains(name)) << name << ": " << line.toStdString();
+      }
+    }
+    // No history: no section of the client's background or referral.
+    for (const char* absent : {"Why You Were Tested", "not reported", "not recorded"}) {
+      EXPECT_FALSE(text.contains(absent)) << absent;
+    }
 
     // Each memory index: its class and rank, or one line that it could not be worked out.
     int present = 0;
@@ -182,9 +206,9 @@ TEST(ClientReportEndToEnd, ScoresInTheClientsWordsMeanWhatTheLibrarySays) {
         continue;
       }
       ++present;
-      const QString rank = PercentileRankWords(scores.text("GetMoxPrimaryIndexPercentile", {index}));
+      const QString share = PercentileShareWords(scores.text("GetMoxPrimaryIndexPercentile", {index}));
       EXPECT_TRUE(line.endsWith(
-          QStringLiteral("range %1; percentile rank %2.").arg(CompositeClassification(LeadingNumber(score)), rank)))
+          QStringLiteral("): %1; %2 people your age scored the same or lower.").arg(PlainWords(score), share)))
           << line.toStdString();
     }
     EXPECT_EQ(int(text.count(u'√')), 2 + present + 2) << "the VIQ and PIQ, each memory score, and each chart's key";
@@ -192,6 +216,49 @@ TEST(ClientReportEndToEnd, ScoresInTheClientsWordsMeanWhatTheLibrarySays) {
     // Every age of the norms reads right.
     EXPECT_TRUE(text.contains("Age when tested: " + scores.text("GetZantAge"))) << text.toStdString();
     EXPECT_FALSE(text.contains("adult", Qt::CaseInsensitive)) << text.toStdString();
+  }
+}
+
+// Several referral reasons: each ticked reason's list, with the typed other
+// text, in the Interpretive report's introduction and in the Client report,
+// and no check-list label with slashes in a sentence.
+TEST(ReferralEndToEnd, EachTickedReasonsDetailsReachBothReports) {
+  ASSERT_NO_FATAL_FAILURE(SetLibraryClient(kLibraryClients[0]));
+  const LibraryScoreSource scores;
+  TablePhraseSource phrases;
+  phrases.setText("GetReferralReasons", "school-related problems, social/emotional problems and "
+                                        "vocational/rehabilitation/legal issues")
+      .setText("GetReferralName", "Dr. Morgan Hale")
+      .setText("GetReasonSchool", "X")
+      .setText("GetReferralSchool", "academic problems and reading delays")
+      .setText("GetReasonSocial", "X")
+      .setText("GetReferralSocial", "family problems")
+      .setText("GetReasonVocational", "X")
+      .setText("GetReferralVocational", "vocational planning and a claim for lost wages")
+      .setText("GetEthnicity", "Hispanic");
+  const struct {
+    int code;
+    int reportType;
+    const char* section;
+    const char* next;
+  } reports[] = {{7, 0, "Reason for Referral", "Background Information"},
+                 {kClientReportCode, 2, "Why You Were Tested", "Thinking Skills"}};
+  for (const auto& report : reports) {
+    SCOPED_TRACE(report.code);
+    const NarrativeSources sources{.scores = scores, .phrases = phrases,
+                                   .selection = {.cancelled = false, .reportType = report.reportType, .zant = true,
+                                                 .mox = true}};
+    const QString text = Report(report.code, sources);
+    const qsizetype from = text.indexOf(report.section);
+    ASSERT_GE(from, 0) << text.toStdString();
+    const QString section = text.mid(from, text.indexOf(report.next, from) - from);
+    for (const char* detail : {"academic problems and reading delays", "family problems",
+                               "vocational planning and a claim for lost wages",
+                               "school-related problems; social or emotional problems; and vocational, rehabilitation "
+                               "or legal issues"}) {
+      EXPECT_TRUE(section.contains(detail)) << detail << ": " << section.toStdString();
+    }
+    EXPECT_FALSE(section.contains(u'/')) << section.toStdString();
   }
 }
 

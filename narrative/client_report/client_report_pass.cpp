@@ -1,6 +1,7 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
 #include "client_report.h"
+#include "mox_rule.h"
 #include "percentile_words.h"
 #include "score_band_chart.h"
 #include "score_pass.h"
@@ -37,6 +38,20 @@ constexpr int kMoxGM = 6, kMoxWM = 7, kMoxIMM = 2;
 TokenRow Class(const char16_t* token, Score score) {
   return Row(token, [=](const PassInputs& in) {
     return TokenValue(ClassOrPlaceholder(in, in.sources.scores.text(score.getter, {score.which}), {}));
+  });
+}
+
+// Where the score stands among people of the client's age, in the plain words
+// the report explains the range names with once ("well below average" for
+// Extremely Low); empty when the score is missing.
+TokenRow Words(const char16_t* token, Score score) {
+  static const char* const kBandWords[] = {"well below average",     "below average", "a little below average",
+                                           "average",                "a little above average",
+                                           "above average",          "well above average"};
+  return Row(token, [=](const PassInputs& in) {
+    const QString text = in.sources.scores.text(score.getter, {score.which});
+    if (text.isEmpty()) return TokenValue(QString());
+    return TokenValue(QLatin1String(kBandWords[ScoreBand(LeadingNumber(text)) - 1]));
   });
 }
 
@@ -113,24 +128,35 @@ const TokenPass& ClientReportPass() {
         Percentile(u"@PSIPR", Zant(zant::PSI)),
         Class(u"@PIQRANGE", Zant(zant::PIQ)),
         Class(u"@VIQRANGE", Zant(zant::VIQ)),
+        Words(u"@FSIQWORDS", Zant(zant::FSIQ)),
+        Words(u"@VIQWORDS", Zant(zant::VIQ)),
+        Words(u"@PIQWORDS", Zant(zant::PIQ)),
+        Words(u"@VCIWORDS", Zant(zant::VCI)),
+        Words(u"@POIWORDS", Zant(zant::POI)),
+        Words(u"@WMIWORDS", Zant(zant::WMI)),
+        Words(u"@PSIWORDS", Zant(zant::PSI)),
+        People(u"@VCIPEOPLE", Zant(zant::VCI)),
+        People(u"@POIPEOPLE", Zant(zant::POI)),
+        People(u"@WMIPEOPLE", Zant(zant::WMI)),
+        People(u"@PSIPEOPLE", Zant(zant::PSI)),
         Percentile(u"@GMPR", Mox(kMoxGM)),
         Percentile(u"@WMPR", Mox(kMoxWM)),
         Percentile(u"@IMMPR", Mox(kMoxIMM)),
         Class(u"@GM_CLASS", Mox(kMoxGM)),
         Class(u"@WM_CLASS", Mox(kMoxWM)),
         Class(u"@IMM_CLASS", Mox(kMoxIMM)),
+        Words(u"@GMWORDS", Mox(kMoxGM)),
+        Words(u"@WMWORDS", Mox(kMoxWM)),
+        Words(u"@IMMWORDS", Mox(kMoxIMM)),
+        People(u"@GMPEOPLE", Mox(kMoxGM)),
+        People(u"@WMPEOPLE", Mox(kMoxWM)),
+        People(u"@IMMPEOPLE", Mox(kMoxIMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
         HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
-        HistoryTextRow(u"@REFERRAL_REASON", "GetReferralReasons"),
         HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
-        HistoryTextRow(u"@REFERRAL_NEUROLOGICAL", "GetReferralNeurological"),
-        HistoryTextRow(u"@REFERRAL_PHYSICAL", "GetReferralPhysical"),
-        HistoryTextRow(u"@REFERRAL_SOCIAL", "GetReferralSocial"),
-        HistoryTextRow(u"@REFERRAL_VOCATIONAL", "GetReferralVocational"),
-        HistoryTextRow(u"@REFERRAL_SCHOOL", "GetReferralSchool"),
-        HistoryTextRow(u"@REFERRAL_LANGUAGE", "GetReferralLanguage"),
     });
+    for (TokenRow& row : ReferralRows()) rows.push_back(std::move(row));
     AppendChartRows(rows, QStringLiteral("@TOK"), {Zant(zant::VIQ), Zant(zant::PIQ)});
     AppendChartRows(rows, QStringLiteral("@l"), {Mox(kMoxWM), Mox(kMoxIMM), Mox(kMoxGM)});
     return made;

@@ -123,6 +123,33 @@ TEST_F(ClientReportTest, TheReferralWithTheClientKeys) {
   EXPECT_EQ(token("@REFERRAL_RELATIONSHIP"), "");
 }
 
+// Every ticked reason's list reaches the client, typed other texts included,
+// and the screens' labels read as words.
+TEST_F(ClientReportTest, EachTickedReasonGivesItsDetails) {
+  phrases.setText("GetReferralReasons", "social/emotional problems, vocational/rehabilitation/legal issues and "
+                                        "neurological problems")
+      .setText("GetReasonSocial", "X")
+      .setText("GetReferralSocial", "family problems and a move abroad")
+      .setText("GetReasonVocational", "X")
+      .setText("GetReferralVocational", "competency re: criminal court proceedings")
+      .setText("GetReasonNeurological", "X")
+      .setText("GetReferralNeurological", "suspected/known alcohol use and psychiatric disorder(s)")
+      .setText("GetReferralSchool", "reading");  // its reason is not ticked
+  write(false, true);
+  const QStringList steps = paragraphs();
+  const qsizetype at = steps.indexOf("CL1001");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(steps.mid(at, 5), QStringList({"CL1001", "CL1030", "CL1006", "CL1007", "CL1012"}));
+  const std::pair<const char*, const char*> values[] = {
+      {"@REFERRAL_REASON", "social or emotional problems; vocational, rehabilitation or legal issues; and neurological "
+                           "problems"},
+      {"@REFERRAL_SOCIAL", "family problems and a move abroad"},
+      {"@REFERRAL_VOCATIONAL", "competency regarding criminal court proceedings"},
+      {"@REFERRAL_NEUROLOGICAL", "suspected or known alcohol use and psychiatric disorders"},
+  };
+  for (const auto& [name, value] : values) EXPECT_EQ(token(name), value) << name;
+}
+
 // Without a valid test date a battery's section has no score to show: its
 // heading and explanations are left out with it.
 TEST_F(ClientReportTest, AnInvalidTestDateLeavesOutTheSection) {
@@ -243,12 +270,36 @@ TEST_F(ClientReportTest, ValuesAndMissingScores) {
       {"@POIRANGE", "Average"},   {"@POIPR", "49"},               {"@PSIPR", "47"},
       {"@WM_CLASS", "Average"},   {"@WMPR", "34"},                {"@GM_CLASS", "Low Average"},
       {"@GMPR", "29"},
+      {"@VIQWORDS", "average"},   {"@POIPEOPLE", "about 49 in 100"}, {"@PSIPEOPLE", "about 47 in 100"},
+      {"@WMWORDS", "average"},    {"@WMPEOPLE", "about 34 in 100"},  {"@GMWORDS", "a little below average"},
+      {"@GMPEOPLE", "about 29 in 100"},
       // A missing score gives its tokens no text; no paragraph asks for them.
       {"@FSIQRANGE", ""}, {"@PRANGE", ""},  {"@FSIQPR", ""}, {"@FSIQPEOPLE", ""},
       {"@PIQPR", ""},     {"@PIQRANGE", ""}, {"@VCIRANGE", ""}, {"@VCIPR", ""},
       {"@WMIRANGE", ""},  {"@WMIPR", ""},    {"@IMM_CLASS", ""}, {"@IMMPR", ""},
+      {"@FSIQWORDS", ""}, {"@PIQWORDS", ""}, {"@VCIWORDS", ""}, {"@VCIPEOPLE", ""},
+      {"@IMMWORDS", ""},  {"@IMMPEOPLE", ""},
   };
   for (const auto& [name, value] : values) EXPECT_EQ(token(name), QString::fromUtf8(value)) << name;
+}
+
+// Each score's place among people of the client's age, in the plain words
+// the report explains the range names with, at each edge of the ranges.
+TEST_F(ClientReportTest, ScoresInPlainWordsAtEveryRangeEdge) {
+  const std::pair<int, const char*> edges[] = {
+      {45, "well below average"},     {69, "well below average"}, {70, "below average"},
+      {79, "below average"},          {80, "a little below average"}, {89, "a little below average"},
+      {90, "average"},                {109, "average"},           {110, "a little above average"},
+      {120, "above average"},         {129, "above average"},     {130, "well above average"},
+  };
+  for (const auto& [score, words] : edges) {
+    scores.clear();
+    setComposites({0, 0, score, 0, 0, 0, 0});
+    setMox(score, 0, 0);
+    write(true, true);
+    EXPECT_EQ(token("@FSIQWORDS"), words) << score;
+    EXPECT_EQ(token("@WMWORDS"), words) << score;
+  }
 }
 
 // The library's "<1" and ">99" keep their meaning in the client's words.
