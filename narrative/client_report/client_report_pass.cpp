@@ -19,8 +19,11 @@ QString AgeText(const PassInputs& in) {
   return {};
 }
 
+TokenRow Row(const QString& token, std::function<TokenValue(const PassInputs&)> value) {
+  return {.token = token, .value = std::move(value)};
+}
 TokenRow Row(const char16_t* token, std::function<TokenValue(const PassInputs&)> value) {
-  return {.token = QString::fromUtf16(token), .value = std::move(value)};
+  return Row(QString::fromUtf16(token), std::move(value));
 }
 
 // A score of the library named by its getter and number.
@@ -44,10 +47,10 @@ TokenRow Class(const char16_t* token, Score score) {
 // Where the score stands among people of the client's age, in the plain words
 // the report explains the range names with once ("well below average" for
 // Extremely Low); empty when the score is missing.
-TokenRow Words(const char16_t* token, Score score) {
-  static const char* const kBandWords[] = {"well below average",     "below average", "a little below average",
-                                           "average",                "a little above average",
-                                           "above average",          "well above average"};
+TokenRow Words(const QString& token, Score score) {
+  static const char* const kBandWords[] = {"well below average", "below average",      "a little below average",
+                                           "average",            "a little above average", "above average",
+                                           "well above average"};
   return Row(token, [=](const PassInputs& in) {
     const QString text = in.sources.scores.text(score.getter, {score.which});
     if (text.isEmpty()) return TokenValue(QString());
@@ -57,15 +60,39 @@ TokenRow Words(const char16_t* token, Score score) {
 
 // The score's percentile rank in words, keeping the library's bounds ("below
 // 1"); empty when the score or its percentile is missing.
-TokenRow Rank(const char16_t* token, Score score, QString (*words)(const QString&)) {
+TokenRow Rank(const QString& token, Score score, QString (*words)(const QString&)) {
   return Row(token, [=](const PassInputs& in) {
     if (in.sources.scores.text(score.getter, {score.which}).isEmpty()) return TokenValue(QString());
     return TokenValue(words(in.sources.scores.text(score.percentileGetter, {score.which})));
   });
 }
-TokenRow Percentile(const char16_t* token, Score score) { return Rank(token, score, PercentileRankWords); }
+TokenRow Percentile(const char16_t* token, Score score) {
+  return Rank(QString::fromUtf16(token), score, PercentileRankWords);
+}
 // "about 45 in 100", "fewer than 1 in 100": the people who scored the same or lower.
-TokenRow People(const char16_t* token, Score score) { return Rank(token, score, PercentileShareWords); }
+TokenRow People(const QString& token, Score score) { return Rank(token, score, PercentileShareWords); }
+TokenRow People(const char16_t* token, Score score) { return People(QString::fromUtf16(token), score); }
+
+// The scores the report tells in plain words, by the name in their tokens:
+// "@<name>WORDS", and "@<name>PEOPLE" where the scale rows above lack it.
+struct PlainScore {
+  const char* name;
+  Score score;
+  bool people;
+};
+constexpr PlainScore kPlainScores[] = {
+    {"FSIQ", Zant(zant::FSIQ), false}, {"VIQ", Zant(zant::VIQ), false}, {"PIQ", Zant(zant::PIQ), false},
+    {"VCI", Zant(zant::VCI), true},    {"POI", Zant(zant::POI), true},  {"WMI", Zant(zant::WMI), true},
+    {"PSI", Zant(zant::PSI), true},    {"GM", Mox(kMoxGM), true},       {"WM", Mox(kMoxWM), true},
+    {"IMM", Mox(kMoxIMM), true},
+};
+void AppendPlainRows(std::vector<TokenRow>& rows) {
+  for (const PlainScore& plain : kPlainScores) {
+    const QString name = QStringLiteral("@") + QLatin1String(plain.name);
+    rows.push_back(Words(name + QStringLiteral("WORDS"), plain.score));
+    if (plain.people) rows.push_back(People(name + QStringLiteral("PEOPLE"), plain.score));
+  }
+}
 
 // A chart of the scores, one column each; a missing score marks no cell.
 ScoreBandChart Chart(const PassInputs& in, const std::vector<Score>& columns) {
@@ -128,35 +155,19 @@ const TokenPass& ClientReportPass() {
         Percentile(u"@PSIPR", Zant(zant::PSI)),
         Class(u"@PIQRANGE", Zant(zant::PIQ)),
         Class(u"@VIQRANGE", Zant(zant::VIQ)),
-        Words(u"@FSIQWORDS", Zant(zant::FSIQ)),
-        Words(u"@VIQWORDS", Zant(zant::VIQ)),
-        Words(u"@PIQWORDS", Zant(zant::PIQ)),
-        Words(u"@VCIWORDS", Zant(zant::VCI)),
-        Words(u"@POIWORDS", Zant(zant::POI)),
-        Words(u"@WMIWORDS", Zant(zant::WMI)),
-        Words(u"@PSIWORDS", Zant(zant::PSI)),
-        People(u"@VCIPEOPLE", Zant(zant::VCI)),
-        People(u"@POIPEOPLE", Zant(zant::POI)),
-        People(u"@WMIPEOPLE", Zant(zant::WMI)),
-        People(u"@PSIPEOPLE", Zant(zant::PSI)),
         Percentile(u"@GMPR", Mox(kMoxGM)),
         Percentile(u"@WMPR", Mox(kMoxWM)),
         Percentile(u"@IMMPR", Mox(kMoxIMM)),
         Class(u"@GM_CLASS", Mox(kMoxGM)),
         Class(u"@WM_CLASS", Mox(kMoxWM)),
         Class(u"@IMM_CLASS", Mox(kMoxIMM)),
-        Words(u"@GMWORDS", Mox(kMoxGM)),
-        Words(u"@WMWORDS", Mox(kMoxWM)),
-        Words(u"@IMMWORDS", Mox(kMoxIMM)),
-        People(u"@GMPEOPLE", Mox(kMoxGM)),
-        People(u"@WMPEOPLE", Mox(kMoxWM)),
-        People(u"@IMMPEOPLE", Mox(kMoxIMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
         HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
         HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
     });
     for (TokenRow& row : ReferralRows()) rows.push_back(std::move(row));
+    AppendPlainRows(rows);
     AppendChartRows(rows, QStringLiteral("@TOK"), {Zant(zant::VIQ), Zant(zant::PIQ)});
     AppendChartRows(rows, QStringLiteral("@l"), {Mox(kMoxWM), Mox(kMoxIMM), Mox(kMoxGM)});
     return made;
