@@ -2,16 +2,30 @@
 
 #include <algorithm>
 
-void SortCaseRows(QList<CaseListRow>& rows, int column, Qt::SortOrder order) {
-  auto compare = [column](const CaseListRow& a, const CaseListRow& b) {
-    for (qsizetype key = column; key < std::max(a.size(), b.size()); ++key) {
-      const int result = QString::compare(a.value(key), b.value(key), Qt::CaseSensitive);
-      if (result != 0) return result;
-    }
-    return 0;
-  };
-  std::stable_sort(rows.begin(), rows.end(), [&](const CaseListRow& a, const CaseListRow& b) {
-    const int result = compare(a, b);
-    return order == Qt::AscendingOrder ? result < 0 : result > 0;
-  });
+#include "database.h"
+
+namespace {
+
+// Every sort is a whole statement of its own: no text is ever put together
+// into SQL. The keys are compared as text in SQLite's byte order, which is
+// case-sensitive; the case id is a number, so it is made text to sort as text.
+#define CASE_LIST_BY "SELECT ClientName, ZantDate, MoxDate, Examiner, CaseID FROM qryselAll ORDER BY "
+
+const SqlText kSorted[4][2] = {
+    {CASE_LIST_BY "ClientName, ZantDate, MoxDate, Examiner, CAST(CaseID AS TEXT)",
+     CASE_LIST_BY "ClientName DESC, ZantDate DESC, MoxDate DESC, Examiner DESC, CAST(CaseID AS TEXT) DESC"},
+    {CASE_LIST_BY "ZantDate, MoxDate, Examiner, CAST(CaseID AS TEXT)",
+     CASE_LIST_BY "ZantDate DESC, MoxDate DESC, Examiner DESC, CAST(CaseID AS TEXT) DESC"},
+    {CASE_LIST_BY "MoxDate, Examiner, CAST(CaseID AS TEXT)",
+     CASE_LIST_BY "MoxDate DESC, Examiner DESC, CAST(CaseID AS TEXT) DESC"},
+    {CASE_LIST_BY "Examiner, CAST(CaseID AS TEXT)", CASE_LIST_BY "Examiner DESC, CAST(CaseID AS TEXT) DESC"},
+};
+
+#undef CASE_LIST_BY
+
+}  // namespace
+
+Recordset ReadSortedCaseList(const Database& db, int column, Qt::SortOrder order) {
+  const int key = std::clamp(column, 0, 3);
+  return db.query(kSorted[key][order == Qt::AscendingOrder ? 0 : 1]);
 }
