@@ -176,7 +176,6 @@ QWidget* TopAligned(QWidget* content) {
 BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehavior, parent) {
   tabBehavior = new QTabWidget;
   tabBehavior->setObjectName(QStringLiteral("tabBehavior"));
-  tabBehavior->setUsesScrollButtons(true);
   for (int tab = 0; tab <= kDifficulties; ++tab) {
     QWidget* page = nullptr;
     if (tab == 0) {
@@ -188,6 +187,7 @@ BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehavior, paren
     }
     tabBehavior->addTab(page, QLatin1String(kTabCaptions[tab]));
   }
+  setUpTabs(tabBehavior);
   auto* layout = new QVBoxLayout(this->page());
   layout->addWidget(tabBehavior);
   // As designed: orientation unknown, the other ratings not chosen.

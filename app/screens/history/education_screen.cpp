@@ -69,6 +69,7 @@ EducationScreen::EducationScreen(QWidget* parent) : HistoryScreen(kEducation, pa
   SSTab1->addTab(buildSchoolingTab(), QStringLiteral("   Schooling   "));
   SSTab1->addTab(buildEducationTab(kFather), QLatin1String(kEducationRows[kFather].tabCaption));
   SSTab1->addTab(buildEducationTab(kMother), QLatin1String(kEducationRows[kMother].tabCaption));
+  setUpTabs(SSTab1);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(SSTab1);
 

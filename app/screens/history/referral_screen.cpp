@@ -87,6 +87,7 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, paren
     connect(list, &CheckList::clicked, other, [list, other, blank] { other->setEnabled(list->selected(blank)); });
   }
 
+  setUpTabs(tabReferral);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(generalFrame);
   layout->addWidget(tabReferral, 1);

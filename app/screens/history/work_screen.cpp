@@ -66,6 +66,7 @@ WorkScreen::WorkScreen(QWidget* parent) : HistoryScreen(kWork, parent) {
                   QStringLiteral("Work Performance"));
   tabWork->addTab(buildPerformanceTab(kWorkLists, kSchoolLists, schoolLists.data(), schoolOtherBoxes.data()),
                   QStringLiteral("School Performance"));
+  setUpTabs(tabWork);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(tabWork);
 }
