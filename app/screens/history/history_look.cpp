@@ -4,23 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
-#include <QProxyStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// The program's style with half the room beside a tab's caption.
-class CompactTabStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    const int size = QProxyStyle::pixelMetric(metric, option, widget);
-    return metric == PM_TabBarTabHSpace ? size / 2 : size;
-  }
-};
-
-}  // namespace
 
 void PaintHistoryBack(QWidget* widget) {
   QPalette colours = widget->palette();
@@ -65,14 +49,4 @@ QLabel* BoldLabel(const QString& text, QWidget* parent) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
-}
-
-void FitTabRow(QTabWidget* tabs) {
-  QTabBar* bar = tabs->tabBar();
-  auto* style = new CompactTabStyle;
-  style->setParent(bar);
-  bar->setStyle(style);
-  tabs->setUsesScrollButtons(false);
-  tabs->setElideMode(Qt::ElideRight);
-  for (int tab = 0; tab < tabs->count(); ++tab) tabs->setTabToolTip(tab, tabs->tabText(tab));
 }

@@ -5,7 +5,6 @@
 
 class QGroupBox;
 class QLabel;
-class QTabWidget;
 class QWidget;
 
 // The look that the background history screens share.
@@ -25,10 +24,3 @@ QGroupBox* Frame(const QString& caption, QWidget** inner);
 
 // A label in bold.
 QLabel* BoldLabel(const QString& text, QWidget* parent = nullptr);
-
-// Keeps a row of tab captions readable on a narrow screen: less room beside
-// each caption, and where the row still does not fit, the longest captions
-// are shortened at their end ("English Language Profi...") with the whole
-// caption as the tab's tooltip, so that every tab stays in view. Call it
-// once the tabs are added.
-void FitTabRow(QTabWidget* tabs);

@@ -50,8 +50,7 @@ HistoryScreen::HistoryScreen(const HistoryScreenSpec& spec, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void HistoryScreen::setUpTabs(QTabWidget* tabs) {
-  FitTabRow(tabs);
+void HistoryScreen::opensTabsAtTheirStart(QTabWidget* tabs) {
   connect(tabs, &QTabWidget::currentChanged, this, [this, tabs] {
     scroll_->horizontalScrollBar()->setValue(0);
     QScrollBar* vertical = scroll_->verticalScrollBar();

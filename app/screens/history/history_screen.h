@@ -68,10 +68,9 @@ class HistoryScreen : public DataScreen {
   QWidget* page() const { return page_; }
   // The screen's rules that run after every successful read.
   virtual void afterRead() {}
-  // Readies a row of tabs on the page once its tabs are added: its captions
-  // fit (FitTabRow), and a tab opens at its start, scrolled back to the left
-  // and, where the page was scrolled below the tab row, up to it.
-  void setUpTabs(QTabWidget* tabs);
+  // A tab of `tabs` opens at its start: scrolled back to the left and, where
+  // the page was scrolled below the tab row, up to it.
+  void opensTabsAtTheirStart(QTabWidget* tabs);
 
  private:
   // Whether a save is due: the flag is set, the case is stored and the last
