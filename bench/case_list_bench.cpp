@@ -2,7 +2,8 @@
 // allow): the dialog read, shown and drawn, and one press of a column button,
 // beside its bare query (the list's query as it stands, unsorted) and the
 // sorted query the dialog runs. Goal: the dialog opened and drawn in at most
-// 1.5 times the bare query; `x_bare_query` says how many times it took.
+// 1.5 times the bare query; `x_bare_query` says how many times it took (the
+// fastest of each, in the same run).
 // `rss_kept_MiB` is what the process holds more after the dialogs closed than
 // before the first one opened (after the queries ran).
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -101,13 +103,21 @@ Recordset BareQuery() {
   return CaseDatabase().query("SELECT ClientName, ZantDate, MoxDate, Examiner, CaseID FROM qryselAll");
 }
 
-// The bare query's mean time in seconds, measured once for the ratio.
+double Seconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare query's fastest time in seconds, measured once for the ratio: the
+// fastest run is the one least disturbed by other work on the machine.
 double BareQuerySeconds() {
   static const double seconds = [] {
-    constexpr int kRuns = 10;
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) benchmark::DoNotOptimize(BareQuery());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+    double fastest = 1e9;
+    for (int run = 0; run < 10; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(BareQuery());
+      fastest = std::min(fastest, Seconds(start));
+    }
+    return fastest;
   }();
   return seconds;
 }
@@ -131,7 +141,7 @@ void BM_OpenList(benchmark::State& state) {
   TheSetup();
   const double bare = BareQuerySeconds();
   const double rssBefore = ResidentMiB();
-  double seconds = 0;
+  double fastest = 1e9;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     {
@@ -141,9 +151,9 @@ void BM_OpenList(benchmark::State& state) {
       if (dialog.flex->model()->rowCount() != kClients) state.SkipWithError("not every client is listed");
       dialog.reject();
     }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fastest = std::min(fastest, Seconds(start));
   }
-  state.counters["x_bare_query"] = seconds / static_cast<double>(state.iterations()) / bare;
+  state.counters["x_bare_query"] = fastest / bare;
   state.counters["rss_kept_MiB"] = ResidentMiB() - rssBefore;
 }
 
