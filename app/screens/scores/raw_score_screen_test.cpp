@@ -233,7 +233,7 @@ TEST_F(RawScoreScreenTest, BoxesTypedIntoButNeverLeftAreTakenWhenTheScreenIsSave
   typeInto(zant->box(1), "12");
   ASSERT_EQ(K32_TEXT(GetZantRawScore, 1), QString());
   Screens().show(0);
-  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Invalid raw score entered")});
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Invalid raw score entered\n") + zant->range(0)});
   EXPECT_EQ(Screens().active(), Screens().screen(0));
   EXPECT_EQ(zant->box(0)->shownText(), QStringLiteral("__"));
   EXPECT_EQ(zant->box(10)->shownText(), QStringLiteral("9_"));
