@@ -1,9 +1,9 @@
 // The open-client list with 31,999 stored clients (the most the case ids
 // allow): the dialog read, shown and drawn, and one press of a column button,
-// beside its bare query (the list's query as it stands, unsorted) and the
-// sorted query the dialog runs. Goal: the dialog opened and drawn in at most
-// 1.5 times the bare query; `x_bare_query` says how many times it took (the
-// fastest of each, in the same run).
+// beside its bare query (the list's query as it stands, unsorted), the sort
+// of its rows in memory and, for comparison, the same rows sorted by SQLite.
+// Goal: the dialog opened and drawn in at most 1.5 times the bare query;
+// `x_bare_query` says how many times it took.
 // `rss_kept_MiB` is what the process holds more after the dialogs closed than
 // before the first one opened (after the queries ran).
 #include <benchmark/benchmark.h>
@@ -99,27 +99,10 @@ Setup& TheSetup() {
   return setup;
 }
 
-Recordset BareQuery() {
-  return CaseDatabase().query("SELECT ClientName, ZantDate, MoxDate, Examiner, CaseID FROM qryselAll");
-}
+Recordset BareQuery() { return ReadCaseList(CaseDatabase()); }
 
 double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The bare query's fastest time in seconds, measured once for the ratio: the
-// fastest run is the one least disturbed by other work on the machine.
-double BareQuerySeconds() {
-  static const double seconds = [] {
-    double fastest = 1e9;
-    for (int run = 0; run < 10; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(BareQuery());
-      fastest = std::min(fastest, Seconds(start));
-    }
-    return fastest;
-  }();
-  return seconds;
 }
 
 void BM_BareQuery(benchmark::State& state) {
@@ -131,19 +114,40 @@ void BM_BareQuery(benchmark::State& state) {
   }
 }
 
-void BM_SortedQuery(benchmark::State& state) {
+// The rows sorted by name in memory, as the dialog opens them.
+void BM_SortInMemory(benchmark::State& state) {
   TheSetup();
-  for (auto _ : state) benchmark::DoNotOptimize(ReadSortedCaseList(CaseDatabase(), 0, Qt::AscendingOrder));
+  const Recordset rows = BareQuery();
+  for (auto _ : state) benchmark::DoNotOptimize(SortedCaseRows(rows, 0, Qt::AscendingOrder));
 }
 
-// Read, shown, its visible rows drawn, closed and gone.
+// The same order asked of SQLite: its sorter costs about as much as the query.
+void BM_SqliteSortedQuery(benchmark::State& state) {
+  TheSetup();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CaseDatabase().query(
+        "SELECT ClientName, ZantDate, MoxDate, Examiner, CaseID FROM qryselAll "
+        "ORDER BY ClientName, ZantDate, MoxDate, Examiner, CAST(CaseID AS TEXT)"));
+  }
+}
+
+// Read, shown, its visible rows drawn, closed and gone. Each opening is
+// timed beside a bare query run just before it, so that both meet the same
+// load of the machine; the ratio takes the fastest of each, the runs least
+// disturbed by other work.
 void BM_OpenList(benchmark::State& state) {
   TheSetup();
-  const double bare = BareQuerySeconds();
+  benchmark::DoNotOptimize(BareQuery());  // the heap grown for one result before memory is measured
   const double rssBefore = ResidentMiB();
-  double fastest = 1e9;
+  double fastestQuery = 1e9;
+  double fastestOpening = 1e9;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    state.PauseTiming();
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(BareQuery());
+    fastestQuery = std::min(fastestQuery, Seconds(start));
+    state.ResumeTiming();
+    start = std::chrono::steady_clock::now();
     {
       OpenCaseDialog dialog;
       dialog.show();
@@ -151,13 +155,13 @@ void BM_OpenList(benchmark::State& state) {
       if (dialog.flex->model()->rowCount() != kClients) state.SkipWithError("not every client is listed");
       dialog.reject();
     }
-    fastest = std::min(fastest, Seconds(start));
+    fastestOpening = std::min(fastestOpening, Seconds(start));
   }
-  state.counters["x_bare_query"] = fastest / bare;
+  state.counters["x_bare_query"] = fastestOpening / fastestQuery;
   state.counters["rss_kept_MiB"] = ResidentMiB() - rssBefore;
 }
 
-// One column button on an open list: read again in the new order and drawn.
+// One column button on an open list: its rows in the new order, drawn.
 void BM_SortPress(benchmark::State& state) {
   TheSetup();
   OpenCaseDialog dialog;
@@ -171,7 +175,8 @@ void BM_SortPress(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortedQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteSortedQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortPress)->Unit(benchmark::kMillisecond);
 

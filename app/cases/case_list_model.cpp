@@ -1,6 +1,7 @@
 #include "cases/case_list_model.h"
 
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -15,12 +16,21 @@ bool IsDateColumn(int column) { return column == 1 || column == 2; }
 void CaseListModel::setRows(Recordset rows) {
   beginResetModel();
   rows_ = std::move(rows);
+  shown_.resize(static_cast<size_t>(rows_.recordCount()));
+  std::iota(shown_.begin(), shown_.end(), 0);
+  endResetModel();
+}
+
+void CaseListModel::sort(int column, Qt::SortOrder order) {
+  beginResetModel();
+  shown_ = SortedCaseRows(rows_, column, order);
   endResetModel();
 }
 
 QString CaseListModel::text(int row, int column) const {
   if (row < 0 || row >= rows_.recordCount() || column < 0 || column >= kCaseListColumns) return {};
-  return QString::fromStdString(rows_.at(row, static_cast<size_t>(column)).text().value_or(std::string()));
+  const int stored = shown_[static_cast<size_t>(row)];
+  return QString::fromStdString(rows_.at(stored, static_cast<size_t>(column)).text().value_or(std::string()));
 }
 
 int CaseListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.recordCount(); }

@@ -33,9 +33,9 @@ class CaseListSortTest : public ::testing::Test {
   }
 
   QStringList ids(int column, Qt::SortOrder order) const {
-    const Recordset rows = ReadSortedCaseList(*db, column, order);
+    const Recordset rows = ReadCaseList(*db);
     QStringList read;
-    for (int row = 0; row < rows.recordCount(); ++row) {
+    for (int row : SortedCaseRows(rows, column, order)) {
       read << QString::fromStdString(*rows.at(row, kCaseListColumns - 1).text());
     }
     return read;
@@ -66,11 +66,12 @@ TEST_F(CaseListSortTest, SortsOnAColumnWithTheColumnsToItsRightAsFurtherKeys) {
 }
 
 TEST_F(CaseListSortTest, ReadsTheListedColumnsInTheirOrder) {
-  const Recordset rows = ReadSortedCaseList(*db, 2, Qt::DescendingOrder);
+  const Recordset rows = ReadCaseList(*db);
   ASSERT_EQ(rows.recordCount(), 4);
+  const int row = SortedCaseRows(rows, 2, Qt::DescendingOrder).front();
   QStringList first;
   for (size_t column = 0; column < kCaseListColumns; ++column) {
-    first << QString::fromStdString(*rows.at(0, column).text());
+    first << QString::fromStdString(*rows.at(row, column).text());
   }
   EXPECT_EQ(first, (QStringList{"ada, Bo", "", "05/05/2021", "Kim", "10"}));
 }

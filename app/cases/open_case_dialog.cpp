@@ -75,16 +75,17 @@ OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent), model_(new Ca
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Read once, already in the order the list opens in (by name).
+  // Read once; every order of the list is made from these rows.
   try {
-    readSorted(0, Qt::AscendingOrder);
+    model_->setRows(ReadCaseList(CaseDatabase()));
   } catch (const DbError& error) {
     TellError(error, " in frmOpenCase Load event.");
   }
+  sortBy(0, Qt::AscendingOrder);
 }
 
-void OpenCaseDialog::readSorted(int column, Qt::SortOrder order) {
-  model_->setRows(ReadSortedCaseList(CaseDatabase(), column, order));
+void OpenCaseDialog::sortBy(int column, Qt::SortOrder order) {
+  model_->sort(column, order);
   if (model_->rowCount() > 0) flex->setCurrentIndex(model_->index(0, 0));
 }
 
@@ -98,14 +99,7 @@ QList<CaseListRow> OpenCaseDialog::rows() const {
   return rows;
 }
 
-void OpenCaseDialog::pressSortButton(int column) {
-  const Qt::SortOrder order = sortButtons_.press();
-  try {
-    readSorted(column, order);
-  } catch (const DbError& error) {
-    TellError(error, " in cmdSortBtn_click in frmOpenRept.");
-  }
-}
+void OpenCaseDialog::pressSortButton(int column) { sortBy(column, sortButtons_.press()); }
 
 void OpenCaseDialog::fitToRows() {
   const int shown = std::min(model_->rowCount(), kMostRowsShown);

@@ -33,8 +33,8 @@ class OpenCaseDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Reads the list in the given order and makes its first row the current one.
-  void readSorted(int column, Qt::SortOrder order);
+  // Shows the list in the given order, its first row the current one.
+  void sortBy(int column, Qt::SortOrder order);
   void choose();
   void cancel();
   void fitToRows();
