@@ -2,24 +2,50 @@
 
 #include <gtest/gtest.h>
 
+#include "case_database_builder.h"
+#include "database.h"
+#include "temp_dir.h"
+
 namespace {
 
-QList<CaseListRow> Rows() {
-  return {
-      {"Lee, Ann", "01/02/2020", "", "Kim", "3"},
-      {"ada, Bo", "", "05/05/2021", "Kim", "10"},
-      {"Lee, Ann", "", "", "Abe", "9"},
-      {"Zorn, Eva", "01/02/2020", "", "", "2"},
-  };
-}
+// A case database as installed, with the clients of the list below.
+class CaseListSortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path data = std::filesystem::path(TORVA_SOURCE_DIR) / "data" / "db";
+    CreateCaseDatabaseIfMissing(folder / "TORVA.MDB", data / "schema.sql", data / "installed_rows.sql");
+    db.emplace(Database::open(folder / "TORVA.MDB", OpenMode::Exclusive));
+    // As listed: "Lee, Ann" 01/02/2020 - Kim 3; "ada, Bo" - 05/05/2021 Kim 10;
+    // "Lee, Ann" - - Abe 9; "Zorn, Eva" 01/02/2020 - - 2.
+    addClient(3, "Lee", "Ann", "01/02/2020", nullptr, "Kim");
+    addClient(10, "ada", "Bo", "__/__/____", "05/05/2021", "Kim");
+    addClient(9, "Lee", "Ann", nullptr, "__/__/____", "Abe");
+    addClient(2, "Zorn", "Eva", "01/02/2020", nullptr, nullptr);
+  }
 
-QStringList Ids(const QList<CaseListRow>& rows) {
-  QStringList ids;
-  for (const CaseListRow& row : rows) ids << row[4];
-  return ids;
-}
+  void addClient(int id, const char* last, const char* first, const char* zantDate, const char* moxDate,
+                 const char* examiner) {
+    auto text = [](const char* value) { return value == nullptr ? FieldValue() : FieldValue(value); };
+    db->execute("INSERT INTO tblCaseData (CaseID, LastName, FirstName) VALUES (?, ?, ?)", {id, last, first});
+    db->execute("INSERT INTO tblZantRawScores (CaseID, TestDate) VALUES (?, ?)", {id, text(zantDate)});
+    db->execute("INSERT INTO tblMoxRawScores (CaseID, TestDate) VALUES (?, ?)", {id, text(moxDate)});
+    db->execute("INSERT INTO tblExaminer (CaseID, name) VALUES (?, ?)", {id, text(examiner)});
+  }
 
-TEST(CaseListSort, SortsOnAColumnWithTheColumnsToItsRightAsFurtherKeys) {
+  QStringList ids(int column, Qt::SortOrder order) const {
+    const Recordset rows = ReadCaseList(*db);
+    QStringList read;
+    for (int row : SortedCaseRows(rows, column, order)) {
+      read << QString::fromStdString(*rows.at(row, kCaseListColumns - 1).text());
+    }
+    return read;
+  }
+
+  TempDir folder;
+  std::optional<Database> db;
+};
+
+TEST_F(CaseListSortTest, SortsOnAColumnWithTheColumnsToItsRightAsFurtherKeys) {
   struct Case {
     int column;
     Qt::SortOrder order;
@@ -35,13 +61,22 @@ TEST(CaseListSort, SortsOnAColumnWithTheColumnsToItsRightAsFurtherKeys) {
       {3, Qt::DescendingOrder, {"3", "10", "9", "2"}},
   };
   for (const Case& c : cases) {
-    QList<CaseListRow> rows = Rows();
-    SortCaseRows(rows, c.column, c.order);
-    EXPECT_EQ(Ids(rows), c.ids) << "column " << c.column;
+    EXPECT_EQ(ids(c.column, c.order), c.ids) << "column " << c.column;
   }
 }
 
-TEST(CaseListSort, TheFirstPressSortsDescendingThenEachPressTurnsTheOrder) {
+TEST_F(CaseListSortTest, ReadsTheListedColumnsInTheirOrder) {
+  const Recordset rows = ReadCaseList(*db);
+  ASSERT_EQ(rows.recordCount(), 4);
+  const int row = SortedCaseRows(rows, 2, Qt::DescendingOrder).front();
+  QStringList first;
+  for (size_t column = 0; column < kCaseListColumns; ++column) {
+    first << QString::fromStdString(*rows.at(row, column).text());
+  }
+  EXPECT_EQ(first, (QStringList{"ada, Bo", "", "05/05/2021", "Kim", "10"}));
+}
+
+TEST(CaseListSortButtons, TheFirstPressSortsDescendingThenEachPressTurnsTheOrder) {
   CaseListSortButtons buttons;
   EXPECT_EQ(buttons.press(), Qt::DescendingOrder);
   EXPECT_EQ(buttons.press(), Qt::AscendingOrder);

@@ -4,11 +4,12 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "cases/case_list_model.h"
 #include "db_error.h"
 #include "program/globals.h"
 #include "program/messages.h"
@@ -17,25 +18,10 @@
 
 namespace {
 
-constexpr int kColumns = 5;
 constexpr int kCaseIdColumn = 4;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMostRowsShown = 15;
 const std::array<int, 4> kColumnTwips = {2505, 1395, 1395, 1755};
-
-QList<CaseListRow> ReadCases() {
-  QList<CaseListRow> rows;
-  Recordset cases =
-      CaseDatabase().query("SELECT ClientName, ZantDate, MoxDate, Examiner, CaseID FROM qryselAll");
-  for (; !cases.eof(); cases.moveNext()) {
-    CaseListRow row;
-    for (const std::string& field : cases.fieldNames()) {
-      row << QString::fromStdString(cases.value(field).text().value_or(std::string()));
-    }
-    rows << row;
-  }
-  return rows;
-}
 
 void TellError(const DbError& error, const char* where) {
   Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
@@ -43,19 +29,21 @@ void TellError(const DbError& error, const char* where) {
 
 }  // namespace
 
-OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent) {
+OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent), model_(new CaseListModel(this)) {
   setObjectName(QStringLiteral("frmOpenCase"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  flex = new QTableWidget(0, kColumns, this);
+  flex = new QTableView(this);
   flex->setObjectName(QStringLiteral("flex"));
-  flex->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("ZANT-III Date"),
-                                   QStringLiteral("MOX-III Date"), QStringLiteral("Examiner"), QString()});
+  flex->setModel(model_);
   flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
   flex->setSelectionBehavior(QAbstractItemView::SelectRows);
   flex->setSelectionMode(QAbstractItemView::SingleSelection);
+  flex->setWordWrap(false);
   flex->verticalHeader()->hide();
+  // Rows of one height: the view then places any row without measuring the others.
+  flex->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   flex->setColumnHidden(kCaseIdColumn, true);
   for (int column = 0; column < static_cast<int>(kColumnTwips.size()); ++column) {
     flex->setColumnWidth(column, kColumnTwips[column] / kTwipsPerPixel);
@@ -65,7 +53,7 @@ OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent) {
   connect(flex->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     if (column < kCaseIdColumn) pressSortButton(column);
   });
-  connect(flex, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
+  connect(flex, &QTableView::doubleClicked, this, [this] { choose(); });
 
   cmdBtn = {new QPushButton(QStringLiteral("&OK"), this), new QPushButton(QStringLiteral("&Cancel"), this),
             new QPushButton(QStringLiteral("&Help"), this)};
@@ -87,47 +75,38 @@ OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // Read once; every order of the list is made from these rows.
   try {
-    fill(ReadCases());
+    model_->setRows(ReadCaseList(CaseDatabase()));
   } catch (const DbError& error) {
     TellError(error, " in frmOpenCase Load event.");
   }
+  sortBy(0, Qt::AscendingOrder);
 }
 
-void OpenCaseDialog::fill(const QList<CaseListRow>& rows) {
-  flex->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < rows.size(); ++r) {
-    for (int column = 0; column < kColumns; ++column) {
-      auto* item = new QTableWidgetItem(rows[r].value(column));
-      if (column == 1 || column == 2) item->setTextAlignment(Qt::AlignCenter);
-      flex->setItem(r, column, item);
-    }
-  }
-  if (!rows.isEmpty()) flex->setCurrentCell(0, 0);
+void OpenCaseDialog::sortBy(int column, Qt::SortOrder order) {
+  model_->sort(column, order);
+  if (model_->rowCount() > 0) flex->setCurrentIndex(model_->index(0, 0));
 }
 
 QList<CaseListRow> OpenCaseDialog::rows() const {
   QList<CaseListRow> rows;
-  for (int r = 0; r < flex->rowCount(); ++r) {
+  for (int r = 0; r < model_->rowCount(); ++r) {
     CaseListRow row;
-    for (int column = 0; column < kColumns; ++column) row << flex->item(r, column)->text();
+    for (int column = 0; column < kCaseListColumns; ++column) row << model_->text(r, column);
     rows << row;
   }
   return rows;
 }
 
-void OpenCaseDialog::pressSortButton(int column) {
-  QList<CaseListRow> sorted = rows();
-  SortCaseRows(sorted, column, sortButtons_.press());
-  fill(sorted);
-}
+void OpenCaseDialog::pressSortButton(int column) { sortBy(column, sortButtons_.press()); }
 
 void OpenCaseDialog::fitToRows() {
-  const int shown = std::min(flex->rowCount(), kMostRowsShown);
+  const int shown = std::min(model_->rowCount(), kMostRowsShown);
   const int rowHeight = flex->verticalHeader()->defaultSectionSize();
   int width = flex->frameWidth() * 2;
   for (int column = 0; column < kCaseIdColumn; ++column) width += flex->columnWidth(column);
-  if (flex->rowCount() > kMostRowsShown) width += flex->verticalScrollBar()->sizeHint().width();
+  if (model_->rowCount() > kMostRowsShown) width += flex->verticalScrollBar()->sizeHint().width();
   flex->setFixedSize(width, flex->horizontalHeader()->height() + shown * rowHeight + flex->frameWidth() * 2 + 2);
 }
 
@@ -135,17 +114,15 @@ void OpenCaseDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (activated_) return;
   activated_ = true;
-  QList<CaseListRow> sorted = rows();
-  SortCaseRows(sorted, 0, Qt::AscendingOrder);
-  fill(sorted);
   fitToRows();
   layout()->activate();
   setWindowTitle(QStringLiteral("Open ") + kProductName + QStringLiteral(" Client"));
 }
 
 void OpenCaseDialog::choose() {
-  const int row = flex->currentRow() >= 0 ? flex->currentRow() : 0;
-  if (row < flex->rowCount()) tag_ = flex->item(row, kCaseIdColumn)->text().trimmed();
+  const int current = flex->currentIndex().row();
+  const int row = current >= 0 ? current : 0;
+  if (row < model_->rowCount()) tag_ = model_->text(row, kCaseIdColumn).trimmed();
   accept();
 }
 

@@ -6,8 +6,9 @@
 
 #include "cases/case_list_sort.h"
 
+class CaseListModel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The list of stored clients to open one from (the stored query qryselAll of
 // the case database), sorted by the column buttons. Its result is its tag:
@@ -25,18 +26,20 @@ class OpenCaseDialog : public QDialog {
   // A column button (0 to 3).
   void pressSortButton(int column);
 
-  QTableWidget* flex;
+  QTableView* flex;
   std::array<QPushButton*, 3> cmdBtn;  // OK, Cancel, Help
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void fill(const QList<CaseListRow>& rows);
+  // Shows the list in the given order, its first row the current one.
+  void sortBy(int column, Qt::SortOrder order);
   void choose();
   void cancel();
   void fitToRows();
 
+  CaseListModel* model_;
   QString tag_ = QStringLiteral("CANCEL");
   CaseListSortButtons sortButtons_;
   bool activated_ = false;

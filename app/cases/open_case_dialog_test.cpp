@@ -1,7 +1,9 @@
 #include "cases/open_case_dialog.h"
 
+#include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 
 #include "testing/program_fixture.h"
 
@@ -43,7 +45,10 @@ TEST_F(OpenCaseDialogTest, SortButtonsTurnTheOrderOnEveryPress) {
   addCase(3, "Cole", "Cy", "05/06/2020", "Abe");
   OpenCaseDialog dialog;
   dialog.show();
-  dialog.pressSortButton(3);
+  // The column heads are the buttons.
+  QHeaderView* heads = dialog.flex->horizontalHeader();
+  QTest::mouseClick(heads->viewport(), Qt::LeftButton, {},
+                    QPoint(heads->sectionViewportPosition(3) + 5, heads->height() / 2));
   EXPECT_EQ(Column(dialog, 4), (QStringList{"2", "1", "3"}));  // first press: descending
   dialog.pressSortButton(3);
   EXPECT_EQ(Column(dialog, 4), (QStringList{"3", "1", "2"}));
@@ -63,14 +68,16 @@ TEST_F(OpenCaseDialogTest, OkTakesTheCurrentRowsIdAndCancelSaysCancel) {
   {
     OpenCaseDialog dialog;
     dialog.show();
-    dialog.flex->setCurrentCell(1, 0);
-    emit dialog.flex->cellDoubleClicked(1, 0);
+    const QRect second = dialog.flex->visualRect(dialog.flex->model()->index(1, 0));
+    QTest::mouseClick(dialog.flex->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(dialog.flex->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(dialog.tag(), QStringLiteral("7"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
   {
     OpenCaseDialog dialog;
     dialog.show();
-    dialog.flex->setCurrentCell(1, 0);
+    dialog.flex->setCurrentIndex(dialog.flex->model()->index(1, 0));
     dialog.cmdBtn[1]->click();
     EXPECT_EQ(dialog.tag(), QStringLiteral("CANCEL"));
   }

@@ -208,6 +208,8 @@ void ScreenManager::unloadAll() {
   for (const Entry& entry : entries_) {
     if (entry.screen->number() == 0) order.push_back(entry.screen);
   }
+  // A message box of an unload handler lets the area activate another window: that is not the user's doing.
+  Transition transition(transitions_);
   for (DataScreen* screen : order) {
     if (entryOf(screen) == nullptr) continue;  // an unload handler may have closed another screen
     screen->unloaded();

@@ -158,6 +158,18 @@ TEST_F(ScreenManagerTest, UnloadingAllLeavesTheDemographicsScreenForLastAndActiv
   EXPECT_EQ(screens->active(), nullptr);
 }
 
+TEST_F(ScreenManagerTest, AWindowTheAreaActivatesWhileAllUnloadRunsNoHandler) {
+  screens->show(0);
+  screens->show(1);
+  take();
+  // ZANT1 goes first; while its handler runs (a message box of it waiting), the area activates DEMOG.
+  auto* demographics = qobject_cast<QMdiSubWindow*>(screens->screen(0)->parentWidget());
+  QObject::connect(loaded(1), &LoggingScreen::unloading, [&] { area->setActiveSubWindow(demographics); });
+  screens->unloadAll();
+  EXPECT_EQ(take(), Log({"ZANT1 unload", "DEMOG unload"}));
+  EXPECT_EQ(screens->active(), nullptr);
+}
+
 TEST_F(ScreenManagerTest, TheCaptionNamesTheClient) {
   K32(SetCaseFirstName)("Ann");
   K32(SetCaseLastName)("Lee");

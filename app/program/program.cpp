@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "cases/case_lifecycle.h"
 #include "db_error.h"
@@ -172,6 +173,8 @@ bool Program::start() {
     return false;
   }
   splash_.reset();
+  // Where no window manager maximizes it (a bare X server), it still fills the screen.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow_->setGeometry(screen->availableGeometry());
   mainWindow_->showMaximized();
   gCaseID = kNewCaseId;
   InitializeNewCase();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextEdit>
 
 #include "export_report.h"
 #include "mox_base_rate_layout.h"
@@ -75,6 +77,9 @@ void ShowNarrativeReport(int code) {
   window->setReportTitle(NarrativeTitle(code));
   window->reportCode = code;
   ShowNarrativeWindow();
+  // Written by appending, the report would open at its end: it opens at its title.
+  window->TxInterpReport->setSelectionStart(0);
+  window->TxInterpReport->view()->verticalScrollBar()->setValue(0);
   window->TxInterpReport->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "fixture_paragraphs.h"
@@ -75,6 +77,18 @@ TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindo
   EXPECT_TRUE(entry("mnuFileSaveAs")->isEnabled());
   EXPECT_TRUE(gReportWindowOpen);
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
+}
+
+TEST_F(NarrativeReportsTest, AReportOpensAtItsTitle) {
+  buildParagraphs();
+  window->resize(640, 420);
+  EXPECT_EQ(DisplayReport(7), -1);
+  NarrativeReportWindow* shown = reportWindow();
+  ASSERT_NE(shown, nullptr);
+  QScrollBar* scroll = shown->TxInterpReport->view()->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0) << "the report is longer than its window";
+  EXPECT_EQ(scroll->value(), 0);
+  EXPECT_EQ(shown->TxInterpReport->selectionStart(), 0);
 }
 
 TEST_F(NarrativeReportsTest, TheClientReportOpensUnderItsCaption) {

@@ -115,20 +115,30 @@ void MainWindow::showOptions(bool forNewClients) {
   activateWindow();
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
-                                const QKeySequence& shortcut) {
+QAction* MainWindow::addMenuEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut) {
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
+                                const QKeySequence& shortcut) {
+  QAction* action = addMenuEntry(menu, name, text, shortcut);
   connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
+  return action;
+}
+
+QAction* MainWindow::addToolEntry(const QString& name, const QString& text, const QString& tip, const QIcon& icon) {
+  QAction* action = tbToolBar_->addAction(icon, text);
+  action->setObjectName(name);
+  action->setToolTip(tip);
   return action;
 }
 
 QAction* MainWindow::addToolButton(const QString& name, const QString& text, const QString& tip, const QIcon& icon,
                                    std::function<void()> run) {
-  QAction* action = tbToolBar_->addAction(icon, text);
-  action->setObjectName(name);
-  action->setToolTip(tip);
+  QAction* action = addToolEntry(name, text, tip, icon);
   connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
   return action;
 }
@@ -171,8 +181,10 @@ void MainWindow::buildToolBar() {
                 look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { showOptions(false); });
   addToolButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), QStringLiteral("Help"),
                 look->standardIcon(QStyle::SP_DialogHelpButton), [] { ShowHelpContents(); });
-  addToolButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"),
-                look->standardIcon(QStyle::SP_DialogCloseButton), [this] { close(); });
+  // Exit saves each screen as it closes it (closeEvent), not first as well: a failed save is told once.
+  connect(addToolEntry(QStringLiteral("cmdExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"),
+                       look->standardIcon(QStyle::SP_DialogCloseButton)),
+          &QAction::triggered, this, &QWidget::close);
   for (QAction* action : tbToolBar_->actions()) {
     if (QWidget* button = tbToolBar_->widgetForAction(action)) button->setFocusPolicy(Qt::NoFocus);
   }
@@ -214,7 +226,8 @@ void MainWindow::buildMenus() {
     activateWindow();
   });
   file->addSeparator();
-  addCommand(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), [this] { close(); });
+  connect(addMenuEntry(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+          &QWidget::close);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   addViewToggle(view, QStringLiteral("mnuViewCommandPanel"), QStringLiteral("&Command Panel"), commandDock_, true);

@@ -43,10 +43,14 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // An entry that runs its command through runCommand.
   QAction* addCommand(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
                       const QKeySequence& shortcut = {});
   QAction* addToolButton(const QString& name, const QString& text, const QString& tip, const QIcon& icon,
                          std::function<void()> run);
+  // An entry alone, for a command that must not save the screen first.
+  QAction* addMenuEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut = {});
+  QAction* addToolEntry(const QString& name, const QString& text, const QString& tip, const QIcon& icon);
   QAction* addViewToggle(QMenu* menu, const QString& name, const QString& text, QWidget* target, bool shown);
   void buildMenus();
   void buildToolBar();

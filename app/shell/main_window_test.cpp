@@ -152,14 +152,28 @@ TEST_F(MainWindowTest, EveryCommandFirstLeavesTheFieldAndSavesTheScreen) {
   EXPECT_TRUE(screen->field->hasFocus());
 }
 
-TEST_F(MainWindowTest, ClosingTheWindowUnloadsTheScreensAndClosesTheDatabase) {
-  window->screens().show(0);
-  static_cast<NotingScreen*>(window->screens().active())->field->setFocus();
-  log.clear();
-  window->close();
-  // The field in hand is left first, so that its value is in what the screen saves.
-  EXPECT_EQ(log, (QStringList{"leave field", "unload"}));
-  EXPECT_FALSE(gDB.has_value());
+TEST_F(MainWindowTest, EveryWayOutUnloadsTheScreensOnceAndClosesTheDatabase) {
+  for (const char* way : {"close box", "mnuFileExit", "cmdExit"}) {
+    if (!gDB.has_value()) gDB.emplace(Database::open(databaseFile(), OpenMode::Exclusive));
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    window->screens().registerScreen(0, [this] { return new NotingScreen(&log); });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->screens().show(0);
+    static_cast<NotingScreen*>(window->screens().active())->field->setFocus();
+    log.clear();
+    if (QLatin1String(way) == QLatin1String("close box")) {
+      window->close();
+    } else {
+      trigger(way);
+    }
+    // The field in hand is left first, so that its value is in what the screen saves; each screen
+    // saves once, as it unloads, so a save that fails is told once and the one Exit ends the run.
+    EXPECT_EQ(log, (QStringList{"leave field", "unload"})) << way;
+    EXPECT_FALSE(gDB.has_value()) << way;
+    EXPECT_FALSE(window->isVisible()) << way;
+  }
 }
 
 TEST_F(MainWindowTest, TheOptionsOpenOnTheTabOfTheEntryOrOfTheActiveScreen) {

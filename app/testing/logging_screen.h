@@ -8,6 +8,8 @@
 
 // A screen that writes every handler it runs into a shared log.
 class LoggingScreen : public DataScreen {
+  Q_OBJECT
+
  public:
   LoggingScreen(int number, const QString& tag, QStringList* log, bool loads = true)
       : DataScreen(number, tag, tag.toLower()), log_(log), loads_(loads) {
@@ -25,7 +27,10 @@ class LoggingScreen : public DataScreen {
   }
   void activated() override { note("activate"); }
   void deactivated() override { note("deactivate"); }
-  void unloaded() override { note("unload"); }
+  void unloaded() override {
+    note("unload");
+    emit unloading();
+  }
   void save() override { note("save"); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,6 +40,10 @@ class LoggingScreen : public DataScreen {
 
   QLineEdit* field;
   QLineEdit* other;
+
+ signals:
+  // While its unload handler runs.
+  void unloading();
 
  private:
   void note(const char* what) { *log_ << tag() + QLatin1Char(' ') + QLatin1String(what); }

@@ -129,6 +129,20 @@ TEST(Database, NullReadsAsNoValueAndDiffersFromEmptyText) {
   EXPECT_THROW(rows.value("Note"), DbError);
 }
 
+TEST(Database, ARecordsetReadsAsATableWithoutMoving) {
+  TempDir dir;
+  Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);
+  db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?), (?, ?)", {2, nullptr, 3, "late"});
+  const Recordset rows = db.query("SELECT CaseID, Note FROM tblNotes WHERE CaseID > 1 ORDER BY CaseID");
+  EXPECT_EQ(rows.at(1, 1).text(), "late");
+  EXPECT_EQ(rows.at(1, 0).integer(), 3);
+  EXPECT_TRUE(rows.at(0, 1).isNull());
+  EXPECT_EQ(rows.value("CaseID").integer(), 2) << "still on the first row";
+  EXPECT_THROW(rows.at(2, 0), DbError);
+  EXPECT_THROW(rows.at(-1, 0), DbError);
+  EXPECT_THROW(rows.at(0, 2), DbError);
+}
+
 TEST(Database, RollbackUndoesEveryChangeOfTheTransaction) {
   TempDir dir;
   Database db = Database::open(MakeDatabase(dir), OpenMode::Exclusive);

@@ -13,6 +13,7 @@
 #include "history/history_items.h"
 #include "option_button_row.h"
 #include "option_list.h"
+#include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -174,9 +175,8 @@ QWidget* TopAligned(QWidget* content) {
 }  // namespace
 
 BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehavior, parent) {
-  tabBehavior = new QTabWidget;
+  tabBehavior = new FittingTabWidget;
   tabBehavior->setObjectName(QStringLiteral("tabBehavior"));
-  tabBehavior->setUsesScrollButtons(true);
   for (int tab = 0; tab <= kDifficulties; ++tab) {
     QWidget* page = nullptr;
     if (tab == 0) {
@@ -188,6 +188,7 @@ BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehavior, paren
     }
     tabBehavior->addTab(page, QLatin1String(kTabCaptions[tab]));
   }
+  opensTabsAtTheirStart(tabBehavior);
   auto* layout = new QVBoxLayout(this->page());
   layout->addWidget(tabBehavior);
   // As designed: orientation unknown, the other ratings not chosen.

@@ -1,5 +1,7 @@
 #include "screens/history/behavior_screen.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "check_list.h"
@@ -28,6 +30,26 @@ TEST_F(BehaviorScreenTest, ANewCaseOpensTheGeneralTabWithOrientationUnknownAndNo
   }
   for (const char* row : kRatingRows) EXPECT_EQ(screen->row(row)->chosen(), std::nullopt) << row;
   EXPECT_EQ(screen->tabBehavior->count(), 9);
+}
+
+TEST_F(BehaviorScreenTest, ATabOpensAtItsStartInAWindowTooSmallForThePage) {
+  area->resize(640, 420);
+  BehaviorScreen* screen = show<BehaviorScreen>(9);
+  screen->chklstBehaviorProblems->setValue(0xFFu);  // every difficulty: every tab open
+  auto* scroll = screen->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  QApplication::sendPostedEvents();
+  QScrollBar* across = scroll->horizontalScrollBar();
+  QScrollBar* down = scroll->verticalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  ASSERT_GT(down->maximum(), 0);
+  for (int tab = 1; tab <= BehaviorScreen::kDifficulties; ++tab) {
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    screen->tabBehavior->setCurrentIndex(tab);
+    EXPECT_EQ(across->value(), 0) << tab;
+    EXPECT_LE(down->value(), screen->tabBehavior->mapTo(scroll->widget(), QPoint(0, 0)).y()) << "tab row in view";
+  }
 }
 
 TEST_F(BehaviorScreenTest, ADifficultyOpensItsTabAndUntickedOnesGoBackToUnknown) {

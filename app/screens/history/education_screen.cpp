@@ -12,6 +12,7 @@
 #include "number_box.h"
 #include "option_button_row.h"
 #include "option_list.h"
+#include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -63,12 +64,13 @@ QLabel* Heading(const char* text) { return BoldLabel(QLatin1String(text)); }
 }  // namespace
 
 EducationScreen::EducationScreen(QWidget* parent) : HistoryScreen(kEducation, parent) {
-  SSTab1 = new QTabWidget;
+  SSTab1 = new FittingTabWidget;
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(buildEducationTab(kClient), QLatin1String(kEducationRows[kClient].tabCaption));
   SSTab1->addTab(buildSchoolingTab(), QStringLiteral("   Schooling   "));
   SSTab1->addTab(buildEducationTab(kFather), QLatin1String(kEducationRows[kFather].tabCaption));
   SSTab1->addTab(buildEducationTab(kMother), QLatin1String(kEducationRows[kMother].tabCaption));
+  opensTabsAtTheirStart(SSTab1);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(SSTab1);
 

@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "navigation/navigation.h"
 #include "program/globals.h"
@@ -37,13 +41,21 @@ HistoryScreen::HistoryScreen(const HistoryScreenSpec& spec, QWidget* parent)
   buttons->addWidget(cmdNext);
 
   // A small window scrolls the page; Back and Next stay in view.
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content_);
+  scroll_ = new QScrollArea;
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(content_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(scroll_, 1);
   layout->addLayout(buttons);
+}
+
+void HistoryScreen::opensTabsAtTheirStart(QTabWidget* tabs) {
+  connect(tabs, &QTabWidget::currentChanged, this, [this, tabs] {
+    scroll_->horizontalScrollBar()->setValue(0);
+    QScrollBar* vertical = scroll_->verticalScrollBar();
+    vertical->setValue(std::min(vertical->value(), tabs->mapTo(scroll_->widget(), QPoint(0, 0)).y()));
+  });
 }
 
 bool HistoryScreen::readStoredRow() {

@@ -4,6 +4,8 @@
 #include "navigation/data_screen.h"
 
 class QPushButton;
+class QScrollArea;
+class QTabWidget;
 
 // What sets one history screen apart from the others.
 struct HistoryScreenSpec {
@@ -66,6 +68,9 @@ class HistoryScreen : public DataScreen {
   QWidget* page() const { return page_; }
   // The screen's rules that run after every successful read.
   virtual void afterRead() {}
+  // A tab of `tabs` opens at its start: scrolled back to the left and, where
+  // the page was scrolled below the tab row, up to it.
+  void opensTabsAtTheirStart(QTabWidget* tabs);
 
  private:
   // Whether a save is due: the flag is set, the case is stored and the last
@@ -78,6 +83,7 @@ class HistoryScreen : public DataScreen {
   const HistoryScreenSpec& spec_;
   QWidget* content_;  // the frame, or the page itself: disabled while the read failed
   QWidget* page_;
+  QScrollArea* scroll_;  // the page's, in a window too small for it
   bool changed_ = false;
   bool readFailed_ = false;
 };

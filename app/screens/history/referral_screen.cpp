@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "check_list.h"
+#include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -62,7 +63,7 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, paren
   generalGrid->addWidget(txtRefRelation, 1, 1);
   generalGrid->setColumnStretch(1, 1);
 
-  tabReferral = new QTabWidget;
+  tabReferral = new FittingTabWidget;
   tabReferral->setObjectName(QStringLiteral("tabReferral"));
   chklstReasonForReferral =
       maker.checkList("chklstReasonForReferral", QStringLiteral("Reason(s) for Referral"));
@@ -87,6 +88,7 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, paren
     connect(list, &CheckList::clicked, other, [list, other, blank] { other->setEnabled(list->selected(blank)); });
   }
 
+  opensTabsAtTheirStart(tabReferral);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(generalFrame);
   layout->addWidget(tabReferral, 1);

@@ -8,6 +8,7 @@
 
 #include "history/history_items.h"
 #include "option_list.h"
+#include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -59,13 +60,14 @@ void SetUnknown(const std::array<OptionList*, N>& lists, const std::array<TextBo
 }  // namespace
 
 WorkScreen::WorkScreen(QWidget* parent) : HistoryScreen(kWork, parent) {
-  tabWork = new QTabWidget;
+  tabWork = new FittingTabWidget;
   tabWork->setObjectName(QStringLiteral("tabWork"));
   tabWork->addTab(buildGeneralTab(), QStringLiteral("General Information"));
   tabWork->addTab(buildPerformanceTab(0, kWorkLists, workLists.data(), workOtherBoxes.data()),
                   QStringLiteral("Work Performance"));
   tabWork->addTab(buildPerformanceTab(kWorkLists, kSchoolLists, schoolLists.data(), schoolOtherBoxes.data()),
                   QStringLiteral("School Performance"));
+  opensTabsAtTheirStart(tabWork);
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(tabWork);
 }

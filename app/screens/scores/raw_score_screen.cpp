@@ -19,6 +19,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "scores/scores_string.h"
+#include "screens/scores/score_box_range.h"
 #include "score_box.h"
 
 namespace {
@@ -125,6 +126,7 @@ QGroupBox* RawScoreScreen::buildFrame(int index, const ScoreFrame& frame) {
     grid->addWidget(note, row++, 0, 1, 4);
   }
   bool headsShown = false;
+  const char* heading = nullptr;
   for (const ScoreRow& scoreRow : frame.rows) {
     const bool gridRow = scoreRow.boxSlots[1] >= 0;
     if (gridRow && !headsShown && !frame.columnHeads.empty()) {
@@ -137,7 +139,16 @@ QGroupBox* RawScoreScreen::buildFrame(int index, const ScoreFrame& frame) {
       headsShown = true;
     }
     if (scoreRow.kind == ScoreRowKind::Hidden) continue;
+    if (scoreRow.kind == ScoreRowKind::Heading) heading = scoreRow.label;
     addRow(grid, row++, scoreRow);
+    for (int column = 0; column < 3; ++column) {
+      const int slot = scoreRow.boxSlots[column];
+      if (scoreRow.kind != ScoreRowKind::Scores || slot < 0) continue;
+      const char* columnHead = gridRow && column < static_cast<int>(frame.columnHeads.size())
+                                   ? frame.columnHeads[static_cast<size_t>(column)]
+                                   : nullptr;
+      ranges_[slot] = ScoreBoxRange(frame.caption, heading, scoreRow.label, columnHead);
+    }
   }
   return group;
 }
@@ -172,6 +183,11 @@ void RawScoreScreen::addRow(QGridLayout* grid, int row, const ScoreRow& scoreRow
   }
 }
 
+QString RawScoreScreen::range(int slot) const {
+  auto it = ranges_.find(slot);
+  return it == ranges_.end() ? QString() : it->second;
+}
+
 ScoreBox* RawScoreScreen::box(int slot) const {
   auto it = boxes_.find(slot);
   return it == boxes_.end() ? nullptr : it->second;
@@ -204,7 +220,8 @@ void RawScoreScreen::boxLeft(int slot) {
     scoreBox->setEntry(entry);
   }
   if (spec_.battery->set(slot, entry)) return;
-  Messages().tell(QString::fromLatin1(spec_.battery->refusedEntryMessage), MessageIcon::Warning);
+  Messages().tell(QString::fromLatin1(spec_.battery->refusedEntryMessage) + QLatin1Char('\n') + range(slot),
+                  MessageIcon::Warning);
   showLibraryScore(slot);
   scoreBox->setFocus(Qt::OtherFocusReason);
 }

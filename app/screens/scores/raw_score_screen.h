@@ -67,6 +67,9 @@ class RawScoreScreen : public DataScreen {
 
   // The box of a slot; nullptr when the screen has none for it.
   ScoreBox* box(int slot) const;
+  // What a refused entry in the slot's box adds under its message: the
+  // subtest, the score and the scores it takes ("" without a box).
+  QString range(int slot) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,5 +85,6 @@ class RawScoreScreen : public DataScreen {
 
   const RawScoreScreenSpec& spec_;
   std::map<int, ScoreBox*> boxes_;  // by slot
+  std::map<int, QString> ranges_;   // by slot
   ChangedFields changedBoxes_;
 };

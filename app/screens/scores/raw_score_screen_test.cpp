@@ -1,9 +1,11 @@
 #include "screens/scores/raw_score_screen.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <set>
+#include <tuple>
 
 #include "cases/case_lifecycle.h"
 #include "date_box.h"
@@ -104,11 +106,53 @@ TEST_F(RawScoreScreenTest, EachBoxIsJudgedByTheLibraryWhenItIsLeft) {
       EXPECT_TRUE(prompter.asked().empty()) << what;
       EXPECT_FALSE(box->hasFocus()) << what;
     } else {
-      EXPECT_EQ(prompter.texts(), QStringList{QLatin1String(c.message)}) << what;
+      // The message keeps its text; its second line tells what the box takes.
+      EXPECT_EQ(prompter.texts(), QStringList{QLatin1String(c.message) + QLatin1Char('\n') + screen->range(c.slot)})
+          << what;
       EXPECT_EQ(prompter.asked().at(0).icon, MessageIcon::Warning);
       EXPECT_TRUE(box->hasFocus()) << what;
     }
   }
+}
+
+TEST_F(RawScoreScreenTest, ARefusedEntryNamesItsSubtestAndTheScoresItTakes) {
+  storeClient("05/01/2020", "05/02/2020");
+  const std::tuple<int, int, const char*> cases[] = {
+      {1, 0, "Picture Completion, Total Raw Score: valid scores are 0 to 25."},
+      {1, 4, "Digit Symbol, Free Recall: valid scores are 0 to 9."},
+      {1, 18, "Digit Span, Longest Digits Forward: valid scores are 0, 2 to 9."},
+      {1, 16, "Letter-Number Sequencing, Total Raw Score: valid scores are 0 to 21."},
+      {2, 8, "Verbal Paired Associates I, List A Recall: valid scores are 0 to 8."},
+      {3, 43, "Visual Reproduction II, Design A, VR II: valid scores are 0 to 10."},
+  };
+  for (const auto& [screen, slot, range] : cases) {
+    EXPECT_EQ(show(screen)->range(slot), QLatin1String(range)) << slot;
+  }
+}
+
+// The ranges the screens tell are the ones the library keeps: each box takes
+// its largest score and refuses one more.
+TEST_F(RawScoreScreenTest, EveryBoxTellsTheRangeTheLibraryKeeps) {
+  storeClient("05/01/2020", "05/02/2020");
+  static const QRegularExpression largest(QStringLiteral("to (\\d+)\\.$"));
+  int boxes = 0;
+  for (int number : {1, 2, 3}) {
+    RawScoreScreen* screen = show(number);
+    for (int slot = 0; slot < 53; ++slot) {
+      if (screen->box(slot) == nullptr) continue;
+      ++boxes;
+      const QRegularExpressionMatch found = largest.match(screen->range(slot));
+      ASSERT_TRUE(found.hasMatch()) << number << "/" << slot << " " << screen->range(slot).toStdString();
+      const QByteArray top = found.captured(1).toLatin1();
+      const QByteArray over = QByteArray::number(found.captured(1).toInt() + 1);
+      auto set = [number](int s, const char* text) {
+        return number == 1 ? K32(SetZantRawScore)(s, text) : K32(SetMoxDetailScore)(s, text);
+      };
+      EXPECT_EQ(set(slot, top.constData()), 1) << number << "/" << slot;
+      EXPECT_EQ(set(slot, over.constData()), 0) << number << "/" << slot;
+    }
+  }
+  EXPECT_EQ(boxes, 20 + 53);
 }
 
 TEST_F(RawScoreScreenTest, StoredScoresLoadAndAValueTheLibraryRefusesIsTold) {
@@ -189,7 +233,7 @@ TEST_F(RawScoreScreenTest, BoxesTypedIntoButNeverLeftAreTakenWhenTheScreenIsSave
   typeInto(zant->box(1), "12");
   ASSERT_EQ(K32_TEXT(GetZantRawScore, 1), QString());
   Screens().show(0);
-  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Invalid raw score entered")});
+  EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Invalid raw score entered\n") + zant->range(0)});
   EXPECT_EQ(Screens().active(), Screens().screen(0));
   EXPECT_EQ(zant->box(0)->shownText(), QStringLiteral("__"));
   EXPECT_EQ(zant->box(10)->shownText(), QStringLiteral("9_"));
