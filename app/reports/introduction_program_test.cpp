@@ -2,37 +2,22 @@
 // session ratings entered on the behaviour screen reach the introduction as
 // they were rated.
 
-#include <filesystem>
 #include <string>
 
 #include "check_list.h"
 #include "library/scoring_library.h"
 #include "option_button_row.h"
 #include "reports/display_report.h"
-#include "reports/narrative_reports.h"
 #include "reports/narrative_window.h"
 #include "reports/report_state.h"
 #include "reports/report_windows.h"
 #include "rich_text_editor.h"
 #include "screens/history/behavior_screen.h"
-#include "testing/history_screens_fixture.h"
+#include "testing/narrative_program_fixture.h"
 
 namespace {
 
-class IntroductionProgramTest : public HistoryScreensFixture {
- protected:
-  void SetUp() override {
-    HistoryScreensFixture::SetUp();
-    std::filesystem::create_symlink(TORVA_BIN_DIR "/ReptData.mdb", folder / "ReptData.mdb");
-    gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
-    ForgetReportBuilders();
-    RegisterNarrativeReports();
-  }
-  void TearDown() override {
-    ForgetReportBuilders();
-    HistoryScreensFixture::TearDown();
-  }
-};
+using IntroductionProgramTest = NarrativeProgramFixture;
 
 TEST_F(IntroductionProgramTest, TheSessionIsToldAsItWasRated) {
   ASSERT_EQ(K32(LoadZantDataFiles)(TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
