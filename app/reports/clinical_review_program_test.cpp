@@ -22,24 +22,11 @@
 #include "check_list.h"
 #include "screens/history/behavior_screen.h"
 #include "screens/history/personal_screen.h"
-#include "testing/history_screens_fixture.h"
+#include "testing/narrative_program_fixture.h"
 
 namespace {
 
-class ClinicalReviewProgramTest : public HistoryScreensFixture {
- protected:
-  void SetUp() override {
-    HistoryScreensFixture::SetUp();
-    std::filesystem::create_symlink(TORVA_BIN_DIR "/ReptData.mdb", folder / "ReptData.mdb");
-    gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
-    ForgetReportBuilders();
-    RegisterNarrativeReports();
-  }
-  void TearDown() override {
-    ForgetReportBuilders();
-    HistoryScreensFixture::TearDown();
-  }
-};
+using ClinicalReviewProgramTest = NarrativeProgramFixture;
 
 // Every ZANT-III raw score, and every MOX-III detail score at about 60 % of its maximum.
 void EnterScores() {

@@ -2,40 +2,20 @@
 
 namespace {
 
-// The answers of the orientation rows; "NV" is "No" or "Variable".
 using Answers = std::initializer_list<const char*>;
-constexpr Answers kNo = {"No"};
-constexpr Answers kYes = {"Yes"};
-constexpr Answers kVariable = {"Variable"};
-constexpr Answers kNV = {"No", "Variable"};
-constexpr Answers kYesOrVariable = {"Yes", "Variable"};
+constexpr Answers kNoOrVariable = {"No", "Variable"};
 
-// Person, place, time and situation; every row is tested.
-struct OrientationRow {
-  const char* key;
-  Answers person, place, time, situation;
-};
-const OrientationRow kOrientationRows[] = {
-    {.key = "INTR3025", .person = kNo, .place = kNo, .time = kNo, .situation = kNo},
-    {.key = "INTR3030", .person = kVariable, .place = kVariable, .time = kVariable, .situation = kVariable},
-    {.key = "INTR3035", .person = kNV, .place = kNV, .time = kNV, .situation = kYes},
-    {.key = "INTR3040", .person = kNV, .place = kNV, .time = kYes, .situation = kNV},
-    {.key = "INTR3045", .person = kNV, .place = kYes, .time = kNV, .situation = kNV},
-    {.key = "INTR3050", .person = kYes, .place = kNV, .time = kNV, .situation = kNV},
-    {.key = "INTR3055", .person = kYes, .place = kYes, .time = kNV, .situation = kNV},
-    {.key = "INTR3060", .person = kNV, .place = kNV, .time = kYes, .situation = kYes},
-    {.key = "INTR3061", .person = kYes, .place = kNV, .time = kYes, .situation = kNV},
-    {.key = "INTR3062", .person = kNo, .place = kYes, .time = kNV, .situation = kYesOrVariable},
-};
-
+// All four alike have their own sentences; any other answers with one aspect
+// not oriented or variable are told aspect by aspect, so that no combination
+// is left without a sentence. Full orientation needs no sentence.
 std::vector<IntroRule> OrientationRules() {
-  std::vector<IntroRule> rules;
-  for (const OrientationRow& row : kOrientationRows) {
-    rules.push_back({row.key, AllOf({Is("GetOrientationPerson", row.person), Is("GetOrientationPlace", row.place),
-                                     Is("GetOrientationTime", row.time),
-                                     Is("GetOrientationSituation", row.situation)})});
-  }
-  return rules;
+  const auto aspects = [](IntroCondition (*test)(std::initializer_list<std::string_view>, Answers), Answers answers) {
+    return test({"GetOrientationPerson", "GetOrientationPlace", "GetOrientationTime", "GetOrientationSituation"},
+                answers);
+  };
+  return {{"INTR3025", aspects(EachIs, {"No"})},
+          {"INTR3030", aspects(EachIs, {"Variable"})},
+          {"INTR3063", aspects(AnyIs, kNoOrVariable)}};
 }
 
 // Arrival: by the company, with or without a time of arrival.
@@ -83,7 +63,7 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
       // 1. Arrival and company.
       {.firstMatchOnly = true, .rules = ArrivalRules()},
       // 2. Orientation.
-      {.when = Given("GetOrientationKnown"), .rules = OrientationRules()},
+      {.when = Given("GetOrientationKnown"), .firstMatchOnly = true, .rules = OrientationRules()},
       // 3. Handedness.
       {.rules = {{"INTR3065", Is("GetHandedness", {"right"})},
                  {"INTR3070", Is("GetHandedness", {"left"})},
@@ -91,22 +71,21 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
       // 4. Appearance, weight, speech.
       {.rules = {{"INTR3076", Given("GetAppearance")},
                  {"INTR3077", Given("GetWeight")},
-                 {"INTR3078", Given("GetProblemSpeech")}}},
-      // 5. Expressive language.
+                 {"INTR3078", AllOf({Given("GetProblemSpeech"), Empty("GetSpeechDetails")})},
+                 {"INTR3079", AllOf({Given("GetProblemSpeech"), Given("GetSpeechDetails")})}}},
+      // 5. Expressive language: one sentence names each difficulty with how
+      // often it was noted; word finding has its own.
       {.when = Given("GetProblemExpressive"),
        .rules = {{"INTR3146", AnyIs({"GetExpressiveGrammar", "GetExpressiveSyntax", "GetExpressivePronunciation",
-                                     "GetExpressiveUsage", "GetExpressiveLogic"},
+                                     "GetExpressiveFluency", "GetExpressiveUsage", "GetExpressiveLogic"},
                                     kOccasionallyOrFrequently)},
-                 {"INTR3145", EachIs({"GetExpressiveGrammar", "GetExpressiveSyntax", "GetExpressivePronunciation"},
-                                     kOccasionallyOrFrequently)},
-                 {"INTR3155", EachIs({"GetExpressiveUsage", "GetExpressiveLogic"}, kOccasionallyOrFrequently)},
-                 {"INTR3140", Is("GetExpressiveWordFinding", kOccasionallyOrFrequently)}}},
-      // 6. Receptive language.
+                 {"INTR3140", Is("GetExpressiveWordFinding", {"Occasionally"})},
+                 {"INTR3141", Is("GetExpressiveWordFinding", {"Frequently"})}}},
+      // 6. Receptive language: one sentence names each kind of help with how
+      // often it was needed.
       {.when = Given("GetProblemReceptive"),
        .rules = {{"INTR3171", AnyIs({"GetReceptiveRepeat", "GetReceptiveClarify", "GetReceptiveRemind"},
-                                    kOccasionallyOrFrequently)},
-                 {"INTR3165", AnyIs({"GetReceptiveRepeat", "GetReceptiveClarify"}, kOccasionallyOrFrequently)},
-                 {"INTR3170", Is("GetReceptiveRemind", kOccasionallyOrFrequently)}}},
+                                    kOccasionallyOrFrequently)}}},
       // 7. Affect and motivation.
       {.when = affect,
        .firstMatchOnly = true,

@@ -76,6 +76,7 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
       {"GetProblemAffect", "X"},
       {"GetAffectTiredness", "Mild"},
       {"GetAffectMildItems", "tiredness/fatigue"},
+      {"GetAffectEnergyDetails", "mild tiredness or fatigue"},
   };
   for (const auto& [getter, answer] : answers) phrases_.setText(getter, answer);
   phrases_.setClientAge(44);

@@ -1,4 +1,5 @@
 #include "history/phrases/behavior_cautions.h"
+#include "history/phrases/behavior_details.h"
 #include "history/phrases/behavior_problems.h"
 #include "history/phrases/behavior_ratings.h"
 #include "history/phrases/phrase_rules.h"
@@ -53,6 +54,7 @@ std::vector<PhraseGetter> BehaviorPhraseGetters() {
   };
 
   std::vector<PhraseGetter> getters = BehaviorRatingGetters();
+  for (PhraseGetter& getter : BehaviorDetailGetters()) getters.push_back(std::move(getter));
   AddGetters(getters, kBehavior, kProblemMarks);
   AddGetters(getters, kBehavior, kProblemList);
   AddGetters(getters, kBehavior, kLists);

@@ -144,6 +144,65 @@ TEST(BehaviorPhrases, ListTheRowsRatedAlike) {
   ExpectPhrases(cases);
 }
 
+// The introduction names each row that shows a difficulty with its own
+// rating and leaves out the rows rated "No" or unknown.
+TEST(BehaviorPhrases, NameEachDifficultyWithItsRating) {
+  const PhraseCase cases[] = {
+      {"GetSpeechDetails", {{B, "SpeechRate", 2}, {B, "SpeechVolume", 2}, {B, "SpeechAmount", 2}},
+       "very slow, very quiet and sparse"},
+      {"GetSpeechDetails", {{B, "SpeechRate", 1}, {B, "SpeechRhythm", 1}, {B, "SpeechAmount", 1},
+                            {B, "SpeechAccent", 1}},
+       "very fast, unusual in rhythm, excessive in amount and difficult to understand because of an accent"},
+      // Normal limits, the rhythm's unknown button and an accent "N/A" name nothing.
+      {"GetSpeechDetails", {{B, "SpeechRate", 0}, {B, "SpeechRhythm", 2}, {B, "SpeechAccent", 2},
+                            {B, "SpeechVolume", 3}},
+       ""},
+      // Word finding has sentences of its own.
+      {"GetExpressiveDetails", {{B, "ELWord", 2}, {B, "ELGrammar", 1}, {B, "ELSyntax", 0}, {B, "ELFluency", 2},
+                                {B, "ELLogic", 2}},
+       "occasional difficulty with grammar, frequent difficulty with fluency and frequent difficulty with the logic and "
+       "coherence of speech"},
+      {"GetReceptiveDetails", {{B, "RLRepeat", 2}, {B, "RLClarify", 0}, {B, "RLRemind", 1}},
+       "frequent repetition of instructions and occasional reminders while completing test items"},
+      {"GetReceptiveDetails", {{B, "RLClarify", 1}}, "occasional clarification or simplification of instructions"},
+      {"GetAffectConductDetails", {{B, "AMFrust", 1}, {B, "AMAnx", 0}, {B, "AMImp", 0}},
+       "mild difficulty with frustration tolerance"},
+      {"GetAffectConductDetails", {{B, "AMFrust", 1}, {B, "AMAnx", 2}, {B, "AMImp", 3}},
+       "mild difficulty with frustration tolerance and marked agitation"},
+      {"GetAffectEnergyDetails", {{B, "AMEffort", 1}, {B, "AMTired", 2}},
+       "marked tiredness or fatigue and mild difficulty with effort and motivation"},
+      {"GetAffectEnergyDetails", {{B, "AMEffort", 0}, {B, "AMTired", 0}, {B, "AMEye", 2}}, ""},
+      {"GetMotorDetails", {{B, "MotorHands", 2}, {B, "MotorTactile", 0}, {B, "MotorArthritis", 0},
+                           {B, "MotorCNS", 0}},
+       "marked difficulty using the hands as planned"},
+      {"GetMotorDetails", {{B, "MotorTactile", 1}, {B, "MotorCNS", 2}},
+       "mild difficulty with tactile functioning and marked difficulty related to a central nervous system problem"},
+  };
+  ExpectPhrases(cases);
+}
+
+// Every combination of the four orientation answers gives a true phrase.
+TEST(BehaviorPhrases, TellOrientationAspectByAspect) {
+  const auto orientation = [](int person, int place, int time, int situation) {
+    return std::vector<Given>{{B, "OrientationPerson", person},
+                              {B, "OrientationPlace", place},
+                              {B, "OrientationTime", time},
+                              {B, "OrientationSituation", situation}};
+  };
+  constexpr int no = 0, yes = 1, variable = 2, unknown = 3;
+  const PhraseCase cases[] = {
+      {"GetOrientationDetails", orientation(yes, yes, variable, yes),
+       "oriented to person, place and the situation, and variably oriented to time"},
+      {"GetOrientationDetails", orientation(yes, no, variable, no),
+       "oriented to person, variably oriented to time, and not oriented to place or the situation"},
+      {"GetOrientationDetails", orientation(no, no, unknown, no), "not oriented to person, place or the situation"},
+      {"GetOrientationDetails", orientation(variable, unknown, unknown, unknown), "variably oriented to person"},
+      {"GetOrientationDetails", orientation(yes, yes, yes, yes), "oriented to person, place, time and the situation"},
+      {"GetOrientationDetails", orientation(unknown, unknown, unknown, unknown), ""},
+  };
+  ExpectPhrases(cases);
+}
+
 std::vector<Given> AllAt(std::initializer_list<const char*> rows, int button) {
   std::vector<Given> given;
   for (const char* row : rows) given.push_back({B, row, button});
