@@ -328,6 +328,12 @@ TEST(ZantRules, SectionsThreeAndFour) {
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310",
         "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
         "ZANT2314", "ZANT2144"}},
+      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison",
+       [](ZantNarrativeState& s) { s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true; },
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n",
+        "\n", "ZANT2312", "ZANT2314", "ZANT0017", "ZANT0021", "ZANT2144"}},
+      // Without a comparison the cautions of block C have said all there is.
       {"every caution, no performance score",
        [](ZantNarrativeState& s) {
          s.PIQ = s.POI = s.PScore = 0;
@@ -338,7 +344,7 @@ TEST(ZantRules, SectionsThreeAndFour) {
          }
        },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
-        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT0021", "ZANT2144"}},
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT2144"}},
       {"performance higher, below 90",
        [](ZantNarrativeState& s) {
          s.VScore = 80;
@@ -565,8 +571,12 @@ TEST(ZantRules, EveryBranchOfTheIndexProfile) {
        {"ZANT9010", "ZANT8015", "ZANT8017"}},
       {"13, every cell 79 or below", {{"PSI", "VCI", "WMI", "POI"}, {75, 60, 55, 0}}, {"ZANT9010", "ZANT8034"}},
       {"12", {{"WMI", "VCI", "POI", "PSI"}, {120, 105, 0, 0}}, {"ZANT29010", "ZANT8015", "ZANT8018"}},
-      {"22, two missing count as 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {110, 105, 0, 0}},
-       {"ZANT29005", "ZANT8009"}},
+      // The two missing count as 69 or below, so that band always holds: for two scores in different bands
+      // it says so, for two scores 69 or below it speaks of them.
+      {"22, two in different bands", {{"VCI", "POI", "WMI", "PSI"}, {110, 105, 0, 0}}, {"ZANT29005", "ZANT8010"}},
+      {"22, one of two 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {72, 66, 0, 0}}, {"ZANT29005", "ZANT8010"}},
+      {"22, both 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {66, 60, 0, 0}}, {"ZANT29005", "ZANT8009"}},
+      {"23, two of three 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {75, 66, 60, 0}}, {"ZANT9005", "ZANT8009"}},
       {"22, the first band that holds", {{"VCI", "POI", "WMI", "PSI"}, {100, 95, 0, 0}}, {"ZANT29005", "ZANT8006"}},
       {"8, all high", {{"VCI", "POI", "WMI", "PSI"}, {150, 135, 120, 115}}, {"ZANT6046", "ZANT8080"}},
       {"7, all extremely low", {{"VCI", "POI", "WMI", "PSI"}, {69, 66, 50, 45}, "4.00"}, {"ZANT6045", "ZANT8081"}},
