@@ -88,7 +88,8 @@ TEST(ZantRules, CautionBlocksByFlag) {
       {"motor", {&ZantNarrativeState::MotorFlag}, {"ZANT2155"}, {"ZANT0018"}, {"ZANT2255"}},
       {"vision and motor", {&ZantNarrativeState::VisionFlag, &ZantNarrativeState::MotorFlag}, {"ZANT2160"},
        {"ZANT0019"}, {"ZANT2260"}},
-      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {"ZANT0021"}, {"ZANT2251"}},
+      // The language paragraph that stands with every comparison speaks of English there.
+      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {}, {"ZANT2251"}},
       {"hearing", {&ZantNarrativeState::HearingFlag}, {"ZANT2146"}, {"ZANT0022"}, {"ZANT2394"}},
       {"speech and receptive language",
        {&ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ReceptiveFlag}, {"ZANT2263"}, {"ZANT2149"},
@@ -101,7 +102,7 @@ TEST(ZantRules, CautionBlocksByFlag) {
         &ZantNarrativeState::HearingFlag, &ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ExpressiveFlag,
         &ZantNarrativeState::ReceptiveFlag, &ZantNarrativeState::AffectFlag},
        {"ZANT2160", "ZANT2145", "ZANT2146", "ZANT2263", "ZANT2264"},
-       {"ZANT0019", "ZANT0021", "ZANT0022", "ZANT2149", "ZANT2144"},
+       {"ZANT0019", "ZANT0022", "ZANT2149", "ZANT2144"},
        {"ZANT2260", "ZANT2251", "ZANT2394", "ZANT2263", "ZANT2264"}},
       {"none", {}, {}, {}, {}},
   };
@@ -328,11 +329,14 @@ TEST(ZantRules, SectionsThreeAndFour) {
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310",
         "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
         "ZANT2314", "ZANT2144"}},
-      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison",
-       [](ZantNarrativeState& s) { s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true; },
+      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison, English through the language paragraph",
+       [](ZantNarrativeState& s) {
+         s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true;
+         s.Language.englishDifficulty = true;
+       },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
         "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n",
-        "\n", "ZANT2312", "ZANT2314", "ZANT0017", "ZANT0021", "ZANT2144"}},
+        "\n", "ZANT2312", "ZANT2314", "ZANT2325", "ZANT0017", "ZANT2144"}},
       // Without a comparison the cautions of block C have said all there is.
       {"every caution, no performance score",
        [](ZantNarrativeState& s) {
