@@ -93,7 +93,8 @@ int PrintReport() {
       .clientName = library.text("GetCaseFullName"),
       .today = SystemClock().today(),
       .pageHeader = ProgramNarrativeOptions().pageHeader,
-      .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion}};
+      .footerLines = {ReportReproductionNotice(), ReportRightsLine(), kProductName + QStringLiteral(" version ") + gVersion},
+      .dateFormat = ProgramNarrativeOptions().dateFormat};
   return PrintReport(*window->TxInterpReport, *printer, job, Messages());
 }
 

@@ -25,7 +25,8 @@ NarrativeOptions ProgramNarrativeOptions() {
           .moxMemAbility = gOptions.moxMemAbility,
           .zantAbilityIndex = gOptions.zantAbilityIndex,
           .memoryMethod = gOptions.memoryMethod,
-          .zantConfInterval = gOptions.zantConfInterval};
+          .zantConfInterval = gOptions.zantConfInterval,
+          .dateFormat = gOptions.dateFormat};
 }
 
 ProgramNarrativeSources::ProgramNarrativeSources()

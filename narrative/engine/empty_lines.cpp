@@ -31,3 +31,16 @@ void CollapseEmptyLines(QTextDocument& document) {
     previous = document.findBlock(cursor.position());
   }
 }
+
+void TrimLineEnds(QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+    if (end == text.size() || QTextCursor(block).currentTable() != nullptr) continue;
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position() + int(end));
+    cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+}

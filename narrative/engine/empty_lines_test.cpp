@@ -31,6 +31,18 @@ TEST(EmptyLines, ARunOfEmptyLinesIsCutToOne) {
   }
 }
 
+TEST(EmptyLines, NoLineEndsInABlank) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QStringLiteral("Summary \t"), bold);
+  cursor.insertText(QStringLiteral("\nDate of review: 03/07/2024 \n  \nA sentence. Another. "), QTextCharFormat());
+  TrimLineEnds(document);
+  EXPECT_EQ(document.toPlainText(), "Summary\nDate of review: 03/07/2024\n\nA sentence. Another.");
+  EXPECT_EQ(document.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
 TEST(EmptyLines, TheFormatsOfTheLinesAroundStay) {
   QTextDocument document;
   QTextCursor cursor(&document);

@@ -153,6 +153,7 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
     (code == kClinicalReviewReport ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
   CollapseEmptyLines(*editor.document());
+  TrimLineEnds(*editor.document());
   SetDisplayLineSpacing(editor);
   if (!missing.empty()) {
     prompter.tell(missing.message(store.file()), MessageIcon::Critical, QLatin1String(kReportErrorTitle));

@@ -76,8 +76,8 @@ TEST_F(NarrativeReportTest, EachInterpretiveCodeHasItsFrame) {
   }
   EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
   EXPECT_EQ(editor_.plainText(),
-            "‹ZANT0026› ‹ZANT0030› Ann  Lee, 34 and 34, 01/02/2024\n‹INTR2001› Her herself ‹INTR2000› ‹SUM100› \n\n"
-            "‹sum160› ‹sum162› ‹sum164› \n\n‹sum155›  ‹SUM135› \n");
+            "‹ZANT0026› ‹ZANT0030› Ann  Lee, 34 and 34, 01/02/2024\n‹INTR2001› Her herself ‹INTR2000› ‹SUM100›\n\n"
+            "‹sum160› ‹sum162› ‹sum164›\n\n‹sum155›  ‹SUM135›\n");
 }
 
 TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {

@@ -44,6 +44,7 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
     SetFromText(state, kIndexes[index], scores.text("GetMoxPrimaryIndex", {index}));
     state.*kIntervals[index] = scores.text("GetMoxPrimaryIndexConfInterval", {index});
   }
+  state.IntervalLevelText = scores.text("GetMoxOption", {1}).trimmed();
   state.IMMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {2});
   state.GMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {6});
   state.WMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {7});

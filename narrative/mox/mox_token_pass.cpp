@@ -90,6 +90,7 @@ const TokenPass& MoxPass() {
                                   Score(u"@STLRNCOM", STLPercentile),
                                   Score(u"@LRNCOM", LSPercentile),
                                   Field(u"@CLASS", &S::ClassGM),
+                                  Field(u"@MOXCL%", &S::IntervalLevelText),
                                   Field(u"@WKGMEMCILO-@WKGMEMCIHI", &S::WMInterval),
                                   Field(u"@IMMMEMCILO-@IMMMEMCIHI", &S::IMMInterval),
                                   Field(u"@GENMEMCILO-@GENMEMCIHI", &S::GMInterval),

@@ -33,7 +33,24 @@ TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reach
           .reachedThroughShorterToken = reachedThroughShorterToken};
 }
 
-QString ReportDateText(const QDate& day) { return day.toString(QStringLiteral("MM/dd/yyyy")); }
+QString CaseDateText(const QDate& day, int dateFormat) {
+  switch (dateFormat) {
+    case 1: return day.toString(QStringLiteral("yyyy/MM/dd"));
+    case 2: return day.toString(QStringLiteral("dd/MM/yyyy"));
+    default: return day.toString(QStringLiteral("MM/dd/yyyy"));
+  }
+}
+
+QString CaseDateText(const QString& libraryDate, int dateFormat) {
+  const QDate day = QDate::fromString(libraryDate.trimmed(), QStringLiteral("M/d/yyyy"));
+  return day.isValid() ? CaseDateText(day, dateFormat) : libraryDate;
+}
+
+TokenRow LibraryDateRow(const char16_t* token, std::string_view getter) {
+  return {.token = QString::fromUtf16(token), .value = [getter](const PassInputs& in) {
+            return TokenValue(CaseDateText(in.sources.scores.text(getter), in.sources.options.dateFormat));
+          }};
+}
 
 std::vector<TokenRow> PronounRows() {
   return {
@@ -49,7 +66,9 @@ std::vector<TokenRow> PronounRows() {
 
 TokenRow ReportDateRow() {
   return {.token = QStringLiteral("@REPORTDATE"),
-          .value = [](const PassInputs& in) { return TokenValue(ReportDateText(in.sources.clock.today())); }};
+          .value = [](const PassInputs& in) {
+            return TokenValue(CaseDateText(in.sources.clock.today(), in.sources.options.dateFormat));
+          }};
 }
 
 const TokenPass& CaseInfoPass() {
@@ -71,11 +90,11 @@ const TokenPass& CaseInfoPass() {
                                           PronounRow(u"@sex", &PronounSet::male),
                                           ClientAge(u"@age"),
                                           LibraryTextRow(u"@ID", "GetCaseID"),
-                                          LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+                                          LibraryDateRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
                                           LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
                                           LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
-                                          LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
-                                          LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
+                                          LibraryDateRow(u"@ZANTDATE", "GetZantDateOfTest"),
+                                          LibraryDateRow(u"@MOXDATE", "GetMoxDateOfTest"),
                                           ReportDateRow(),
                                       });
     return made;

@@ -22,12 +22,19 @@ TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reach
 // The pronoun rows in the order in which they are replaced: "@his", "@His",
 // "@he", "@He", "@him", "@himself" (reached through "@him"), "@Mr.".
 std::vector<TokenRow> PronounRows();
-// "@REPORTDATE": today's date as the reports write it.
+// "@REPORTDATE": today's date in the case's date format.
 TokenRow ReportDateRow();
+// A date of the library ("6/14/1979", month first) in the case's date format:
+// "@BIRTHDATE", "@ZANTDATE", "@MOXDATE".
+TokenRow LibraryDateRow(const char16_t* token, std::string_view getter);
 
 // The case-information pass: names, pronouns, sex, age, identifier, dates and
 // examiner, 22 rows.
 const TokenPass& CaseInfoPass();
 
-// Today's date as the reports write it: "MM/DD/YYYY".
-QString ReportDateText(const QDate& day);
+// A date in one of the case's date formats (see NarrativeOptions), two digits
+// for the month and the day: "06/14/1979", "1979/06/14", "14/06/1979".
+QString CaseDateText(const QDate& day, int dateFormat);
+// The library's date text ("6/14/1979", month first) in the date format; a
+// text that is not such a date stays as it is.
+QString CaseDateText(const QString& libraryDate, int dateFormat);

@@ -49,7 +49,24 @@ TEST_F(PassTest, CaseInformationNamesDatesAndAge) {
   phrases.setClientAge(43);
   EXPECT_EQ(run(CaseInfoPass(), "@FNAME @MI @LNAME (@ID), born @BIRTHDATE, @AGE/@age; "
                                 "@EXAMINER, @EXAMINER_TITLE; @ZANTDATE, @MOXDATE; @REPORTDATE"),
-            "Ann  Lee (A-17), born 3/4/1980, 43/43; R. Diaz, Psychologist; 12/1/2023, 12/8/2023; 01/02/2024");
+            "Ann  Lee (A-17), born 03/04/1980, 43/43; R. Diaz, Psychologist; 12/01/2023, 12/08/2023; 01/02/2024");
+}
+
+// Every date of a report in the case's one date format, whatever form the library gives it in.
+TEST_F(PassTest, EveryDateInTheCasesDateFormat) {
+  scores.setText("GetCaseDateOfBirth", {}, "6/14/1979").setText("GetZantDateOfTest", {}, "");
+  const struct {
+    int format;
+    const char* expected;
+  } cases[] = {{0, "06/14/1979; 01/02/2024; "}, {1, "1979/06/14; 2024/01/02; "}, {2, "14/06/1979; 02/01/2024; "}};
+  for (const auto& c : cases) {
+    NarrativeOptions options;
+    options.dateFormat = c.format;
+    const NarrativeSources sources{.scores = scores, .phrases = phrases, .options = options, .clock = clock};
+    PlainTokenTarget target("@BIRTHDATE; @REPORTDATE; @ZANTDATE");
+    CaseInfoPass().run(PassInputs{sources, states, writers}, target);
+    EXPECT_EQ(target.text(), c.expected) << c.format;
+  }
 }
 
 TEST_F(PassTest, LongerTokensComeBeforeTheTokensThatBeginThem) {

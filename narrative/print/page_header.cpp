@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "case_info_pass.h"
 #include "narrative_page_setup.h"
 #include "rich_text_editor.h"
 
@@ -17,6 +16,6 @@ void PreparePageHeader(RichTextEditor& header, const NarrativePageSetup& setup) 
   header.setSelectionStart(-1);
 }
 
-void SetPageHeaderText(RichTextEditor& header, const QString& clientName, const QDate& today, int page) {
-  header.setPlainText(clientName + u'\t' + ReportDateText(today) + QStringLiteral("\tPage ") + QString::number(page));
+void SetPageHeaderText(RichTextEditor& header, const QString& clientName, const QString& today, int page) {
+  header.setPlainText(clientName + u'\t' + today + QStringLiteral("\tPage ") + QString::number(page));
 }

@@ -12,4 +12,4 @@ void PreparePageHeader(RichTextEditor& header, const NarrativePageSetup& setup);
 
 // The header line of a page: the client's name, the date and the page number,
 // "Ann Lee\t01/02/2024\tPage 3".
-void SetPageHeaderText(RichTextEditor& header, const QString& clientName, const QDate& today, int page);
+void SetPageHeaderText(RichTextEditor& header, const QString& clientName, const QString& today, int page);

@@ -8,6 +8,7 @@
 #include "editor_paragraph_sink.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
+#include "case_info_pass.h"
 #include "page_header.h"
 #include "printed_file.h"
 #include "prompter.h"
@@ -58,7 +59,7 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
   const int pages = report.pageCount();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1 && job.pageHeader) {
-      SetPageHeaderText(header, job.clientName, job.today, job.firstPage + page - 1);
+      SetPageHeaderText(header, job.clientName, CaseDateText(job.today, job.dateFormat), job.firstPage + page - 1);
       header.printPage(1, painter);
     }
     if (page == pages) footer.printPage(1, painter);

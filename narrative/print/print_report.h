@@ -15,6 +15,7 @@ struct NarrativePrintJob {
   bool pageHeader = true;  // the header on every page but the first
   QStringList footerLines;  // the notice at the foot of the last page
   int firstPage = 1;       // the number the first page's header would have
+  int dateFormat = 0;      // the case's date format for the header's date (see NarrativeOptions)
 };
 
 // Prints the report on the printer, which the caller has set up for this job

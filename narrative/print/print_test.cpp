@@ -11,6 +11,7 @@
 
 #include "export_report.h"
 #include "full_folder.h"
+#include "case_info_pass.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
 #include "page_header.h"
@@ -103,7 +104,7 @@ TEST(NarrativePageSetup, ThePrintersSheetInTwips) {
 TEST(PageHeader, NameDateAndPageBetweenTabStops) {
   RichTextEditor header;
   PreparePageHeader(header, SetPageLayout({12240, 15840, 11520, 15120}));
-  SetPageHeaderText(header, "Ann Lee", QDate(2024, 1, 2), 3);
+  SetPageHeaderText(header, "Ann Lee", CaseDateText(QDate(2024, 1, 2), 0), 3);
   EXPECT_EQ(header.plainText(), "Ann Lee\t01/02/2024\tPage 3");
   const QList<QTextOption::Tab> tabs = header.document()->begin().blockFormat().tabPositions();
   ASSERT_EQ(tabs.size(), 2);

@@ -33,6 +33,8 @@ struct MoxNarrativeState {
   QString IMMPercentile, GMPercentile, WMPercentile;
   // Confidence intervals, "low-high".
   QString AIInterval, VIInterval, IMMInterval, ADInterval, VDInterval, ARDInterval, GMInterval, WMInterval;
+  // The level the library computed those intervals at ("95%" or "90%").
+  QString IntervalLevelText;
   // Scaled scores of the primary subtests 0 to 10.
   double LM1 = 0, Faces1 = 0, VPA1 = 0, FamPic1 = 0, LNS = 0, SpatialSpan = 0;
   double LM2 = 0, Faces2 = 0, VPA2 = 0, FamPic2 = 0, AudRec = 0;

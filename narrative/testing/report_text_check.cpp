@@ -15,6 +15,7 @@ const TextRule kRules[] = {
     {QRegularExpression(QStringLiteral("@")), "a token left in"},
     {QRegularExpression(QStringLiteral("NO_")), "a placeholder"},
     {QRegularExpression(QStringLiteral("\\d\\.\\d{4}")), "a number with more than three decimals"},
+    {QRegularExpression(QStringLiteral("\\S[ \\t]+$")), "a blank before a line end"},
 };
 
 int gUnchecked = 0;

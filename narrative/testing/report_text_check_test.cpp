@@ -20,6 +20,8 @@ TEST(ReportTextCheck, FindsWhatNoPrintedReportMayHold) {
       {"range NO_WM_CLASS; percentile rank 40", "a placeholder: line 1"},
       {"first\nabout 1.350000023841858% of people", "a number with more than three decimals: line 2"},
       {"One\n\n\nTwo", "more than one empty line in a row: line 3"},
+      {"Summary \nText", "a blank before a line end: line 1"},
+      {"Heading\nDate of review: 03/07/2024\t", "a blank before a line end: line 2"},
       {"One\n \t\n\nTwo", "more than one empty line in a row: line 3"},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -90,6 +91,7 @@ const PositionBandRow kPositionBands[] = {
 };
 
 // The bands that hold at least the given number of cells.
+constexpr int kExtremelyLowTop = 69;
 struct CountBandRow {
   int step;
   const char* op;  // a comparison with `value`, or none for the range low..high
@@ -103,7 +105,7 @@ const CountBandRow kCountBands[] = {
     {.step = 231, .op = nullptr, .value = 0, .low = 90, .high = 109, .key = "ZANT8006"},
     {.step = 232, .op = nullptr, .value = 0, .low = 80, .high = 89, .key = "ZANT8007"},
     {.step = 233, .op = nullptr, .value = 0, .low = 70, .high = 79, .key = "ZANT8008"},
-    {.step = 234, .op = "<=", .value = 69, .low = 0, .high = 0, .key = "ZANT8009"},
+    {.step = 234, .op = "<=", .value = kExtremelyLowTop, .low = 0, .high = 0, .key = "ZANT8009"},
 };
 
 // The paragraphs the profile appends by itself, and the bases of the families
@@ -116,6 +118,7 @@ struct ProfileKeys {
   const char* allAverageMissing; // every cell 90-109 with an index missing
   const char* allHigh;
   const char* allExtremelyLow;
+  const char* noSharedBand;      // two indexes missing, the other two in different bands
   const char* verbalPairOnTop;
   const char* performancePairOnTop;
   int topAboveAverageBase;       // + x: the highest index above 109
@@ -130,6 +133,7 @@ const ProfileKeys kKeys{.lead = "ZANT270",
                         .allAverageMissing = "ZANT8020",
                         .allHigh = "ZANT8080",
                         .allExtremelyLow = "ZANT8081",
+                        .noSharedBand = "ZANT8010",
                         .verbalPairOnTop = "ZANT6031",
                         .performancePairOnTop = "ZANT6032",
                         .topAboveAverageBase = 8015,
@@ -147,6 +151,13 @@ const NotInterpretedNote kNotInterpretedNotes[] = {
     {zant::VCI, "ZANT271"}, {zant::POI, "ZANT272"}, {zant::WMI, "ZANT273"}, {zant::PSI, "ZANT274"}};
 
 QString Key(int number) { return QStringLiteral("ZANT%1").arg(number); }
+
+// The index scores (not the missing ones) within a band of the count.
+int InBand(const CountBandRow& band, std::span<const int> cells) {
+  const int low = band.op == nullptr ? band.low : QLatin1String(band.op) == QLatin1String(">=") ? band.value : 1;
+  const int high = band.op == nullptr ? band.high : QLatin1String(band.op) == QLatin1String("<=") ? band.value : 9999;
+  return int(std::count_if(cells.begin(), cells.end(), [&](int score) { return score > 0 && score >= low && score <= high; }));
+}
 
 int CompositeOf(const QString& abbreviation) {
   const ZantIndexText* index = IndexByAbbreviation(abbreviation);
@@ -272,14 +283,29 @@ void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vecto
                                 : Any_X_IndexScores(atLeast, cells, QLatin1String(band.op), band.value);
     });
     if (!held) continue;
-    append(band.key);
+    // The lowest band counts a missing index as one of its scores. Holding
+    // for no more than half of the scores there are, it holds only through
+    // them: two indexes missing and the other two in different bands.
+    const bool throughMissing =
+        band.op != nullptr && band.value == kExtremelyLowTop && 2 * InBand(band, cells) <= IndexesAvailable(cells);
+    append(throughMissing ? kKeys.noSharedBand : band.key);
     if (firstThatHolds) return;
   }
 }
 
+int IndexesAvailable(std::span<const int> cells) {
+  return int(std::count_if(cells.begin(), cells.end(), [](int score) { return score > 0; }));
+}
+
+int IndexesInFullestBand(std::span<const int> cells) {
+  int most = 0;
+  for (const CountBandRow& band : kCountBands) most = std::max(most, InBand(band, cells));
+  return most;
+}
+
 void AddProfileKeys(QStringList& keys) {
   for (const char* key : {kKeys.lead, kKeys.evenSpread, kKeys.steppedSpread, kKeys.topAboveAverage,
-                          kKeys.allAverageMissing, kKeys.allHigh, kKeys.allExtremelyLow, kKeys.verbalPairOnTop,
+                          kKeys.allAverageMissing, kKeys.allHigh, kKeys.allExtremelyLow, kKeys.noSharedBand, kKeys.verbalPairOnTop,
                           kKeys.performancePairOnTop}) {
     keys << QLatin1String(key);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 class ScoreSource;
 struct ZantNarrativeState;
 
@@ -9,3 +11,9 @@ struct ZantNarrativeState;
 // missing: 12, 22; three or four: 0, without asking the library. A failing
 // library call ends it with its exception.
 int GetIndexPattern(const ZantNarrativeState& state, const ScoreSource& scores);
+
+// The index scores that could be computed, of the four cells (a missing index is 0).
+int IndexesAvailable(std::span<const int> cells);
+// The most of them that share one band of the profile (110 and above, 90-109,
+// 80-89, 70-79, 69 and below).
+int IndexesInFullestBand(std::span<const int> cells);

@@ -73,6 +73,14 @@ QString SubtestRangeText(const std::vector<int>& sortedScores) {
   return first + QStringLiteral(" to ") + SubtestBandText(sortedScores.back());
 }
 
+QString SubtestBandsWords(const std::vector<int>& sortedScores) {
+  if (sortedScores.empty()) return {};
+  const QString highest = SubtestBandText(sortedScores.front());
+  const QString lowest = SubtestBandText(sortedScores.back());
+  if (highest == lowest) return QStringLiteral("the %1 range").arg(highest);
+  return QStringLiteral("the %1 to %2 ranges").arg(lowest, highest);
+}
+
 bool AllTestsInRange(const std::vector<int>& list, int low, int high) {
   return !list.empty() && std::all_of(list.begin(), list.end(), [&](int e) { return InRange(e, low, high); });
 }

@@ -27,6 +27,10 @@ int CountLeadingScores(const std::vector<int>& list);
 // first entry's band, " to ", and the last entry's.
 QString SubtestRangeText(const std::vector<int>& sortedScores);
 
+// The same bands in the words of a sentence, lowest first: "the Average
+// range", "the Below Average to Above Average ranges".
+QString SubtestBandsWords(const std::vector<int>& sortedScores);
+
 // The list has an entry and every entry lies in low..high.
 bool AllTestsInRange(const std::vector<int>& list, int low, int high);
 // At least three (count) entries lie in low..high.

@@ -51,6 +51,14 @@ TEST(ZantLists, SubtestRangeTextNamesTheBandsOfTheHighestAndTheLowest) {
   for (const auto& c : cases) EXPECT_EQ(SubtestRangeText(c.scores), c.expected) << c.expected;
 }
 
+// A sentence names the bands from low to high, and more than one as ranges.
+TEST(ZantLists, SubtestBandsWordsRunFromLowToHigh) {
+  EXPECT_EQ(SubtestBandsWords({12, 9, 8}), "the Average range");
+  EXPECT_EQ(SubtestBandsWords({17, 14}), "the Above Average to Superior ranges");
+  EXPECT_EQ(SubtestBandsWords({13, 10, 6}), "the Below Average to Above Average ranges");
+  EXPECT_EQ(SubtestBandsWords({}), "");
+}
+
 TEST(ZantLists, CountingTestsOverScores) {
   const std::vector<int> cells = {112, 108, 95, 0};
   EXPECT_TRUE(AllTestsInRange({95, 108}, 90, 109));

@@ -55,7 +55,9 @@ const CautionRow kCautionRows[] = {
      .blockA = "ZANT2160", .blockB = "ZANT0019", .blockC = "ZANT2260"},
     {.step = 23, .kind = Kind::English, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.EnglishFlag; },
-     .blockA = "ZANT2145", .blockB = "ZANT0021", .blockC = "ZANT2251"},
+     // With the comparison, the paragraph on language and schooling, which
+     // always stands with this one, says what the difficulty means for it.
+     .blockA = "ZANT2145", .blockB = nullptr, .blockC = "ZANT2251"},
     {.step = 24, .kind = Kind::Hearing, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.HearingFlag; },
      .blockA = "ZANT2146", .blockB = "ZANT0022", .blockC = "ZANT2394"},
@@ -162,8 +164,10 @@ void ZantRuleBase::cautionBlock(CautionBlock block, std::initializer_list<Cautio
   for (const CautionRow& row : kCautionRows) {
     if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) continue;
     if (row.elseOfPrevious && runHeld) continue;
+    const char* key = KeyOfBlock(row, block);
+    if (key == nullptr) continue;
     const bool held = holds(row.step, [&] { return row.when(state_); });
-    if (held) append(KeyOfBlock(row, block));
+    if (held) append(key);
     runHeld = row.elseOfPrevious ? runHeld || held : held;
   }
 }
@@ -174,6 +178,8 @@ void AddOverallKeys(QStringList& keys) {
   }
   for (const ScoreBand& band : kFsiqBands) keys << QLatin1String(band.key);
   for (const CautionRow& row : kCautionRows) {
-    keys << QLatin1String(row.blockA) << QLatin1String(row.blockB) << QLatin1String(row.blockC);
+    for (const char* key : {row.blockA, row.blockB, row.blockC}) {
+      if (key != nullptr) keys << QLatin1String(key);
+    }
   }
 }

@@ -88,7 +88,8 @@ TEST(ZantRules, CautionBlocksByFlag) {
       {"motor", {&ZantNarrativeState::MotorFlag}, {"ZANT2155"}, {"ZANT0018"}, {"ZANT2255"}},
       {"vision and motor", {&ZantNarrativeState::VisionFlag, &ZantNarrativeState::MotorFlag}, {"ZANT2160"},
        {"ZANT0019"}, {"ZANT2260"}},
-      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {"ZANT0021"}, {"ZANT2251"}},
+      // The language paragraph that stands with every comparison speaks of English there.
+      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {}, {"ZANT2251"}},
       {"hearing", {&ZantNarrativeState::HearingFlag}, {"ZANT2146"}, {"ZANT0022"}, {"ZANT2394"}},
       {"speech and receptive language",
        {&ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ReceptiveFlag}, {"ZANT2263"}, {"ZANT2149"},
@@ -101,7 +102,7 @@ TEST(ZantRules, CautionBlocksByFlag) {
         &ZantNarrativeState::HearingFlag, &ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ExpressiveFlag,
         &ZantNarrativeState::ReceptiveFlag, &ZantNarrativeState::AffectFlag},
        {"ZANT2160", "ZANT2145", "ZANT2146", "ZANT2263", "ZANT2264"},
-       {"ZANT0019", "ZANT0021", "ZANT0022", "ZANT2149", "ZANT2144"},
+       {"ZANT0019", "ZANT0022", "ZANT2149", "ZANT2144"},
        {"ZANT2260", "ZANT2251", "ZANT2394", "ZANT2263", "ZANT2264"}},
       {"none", {}, {}, {}, {}},
   };
@@ -328,6 +329,15 @@ TEST(ZantRules, SectionsThreeAndFour) {
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310",
         "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
         "ZANT2314", "ZANT2144"}},
+      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison, English through the language paragraph",
+       [](ZantNarrativeState& s) {
+         s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true;
+         s.Language.englishDifficulty = true;
+       },
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n",
+        "\n", "ZANT2312", "ZANT2314", "ZANT2325", "ZANT0017", "ZANT2144"}},
+      // Without a comparison the cautions of block C have said all there is.
       {"every caution, no performance score",
        [](ZantNarrativeState& s) {
          s.PIQ = s.POI = s.PScore = 0;
@@ -338,7 +348,7 @@ TEST(ZantRules, SectionsThreeAndFour) {
          }
        },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
-        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT0021", "ZANT2144"}},
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT2144"}},
       {"performance higher, below 90",
        [](ZantNarrativeState& s) {
          s.VScore = 80;
@@ -565,8 +575,12 @@ TEST(ZantRules, EveryBranchOfTheIndexProfile) {
        {"ZANT9010", "ZANT8015", "ZANT8017"}},
       {"13, every cell 79 or below", {{"PSI", "VCI", "WMI", "POI"}, {75, 60, 55, 0}}, {"ZANT9010", "ZANT8034"}},
       {"12", {{"WMI", "VCI", "POI", "PSI"}, {120, 105, 0, 0}}, {"ZANT29010", "ZANT8015", "ZANT8018"}},
-      {"22, two missing count as 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {110, 105, 0, 0}},
-       {"ZANT29005", "ZANT8009"}},
+      // The two missing count as 69 or below, so that band always holds: for two scores in different bands
+      // it says so, for two scores 69 or below it speaks of them.
+      {"22, two in different bands", {{"VCI", "POI", "WMI", "PSI"}, {110, 105, 0, 0}}, {"ZANT29005", "ZANT8010"}},
+      {"22, one of two 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {72, 66, 0, 0}}, {"ZANT29005", "ZANT8010"}},
+      {"22, both 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {66, 60, 0, 0}}, {"ZANT29005", "ZANT8009"}},
+      {"23, two of three 69 or below", {{"VCI", "POI", "WMI", "PSI"}, {75, 66, 60, 0}}, {"ZANT9005", "ZANT8009"}},
       {"22, the first band that holds", {{"VCI", "POI", "WMI", "PSI"}, {100, 95, 0, 0}}, {"ZANT29005", "ZANT8006"}},
       {"8, all high", {{"VCI", "POI", "WMI", "PSI"}, {150, 135, 120, 115}}, {"ZANT6046", "ZANT8080"}},
       {"7, all extremely low", {{"VCI", "POI", "WMI", "PSI"}, {69, 66, 50, 45}, "4.00"}, {"ZANT6045", "ZANT8081"}},

@@ -2,10 +2,12 @@
 // index's band, and the index speaking on its own with its subtest marks.
 
 #include <cmath>
+#include <utility>
 
 #include "zant_bands.h"
 #include "zant_lists.h"
 #include "zant_mark_rules.h"
+#include "zant_marked_subtests.h"
 #include "zant_numbers.h"
 #include "zant_rule_base.h"
 #include "zant_rule_keys.h"
@@ -149,13 +151,7 @@ bool RowHolds(const SequenceRow& row, const SideFields& side, const ZantNarrativ
     case SequenceTest::StrengthsOnly: return strength && !weakness;
     case SequenceTest::WeaknessesOnly: return weakness && !strength;
     case SequenceTest::Both: return strength && weakness;
-    case SequenceTest::MarkedInRange:
-      for (const ZantSubtestText& subtest : ZantSubtests()) {
-        if (subtest.scale != side.scale || MarkOf(s, subtest.subtest) != row.mark) continue;
-        const double score = Scaled(s, subtest.subtest);
-        if (score >= row.low && score <= row.high) return true;
-      }
-      return false;
+    case SequenceTest::MarkedInRange: return !MarkedSubtests(s, side.scale, row.mark, row.low, row.high).isEmpty();
   }
   return false;
 }
@@ -170,6 +166,28 @@ std::vector<const SequenceRow*> RowsOf(std::initializer_list<SequenceTest> tests
 }
 
 }  // namespace
+
+QStringList MarkedSubtests(const ZantNarrativeState& state, ZantScale scale, char mark, int low, int high) {
+  QStringList names;
+  for (const ZantSubtestText& subtest : ZantSubtests()) {
+    if (subtest.scale != scale || MarkOf(state, subtest.subtest) != mark) continue;
+    const double score = Scaled(state, subtest.subtest);
+    if (score >= low && score <= high) names << QLatin1String(subtest.name);
+  }
+  return names;
+}
+
+std::vector<MarkedNamesToken> MarkedNamesTokens() {
+  std::vector<MarkedNamesToken> tokens;
+  for (const SequenceRow& row : kSequenceRows) {
+    if (row.test != SequenceTest::MarkedInRange) continue;
+    for (const auto& [key, scale] : {std::pair{row.verbal, ZantScale::Verbal}, std::pair{row.performance, ZantScale::Performance}}) {
+      tokens.push_back({.token = QStringLiteral("@Names") + QLatin1String(key).mid(4),
+                        .scale = scale, .mark = row.mark, .low = row.low, .high = row.high});
+    }
+  }
+  return tokens;
+}
 
 void ZantRuleBase::scaleSequence(Side side) {
   const SideFields& fields = FieldsOf(side);

@@ -1,7 +1,12 @@
 #include "zant_token_pass.h"
 
+#include <tuple>
+
+#include "joined_list.h"
 #include "percentile_words.h"
+#include "zant_index_profile.h"
 #include "zant_lists.h"
+#include "zant_marked_subtests.h"
 #include "zant_not_given.h"
 #include "zant_numbers.h"
 #include "zant_tables.h"
@@ -66,6 +71,30 @@ TokenRow NotGiven(const char16_t* token, int composite) {
   return Computed(token, [composite](const State& s) { return TokenValue(SubtestsNotGiven(s, composite)); });
 }
 
+// A count of index scores as a word.
+QString NumberWord(int count) {
+  static const char* const kWords[] = {"no", "one", "two", "three", "four"};
+  return count >= 0 && count <= 4 ? QLatin1String(kWords[count]) : QString::number(count);
+}
+
+// How many index scores a sentence about their bands speaks of: "four index
+// scores", "three available index scores".
+QString IndexesAvailableWords(const State& s) {
+  const int available = IndexesAvailable(s.IndexScores);
+  const QString count = NumberWord(available);
+  return available == 4 ? count + QStringLiteral(" index scores") : count + QStringLiteral(" available index scores");
+}
+
+// How many of them share the fullest band, to open the sentence: "All",
+// "Both", "Three".
+QString IndexesInBandWords(const State& s) {
+  const int available = IndexesAvailable(s.IndexScores);
+  const int inBand = IndexesInFullestBand(s.IndexScores);
+  if (inBand == available) return available == 2 ? QStringLiteral("Both") : QStringLiteral("All");
+  const QString count = NumberWord(inBand);
+  return count.left(1).toUpper() + count.mid(1);
+}
+
 // The names of the pair through which the scales are compared.
 struct PairNames {
   const char* verbal;
@@ -101,6 +130,8 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
       Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
       Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
+      Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
+      Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),
       Computed(u"@ShareFSIQ", [](const State& s) { return TokenValue(PercentileShareWords(s.PRFSIQ)); }),
       NotGiven(u"@NotGivenFSIQ", zant::FSIQ),
       NotGiven(u"@NotGivenVIQ", zant::VIQ),
@@ -152,6 +183,8 @@ std::vector<TokenRow> MakeRows() {
       Computed(u"@VSubRange", subRange(&State::VerbalScores)),
       Computed(u"@PsubRange", subRange(&State::PerformanceScores)),
       Computed(u"@PSubRange", subRange(&State::PerformanceScores)),
+      Computed(u"@VSubBands", [](const State& s) { return TokenValue(SubtestBandsWords(s.VerbalScores)); }),
+      Computed(u"@PSubBands", [](const State& s) { return TokenValue(SubtestBandsWords(s.PerformanceScores)); }),
       Value(u"@VCISubRange", &State::VCISubRange),
       Value(u"@POISubRange", &State::POISubRange),
       Value(u"@PSISubRange", &State::PSISubRange),
@@ -241,6 +274,21 @@ std::vector<TokenRow> MakeRows() {
   }
   AddIndexRows(rows, QStringLiteral("@IndexNamesShort("), &State::IndexTitles);
   AddIndexRows(rows, QStringLiteral("@IndexNamesLong("), &State::IndexAbilities);
+  // The subtests a strength or weakness paragraph speaks of, named.
+  constexpr int kAny = 999;
+  for (const auto& [token, scale, mark] : {std::tuple{u"@VStrengthNames", ZantScale::Verbal, 'S'},
+                                           std::tuple{u"@VWeaknessNames", ZantScale::Verbal, 'W'},
+                                           std::tuple{u"@PStrengthNames", ZantScale::Performance, 'S'},
+                                           std::tuple{u"@PWeaknessNames", ZantScale::Performance, 'W'}}) {
+    rows.push_back(Computed(token, [scale, mark](const State& s) {
+      return TokenValue(JoinedList(MarkedSubtests(s, scale, mark, -kAny, kAny)));
+    }));
+  }
+  for (const MarkedNamesToken& named : MarkedNamesTokens()) {
+    rows.push_back({.token = named.token, .value = [named](const PassInputs& in) {
+                      return TokenValue(JoinedList(MarkedSubtests(Zant(in), named.scale, named.mark, named.low, named.high)));
+                    }});
+  }
   rows.push_back(Value(u"@CIWMI", &State::CIWMI));
   rows.push_back(Value(u"@CIPSI", &State::CIPSI));
   rows.push_back(Value(u"@VIQ", &State::VIQ));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "qt_test_app.h"
 
 #include "plain_token_target.h"
@@ -115,6 +117,45 @@ TEST(ZantTokenPass, AClientWithoutScores) {
             "Vocabulary|Letter-Number Sequencing|0|0|0|NONE|NONE|False|||Extremely Low");
 }
 
+// A sentence about the bands of the indexes says how many of how many, "All"
+// when every available score shares the band.
+TEST(ZantTokenPass, IndexBandCountsSayHowManyOfHowMany) {
+  const struct {
+    std::array<int, 4> scores;
+    const char* expected;
+  } cases[] = {
+      {{100, 98, 95, 92}, "All of four index scores"},
+      {{112, 100, 98, 95}, "Three of four index scores"},
+      {{65, 60, 55, 0}, "All of three available index scores"},
+      {{75, 65, 60, 0}, "Two of three available index scores"},
+      {{62, 58, 0, 0}, "Both of two available index scores"},
+  };
+  for (const auto& c : cases) {
+    ZantTestCase test;
+    test.state().IndexScores = c.scores;
+    EXPECT_EQ(Replaced(test, "@IndexesInBand of @IndexesAvailable"), c.expected) << c.expected;
+  }
+}
+
+// A mark paragraph names the subtests its rule found, in the scale's order.
+TEST(ZantTokenPass, MarkParagraphsNameTheirSubtests) {
+  ZantTestCase test;
+  FilledExample(test);
+  ZantNarrativeState& s = test.state();
+  const auto mark = [&](ZantSubtest subtest, const char* m, double score) {
+    s.SubtestMark[std::size_t(subtest)] = m;
+    s.SubtestScore[std::size_t(subtest)] = score;
+  };
+  mark(ZantSubtest::Vocabulary, "S", 14);
+  mark(ZantSubtest::Information, "S", 17);
+  mark(ZantSubtest::Similarities, "S", 13);
+  mark(ZantSubtest::Arithmetic, "W", 6);
+  mark(ZantSubtest::BlockDesign, "W", 3);
+  EXPECT_EQ(Replaced(test, "@VStrengthNames|@VWeaknessNames|@Names4020|@Names4025|@Names4040|@Names5045|@PStrengthNames"),
+            "Vocabulary, Similarities and Information|Arithmetic|Vocabulary and Similarities|Information|Arithmetic|"
+            "Block Design|");
+}
+
 TEST(ZantTokenPass, IndexRangesIsAlwaysEmpty) {
   ZantTestCase first;
   EXPECT_EQ(Replaced(first, "[@IndexRanges]"), "[]");
@@ -132,7 +173,7 @@ TEST(ZantTokenPass, ListsJoinTheirEntries) {
 
 TEST(ZantTokenPass, HoldsEveryReplacementInOrder) {
   const TokenPass& pass = ZantTokenPass();
-  EXPECT_EQ(pass.rows.size(), 137u);
+  EXPECT_EQ(pass.rows.size(), 161u);
   EXPECT_EQ(pass.rows.front().token, "@VPNames");
   EXPECT_EQ(pass.rows.back().token, "@PSI");
   EXPECT_EQ(pass.homeTable, ParagraphTable::Zant);
