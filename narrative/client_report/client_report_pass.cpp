@@ -134,8 +134,8 @@ const TokenPass& ClientReportPass() {
     };
     for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
     rows.insert(rows.end(), {
-        LibraryTextRow(u"@ZANTTestDate", "GetZantDateOfTest"),
-        LibraryTextRow(u"@MOXTestDate", "GetMoxDateOfTest"),
+        LibraryDateRow(u"@ZANTTestDate", "GetZantDateOfTest"),
+        LibraryDateRow(u"@MOXTestDate", "GetMoxDateOfTest"),
         Class(u"@FSIQRANGE", Zant(zant::FSIQ)),
         Class(u"@PRANGE", Zant(zant::PIQ)),
         Class(u"@VRANGE", Zant(zant::VIQ)),

@@ -264,7 +264,7 @@ TEST_F(ClientReportTest, ValuesAndMissingScores) {
   write(true, true);
   const std::pair<const char*, const char*> values[] = {
       {"@FNAME", "Ann"},          {"@REPORTDATE", "03/07/2024"}, {"@him", "her"},
-      {"@Mr.", "Ms."},            {"@ZANTTestDate", "2/26/2024"}, {"@EXAMINER_TITLE", "Psychologist"},
+      {"@Mr.", "Ms."},            {"@ZANTTestDate", "02/26/2024"}, {"@EXAMINER_TITLE", "Psychologist"},
       {"@VIQPR", "52"},           {"@VIQRANGE", "Average"},       {"@VRANGE", "Average"},
       {"@VIQPEOPLE", "about 52 in 100"},
       {"@POIRANGE", "Average"},   {"@POIPR", "49"},               {"@PSIPR", "47"},

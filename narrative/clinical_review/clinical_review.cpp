@@ -86,13 +86,13 @@ std::vector<TokenRow> ClinicalReviewRows() {
       LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
       LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
       {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) { return TokenValue(AgeText(in.sources)); }},
-      LibraryTextRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
+      LibraryDateRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
       LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
       LibraryTextRow(u"@SEX", "GetCaseSex"),
       LibraryTextRow(u"@ID", "GetCaseID"),
       ReportDateRow(),
-      LibraryTextRow(u"@ZANTDATE", "GetZantDateOfTest"),
-      LibraryTextRow(u"@MOXDATE", "GetMoxDateOfTest"),
+      LibraryDateRow(u"@ZANTDATE", "GetZantDateOfTest"),
+      LibraryDateRow(u"@MOXDATE", "GetMoxDateOfTest"),
   };
   for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
   rows.push_back(HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));

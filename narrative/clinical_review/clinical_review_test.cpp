@@ -462,8 +462,9 @@ TEST(ClinicalReview, TokensReadAsTheClientsOwnWords) {
   run.phrases.setText("GetAffectMildItems", "tiredness/fatigue");
   run.phrases.setText("GetProblemAffect", "X");
   run.phrases.setText("GetMotorSigItems", "arthritis");
+  run.scores.setText("GetMoxDateOfTest", {}, "6/5/2024");
   PlainTokenTarget text(QStringLiteral(
-      "@He saw @himself; @his @His @he @him @Mr. @FNAME @MI@LNAME, @AGE, @REPORTDATE, @BEHAVIOR_AFFECT_MILD_ITEMS, "
+      "@He saw @himself; @his @His @he @him @Mr. @FNAME @MI@LNAME, @AGE, @MOXDATE, @REPORTDATE, @BEHAVIOR_AFFECT_MILD_ITEMS, "
       "@BEHAVIOR_MOTOR_SIG_ITEMS; lower than @IQ_GM_reference."));
   const NarrativeSources sources{.scores = run.scores, .phrases = run.phrases, .selection = run.selection,
                                  .clock = run.clock};
@@ -473,7 +474,7 @@ TEST(ClinicalReview, TokensReadAsTheClientsOwnWords) {
   // The ability score is the client's by name: the sentence opens with the
   // MOX-III index, so "her" would not say whose.
   EXPECT_EQ(text.text(),
-            "She saw herself; her Her she her Ms. Ann Lee, 40 years, 2 months, 06/12/2024, tiredness/fatigue, "
+            "She saw herself; her Her she her Ms. Ann Lee, 40 years, 2 months, 06/05/2024, 06/12/2024, tiredness/fatigue, "
             "arthritis; lower than the score of 100 predicted from Ann's ZANT-III Full Scale IQ of 100.");
 }
 
