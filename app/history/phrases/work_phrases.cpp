@@ -1,5 +1,31 @@
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
+
+namespace {
+
+// The attendance answers as a sentence says them: "@he reportedly had ... in
+// the past and has had ... in @his current job".
+constexpr ItemWords kPastAttendanceWords[] = {
+    {.item = "excellent work attendance record", .words = "an excellent work attendance record"},
+    {.item = "no significant work attendance problems", .words = "no significant work attendance problems"},
+    {.item = "frequent absences from work", .words = "frequent absences from work"},
+};
+constexpr ItemWords kCurrentAttendanceWords[] = {
+    {.item = "maintaining good work attendance", .words = "good work attendance"},
+    {.item = "no significant work attendance problems", .words = "no significant work attendance problems"},
+    {.item = "frequent absences from work", .words = "frequent absences from work"},
+};
+// How long a job was held: "... held @his current job for ...".
+constexpr ItemWords kJobLengthWords[] = {
+    {.item = "less than 6 months", .words = "less than six months"},
+    {.item = "6-12 months", .words = "six to 12 months"},
+    {.item = "2-5 years", .words = "two to five years"},
+    {.item = "6-10 years", .words = "six to ten years"},
+    {.item = "11+ years", .words = "11 years or more"},
+};
+
+}  // namespace
 
 std::vector<PhraseGetter> WorkPhraseGetters() {
   constexpr TextForm kTrimmed = TextForm::Trimmed;
@@ -44,5 +70,11 @@ std::vector<PhraseGetter> WorkPhraseGetters() {
   AddGetters(getters, HistoryTableId::Work, kListsWithOther);
   AddGetters(getters, HistoryTableId::Work, kLists);
   AddGetters(getters, HistoryTableId::Work, kBoxes);
+  getters.push_back(
+      ListWordsGetter("GetWorkPastAttendanceWords", HistoryTableId::Work, "PastAttend", kPastAttendanceWords));
+  getters.push_back(
+      ListWordsGetter("GetWorkCurrentAttendanceWords", HistoryTableId::Work, "CurAttend", kCurrentAttendanceWords));
+  getters.push_back(ListWordsGetter("GetPreviousJobLengthWords", HistoryTableId::Work, "LenPrevJob", kJobLengthWords));
+  getters.push_back(ListWordsGetter("GetCurrentJobLengthWords", HistoryTableId::Work, "LenCurJob", kJobLengthWords));
   return getters;
 }
