@@ -101,12 +101,17 @@ IntroCondition NotListed(std::string_view answer, std::initializer_list<const ch
   return AllOf({Given(answer), Not(Is(answer, items))});
 }
 
-// School social answers: the four of social conduct, the three of discipline.
+// School social answers: the four of social conduct, the three of discipline,
+// and all seven, any other answer being a typed one.
 constexpr std::initializer_list<const char*> kSocialAnswers = {
     "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
     "frequent disciplinary problems"};
 constexpr std::initializer_list<const char*> kDisciplineAnswers = {
     "involved in a discipline correction problem", "suspended from school", "expelled from school"};
+constexpr std::initializer_list<const char*> kSchoolSocialAnswers = {
+    "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
+    "frequent disciplinary problems", "involved in a discipline correction problem", "suspended from school",
+    "expelled from school"};
 
 // The screens of the background section. A screen never stored gives no
 // answer; the section says once that it was not recorded, where its
@@ -220,7 +225,8 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
        .rules = {{"INTR2655", Is("GetNotEmployedReason", {"retired"})},
                  {"INTR2656", Is("GetNotEmployedReason", {"long-term/short-term disability"})},
                  {"INTR2660", Is("GetNotEmployedReason", {"homemaker"})},
-                 {"INTR2631", AllOf({Student(), Given("GetSchoolPastAttendance"), Given("GetSchoolCurrentAttendance")})},
+                 {"INTR2631", AllOf({Student(), Given("GetSchoolPastAttendanceWords"),
+                                     Given("GetSchoolCurrentAttendanceWords")})},
                  {"INTR2632", AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kSocialAnswers)})},
                  {"INTR2633",
                   AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kDisciplineAnswers)})},
@@ -228,6 +234,13 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
                  {"INTR2662", Always()}}},
       // 23. Grade and institution, whatever the reason.
       {.rules = {{"INTR2645", AllOf({Given("GetStudentGrade"), Given("GetStudentInstitution")})}}},
+      // 24. A student's school answers typed as other texts, each in a sentence
+      // of its own.
+      {.when = Student(),
+       .rules = {{"INTR2634", Typed("GetSchoolPastAttendance", "GetSchoolPastAttendanceWords")},
+                 {"INTR2635", Typed("GetSchoolCurrentAttendance", "GetSchoolCurrentAttendanceWords")},
+                 {"INTR2637", NotListed("GetSchoolPastSocial", kSchoolSocialAnswers)},
+                 {"INTR2638", NotListed("GetSchoolCurrentSocial", kSchoolSocialAnswers)}}},
   };
   return groups;
 }

@@ -260,7 +260,8 @@ TEST_F(IntroductionTest, TheCurrentJob) {
 
 TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
   const char* reason = "GetNotEmployedReason";
-  const Answers attendance = {{"GetSchoolPastAttendance", "good"}, {"GetSchoolCurrentAttendance", "fair"}};
+  const Answers attendance = {{"GetSchoolPastAttendanceWords", "an excellent school attendance record"},
+                              {"GetSchoolCurrentAttendanceWords", "good school attendance"}};
   const Case cases[] = {
       {"retired", {{reason, "retired"}}, {"INTR2655"}},
       {"disability", {{reason, "long-term/short-term disability"}}, {"INTR2656"}},
@@ -282,6 +283,11 @@ TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
         {"GetSchoolCurrentSocial", "expelled from school"}, {"GetStudentGrade", "10"}},
        {"INTR2662"}},
       {"student with nothing else", {{reason, "student"}}, {"INTR2630"}},
+      {"student with typed school answers",
+       {{reason, "student"}, {"GetSchoolPastAttendance", "missed most of grade 9"},
+        {"GetSchoolCurrentAttendance", "half days"}, {"GetSchoolPastSocial", "bullied in middle school"},
+        {"GetSchoolCurrentSocial", "has two close friends"}},
+       {"INTR2630", "INTR2634", "INTR2635", "INTR2637", "INTR2638"}},
       {"an Other reason", {{reason, "caring for a parent"}}, {"INTR2662"}},
       {"no reason, grade and institution", {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2645"}},
   };

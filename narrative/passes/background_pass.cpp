@@ -121,6 +121,8 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@WORK_ATTENDED_PAST", "GetWorkPastAttendanceWords"),
           HistoryTextRow(u"@WORK_ATTENDED_NOW", "GetWorkCurrentAttendanceWords"),
           HistoryTextRow(u"@WORK_HELD_PREVIOUS", "GetPreviousJobLengthWords"),
+          HistoryTextRow(u"@SCHOOL_ATTENDED_PAST", "GetSchoolPastAttendanceWords"),
+          HistoryTextRow(u"@SCHOOL_ATTENDED_NOW", "GetSchoolCurrentAttendanceWords"),
           HistoryTextRow(u"@WORK_HELD_CURRENT", "GetCurrentJobLengthWords"),
       }};
     for (TokenRow& row : ReferralRows()) made.rows.push_back(std::move(row));

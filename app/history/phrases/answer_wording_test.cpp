@@ -108,6 +108,8 @@ TEST(AnswerWording, EveryListedItemHasWordsWithoutALabel) {
       {"GetWorkCurrentAttendanceWords", W, "CurAttend", kCurrentWorkAttendanceItems},
       {"GetCurrentJobLengthWords", W, "LenCurJob", kJobLengthItems},
       {"GetPreviousJobLengthWords", W, "LenPrevJob", kJobLengthItems},
+      {"GetSchoolPastAttendanceWords", W, "PastSchAttend", kPastSchoolAttendanceItems},
+      {"GetSchoolCurrentAttendanceWords", W, "CurSchAttend", kCurrentSchoolAttendanceItems},
   };
   for (const auto& list : lists) {
     for (int index = 0; index < list.items.count(); ++index) {

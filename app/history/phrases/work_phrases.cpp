@@ -16,6 +16,20 @@ constexpr ItemWords kCurrentAttendanceWords[] = {
     {.item = "no significant work attendance problems", .words = "no significant work attendance problems"},
     {.item = "frequent absences from work", .words = "frequent absences from work"},
 };
+// School attendance, past and current: "the history noted ... in the past and
+// ... at present".
+constexpr ItemWords kPastSchoolAttendanceWords[] = {
+    {.item = "excellent school attendance record", .words = "an excellent school attendance record"},
+    {.item = "no significant attendance problems", .words = "no significant attendance problems"},
+    {.item = "frequent unexcused absences", .words = "frequent unexcused absences"},
+    {.item = "frequent excused absences", .words = "frequent excused absences"},
+};
+constexpr ItemWords kCurrentSchoolAttendanceWords[] = {
+    {.item = "good school attendance", .words = "good school attendance"},
+    {.item = "significant attendance problems", .words = "significant attendance problems"},
+    {.item = "many unexcused absences", .words = "many unexcused absences"},
+    {.item = "many excused absences", .words = "many excused absences"},
+};
 // How long a job was held: "... held @his current job for ...".
 constexpr ItemWords kJobLengthWords[] = {
     {.item = "less than 6 months", .words = "less than six months"},
@@ -74,6 +88,10 @@ std::vector<PhraseGetter> WorkPhraseGetters() {
       ListWordsGetter("GetWorkPastAttendanceWords", HistoryTableId::Work, "PastAttend", kPastAttendanceWords));
   getters.push_back(
       ListWordsGetter("GetWorkCurrentAttendanceWords", HistoryTableId::Work, "CurAttend", kCurrentAttendanceWords));
+  getters.push_back(ListWordsGetter("GetSchoolPastAttendanceWords", HistoryTableId::Work, "PastSchAttend",
+                                    kPastSchoolAttendanceWords));
+  getters.push_back(ListWordsGetter("GetSchoolCurrentAttendanceWords", HistoryTableId::Work, "CurSchAttend",
+                                    kCurrentSchoolAttendanceWords));
   getters.push_back(ListWordsGetter("GetPreviousJobLengthWords", HistoryTableId::Work, "LenPrevJob", kJobLengthWords));
   getters.push_back(ListWordsGetter("GetCurrentJobLengthWords", HistoryTableId::Work, "LenCurJob", kJobLengthWords));
   return getters;
