@@ -69,7 +69,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   EXPECT_FALSE(report.contains(u'@')) << report.toStdString();
   for (const char* expected : {"Clinical Review", "Name: Ida Moreno", "Client identifier: C-117",
                                "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz",
-                               "in these areas: tiredness/fatigue",
+                               "in these areas: tiredness or fatigue",
                                "The history records a dominant language other than English (Spanish)",
                                "Weigh her language background",
                                "A mild motor difficulty was rated in these areas: arthritis."}) {

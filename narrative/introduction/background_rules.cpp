@@ -1,35 +1,24 @@
 #include "introduction_tables.h"
 
+#include <span>
+
 namespace {
 
 IntroCondition Employed() { return Is("GetEmploymentStatus", {"full-time", "part-time"}); }
 IntroCondition Student() { return Is("GetNotEmployedReason", {"student"}); }
 
-// The marital status and living arrangement table: which of status, arrangement,
-// years and months are given.
-struct LivingRow {
-  const char* key;
-  bool status, arrangement, years, months;
-};
-constexpr LivingRow kLivingRows[] = {
-    {.key = "INTR2013", .status = true, .arrangement = false, .years = false, .months = false},
-    {.key = "INTR2012", .status = true, .arrangement = true, .years = true, .months = true},
-    {.key = "INTR2014", .status = true, .arrangement = true, .years = false, .months = false},
-    {.key = "INTR2016", .status = true, .arrangement = true, .years = true, .months = false},
-    {.key = "INTR2017", .status = false, .arrangement = true, .years = false, .months = false},
-    {.key = "INTR2018", .status = false, .arrangement = true, .years = true, .months = false},
-};
-
-IntroCondition GivenAs(std::string_view getter, bool given) { return given ? Given(getter) : Empty(getter); }
-
+// Marital status and living arrangement: the first row that holds. The
+// arrangement's sentence takes a listed arrangement; a typed one, and a length
+// without a listed arrangement, have sentences of their own.
+IntroCondition ListedArrangement() { return Given("GetLivingArrangementWords"); }
 std::vector<IntroRule> LivingRules() {
-  std::vector<IntroRule> rules;
-  for (const LivingRow& row : kLivingRows) {
-    rules.push_back({row.key, AllOf({GivenAs("GetMaritalStatus", row.status),
-                                     GivenAs("GetLivingArrangement", row.arrangement),
-                                     GivenAs("GetLivingYears", row.years), GivenAs("GetLivingMonths", row.months)})});
-  }
-  return rules;
+  const IntroCondition status = Given("GetMaritalStatus");
+  const IntroCondition length = Given("GetLivingLength");
+  return {{"INTR2012", AllOf({status, ListedArrangement(), length})},
+          {"INTR2014", AllOf({status, ListedArrangement()})},
+          {"INTR2018", AllOf({ListedArrangement(), length})},
+          {"INTR2017", ListedArrangement()},
+          {"INTR2013", status}};
 }
 
 // One paragraph per level flag that is set.
@@ -37,24 +26,92 @@ struct LevelFlag {
   const char* key;
   std::string_view flag;
 };
-std::vector<IntroRule> LevelRules(std::initializer_list<LevelFlag> levels) {
+std::vector<IntroRule> LevelRules(std::span<const LevelFlag> levels) {
   std::vector<IntroRule> rules;
   for (const LevelFlag& level : levels) rules.push_back({level.key, Given(level.flag)});
   return rules;
 }
 
+// The client's own levels and the parents', in the order they are written.
+constexpr LevelFlag kClientLevels[] = {
+    {"INTR2185", "GetClientEducLessThan8th"},
+    {"INTR2190", "GetClientEduc8thTo11th"},
+    {"INTR2195", "GetClientEducGED"},
+    {"INTR2200", "GetClientEducHighSchool"},
+    {"INTR2197", "GetClientEducVocational"},
+    {"INTR2207", "GetClientEducCollege2Yr"},
+    {"INTR2212", "GetClientEducCollege4Yr"},
+    {"INTR2217", "GetClientEducUniversity4Yr"},
+    {"INTR2260", "GetClientEducMasters"},
+    {"INTR2275", "GetClientEducDoctoral"},
+};
+// The place outside the country has its own rule.
+constexpr LevelFlag kMotherLevels[] = {
+    {"INTR2277", "GetMotherEducLessThan8th"},
+    {"INTR2278", "GetMotherEduc8thTo11th"},
+    {"INTR2279", "GetMotherEducGED"},
+    {"INTR2281", "GetMotherEducHighSchool"},
+    {"INTR2282", "GetMotherEducVocational"},
+    {"INTR2283", "GetMotherEducCollege2Yr"},
+    {"INTR2284", "GetMotherEducCollege4Yr"},
+    {"INTR2286", "GetMotherEducUniversity4Yr"},
+    {"INTR2287", "GetMotherEducMasters"},
+    {"INTR2288", "GetMotherEducDoctoral"},
+};
+constexpr LevelFlag kFatherLevels[] = {
+    {"INTR2289", "GetFatherEducLessThan8th"},
+    {"INTR2291", "GetFatherEduc8thTo11th"},
+    {"INTR2292", "GetFatherEducGED"},
+    {"INTR2293", "GetFatherEducHighSchool"},
+    {"INTR2294", "GetFatherEducVocational"},
+    {"INTR2296", "GetFatherEducCollege2Yr"},
+    {"INTR2297", "GetFatherEducCollege4Yr"},
+    {"INTR2298", "GetFatherEducUniversity4Yr"},
+    {"INTR2299", "GetFatherEducMasters"},
+    {"INTR2301", "GetFatherEducDoctoral"},
+};
+
+// A level of the parent's education was chosen, a place outside the country included.
+IntroCondition ParentLevelGiven(std::span<const LevelFlag> levels, std::string_view outside) {
+  std::vector<IntroCondition> any{Given(outside)};
+  for (const LevelFlag& level : levels) any.push_back(Given(level.flag));
+  return AnyOf(std::move(any));
+}
+
+IntroCondition MotherLevelGiven() { return ParentLevelGiven(kMotherLevels, "GetMotherEducOutsideCountry"); }
+IntroCondition FatherLevelGiven() { return ParentLevelGiven(kFatherLevels, "GetFatherEducOutsideCountry"); }
+
 const IntroCondition kDiagnosed = AnyOf(
     {Given("GetLearnDisabDiagnosed"), Given("GetADHDDiagnosed"), Given("GetOtherDiagnosisText")});
 const IntroCondition kTreated = AnyOf(
     {Given("GetLearnDisabTreated"), Given("GetADHDTreated"), Given("GetOtherTreatmentText")});
-const IntroCondition kNeitherDiagnosedNorTreated = AllOf({Not(kDiagnosed), Not(kTreated)});
 
-// School social answers: the four of social conduct, the three of discipline.
+// A typed answer of a list with words for its items: given, and no listed item.
+IntroCondition Typed(std::string_view answer, std::string_view words) { return AllOf({Given(answer), Empty(words)}); }
+
+// The work lists whose items stand in a sentence as they are; any other
+// answer is a typed one.
+constexpr std::initializer_list<const char*> kWorkSocial = {
+    "no social difficulties", "occasional social difficulties", "frequent social difficulties"};
+constexpr std::initializer_list<const char*> kWorkPerformance = {
+    "unsatisfactory work performance", "satisfactory work performance", "exemplary work performance"};
+IntroCondition PastSocial() { return Is("GetWorkPastSocial", kWorkSocial); }
+IntroCondition CurrentSocial() { return Is("GetWorkCurrentSocial", kWorkSocial); }
+IntroCondition NotListed(std::string_view answer, std::initializer_list<const char*> items) {
+  return AllOf({Given(answer), Not(Is(answer, items))});
+}
+
+// School social answers: the four of social conduct, the three of discipline,
+// and all seven, any other answer being a typed one.
 constexpr std::initializer_list<const char*> kSocialAnswers = {
     "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
     "frequent disciplinary problems"};
 constexpr std::initializer_list<const char*> kDisciplineAnswers = {
     "involved in a discipline correction problem", "suspended from school", "expelled from school"};
+constexpr std::initializer_list<const char*> kSchoolSocialAnswers = {
+    "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
+    "frequent disciplinary problems", "involved in a discipline correction problem", "suspended from school",
+    "expelled from school"};
 
 // The screens of the background section. A screen never stored gives no
 // answer; the section says once that it was not recorded, where its
@@ -76,112 +133,100 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
       {.when = Taken(HistoryPart::Personal),
        .firstMatchOnly = true,
        .rules = {{"INTR2000", Given("GetEthnicity")}, {"INTR2007", Always()}}},
-      // 2. Marital status and living arrangement; other combinations give nothing.
-      {.rules = LivingRules()},
+      // 2. Marital status and living arrangement.
+      {.firstMatchOnly = true, .rules = LivingRules()},
+      {.rules = {{"INTR2020", AllOf({Given("GetLivingArrangement"), Not(ListedArrangement())})},
+                 {"INTR2019", AllOf({Given("GetLivingLength"), Not(ListedArrangement())})}}},
       // 3. Children and siblings.
       {.rules = {{"INTR2060", Given("GetChildrenNumber")}, {"INTR2145", Given("GetSiblingNumber")}}},
       NotRecorded("INTR2004", HistoryPart::Education),
       // 4. The client's own education, for clients over 18.
-      {.when = AgeAbove(18),
-       .rules = LevelRules({{"INTR2185", "GetClientEducLessThan8th"},
-                            {"INTR2190", "GetClientEduc8thTo11th"},
-                            {"INTR2195", "GetClientEducGED"},
-                            {"INTR2200", "GetClientEducHighSchool"},
-                            {"INTR2197", "GetClientEducVocational"},
-                            {"INTR2207", "GetClientEducCollege2Yr"},
-                            {"INTR2212", "GetClientEducCollege4Yr"},
-                            {"INTR2217", "GetClientEducUniversity4Yr"},
-                            {"INTR2260", "GetClientEducMasters"},
-                            {"INTR2275", "GetClientEducDoctoral"}})},
+      {.when = AgeAbove(18), .rules = LevelRules(kClientLevels)},
       // 5. Educated outside the country, at any age.
       {.rules = {{"INTR2285", Given("GetClientEducOutsideCountry")}}},
-      // 6. The parents' education, for clients of 18 or younger.
-      {.rules = {{"INTR2276",
-                  AllOf({AgeAtMost(18), AnyOf({Given("GetFatherEducKnown"), Given("GetMotherEducKnown")})})}}},
+      // 6. The parents' education, for clients of 18 or younger, when a level
+      // of either parent was chosen.
+      {.rules = {{"INTR2276", AllOf({AgeAtMost(18), AnyOf({MotherLevelGiven(), FatherLevelGiven()})})}}},
       // 7. Mother's education.
-      {.when = AllOf({AgeAtMost(18), Given("GetMotherEducKnown")}),
-       .rules = LevelRules({{"INTR2277", "GetMotherEducLessThan8th"},
-                            {"INTR2278", "GetMotherEduc8thTo11th"},
-                            {"INTR2279", "GetMotherEducGED"},
-                            {"INTR2281", "GetMotherEducHighSchool"},
-                            {"INTR2282", "GetMotherEducVocational"},
-                            {"INTR2283", "GetMotherEducCollege2Yr"},
-                            {"INTR2284", "GetMotherEducCollege4Yr"},
-                            {"INTR2286", "GetMotherEducUniversity4Yr"},
-                            {"INTR2287", "GetMotherEducMasters"},
-                            {"INTR2288", "GetMotherEducDoctoral"}})},
+      {.when = AllOf({AgeAtMost(18), Given("GetMotherEducKnown")}), .rules = LevelRules(kMotherLevels)},
       // 8.
-      {.rules = {{"INTR2302", Given("GetMotherEducOutsideCountry")}}},
+      {.rules = {{"INTR2302", AllOf({AgeAtMost(18), Given("GetMotherEducOutsideCountry")})}}},
       // 9. Father's education.
-      {.when = AllOf({AgeAtMost(18), Given("GetFatherEducKnown")}),
-       .rules = LevelRules({{"INTR2289", "GetFatherEducLessThan8th"},
-                            {"INTR2291", "GetFatherEduc8thTo11th"},
-                            {"INTR2292", "GetFatherEducGED"},
-                            {"INTR2293", "GetFatherEducHighSchool"},
-                            {"INTR2294", "GetFatherEducVocational"},
-                            {"INTR2296", "GetFatherEducCollege2Yr"},
-                            {"INTR2297", "GetFatherEducCollege4Yr"},
-                            {"INTR2298", "GetFatherEducUniversity4Yr"},
-                            {"INTR2299", "GetFatherEducMasters"},
-                            {"INTR2301", "GetFatherEducDoctoral"}})},
+      {.when = AllOf({AgeAtMost(18), Given("GetFatherEducKnown")}), .rules = LevelRules(kFatherLevels)},
       // 10.
-      {.rules = {{"INTR2303", Given("GetFatherEducOutsideCountry")}}},
+      {.rules = {{"INTR2303", AllOf({AgeAtMost(18), Given("GetFatherEducOutsideCountry")})}}},
       // 11.
       {.rules = {{"INTR2366", Given("GetSchoolsAttended")}}},
-      // 12. Class placement and diagnoses; treated without diagnosed gives nothing.
-      {.rules = {{"INTR2340", AllOf({Given("GetRegularPlacement"), kNeitherDiagnosedNorTreated,
-                                     Empty("GetRegularPlacementGrades")})},
-                 {"INTR2345", AllOf({Given("GetRegularPlacement"), kNeitherDiagnosedNorTreated,
-                                     Given("GetRegularPlacementGrades")})},
-                 {"INTR2350", AllOf({Given("GetSpecialPlacement"), kNeitherDiagnosedNorTreated,
-                                     Empty("GetSpecialPlacementGrades")})},
-                 {"INTR2355", AllOf({Given("GetSpecialPlacement"), kNeitherDiagnosedNorTreated,
-                                     Given("GetSpecialPlacementGrades")})},
+      // 12. Class placement, then earlier diagnoses and treatment.
+      {.rules = {{"INTR2340", AllOf({Given("GetRegularPlacement"), Empty("GetRegularPlacementGradeWords")})},
+                 {"INTR2345", AllOf({Given("GetRegularPlacement"), Given("GetRegularPlacementGradeWords")})},
+                 {"INTR2350", AllOf({Given("GetSpecialPlacement"), Empty("GetSpecialPlacementGradeWords")})},
+                 {"INTR2355", AllOf({Given("GetSpecialPlacement"), Given("GetSpecialPlacementGradeWords")})},
                  {"INTR2360", AllOf({kDiagnosed, Not(kTreated)})},
-                 {"INTR2365", AllOf({kDiagnosed, kTreated})}}},
-      // 13. Retention: the grades, the number of times, or both.
-      {.rules = {{"INTR2325", AllOf({Given("GetRetentionGrades"), Empty("GetRetentionTimes")})},
-                 {"INTR2330", AllOf({Given("GetRetentionGrades"), Given("GetRetentionTimes")})},
-                 {"INTR2335", AllOf({Empty("GetRetentionGrades"), Given("GetRetentionTimes")})}}},
+                 {"INTR2365", AllOf({kDiagnosed, kTreated})},
+                 {"INTR2361", AllOf({Not(kDiagnosed), kTreated})}}},
+      // 13. Retention: the grades, the number of times, or both; a number of 0
+      // says the client was never retained.
+      {.rules = {{"INTR2325", AllOf({Given("GetRetentionGradeWords"), Empty("GetRetentionTimesWords")})},
+                 {"INTR2330", AllOf({Given("GetRetentionGradeWords"), Given("GetRetentionTimesWords")})},
+                 {"INTR2335", AllOf({Empty("GetRetentionGradeWords"), Given("GetRetentionTimesWords")})},
+                 {"INTR2336", AllOf({Empty("GetRetentionGradeWords"), Given("GetRetentionTimes"),
+                                     Empty("GetRetentionTimesWords")})}}},
       // 14.
       {.rules = {{"INTR2370", Given("GetSubjectStrengths")},
                  {"INTR2375", Given("GetSubjectWeaknesses")},
                  {"INTR2380", Given("GetGradePointAverage")}}},
       NotRecorded("INTR2005", HistoryPart::Health),
-      // 15. Who gave the health history.
+      // 15. Who gave the health history, named.
       {.rules = {{"INTR2500", Is("GetHealthAccordingTo", {"Client"})},
-                 {"INTR2501", AllOf({Given("GetHealthAccordingTo"), Not(Is("GetHealthAccordingTo", {"Client"}))})}}},
+                 {"INTR2501", Is("GetHealthAccordingTo", {"Parent"})},
+                 {"INTR2502", Is("GetHealthAccordingTo", {"Physician"})}}},
       // 16.
       {.rules = {{"INTR2620", Given("GetMedications")}}},
-      // 17. Diagnosed conditions.
-      {.firstMatchOnly = true,
-       .rules = {{"INTR2505", Is("GetHealthDiagnoses", {"no major medical problems"})},
-                 {"INTR2507", AllOf({Given("GetHealthDiagnoses"), Given("GetTreatedConditions")})},
-                 {"INTR2506", Given("GetHealthDiagnoses")}}},
+      // 17. Diagnosed conditions, a typed condition, and the conditions treated.
+      {.rules = {{"INTR2505", AllOf({Given("GetHealthDiagnoses"), Empty("GetHealthDiagnosisWords"),
+                                     Empty("GetHealthOtherDiagnosis")})},
+                 {"INTR2506", Given("GetHealthDiagnosisWords")},
+                 {"INTR2508", Given("GetHealthOtherDiagnosis")},
+                 {"INTR2507", Given("GetTreatedConditionWords")}}},
       NotRecorded("INTR2006", HistoryPart::Work),
       // 18. Employed, full- or part-time or in another way.
       {.rules = {{"INTR2517",
                   AllOf({Given("GetEmploymentStatus"), Not(Is("GetEmploymentStatus", {"not currently employed"}))})}}},
-      // 19. The current job, when its length is known.
-      {.when = AllOf({Employed(), Given("GetCurrentJobLength")}),
-       .rules = {{"INTR2511", AllOf({Is("GetWorkPastAttendance", {"excellent work attendance record"}),
-                                     Is("GetWorkCurrentAttendance", {"maintaining good work attendance"})})},
-                 {"INTR2512", EachIs({"GetWorkPastAttendance", "GetWorkCurrentAttendance"},
-                                     {"no significant work attendance problems", "frequent absences from work"})},
-                 {"INTR2513", AllOf({Given("GetWorkPastSocial"), Given("GetWorkCurrentSocial")})},
-                 {"INTR2514", Given("GetWorkPastPerformance")},
-                 {"INTR2516", Given("GetWorkCurrentPerformance")}}},
-      // 20.
-      {.rules = {{"INTR2695", Given("GetPreviousJobTitle")}}},
-      // 21.
-      {.rules = {{"INTR2665", AllOf({Employed(), Given("GetCurrentJobTitle")})}}},
+      // 19. The current job: its title and how long it has been held.
+      {.when = Employed(),
+       .rules = {{"INTR2665", Given("GetCurrentJobTitle")}, {"INTR2668", Given("GetCurrentJobLengthWords")}}},
+      // 20. Attendance, relationships and performance at work, past and
+      // current. A listed answer stands in a sentence; a typed one is
+      // introduced by a sentence of its own.
+      {.when = Employed(),
+       .rules = {{"INTR2511", AllOf({Given("GetWorkPastAttendanceWords"), Given("GetWorkCurrentAttendanceWords")})},
+                 {"INTR2512", AllOf({Given("GetWorkPastAttendanceWords"), Empty("GetWorkCurrentAttendanceWords")})},
+                 {"INTR2515", AllOf({Empty("GetWorkPastAttendanceWords"), Given("GetWorkCurrentAttendanceWords")})},
+                 {"INTR2521", Typed("GetWorkPastAttendance", "GetWorkPastAttendanceWords")},
+                 {"INTR2522", Typed("GetWorkCurrentAttendance", "GetWorkCurrentAttendanceWords")},
+                 {"INTR2513", AllOf({PastSocial(), CurrentSocial()})},
+                 {"INTR2523", AllOf({PastSocial(), Not(CurrentSocial())})},
+                 {"INTR2524", AllOf({Not(PastSocial()), CurrentSocial()})},
+                 {"INTR2525", NotListed("GetWorkPastSocial", kWorkSocial)},
+                 {"INTR2526", NotListed("GetWorkCurrentSocial", kWorkSocial)},
+                 {"INTR2514", Is("GetWorkPastPerformance", kWorkPerformance)},
+                 {"INTR2527", NotListed("GetWorkPastPerformance", kWorkPerformance)},
+                 {"INTR2516", Is("GetWorkCurrentPerformance", kWorkPerformance)},
+                 {"INTR2528", NotListed("GetWorkCurrentPerformance", kWorkPerformance)}}},
+      // 21. The previous job, whatever the employment status.
+      {.firstMatchOnly = true,
+       .rules = {{"INTR2696", AllOf({Given("GetPreviousJobTitle"), Given("GetPreviousJobLengthWords")})},
+                 {"INTR2695", Given("GetPreviousJobTitle")},
+                 {"INTR2697", Given("GetPreviousJobLengthWords")}}},
       // 22. Why the client is not employed: the first line that holds.
       {.when = Given("GetNotEmployedReason"),
        .firstMatchOnly = true,
        .rules = {{"INTR2655", Is("GetNotEmployedReason", {"retired"})},
                  {"INTR2656", Is("GetNotEmployedReason", {"long-term/short-term disability"})},
                  {"INTR2660", Is("GetNotEmployedReason", {"homemaker"})},
-                 {"INTR2631", AllOf({Student(), Given("GetSchoolPastAttendance"), Given("GetSchoolCurrentAttendance")})},
+                 {"INTR2631", AllOf({Student(), Given("GetSchoolPastAttendanceWords"),
+                                     Given("GetSchoolCurrentAttendanceWords")})},
                  {"INTR2632", AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kSocialAnswers)})},
                  {"INTR2633",
                   AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kDisciplineAnswers)})},
@@ -189,6 +234,13 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
                  {"INTR2662", Always()}}},
       // 23. Grade and institution, whatever the reason.
       {.rules = {{"INTR2645", AllOf({Given("GetStudentGrade"), Given("GetStudentInstitution")})}}},
+      // 24. A student's school answers typed as other texts, each in a sentence
+      // of its own.
+      {.when = Student(),
+       .rules = {{"INTR2634", Typed("GetSchoolPastAttendance", "GetSchoolPastAttendanceWords")},
+                 {"INTR2635", Typed("GetSchoolCurrentAttendance", "GetSchoolCurrentAttendanceWords")},
+                 {"INTR2637", NotListed("GetSchoolPastSocial", kSchoolSocialAnswers)},
+                 {"INTR2638", NotListed("GetSchoolCurrentSocial", kSchoolSocialAnswers)}}},
   };
   return groups;
 }

@@ -103,61 +103,82 @@ TEST_F(IntroductionTest, Background) {
   const Case cases[] = {
       {"ethnicity given", {{"GetEthnicity", "Other text"}}, {"INTR2000"}},
       {"status alone", {{"GetMaritalStatus", "married"}}, {"INTR2007", "INTR2013"}},
-      {"status, arrangement, years and months",
-       {{"GetMaritalStatus", "married"}, {"GetLivingArrangement", "with spouse"}, {"GetLivingYears", "3"},
-        {"GetLivingMonths", "2"}},
+      {"status, a listed arrangement and its length",
+       {{"GetMaritalStatus", "married"}, {"GetLivingArrangement", "with spouse/children"},
+        {"GetLivingArrangementWords", "with a spouse or children"}, {"GetLivingLength", "3 years and 2 months"}},
        {"INTR2007", "INTR2012"}},
-      {"status and arrangement", {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}},
+      {"status and a listed arrangement",
+       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}},
        {"INTR2007", "INTR2014"}},
-      {"status, arrangement and years",
-       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingYears", "1.5"}},
-       {"INTR2007", "INTR2016"}},
-      {"arrangement alone", {{"GetLivingArrangement", "alone"}}, {"INTR2007", "INTR2017"}},
-      {"arrangement and years", {{"GetLivingArrangement", "alone"}, {"GetLivingYears", "0"}}, {"INTR2007", "INTR2018"}},
-      {"months without years give nothing",
-       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingMonths", "4"}}, {"INTR2002"}},
+      {"a listed arrangement alone", {{"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}},
+       {"INTR2007", "INTR2017"}},
+      {"a listed arrangement and months only",
+       {{"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}, {"GetLivingLength", "4 months"}},
+       {"INTR2007", "INTR2018"}},
+      {"status and a typed arrangement with its length",
+       {{"GetMaritalStatus", "widowed"}, {"GetLivingArrangement", "with a cousin"}, {"GetLivingLength", "1 year"}},
+       {"INTR2007", "INTR2013", "INTR2020", "INTR2019"}},
+      {"a length without an arrangement", {{"GetLivingLength", "2 years"}}, {"INTR2007", "INTR2019"}},
       {"children and siblings", {{"GetChildrenNumber", "0"}, {"GetSiblingNumber", "2"}},
        {"INTR2007", "INTR2060", "INTR2145"}},
       {"placement, regular, no grades", {{"GetRegularPlacement", "X"}}, {"INTR2007", "INTR2340"}},
-      {"placement, regular, with grades", {{"GetRegularPlacement", "X"}, {"GetRegularPlacementGrades", "1-6"}},
+      {"placement, regular, with grades", {{"GetRegularPlacement", "X"}, {"GetRegularPlacementGradeWords", "grades 1 through 6"}},
        {"INTR2007", "INTR2345"}},
       {"placement, special, no grades", {{"GetSpecialPlacement", "X"}}, {"INTR2007", "INTR2350"}},
-      {"placement, special, with grades", {{"GetSpecialPlacement", "X"}, {"GetSpecialPlacementGrades", "7"}},
+      {"placement, special, with grades", {{"GetSpecialPlacement", "X"}, {"GetSpecialPlacementGradeWords", "grade 7"}},
        {"INTR2007", "INTR2355"}},
-      {"a diagnosis takes the place of the placement",
-       {{"GetRegularPlacement", "X"}, {"GetADHDDiagnosed", "X"}}, {"INTR2007", "INTR2360"}},
+      {"a diagnosis follows the placement", {{"GetRegularPlacement", "X"}, {"GetADHDDiagnosed", "X"}},
+       {"INTR2007", "INTR2340", "INTR2360"}},
       {"diagnosed and treated", {{"GetSpecialPlacement", "X"}, {"GetOtherDiagnosisText", "dyslexia"},
-                                 {"GetLearnDisabTreated", "X"}}, {"INTR2007", "INTR2365"}},
+                                 {"GetLearnDisabTreated", "X"}}, {"INTR2007", "INTR2350", "INTR2365"}},
       {"an other diagnosis of blanks only is no diagnosis",
        {{"GetRegularPlacement", "X"}, {"GetOtherDiagnosisText", "   "}}, {"INTR2007", "INTR2340"}},
       // Nothing answered but the missing ethnicity: the section says once that nothing was recorded.
       {"an ethnicity of blanks only is not given", {{"GetEthnicity", " "}}, {"INTR2002"}},
-      {"treated without a diagnosis gives nothing", {{"GetRegularPlacement", "X"}, {"GetOtherTreatmentText", "tutoring"}},
-       {"INTR2002"}},
-      {"retention, grades only", {{"GetRetentionGrades", "2"}}, {"INTR2007", "INTR2325"}},
-      {"retention, both", {{"GetRetentionGrades", "2"}, {"GetRetentionTimes", "1"}}, {"INTR2007", "INTR2330"}},
-      {"retention, times only", {{"GetRetentionTimes", "0"}}, {"INTR2007", "INTR2335"}},
+      {"treated without a diagnosis", {{"GetRegularPlacement", "X"}, {"GetOtherTreatmentText", "tutoring"}},
+       {"INTR2007", "INTR2340", "INTR2361"}},
+      {"retention, grades only", {{"GetRetentionGradeWords", "grade 2"}}, {"INTR2007", "INTR2325"}},
+      {"retention, both", {{"GetRetentionGradeWords", "grade 2"}, {"GetRetentionTimes", "1"},
+                           {"GetRetentionTimesWords", "once"}}, {"INTR2007", "INTR2330"}},
+      {"retention, times only", {{"GetRetentionTimes", "3"}, {"GetRetentionTimesWords", "3 times"}},
+       {"INTR2007", "INTR2335"}},
+      {"retention, never", {{"GetRetentionTimes", "0"}}, {"INTR2007", "INTR2336"}},
+      {"retention, grades and 0 times", {{"GetRetentionGradeWords", "grade 2"}, {"GetRetentionTimes", "0"}},
+       {"INTR2007", "INTR2325"}},
       {"subjects and average", {{"GetSubjectStrengths", "math"}, {"GetSubjectWeaknesses", "spelling"},
                                 {"GetGradePointAverage", "3.1"}},
        {"INTR2007", "INTR2370", "INTR2375", "INTR2380"}},
       {"health from the client", {{"GetHealthAccordingTo", "Client"}, {"GetMedications", "aspirin"}},
        {"INTR2007", "INTR2500", "INTR2620"}},
-      {"health from another", {{"GetHealthAccordingTo", "Parent"}}, {"INTR2007", "INTR2501"}},
+      {"health from a parent", {{"GetHealthAccordingTo", "Parent"}}, {"INTR2007", "INTR2501"}},
+      {"health from a physician", {{"GetHealthAccordingTo", "Physician"}}, {"INTR2007", "INTR2502"}},
       {"no major medical problems", {{"GetHealthDiagnoses", "no major medical problems"}}, {"INTR2007", "INTR2505"}},
       {"no major problems and another condition",
-       {{"GetHealthDiagnoses", "no major medical problems and diabetes"}}, {"INTR2007", "INTR2506"}},
-      {"conditions with treatment", {{"GetHealthDiagnoses", "diabetes"}, {"GetTreatedConditions", "diabetes"}},
-       {"INTR2007", "INTR2507"}},
+       {{"GetHealthDiagnoses", "no major medical problems and diabetes"}, {"GetHealthDiagnosisWords", "diabetes"}},
+       {"INTR2007", "INTR2506"}},
+      {"no major problems and an other condition of blanks",
+       {{"GetHealthDiagnoses", "no major medical problems and "}}, {"INTR2007", "INTR2505"}},
+      {"conditions with treatment",
+       {{"GetHealthDiagnoses", "diabetes and lupus"}, {"GetHealthDiagnosisWords", "diabetes"},
+        {"GetHealthOtherDiagnosis", "lupus"}, {"GetTreatedConditionWords", "diabetes"}},
+       {"INTR2007", "INTR2506", "INTR2508", "INTR2507"}},
+      {"a typed condition alone", {{"GetHealthDiagnoses", "lupus"}, {"GetHealthOtherDiagnosis", "lupus"}},
+       {"INTR2007", "INTR2508"}},
       {"part-time without a job length",
        {{"GetEmploymentStatus", "part-time"}, {"GetCurrentJobTitle", "clerk"},
-        {"GetWorkPastAttendance", "excellent work attendance record"}},
-       {"INTR2007", "INTR2517", "INTR2665"}},
+        {"GetWorkPastAttendance", "excellent work attendance record"},
+        {"GetWorkPastAttendanceWords", "an excellent work attendance record"}},
+       {"INTR2007", "INTR2517", "INTR2665", "INTR2512"}},
       {"an Other employment text has no job rules",
-       {{"GetEmploymentStatus", "volunteer"}, {"GetCurrentJobLength", "2 years"}, {"GetCurrentJobTitle", "clerk"},
-        {"GetWorkPastPerformance", "good"}},
+       {{"GetEmploymentStatus", "volunteer"}, {"GetCurrentJobLengthWords", "two to five years"},
+        {"GetCurrentJobTitle", "clerk"}, {"GetWorkPastPerformance", "satisfactory work performance"}},
        {"INTR2007", "INTR2517"}},
-      {"not employed", {{"GetEmploymentStatus", "not currently employed"}, {"GetPreviousJobTitle", "nurse"}},
+      {"not employed, a previous job", {{"GetEmploymentStatus", "not currently employed"}, {"GetPreviousJobTitle", "nurse"}},
        {"INTR2007", "INTR2695"}},
+      {"a previous job and its length",
+       {{"GetPreviousJobTitle", "nurse"}, {"GetPreviousJobLengthWords", "six to ten years"}}, {"INTR2007", "INTR2696"}},
+      {"the length of a previous job alone", {{"GetPreviousJobLengthWords", "six to ten years"}},
+       {"INTR2007", "INTR2697"}},
   };
   for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), c.keys) << c.name;
 }
@@ -189,26 +210,47 @@ TEST_F(IntroductionTest, BackgroundScreensNeverStored) {
   }
 }
 
+// Each answer about the current job is written, whatever else is known of
+// it: a listed answer in a sentence, a typed one introduced by its own.
 TEST_F(IntroductionTest, TheCurrentJob) {
-  const Answers job = {{"GetEmploymentStatus", "full-time"}, {"GetCurrentJobLength", "4 years"}};
+  const Answers job = {{"GetEmploymentStatus", "full-time"}};
   const auto with = [&](Answers more) {
     more.insert(more.begin(), job.begin(), job.end());
     return more;
   };
+  const char* past = "GetWorkPastAttendance";
+  const char* pastWords = "GetWorkPastAttendanceWords";
+  const char* now = "GetWorkCurrentAttendance";
+  const char* nowWords = "GetWorkCurrentAttendanceWords";
   const Case cases[] = {
-      {"good attendance", with({{"GetWorkPastAttendance", "excellent work attendance record"},
-                                {"GetWorkCurrentAttendance", "maintaining good work attendance"}}),
+      {"title and length", with({{"GetCurrentJobTitle", "clerk"}, {"GetCurrentJobLengthWords", "two to five years"}}),
+       {"INTR2665", "INTR2668"}},
+      {"excellent, then frequent absences, without a length",
+       with({{past, "excellent work attendance record"}, {pastWords, "an excellent work attendance record"},
+             {now, "frequent absences from work"}, {nowWords, "frequent absences from work"}}),
        {"INTR2511"}},
-      {"no problems, then absences", with({{"GetWorkPastAttendance", "no significant work attendance problems"},
-                                           {"GetWorkCurrentAttendance", "frequent absences from work"}}),
-       {"INTR2512"}},
-      {"mixed attendance", with({{"GetWorkPastAttendance", "excellent work attendance record"},
-                                 {"GetWorkCurrentAttendance", "frequent absences from work"}}),
-       {}},
-      {"social, both", with({{"GetWorkPastSocial", "a"}, {"GetWorkCurrentSocial", "b"}}), {"INTR2513"}},
-      {"social, one", with({{"GetWorkPastSocial", "a"}}), {}},
-      {"performance", with({{"GetWorkPastPerformance", "a"}, {"GetWorkCurrentPerformance", "b"}}),
+      {"current attendance alone", with({{now, "maintaining good work attendance"}, {nowWords, "good work attendance"}}),
+       {"INTR2515"}},
+      {"listed past, typed current attendance",
+       with({{past, "frequent absences from work"}, {pastWords, "frequent absences from work"},
+             {now, "half days since the injury"}}),
+       {"INTR2512", "INTR2522"}},
+      {"typed past attendance", with({{past, "seasonal work only"}}), {"INTR2521"}},
+      {"social, both listed", with({{"GetWorkPastSocial", "no social difficulties"},
+                                    {"GetWorkCurrentSocial", "frequent social difficulties"}}),
+       {"INTR2513"}},
+      {"social, past listed, current typed",
+       with({{"GetWorkPastSocial", "occasional social difficulties"},
+             {"GetWorkCurrentSocial", "withdrawn from coworkers since the injury"}}),
+       {"INTR2523", "INTR2526"}},
+      {"social, current listed alone", with({{"GetWorkCurrentSocial", "no social difficulties"}}), {"INTR2524"}},
+      {"social, past typed alone", with({{"GetWorkPastSocial", "kept to himself"}}), {"INTR2525"}},
+      {"performance listed", with({{"GetWorkPastPerformance", "exemplary work performance"},
+                                   {"GetWorkCurrentPerformance", "satisfactory work performance"}}),
        {"INTR2514", "INTR2516"}},
+      {"performance typed", with({{"GetWorkPastPerformance", "promoted twice"},
+                                  {"GetWorkCurrentPerformance", "on a written warning"}}),
+       {"INTR2527", "INTR2528"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007", "INTR2517"}) + c.keys)
@@ -218,7 +260,8 @@ TEST_F(IntroductionTest, TheCurrentJob) {
 
 TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
   const char* reason = "GetNotEmployedReason";
-  const Answers attendance = {{"GetSchoolPastAttendance", "good"}, {"GetSchoolCurrentAttendance", "fair"}};
+  const Answers attendance = {{"GetSchoolPastAttendanceWords", "an excellent school attendance record"},
+                              {"GetSchoolCurrentAttendanceWords", "good school attendance"}};
   const Case cases[] = {
       {"retired", {{reason, "retired"}}, {"INTR2655"}},
       {"disability", {{reason, "long-term/short-term disability"}}, {"INTR2656"}},
@@ -240,6 +283,11 @@ TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
         {"GetSchoolCurrentSocial", "expelled from school"}, {"GetStudentGrade", "10"}},
        {"INTR2662"}},
       {"student with nothing else", {{reason, "student"}}, {"INTR2630"}},
+      {"student with typed school answers",
+       {{reason, "student"}, {"GetSchoolPastAttendance", "missed most of grade 9"},
+        {"GetSchoolCurrentAttendance", "half days"}, {"GetSchoolPastSocial", "bullied in middle school"},
+        {"GetSchoolCurrentSocial", "has two close friends"}},
+       {"INTR2630", "INTR2634", "INTR2635", "INTR2637", "INTR2638"}},
       {"an Other reason", {{reason, "caring for a parent"}}, {"INTR2662"}},
       {"no reason, grade and institution", {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2645"}},
   };
@@ -259,7 +307,8 @@ TEST_F(IntroductionTest, OwnEducationForAdultsParentsForTheYoung) {
     QStringList keys;
   };
   const AgeCase cases[] = {
-      {19, {"INTR2195", "INTR2200", "INTR2285", "INTR2302", "INTR2303"}},
+      // An adult's report gives the client's own schooling, not the parents'.
+      {19, {"INTR2195", "INTR2200", "INTR2285"}},
       {18, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
       {0, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
       {-1, {"INTR2285", "INTR2276", "INTR2287", "INTR2302", "INTR2289", "INTR2301", "INTR2303"}},
@@ -270,6 +319,10 @@ TEST_F(IntroductionTest, OwnEducationForAdultsParentsForTheYoung) {
   // Only one parent known: the other parent's levels are not written.
   const Answers mother = {{"GetMotherEducKnown", "X"}, {"GetMotherEducGED", "X"}, {"GetFatherEducGED", "X"}};
   EXPECT_EQ(keysOf(WriteIntroductionBackground, mother, 12), QStringList({"INTR2007", "INTR2276", "INTR2279"}));
+  // Both rows left without a choice count as known, but no level was given:
+  // nothing is said of the parents.
+  const Answers noLevel = {{"GetMotherEducKnown", "X"}, {"GetFatherEducKnown", "X"}};
+  EXPECT_EQ(keysOf(WriteIntroductionBackground, noLevel, 12), QStringList({"INTR2002"}));
 }
 
 TEST_F(IntroductionTest, TheAgeIsTheMoxAgeWhenOnlyTheMoxIsChosen) {
@@ -430,7 +483,7 @@ TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
                                  MessageIcon::Information);
   const FailCase cases[] = {
       {"a background rule", WriteIntroductionBackground, "GetMedications",
-       {{"GetHealthAccordingTo", "Client"}, {"GetHealthDiagnoses", "diabetes"}},
+       {{"GetHealthAccordingTo", "Client"}, {"GetHealthDiagnoses", "diabetes"}, {"GetHealthDiagnosisWords", "diabetes"}},
        {"INTR2007", "INTR2500", "INTR2506"}, background},
       {"a guard of a first-match group", WriteIntroductionBackground, "GetNotEmployedReason",
        {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2007", "INTR2645"}, background},

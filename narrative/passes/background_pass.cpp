@@ -29,7 +29,8 @@ std::vector<TokenRow> ReferralRows() {
 const TokenPass& BackgroundPass() {
   // The order is the pass's own: a token that begins a longer one stands after
   // it ("@BEHAVIOR_CLIENT_OTHER" before "@BEHAVIOR_CLIENT", "@SCHOOLING" last of
-  // its family). "@PERSONAL_CHILDREN_NUMBER " takes the blank after it.
+  // its family, "@PERSONAL_LENGTH" after the years and months). "@PERSONAL_CHILDREN_NUMBER "
+  // takes the blank after it. The worded rows give an answer as a sentence says it.
   static const TokenPass pass = [] {
     TokenPass made{
       .name = QStringLiteral("background"),
@@ -71,8 +72,11 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@EDUCATION_UNIVERSITY_YEARS", "GetUniversityYears"),
           HistoryTextRow(u"@HEALTH_ACCORDING_TO", "GetHealthAccordingTo"),
           HistoryTextRow(u"@HEALTH_MEDICATIONS", "GetMedications"),
+          HistoryTextRow(u"@HEALTH_DIAGNOSED_WORDS", "GetHealthDiagnosisWords"),
           HistoryTextRow(u"@HEALTH_DIAGNOSED", "GetHealthDiagnoses"),
           HistoryTextRow(u"@MOTOR_DIFFICULTIES_DETAILS", "GetMotorDetails"),
+          HistoryTextRow(u"@HEALTH_OTHER_CONDITION", "GetHealthOtherDiagnosis"),
+          HistoryTextRow(u"@HEALTH_TREATED", "GetTreatedConditionWords"),
           HistoryTextRow(u"@MOTOR_DIFFICULTIES_MILD_ITEMS", "GetMotorMildItems"),
           HistoryTextRow(u"@MOTOR_DIFFICULTIES_NO_ITEMS", "GetMotorNoItems"),
           HistoryTextRow(u"@MOTOR_DIFFICULTIES_SIG_ITEMS", "GetMotorSigItems"),
@@ -80,6 +84,8 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@PERSONAL_ETHNICITY", "GetEthnicity"),
           HistoryTextRow(u"@PERSONAL_LENGTH_MONTHS", "GetLivingMonths"),
           HistoryTextRow(u"@PERSONAL_LENGTH_YEARS", "GetLivingYears"),
+          HistoryTextRow(u"@PERSONAL_LENGTH", "GetLivingLength"),
+          HistoryTextRow(u"@PERSONAL_LIVING_WORDS", "GetLivingArrangementWords"),
           HistoryTextRow(u"@PERSONAL_LIVING", "GetLivingArrangement"),
           HistoryTextRow(u"@PERSONAL_MARITAL", "GetMaritalStatus"),
           HistoryTextRow(u"@PERSONAL_SIBLING_NUMBER", "GetSiblingNumber"),
@@ -98,6 +104,10 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@SCHOOL_THIS_TIME_SOCIAL", "GetSchoolCurrentSocial"),
           HistoryTextRow(u"@SCHOOLING_DIAGNOSIS", "GetSchoolingDiagnoses"),
           HistoryTextRow(u"@SCHOOLING_TREATMENT", "GetSchoolingTreatments"),
+          HistoryTextRow(u"@SCHOOLING_REGULAR_GRADES", "GetRegularPlacementGradeWords"),
+          HistoryTextRow(u"@SCHOOLING_SPECIAL_GRADES", "GetSpecialPlacementGradeWords"),
+          HistoryTextRow(u"@SCHOOLING_RETAINED_GRADES", "GetRetentionGradeWords"),
+          HistoryTextRow(u"@SCHOOLING_RETAINED_TIMES", "GetRetentionTimesWords"),
           HistoryTextRow(u"@SCHOOLING", "GetSchoolsAttended"),
           HistoryTextRow(u"@UNIVERSITY_EDUCATION_YEARS", "GetUniversityYears"),
           HistoryTextRow(u"@WORK_CLIENT", "GetWorkPastPerformance"),
@@ -114,6 +124,13 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@WORK_TITLE_PREVIOUS", "GetPreviousJobTitle"),
           HistoryTextRow(u"@WORK_LENGTH_PREVIOUS", "GetPreviousJobLength"),
           HistoryTextRow(u"@WORK_LENGTH_CURRENT", "GetCurrentJobLength"),
+          // The answers in the words of a sentence: no check-list label in a sentence.
+          HistoryTextRow(u"@WORK_ATTENDED_PAST", "GetWorkPastAttendanceWords"),
+          HistoryTextRow(u"@WORK_ATTENDED_NOW", "GetWorkCurrentAttendanceWords"),
+          HistoryTextRow(u"@WORK_HELD_PREVIOUS", "GetPreviousJobLengthWords"),
+          HistoryTextRow(u"@SCHOOL_ATTENDED_PAST", "GetSchoolPastAttendanceWords"),
+          HistoryTextRow(u"@SCHOOL_ATTENDED_NOW", "GetSchoolCurrentAttendanceWords"),
+          HistoryTextRow(u"@WORK_HELD_CURRENT", "GetCurrentJobLengthWords"),
       }};
     for (TokenRow& row : ReferralRows()) made.rows.push_back(std::move(row));
     return made;

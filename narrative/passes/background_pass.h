@@ -15,5 +15,6 @@ TokenRow HistoryWordsRow(const char16_t* token, std::string_view getter, QString
 std::vector<TokenRow> ReferralRows();
 
 // The background pass: the history answers in place of their tokens
-// ("@REFERRAL_REASON", "@WORK_TITLE_CURRENT" ...), 79 rows.
+// ("@REFERRAL_REASON", "@WORK_TITLE_CURRENT" ...), as given or in the words of a
+// sentence ("@WORK_HELD_CURRENT").
 const TokenPass& BackgroundPass();

@@ -16,6 +16,10 @@ const TextRule kRules[] = {
     {QRegularExpression(QStringLiteral("NO_")), "a placeholder"},
     {QRegularExpression(QStringLiteral("\\d\\.\\d{4}")), "a number with more than three decimals"},
     {QRegularExpression(QStringLiteral("\\S[ \\t]+$")), "a blank before a line end"},
+    // A check-list label pasted into a sentence: "spouse/children", "year(s)".
+    // Dates, titles ("Therapy/Counseling") and "and/or" are not labels.
+    {QRegularExpression(QStringLiteral("\\b(?!and/or\\b)[a-z][a-z-]*/[a-z]")), "a slash-joined check-list label"},
+    {QRegularExpression(QStringLiteral("[a-z]\\(s\\)")), "a check-list label with \"(s)\""},
 };
 
 int gUnchecked = 0;

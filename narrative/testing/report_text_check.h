@@ -5,8 +5,9 @@
 
 // What no printed report may hold, each finding with the line it is on: an
 // "@" (a token left in), "NO_" (a placeholder for a missing score), a number
-// with more than three decimals (a binary float printed whole), a blank
-// before a line end, and more than one empty line in a row. None for a sound text.
+// with more than three decimals (a binary float printed whole), a check-list
+// label in a sentence ("spouse/children", "year(s)"), a blank before a line
+// end, and more than one empty line in a row. None for a sound text.
 QStringList ReportTextFindings(const QString& text);
 
 // While one stands, the reports a test builds are not checked: for a test of

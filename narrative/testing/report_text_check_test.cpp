@@ -22,6 +22,16 @@ TEST(ReportTextCheck, FindsWhatNoPrintedReportMayHold) {
       {"One\n\n\nTwo", "more than one empty line in a row: line 3"},
       {"Summary \nText", "a blank before a line end: line 1"},
       {"Heading\nDate of review: 03/07/2024\t", "a blank before a line end: line 2"},
+      {"She reportedly lives with spouse/children.", "a slash-joined check-list label: line 1"},
+      {"referred for vocational/rehabilitation/legal issues", "a slash-joined check-list label: line 1"},
+      {"difficulty with fine/gross motor functioning", "a slash-joined check-list label: line 1"},
+      {"and has done so for 6 year(s)", "a check-list label with \"(s)\": line 1"},
+      {"retained in the following grade(s): 3", "a check-list label with \"(s)\": line 1"},
+      // Dates, titles, fractions and "and/or" are no labels.
+      {"Date of review: 03/07/2024, born 6/14/1979", ""},
+      {"Therapy/Counseling: Consider counseling. Learning/Study Strategies", ""},
+      {"reading and/or writing; a ratio of 3/4", ""},
+      {"<b>Summary</b> (s) and (S)", ""},
       {"One\n \t\n\nTwo", "more than one empty line in a row: line 3"},
   };
   for (const auto& c : cases) {

@@ -75,7 +75,7 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
       {"GetAppearance", "neatly dressed and well groomed"},
       {"GetProblemAffect", "X"},
       {"GetAffectTiredness", "Mild"},
-      {"GetAffectMildItems", "tiredness/fatigue"},
+      {"GetAffectMildItems", "tiredness or fatigue"},
       {"GetAffectEnergyDetails", "mild tiredness or fatigue"},
   };
   for (const auto& [getter, answer] : answers) phrases_.setText(getter, answer);

@@ -26,7 +26,7 @@ constexpr RatingWords kSeverityWords = {"No", "Mild", "Significant"};
 struct RatedRow {
   const char* getter;  // the row's rating
   const char* field;
-  const char* name;  // the row in an item list
+  const char* name;  // the row in an item list, in words (no slash-joined label)
   RatingWords words;
 };
 
@@ -67,24 +67,24 @@ constexpr RatedRow kRatedRows[] = {
      .words = kFrequencyWords},
     {.getter = "GetExpressiveFluency", .field = "ELFluency", .name = "fluency", .words = kFrequencyWords},
     {.getter = "GetExpressiveUsage", .field = "ELUsage", .name = "usage", .words = kFrequencyWords},
-    {.getter = "GetExpressiveLogic", .field = "ELLogic", .name = "logic/coherence", .words = kFrequencyWords},
+    {.getter = "GetExpressiveLogic", .field = "ELLogic", .name = "logic or coherence", .words = kFrequencyWords},
     {.getter = "GetReceptiveRepeat",
      .field = "RLRepeat",
      .name = "repetition of instructions",
      .words = kFrequencyWords},
     {.getter = "GetReceptiveClarify",
      .field = "RLClarify",
-     .name = "clarification/simplification of instructions",
+     .name = "clarification or simplification of instructions",
      .words = kFrequencyWords},
     {.getter = "GetReceptiveRemind",
      .field = "RLRemind",
      .name = "reminders while completing test items",
      .words = kFrequencyWords},
     {.getter = "GetAffectFrustration", .field = "AMFrust", .name = "frustration tolerance", .words = kSeverityWords},
-    {.getter = "GetAffectEffort", .field = "AMEffort", .name = "effort/motivation", .words = kSeverityWords},
+    {.getter = "GetAffectEffort", .field = "AMEffort", .name = "effort or motivation", .words = kSeverityWords},
     {.getter = "GetAffectAgitation", .field = "AMAnx", .name = "agitation", .words = kSeverityWords},
     {.getter = "GetAffectImpulsiveness", .field = "AMImp", .name = "impulsiveness", .words = kSeverityWords},
-    {.getter = "GetAffectTiredness", .field = "AMTired", .name = "tiredness/fatigue", .words = kSeverityWords},
+    {.getter = "GetAffectTiredness", .field = "AMTired", .name = "tiredness or fatigue", .words = kSeverityWords},
     {.getter = "GetAffectEyeContact", .field = "AMEye", .name = "eye contact", .words = kSeverityWords},
     // The motor rows' names are the phrases' own, not the screen's labels
     // (whose tactile label has two blanks before "tasks").

@@ -4,11 +4,14 @@
 #include "history/phrases/case_history_phrases.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include "check_list.h"
 #include "fixture_paragraphs.h"
+#include "library/scoring_library.h"
+#include "report_text_check.h"
 #include "number_box.h"
 #include "option_button_row.h"
 #include "option_list.h"
@@ -84,6 +87,57 @@ class CaseHistoryPhrasesTest : public HistoryScreensFixture {
     leave();
   }
 
+  // Fills the four background screens with answers of every kind: listed
+  // items, typed other texts, counts and lengths.
+  void fillBackgroundScreens() {
+    auto* personal = show<PersonalScreen>(5);
+    personal->optlstMaritalStatus->setValue("married");
+    personal->optlstLivingArrange->setValue("with spouse/children");
+    enter(personal->txtLivingYrs, "6");
+    enter(personal->txtLivingMonths, "1");
+    enter(personal->txtNumChildren, "2");
+    personal->optlstEthnicity->setValue("Hispanic");
+    personal->cmdNext->click();
+
+    auto* education = qobject_cast<EducationScreen*>(Screens().active());
+    ASSERT_NE(education, nullptr);
+    education->educationRows[EducationScreen::kClient]->choose(3);
+    education->educationRows[EducationScreen::kMother]->choose(3);
+    education->educationRows[EducationScreen::kFather]->choose(10);
+    education->optlstClassPlace->setValue("regular education placement");
+    enter(education->txtRegEdPlaceGrades, "1-6");
+    enter(education->txtSchRetainedGrades, "3");
+    enter(education->txtSchRetentionTimes, "1");
+    education->optLearnDisab->choose(0);
+    education->optADHD->choose(1);
+    education->cmdNext->click();
+
+    auto* health = qobject_cast<HealthScreen*>(Screens().active());
+    ASSERT_NE(health, nullptr);
+    health->optlstAccording->setValue("Physician");
+    health->chkNoMedProblems->click();
+    health->chklstMeds->setValue(1u << 4 | 1u << 7 | 1u << 20);  // asthma/COPD, diabetes, other
+    enter(health->txtPsyDis, " lupus ");
+    health->chkMeds[7]->click();
+    enter(health->txtListMedications, "metformin");
+    health->cmdNext->click();
+
+    auto* work = qobject_cast<WorkScreen*>(Screens().active());
+    ASSERT_NE(work, nullptr);
+    work->optlstEmployment->setValue("full-time");
+    work->optlstLengthCurJob->setValue("2-5 years");
+    work->optlstLengthPrevJob->setValue("6-10 years");
+    enter(work->txtPreviousJobDesc, "warehouse clerk");
+    enter(work->txtCurrentJobDesc, "bookkeeper");
+    work->workLists[0]->setValue("excellent work attendance record");
+    work->workLists[3]->setValue("frequent absences from work");
+    work->workLists[1]->setValue("no social difficulties");
+    work->workLists[4]->setValue(" ");
+    enter(work->workOtherBoxes[4], "withdrawn from coworkers since the injury");
+    work->workLists[5]->setValue("satisfactory work performance");
+    leave();
+  }
+
   TableScoreSource scores;
 };
 
@@ -109,7 +163,7 @@ TEST_F(CaseHistoryPhrasesTest, WhatTheScreensStoreIsWhatTheGettersGive) {
       // The father's row was left without a choice, which is stored as Null
       // and read back as "unknown".
       {"GetFatherEducKnown", ""},
-      {"GetSchoolingDiagnoses", "learning disability and ADHD"},
+      {"GetSchoolingDiagnoses", "a learning disability and ADHD"},
       {"GetHealthDiagnoses", "diabetes"},
       {"GetTreatedConditions", "diabetes"},
       {"GetEmploymentStatus", "not currently employed"},
@@ -190,6 +244,53 @@ TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
   const QString report = window->TxInterpReport->plainText();
   EXPECT_TRUE(report.contains(QStringLiteral("‹INTR1001›"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral("‹INTR3001› late"))) << report.toStdString();
+  ForgetReportBuilders();
+}
+
+// One adult (the fixture's client is a man) entered through the background
+// screens: the introduction says each answer in plain English, with no
+// check-list label in a sentence.
+TEST_F(CaseHistoryPhrasesTest, TheIntroductionSaysTheBackgroundInWords) {
+  gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TORVA_BIN_DIR "/ReptData.mdb"), gProgramFolder + "ReptData.mdb"));
+  BuildFixtureBaseRates(folder.path());
+  ForgetReportBuilders();
+  RegisterNarrativeReports();
+  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice, .zant = true};
+  K32(SetZantDateOfTestMonth)("6");
+  K32(SetZantDateOfTestDay)("3");
+  K32(SetZantDateOfTestYear)("2024");
+  fillBackgroundScreens();
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_EQ(DisplayReport(4), -1) << prompter.texts().join('\n').toStdString();
+  auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
+  ASSERT_NE(window, nullptr);
+  const QString report = window->TxInterpReport->plainText();
+  const char* sentences[] = {
+      "His marital status was reported as married. He reportedly lives with a spouse or children and has done so "
+      "for 6 years and 1 month.",
+      "His highest level of education was reported as a high school diploma.",
+      "Ida reportedly attended regular education classes in grades 1 through 6.",
+      "Ida was reportedly diagnosed in the past with a learning disability and received treatment for ADHD.",
+      "Ida was reportedly retained once, in grade 3.",
+      "Ida's health history was provided by his physician.",
+      "Ida has reportedly been diagnosed with asthma or chronic obstructive pulmonary disease and diabetes.",
+      "The health history also noted: lupus.",
+      "Medication or other treatment was reported for diabetes.",
+      "He has reportedly held his current job for two to five years.",
+      "With regard to work attendance, he reportedly had an excellent work attendance record in the past and has "
+      "had frequent absences from work in his current job.",
+      "Regarding relationships at work, the history noted no social difficulties in the past.",
+      "Regarding his relationships in his current job, the history noted: withdrawn from coworkers since the injury.",
+      "According to Ida's employer, he currently demonstrates satisfactory work performance.",
+      "Ida's previous job title was reported as warehouse clerk, a job he held for six to ten years.",
+  };
+  for (const char* sentence : sentences) EXPECT_TRUE(report.contains(QLatin1String(sentence))) << sentence;
+  // An adult's report gives her own schooling, not her parents'.
+  EXPECT_FALSE(report.contains(QLatin1String("mother"))) << report.toStdString();
+  EXPECT_FALSE(report.contains(QLatin1String("father"))) << report.toStdString();
+  EXPECT_EQ(ReportTextFindings(report), QStringList()) << report.toStdString();
   ForgetReportBuilders();
 }
 

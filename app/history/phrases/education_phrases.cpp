@@ -1,4 +1,5 @@
 #include "history/history_items.h"
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/format_item_list.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
@@ -82,12 +83,12 @@ constexpr int kTreated = 1;
 
 struct EarlierCondition {
   const char* row;
-  const char* name;  // the condition in the schooling lists
+  const char* name;  // the condition as a sentence names it in the schooling lists
 };
 
 // The two named conditions; the third row's condition is typed into its box.
 constexpr EarlierCondition kNamedConditions[] = {
-    {.row = "LearnDisable", .name = "learning disability"},
+    {.row = "LearnDisable", .name = "a learning disability"},
     {.row = "ADH", .name = "ADHD"},
 };
 constexpr const char* kOtherConditionRow = "Other";
@@ -173,5 +174,21 @@ std::vector<PhraseGetter> EducationPhraseGetters() {
                      .answer = [](const HistoryAnswers& answers) { return ConditionList(answers, kDiagnosed); }});
   getters.push_back({.name = "GetSchoolingTreatments",
                      .answer = [](const HistoryAnswers& answers) { return ConditionList(answers, kTreated); }});
+  // The typed grades and number of times in the words of a sentence.
+  static constexpr struct {
+    const char* getter;
+    const char* box;
+    QString (*words)(const QString&);
+  } kWorded[] = {
+      {.getter = "GetRegularPlacementGradeWords", .box = "RegGradePlace", .words = GradesInWords},
+      {.getter = "GetSpecialPlacementGradeWords", .box = "SpecGradePlace", .words = GradesInWords},
+      {.getter = "GetRetentionGradeWords", .box = "GradeRetain", .words = GradesInWords},
+      {.getter = "GetRetentionTimesWords", .box = "GradeRetainTimes", .words = TimesInWords},
+  };
+  for (const auto& worded : kWorded) {
+    getters.push_back({.name = worded.getter, .answer = [worded](const HistoryAnswers& answers) {
+                         return worded.words(BoxText(answers.row(kEducation), worded.box, TextForm::Trimmed));
+                       }});
+  }
   return getters;
 }

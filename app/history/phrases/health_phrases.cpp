@@ -1,4 +1,5 @@
 #include "history/history_items.h"
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/format_item_list.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
@@ -11,6 +12,59 @@ QString TreatedConditions(const HistoryAnswers& answers) {
   QStringList captions;
   for (int box : answers.row(HistoryTableId::Health).medicationBoxes()) captions << MedicationCaption(box);
   return FormatItemList(captions);
+}
+
+// How a sentence names each condition of the list ("@FNAME has reportedly been
+// diagnosed with ..."); "no major medical problems" has its own sentence.
+constexpr ItemWords kConditionWords[] = {
+    {.item = "hyperactivity disorder", .words = "hyperactivity disorder"},
+    {.item = "attention deficit disorder", .words = "attention deficit disorder"},
+    {.item = "severe allergy", .words = "a severe allergy"},
+    {.item = "asthma/chronic obstructive pulmonary disease",
+     .words = "asthma or chronic obstructive pulmonary disease"},
+    {.item = "seizure disorder", .words = "a seizure disorder"},
+    {.item = "brain injury", .words = "a brain injury"},
+    {.item = "diabetes", .words = "diabetes"},
+    {.item = "depression", .words = "depression"},
+    {.item = "alcohol use disorder", .words = "an alcohol use disorder"},
+    {.item = "HIV infection", .words = "HIV infection"},
+    {.item = "drug use disorder", .words = "a drug use disorder"},
+    {.item = "hypertension", .words = "hypertension"},
+    {.item = "heart disease", .words = "heart disease"},
+    {.item = "brain trauma", .words = "brain trauma"},
+    {.item = "headaches", .words = "headaches"},
+    {.item = "back pain/other chronic pain", .words = "back pain or other chronic pain"},
+    {.item = "dizziness and balance problem", .words = "a dizziness and balance problem"},
+    {.item = "sleep disturbances", .words = "sleep disturbances"},
+    {.item = "anxiety disorder", .words = "an anxiety disorder"},
+};
+
+// The ticked conditions of the list in the words of a sentence; "no major
+// medical problems" and the other condition's text are not among them.
+QString DiagnosisWords(const HistoryAnswers& answers) {
+  QStringList conditions;
+  for (const QString& item : answers.row(HistoryTableId::Health).tickedItems("Diagnosed")) {
+    const QString words = WordsFor(item, kConditionWords);
+    if (!words.isEmpty()) conditions << words;
+  }
+  return FormatItemList(conditions);
+}
+
+// The other condition's text, trimmed, when its item is ticked.
+QString OtherDiagnosis(const HistoryAnswers& answers) {
+  const HistoryRow& row = answers.row(HistoryTableId::Health);
+  if (!row.tickedItems("Diagnosed").contains(kOtherItem)) return {};
+  return BoxText(row, "OtherPsyDisorder", TextForm::Trimmed);
+}
+
+// The conditions whose medication box is ticked, in the words of a sentence.
+QString TreatedConditionWords(const HistoryAnswers& answers) {
+  QStringList conditions;
+  for (int box : answers.row(HistoryTableId::Health).medicationBoxes()) {
+    conditions << WordsFor(MedicationCaption(box), kConditionWords);
+  }
+  conditions.removeAll(QString());
+  return FormatItemList(conditions);
 }
 
 }  // namespace
@@ -30,5 +84,14 @@ std::vector<PhraseGetter> HealthPhraseGetters() {
   AddGetters(getters, HistoryTableId::Health, kTickedLists);
   AddGetters(getters, HistoryTableId::Health, kBoxes);
   getters.push_back({.name = "GetTreatedConditions", .answer = TreatedConditions});
+  PhraseGetter diagnoses{.name = "GetHealthDiagnosisWords", .answer = DiagnosisWords};
+  for (const ItemWords& row : kConditionWords) {
+    diagnoses.compares.push_back({HistoryTableId::Health, "Diagnosed", QString::fromLatin1(row.item)});
+  }
+  getters.push_back(std::move(diagnoses));
+  getters.push_back({.name = "GetHealthOtherDiagnosis",
+                     .answer = OtherDiagnosis,
+                     .compares = {{HistoryTableId::Health, "Diagnosed", kOtherItem}}});
+  getters.push_back({.name = "GetTreatedConditionWords", .answer = TreatedConditionWords});
   return getters;
 }

@@ -1,5 +1,19 @@
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
+
+namespace {
+
+// How a sentence says where the client lives ("@He reportedly lives ...").
+constexpr ItemWords kLivingWords[] = {
+    {.item = "alone", .words = "alone"},
+    {.item = "with room-mate(s)", .words = "with one or more roommates"},
+    {.item = "with parents", .words = "with parents"},
+    {.item = "in a supported living arrangement", .words = "in a supported living arrangement"},
+    {.item = "with spouse/children", .words = "with a spouse or children"},
+};
+
+}  // namespace
 
 std::vector<PhraseGetter> PersonalPhraseGetters() {
   static constexpr ListOrOtherPhrase kLists[] = {
@@ -31,5 +45,12 @@ std::vector<PhraseGetter> PersonalPhraseGetters() {
   std::vector<PhraseGetter> getters;
   AddGetters(getters, HistoryTableId::Personal, kLists);
   AddGetters(getters, HistoryTableId::Personal, kBoxes);
+  getters.push_back(
+      ListWordsGetter("GetLivingArrangementWords", HistoryTableId::Personal, "CurLivingArrangement", kLivingWords));
+  getters.push_back({.name = "GetLivingLength", .answer = [](const HistoryAnswers& answers) {
+                       const HistoryRow& row = answers.row(HistoryTableId::Personal);
+                       return YearsAndMonths(BoxText(row, "LivingArrYears", TextForm::Trimmed),
+                                             BoxText(row, "LivingArrMonths", TextForm::Trimmed));
+                     }});
   return getters;
 }

@@ -1,5 +1,45 @@
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
+
+namespace {
+
+// The attendance answers as a sentence says them: "@he reportedly had ... in
+// the past and has had ... in @his current job".
+constexpr ItemWords kPastAttendanceWords[] = {
+    {.item = "excellent work attendance record", .words = "an excellent work attendance record"},
+    {.item = "no significant work attendance problems", .words = "no significant work attendance problems"},
+    {.item = "frequent absences from work", .words = "frequent absences from work"},
+};
+constexpr ItemWords kCurrentAttendanceWords[] = {
+    {.item = "maintaining good work attendance", .words = "good work attendance"},
+    {.item = "no significant work attendance problems", .words = "no significant work attendance problems"},
+    {.item = "frequent absences from work", .words = "frequent absences from work"},
+};
+// School attendance, past and current: "the history noted ... in the past and
+// ... at present".
+constexpr ItemWords kPastSchoolAttendanceWords[] = {
+    {.item = "excellent school attendance record", .words = "an excellent school attendance record"},
+    {.item = "no significant attendance problems", .words = "no significant attendance problems"},
+    {.item = "frequent unexcused absences", .words = "frequent unexcused absences"},
+    {.item = "frequent excused absences", .words = "frequent excused absences"},
+};
+constexpr ItemWords kCurrentSchoolAttendanceWords[] = {
+    {.item = "good school attendance", .words = "good school attendance"},
+    {.item = "significant attendance problems", .words = "significant attendance problems"},
+    {.item = "many unexcused absences", .words = "many unexcused absences"},
+    {.item = "many excused absences", .words = "many excused absences"},
+};
+// How long a job was held: "... held @his current job for ...".
+constexpr ItemWords kJobLengthWords[] = {
+    {.item = "less than 6 months", .words = "less than six months"},
+    {.item = "6-12 months", .words = "six to 12 months"},
+    {.item = "2-5 years", .words = "two to five years"},
+    {.item = "6-10 years", .words = "six to ten years"},
+    {.item = "11+ years", .words = "11 years or more"},
+};
+
+}  // namespace
 
 std::vector<PhraseGetter> WorkPhraseGetters() {
   constexpr TextForm kTrimmed = TextForm::Trimmed;
@@ -44,5 +84,15 @@ std::vector<PhraseGetter> WorkPhraseGetters() {
   AddGetters(getters, HistoryTableId::Work, kListsWithOther);
   AddGetters(getters, HistoryTableId::Work, kLists);
   AddGetters(getters, HistoryTableId::Work, kBoxes);
+  getters.push_back(
+      ListWordsGetter("GetWorkPastAttendanceWords", HistoryTableId::Work, "PastAttend", kPastAttendanceWords));
+  getters.push_back(
+      ListWordsGetter("GetWorkCurrentAttendanceWords", HistoryTableId::Work, "CurAttend", kCurrentAttendanceWords));
+  getters.push_back(ListWordsGetter("GetSchoolPastAttendanceWords", HistoryTableId::Work, "PastSchAttend",
+                                    kPastSchoolAttendanceWords));
+  getters.push_back(ListWordsGetter("GetSchoolCurrentAttendanceWords", HistoryTableId::Work, "CurSchAttend",
+                                    kCurrentSchoolAttendanceWords));
+  getters.push_back(ListWordsGetter("GetPreviousJobLengthWords", HistoryTableId::Work, "LenPrevJob", kJobLengthWords));
+  getters.push_back(ListWordsGetter("GetCurrentJobLengthWords", HistoryTableId::Work, "LenCurJob", kJobLengthWords));
   return getters;
 }

@@ -1,0 +1,72 @@
+#include "history/phrases/answer_wording.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "history/phrases/format_item_list.h"
+
+QString WordsFor(const QString& answer, std::span<const ItemWords> table) {
+  for (const ItemWords& row : table) {
+    if (answer == QLatin1String(row.item)) return QString::fromLatin1(row.words);
+  }
+  return {};
+}
+
+PhraseGetter ListWordsGetter(const char* name, HistoryTableId table, const char* list,
+                             std::span<const ItemWords> words) {
+  PhraseGetter getter{.name = name, .answer = [table, list, words](const HistoryAnswers& answers) {
+                        return WordsFor(answers.row(table).chosenItem(list), words);
+                      }};
+  for (const ItemWords& row : words) getter.compares.push_back({table, list, QString::fromLatin1(row.item)});
+  return getter;
+}
+
+namespace {
+
+// "1 year", "6 years", "1.5 years"; "" for 0 or nothing.
+QString Counted(const QString& typed, const char* one, const char* many) {
+  const QString text = typed.trimmed();
+  bool whole = false;
+  const int count = text.toInt(&whole);
+  if (text.isEmpty() || (whole && count == 0)) return {};
+  return text + u' ' + QLatin1String(whole && count == 1 ? one : many);
+}
+
+}  // namespace
+
+QString YearsAndMonths(const QString& years, const QString& months) {
+  QStringList parts;
+  for (const QString& part : {Counted(years, "year", "years"), Counted(months, "month", "months")}) {
+    if (!part.isEmpty()) parts << part;
+  }
+  return FormatItemList(parts);
+}
+
+QString GradesInWords(const QString& typed) {
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) return {};
+  // A grade: a number, with or without its ending, or K for kindergarten.
+  static const QRegularExpression kGrade(QStringLiteral("^(?:\\d{1,2}(?:st|nd|rd|th)?|[Kk])$"));
+  static const QRegularExpression kRange(QStringLiteral("^(\\S+)\\s*(?:-|–|\\bto\\b|\\bthrough\\b)\\s*(\\S+)$"));
+  const QRegularExpressionMatch range = kRange.match(text);
+  if (range.hasMatch() && kGrade.match(range.captured(1)).hasMatch() && kGrade.match(range.captured(2)).hasMatch()) {
+    return QStringLiteral("grades %1 through %2").arg(range.captured(1), range.captured(2));
+  }
+  static const QRegularExpression kSeparator(QStringLiteral("\\s*(?:,|;|&|\\band\\b)\\s*|\\s+"));
+  QStringList grades = text.split(kSeparator, Qt::SkipEmptyParts);
+  const bool allGrades =
+      std::all_of(grades.begin(), grades.end(), [](const QString& g) { return kGrade.match(g).hasMatch(); });
+  if (grades.isEmpty() || !allGrades) return QStringLiteral("the grades given as \u201C%1\u201D").arg(text);
+  return (grades.size() == 1 ? QStringLiteral("grade ") : QStringLiteral("grades ")) + FormatItemList(grades);
+}
+
+QString TimesInWords(const QString& typed) {
+  const QString text = typed.trimmed();
+  bool whole = false;
+  const int count = text.toInt(&whole);
+  if (text.isEmpty() || (whole && count == 0)) return {};
+  if (whole && count == 1) return QStringLiteral("once");
+  if (whole && count == 2) return QStringLiteral("twice");
+  return text + QStringLiteral(" times");
+}
