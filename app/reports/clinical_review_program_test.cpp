@@ -68,7 +68,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   const QString report = window->TxInterpReport->plainText();
   EXPECT_FALSE(report.contains(u'@')) << report.toStdString();
   for (const char* expected : {"Clinical Review", "Name: Ida Moreno", "Client identifier: C-117",
-                               "MOX-III given on: 6/5/2024", "Sex: Female", "Examiner: R. Diaz",
+                               "MOX-III given on: 06/05/2024", "Sex: Female", "Examiner: R. Diaz",
                                "in these areas: tiredness or fatigue",
                                "The history records a dominant language other than English (Spanish)",
                                "Weigh her language background",
