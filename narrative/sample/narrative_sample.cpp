@@ -32,6 +32,8 @@ class PrintingPrompter : public Prompter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The pages are drawn off screen: no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <output.pdf> [code] [t]\n", argv[0]);
