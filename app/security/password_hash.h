@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 // Stored passwords. A password is lower-cased, then kept as a libsodium
@@ -15,6 +16,30 @@ bool SamePassword(const QString& typed, const QString& retyped);
 
 // The stored form of a password; nullopt when hashing failed (out of memory).
 std::optional<QString> HashPassword(const QString& password);
+
+// What making one hash costs: Argon2id passes over this much memory. The
+// cost is written into the stored form, so checking a password against it
+// costs the same again.
+struct PasswordHashCost {
+  unsigned long long passes = 0;
+  std::size_t memoryBytes = 0;
+};
+
+// The least cost libsodium accepts.
+PasswordHashCost LeastPasswordHashCost();
+
+// While one lives, HashPassword works at the given cost instead of the
+// program's: for tests that need a stored hash, not a strong one.
+class ScopedPasswordHashCost {
+ public:
+  explicit ScopedPasswordHashCost(PasswordHashCost cost);
+  ~ScopedPasswordHashCost();
+  ScopedPasswordHashCost(const ScopedPasswordHashCost&) = delete;
+  ScopedPasswordHashCost& operator=(const ScopedPasswordHashCost&) = delete;
+
+ private:
+  PasswordHashCost previous_;
+};
 
 bool IsPasswordHash(const QString& stored);
 

@@ -5,6 +5,7 @@
 namespace {
 
 TEST(PasswordHash, StoresAnArgon2idHashNeverThePassword) {
+  const ScopedPasswordHashCost quick(LeastPasswordHashCost());
   const std::optional<QString> stored = HashPassword(QStringLiteral("Secret"));
   ASSERT_TRUE(stored.has_value());
   EXPECT_TRUE(stored->startsWith(QStringLiteral("$argon2id$")));
@@ -15,6 +16,7 @@ TEST(PasswordHash, StoresAnArgon2idHashNeverThePassword) {
 }
 
 TEST(PasswordHash, MatchesWithoutRegardToLetterCase) {
+  const ScopedPasswordHashCost quick(LeastPasswordHashCost());
   const std::optional<QString> stored = HashPassword(QStringLiteral("aBc12"));
   struct Case {
     const char* typed;
@@ -25,6 +27,18 @@ TEST(PasswordHash, MatchesWithoutRegardToLetterCase) {
       {"abc1", PasswordMatch::NoMatch}, {"abc12 ", PasswordMatch::NoMatch}, {"", PasswordMatch::NoMatch},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchPassword(QString::fromLatin1(c.typed), stored), c.expected) << c.typed;
+}
+
+// The stored form names its cost: 64 MiB (in KiB) and two passes.
+TEST(PasswordHash, TheProgramHashesAtTheInteractiveCostOnceAChosenCostEnds) {
+  {
+    const ScopedPasswordHashCost quick(LeastPasswordHashCost());
+    const QString cheap = HashPassword(QStringLiteral("abc")).value();
+    EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << cheap.toStdString();
+    EXPECT_EQ(MatchPassword(QStringLiteral("ABC"), cheap), PasswordMatch::Match);
+  }
+  const QString stored = HashPassword(QStringLiteral("abc")).value();
+  EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << stored.toStdString();
 }
 
 TEST(PasswordHash, PlainPasswordsOfOlderRowsMatchAsLegacy) {
