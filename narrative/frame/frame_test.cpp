@@ -46,8 +46,11 @@ TEST_F(FrameTest, HeadingsOfEachCode) {
     int code;
     QStringList keys;
   };
-  const Case cases[] = {{2, {"ZANT0027", "ZANT0029"}}, {4, {"ZANT0025", "ZANT0028"}},
-                        {7, {"ZANT0026", "ZANT0030"}}, {3, {}}, {5, {}}};
+  const Case cases[] = {{.code = 2, .keys = {"ZANT0027", "ZANT0029"}},
+                        {.code = 4, .keys = {"ZANT0025", "ZANT0028"}},
+                        {.code = 7, .keys = {"ZANT0026", "ZANT0030"}},
+                        {.code = 3, .keys = {}},
+                        {.code = 5, .keys = {}}};
   for (const Case& c : cases) {
     sink.clear();
     NarrativeContext frame = context();
@@ -104,11 +107,11 @@ struct ZantDecisions {
 struct SummaryCase {
   const char* name;
   int code;
-  std::array<int, 7> composites;  // VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI
-  ZantDecisions zant;
-  int pattern;
-  double ability;
-  int iqVsImm, iqVsGm;
+  std::array<int, 7> composites = {};  // VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI; 0 is missing
+  ZantDecisions zant = {};
+  int pattern = 0;
+  double ability = 0;
+  int iqVsImm = 0, iqVsGm = 0;  // 0: not determined
   QStringList afterHeading;  // the steps after "table tblSummary", "SUM100", "\n"
 };
 
@@ -119,33 +122,36 @@ TEST_F(FrameTest, SummaryOfEachCase) {
   const ZantDecisions readable{.fsiqInterpretable = 1, .subtestCount = 14, .viqUsable = true, .piqUsable = true,
                                .vciUsable = true, .poiUsable = true};
   const SummaryCase cases[] = {
-      {"MOX-III only", 2, all, readable, 6, 104, 2, 3, {"sum130", "sum161", "sum163"}},
-      {"no ZANT-III score at all", 7, {}, {}, 0, 0, 0, 0, withMemory({})},
-      {"ability higher than immediate, lower than general memory", 7, {}, {}, 0, 104, 2, 3,
-       withMemory({}, {"sum2250"})},
-      {"no ability score chosen", 7, {}, {}, 0, 0, 2, 3, withMemory({})},
-      {"a memory state not determined", 7, {}, {}, 0, 104, 0, 3, withMemory({})},
-      {"FSIQ interpretable, both IQs speak", 4, all, readable, 6, 0, 0, 0, {"SUM111", "SUM116", "SUM119", "SUM137"}},
-      {"FSIQ in part, the VCI speaks for the verbal scale", 4, all,
-       {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .vciUsable = true, .poiUsable = true}, 6, 0,
-       0, 0, {"SUM112", "SUM117", "SUM119", "SUM137"}},
-      {"FSIQ not interpretable, the POI speaks, the difference significant", 4, all,
-       {.subtestCount = 14, .viqUsable = true, .vciUsable = true, .poiUsable = true, .vpSignificant = true}, 6, 0, 0,
-       0, {"SUM122", "SUM116", "SUM120", "SUM124", "SUM137"}},
-      {"neither the VIQ nor the VCI can be read, the VCI's subtests all apart", 4, all,
-       {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .poiUsable = true, .vciAllApart = true}, 6, 0,
-       0, 0, {"SUM112", "SUM118", "SUM119", "SUM137", "SUM146"}},
-      {"no FSIQ, VIQ and PIQ present but not readable", 4, {95, 88, 0, 0, 0, 0, 0}, {.subtestCount = 9}, 0, 0, 0, 0,
-       {"SUM133", "SUM118", "SUM121"}},
-      {"no FSIQ, no VIQ, the VCI readable", 4, {0, 88, 0, 101, 95, 0, 0},
-       {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true}, 22, 0, 0, 0,
-       {"SUM133", "SUM117", "SUM119", "SUM142", "SUM144"}},
-      {"one index missing: POI", 4, {0, 0, 0, 110, 0, 98, 85}, {.subtestCount = 8}, 23, 0, 0, 0,
-       {"SUM133", "SUM140"}},
-      {"one index missing: WMI", 4, {0, 0, 0, 110, 95, 0, 85}, {.subtestCount = 8}, 43, 0, 0, 0,
-       {"SUM133", "SUM138"}},
-      {"two indexes missing", 7, {0, 0, 0, 110, 0, 98, 0}, {.subtestCount = 6}, 22, 0, 0, 0,
-       withMemory({"SUM133", "SUM144", "SUM145"})},
+      {.name = "MOX-III only", .code = 2, .composites = all, .zant = readable, .pattern = 6, .ability = 104,
+       .iqVsImm = 2, .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163"}},
+      {.name = "no ZANT-III score at all", .code = 7, .afterHeading = withMemory({})},
+      {.name = "ability higher than immediate, lower than general memory", .code = 7, .ability = 104, .iqVsImm = 2,
+       .iqVsGm = 3, .afterHeading = withMemory({}, {"sum2250"})},
+      {.name = "no ability score chosen", .code = 7, .iqVsImm = 2, .iqVsGm = 3, .afterHeading = withMemory({})},
+      {.name = "a memory state not determined", .code = 7, .ability = 104, .iqVsGm = 3,
+       .afterHeading = withMemory({})},
+      {.name = "FSIQ interpretable, both IQs speak", .code = 4, .composites = all, .zant = readable, .pattern = 6,
+       .afterHeading = {"SUM111", "SUM116", "SUM119", "SUM137"}},
+      {.name = "FSIQ in part, the VCI speaks for the verbal scale", .code = 4, .composites = all,
+       .zant = {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .vciUsable = true, .poiUsable = true},
+       .pattern = 6, .afterHeading = {"SUM112", "SUM117", "SUM119", "SUM137"}},
+      {.name = "FSIQ not interpretable, the POI speaks, the difference significant", .code = 4, .composites = all,
+       .zant = {.subtestCount = 14, .viqUsable = true, .vciUsable = true, .poiUsable = true, .vpSignificant = true},
+       .pattern = 6, .afterHeading = {"SUM122", "SUM116", "SUM120", "SUM124", "SUM137"}},
+      {.name = "neither the VIQ nor the VCI can be read, the VCI's subtests all apart", .code = 4, .composites = all,
+       .zant = {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .poiUsable = true, .vciAllApart = true},
+       .pattern = 6, .afterHeading = {"SUM112", "SUM118", "SUM119", "SUM137", "SUM146"}},
+      {.name = "no FSIQ, VIQ and PIQ present but not readable", .code = 4, .composites = {95, 88, 0, 0, 0, 0, 0},
+       .zant = {.subtestCount = 9}, .afterHeading = {"SUM133", "SUM118", "SUM121"}},
+      {.name = "no FSIQ, no VIQ, the VCI readable", .code = 4, .composites = {0, 88, 0, 101, 95, 0, 0},
+       .zant = {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true}, .pattern = 22,
+       .afterHeading = {"SUM133", "SUM117", "SUM119", "SUM142", "SUM144"}},
+      {.name = "one index missing: POI", .code = 4, .composites = {0, 0, 0, 110, 0, 98, 85},
+       .zant = {.subtestCount = 8}, .pattern = 23, .afterHeading = {"SUM133", "SUM140"}},
+      {.name = "one index missing: WMI", .code = 4, .composites = {0, 0, 0, 110, 95, 0, 85},
+       .zant = {.subtestCount = 8}, .pattern = 43, .afterHeading = {"SUM133", "SUM138"}},
+      {.name = "two indexes missing", .code = 7, .composites = {0, 0, 0, 110, 0, 98, 0}, .zant = {.subtestCount = 6},
+       .pattern = 22, .afterHeading = withMemory({"SUM133", "SUM144", "SUM145"})},
   };
   for (const SummaryCase& c : cases) {
     sink.clear();

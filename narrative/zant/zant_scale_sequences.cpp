@@ -36,39 +36,51 @@ enum class SequenceTest {
 struct SequenceRow {
   int step;
   SequenceTest test;
-  char mark;
-  int low;
-  int high;
+  char mark = 0;  // MarkedInRange: the subtest mark, 'S' or 'W'
+  int low = 0;    // the range's low end, or the value compared with
+  int high = 0;
   const char* verbal;
   const char* performance;
 };
 
 constexpr int kNoLimit = 999;
 const SequenceRow kSequenceRows[] = {
-    {30, SequenceTest::ScaleUsable, 0, 0, 0, "ZANT2165", "ZANT2166"},
-    {31, SequenceTest::NeitherUsable, 0, 0, 0, "zant700", "zant725"},
-    {32, SequenceTest::FlatClose, 0, 0, 0, "ZANT7005", "ZANT7025"},
-    {33, SequenceTest::FlatAllInRange, 0, 1, 3, "ZANT7006", "ZANT7026"},
-    {34, SequenceTest::FlatAllInRange, 0, 4, 7, "ZANT7007", "ZANT7027"},
-    {35, SequenceTest::FlatAllInRange, 0, 12, 15, "ZANT7008", "ZANT7028"},
-    {36, SequenceTest::FlatAllInRange, 0, 16, 19, "ZANT7009", "ZANT7029"},
-    {37, SequenceTest::FlatSpread, 0, 0, 0, "ZANT7015", "ZANT7035"},
-    {38, SequenceTest::HighestAbove, 0, 12, 0, "ZANT7016", "ZANT7036"},
-    {39, SequenceTest::HighestBelow, 0, 8, 0, "ZANT7017", "ZANT7037"},
-    {40, SequenceTest::LowestBelow, 0, 8, 0, "ZANT7018", "ZANT7038"},
-    {41, SequenceTest::LowestAtLeast, 0, 13, 0, "ZANT7019", "ZANT7039"},
-    {42, SequenceTest::StrengthsOnly, 0, 0, 0, "ZANT4010", "ZANT5010"},
-    {43, SequenceTest::WeaknessesOnly, 0, 0, 0, "ZANT4011", "ZANT5011"},
-    {44, SequenceTest::Both, 0, 0, 0, "ZANT4015", "ZANT5015"},
-    {45, SequenceTest::MarkedInRange, 'S', 13, 15, "ZANT4020", "ZANT5020"},
-    {46, SequenceTest::MarkedInRange, 'S', 16, kNoLimit, "ZANT4025", "ZANT5025"},
-    {47, SequenceTest::MarkedInRange, 'S', 5, 7, "ZANT4030", "ZANT5030"},
-    {48, SequenceTest::MarkedInRange, 'S', -kNoLimit, 4, "ZANT4035", "ZANT5035"},
-    {49, SequenceTest::MarkedInRange, 'W', 5, 7, "ZANT4040", "ZANT5040"},
+    {.step = 30, .test = SequenceTest::ScaleUsable, .verbal = "ZANT2165", .performance = "ZANT2166"},
+    {.step = 31, .test = SequenceTest::NeitherUsable, .verbal = "zant700", .performance = "zant725"},
+    {.step = 32, .test = SequenceTest::FlatClose, .verbal = "ZANT7005", .performance = "ZANT7025"},
+    {.step = 33, .test = SequenceTest::FlatAllInRange, .low = 1, .high = 3,
+     .verbal = "ZANT7006", .performance = "ZANT7026"},
+    {.step = 34, .test = SequenceTest::FlatAllInRange, .low = 4, .high = 7,
+     .verbal = "ZANT7007", .performance = "ZANT7027"},
+    {.step = 35, .test = SequenceTest::FlatAllInRange, .low = 12, .high = 15,
+     .verbal = "ZANT7008", .performance = "ZANT7028"},
+    {.step = 36, .test = SequenceTest::FlatAllInRange, .low = 16, .high = 19,
+     .verbal = "ZANT7009", .performance = "ZANT7029"},
+    {.step = 37, .test = SequenceTest::FlatSpread, .verbal = "ZANT7015", .performance = "ZANT7035"},
+    {.step = 38, .test = SequenceTest::HighestAbove, .low = 12, .verbal = "ZANT7016", .performance = "ZANT7036"},
+    {.step = 39, .test = SequenceTest::HighestBelow, .low = 8, .verbal = "ZANT7017", .performance = "ZANT7037"},
+    {.step = 40, .test = SequenceTest::LowestBelow, .low = 8, .verbal = "ZANT7018", .performance = "ZANT7038"},
+    {.step = 41, .test = SequenceTest::LowestAtLeast, .low = 13, .verbal = "ZANT7019", .performance = "ZANT7039"},
+    {.step = 42, .test = SequenceTest::StrengthsOnly, .verbal = "ZANT4010", .performance = "ZANT5010"},
+    {.step = 43, .test = SequenceTest::WeaknessesOnly, .verbal = "ZANT4011", .performance = "ZANT5011"},
+    {.step = 44, .test = SequenceTest::Both, .verbal = "ZANT4015", .performance = "ZANT5015"},
+    {.step = 45, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = 13, .high = 15,
+     .verbal = "ZANT4020", .performance = "ZANT5020"},
+    {.step = 46, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = 16, .high = kNoLimit,
+     .verbal = "ZANT4025", .performance = "ZANT5025"},
+    {.step = 47, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = 5, .high = 7,
+     .verbal = "ZANT4030", .performance = "ZANT5030"},
+    {.step = 48, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = -kNoLimit, .high = 4,
+     .verbal = "ZANT4035", .performance = "ZANT5035"},
+    {.step = 49, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 5, .high = 7,
+     .verbal = "ZANT4040", .performance = "ZANT5040"},
     // Below 4: a weakness scoring exactly 4 has no paragraph of its own.
-    {50, SequenceTest::MarkedInRange, 'W', -kNoLimit, 3, "ZANT4045", "ZANT5045"},
-    {51, SequenceTest::MarkedInRange, 'W', 13, 15, "ZANT4050", "ZANT5050"},
-    {52, SequenceTest::MarkedInRange, 'W', 16, kNoLimit, "ZANT4055", "ZANT5055"},
+    {.step = 50, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = -kNoLimit, .high = 3,
+     .verbal = "ZANT4045", .performance = "ZANT5045"},
+    {.step = 51, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 13, .high = 15,
+     .verbal = "ZANT4050", .performance = "ZANT5050"},
+    {.step = 52, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 16, .high = kNoLimit,
+     .verbal = "ZANT4055", .performance = "ZANT5055"},
 };
 
 // What each side reads of the state.
