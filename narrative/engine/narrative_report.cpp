@@ -96,7 +96,7 @@ void SetWholeTextLineSpacing(RichTextEditor& editor, int percent) {
 void SetDisplayLineSpacing(RichTextEditor& editor) { SetWholeTextLineSpacing(editor, kDisplayLineSpacing); }
 
 PrintedLineSpacing::PrintedLineSpacing(RichTextEditor& report) : report_(report) {
-  SetWholeTextLineSpacing(report_, 0);
+  SetWholeTextLineSpacing(report_, kPrintedLineSpacing);
 }
 
 PrintedLineSpacing::~PrintedLineSpacing() { SetDisplayLineSpacing(report_); }

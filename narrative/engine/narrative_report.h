@@ -50,8 +50,11 @@ void SetDisplayLineSpacing(RichTextEditor& editor);
 // The line spacing of the whole text in percent (0: single spacing).
 void SetWholeTextLineSpacing(RichTextEditor& editor, int percent);
 
-// While it lives, the report has the single line spacing of the printed
-// report (for Save As); then the screen's spacing again.
+// The line spacing of the printed and saved report: single spacing.
+inline constexpr int kPrintedLineSpacing = 0;
+
+// While it lives, the report has the line spacing of the printed report (for
+// printing and Save As); then the screen's spacing again.
 class PrintedLineSpacing {
  public:
   explicit PrintedLineSpacing(RichTextEditor& report);

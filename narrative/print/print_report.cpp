@@ -19,14 +19,11 @@ namespace {
 // The footer's lines are small, so the notice stays within its band.
 constexpr double kFooterPoints = 8;
 
-// Puts the report back as the screen shows it, on every way out of a print job.
-class ScreenSpacingAfterPrinting {
+// Puts the report back in screen mode on every way out of a print job.
+class ScreenModeAfterPrinting {
  public:
-  explicit ScreenSpacingAfterPrinting(RichTextEditor& report) : report_(report) {}
-  ~ScreenSpacingAfterPrinting() {
-    SetDisplayLineSpacing(report_);
-    report_.setPrintMode(false);
-  }
+  explicit ScreenModeAfterPrinting(RichTextEditor& report) : report_(report) {}
+  ~ScreenModeAfterPrinting() { report_.setPrintMode(false); }
 
  private:
   RichTextEditor& report_;
@@ -47,7 +44,7 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
 
   report.setPageLayout(setup.report);
   report.setPrintMode(true);
-  SetWholeTextLineSpacing(report, 0);
+  const PrintedLineSpacing spacing(report);
 
   // A PDF file chosen for the job is replaced only once the whole report is in it.
   PrintedFile file(printer);
@@ -73,7 +70,7 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
 }  // namespace
 
 int PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter) {
-  ScreenSpacingAfterPrinting restore(report);
+  ScreenModeAfterPrinting restore(report);
   try {
     return PrintPages(report, printer, job);
   } catch (const std::exception& error) {
