@@ -1,6 +1,7 @@
 #include "client_report.h"
 
 #include "referral.h"
+#include "score_source.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -46,6 +47,19 @@ constexpr MoxIndexLine kMoxIndexLines[] = {
     {.index = 6, .present = "CL150", .missing = "CL151"},  // General Memory
 };
 
+// A subtest of the four indexes has no score: the Full Scale IQ may then
+// fail its check for a part not given rather than for uneven results.
+bool AnyIndexSubtestUnscored(const ScoreSource& scores) {
+  constexpr int kIndexSubtests[] = {zant::Vocabulary,        zant::Similarities, zant::Information,
+                                    zant::PictureCompletion, zant::BlockDesign,  zant::MatrixReasoning,
+                                    zant::Arithmetic,        zant::DigitSpan,    zant::DigitSymbolCoding,
+                                    zant::SymbolSearch};
+  for (int slot : kIndexSubtests) {
+    if (scores.text("GetZantScaledScore", {slot}).trimmed().isEmpty()) return true;
+  }
+  return false;
+}
+
 // The two scales, the Full Scale IQ and the indexes. What the scores are
 // (CL120) is said only when a scale's paragraph follows it.
 void WriteZantScores(NarrativeContext& context, ClientScores& s) {
@@ -68,7 +82,7 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
       add("CL121");
       add("CL123");
     } else if (s.FSIQ > 1 && fsiqCheck == 0) {
-      add("CL122");
+      add(AnyIndexSubtestUnscored(context.sources.scores) ? "CL124" : "CL122");
       add("CL123");
     } else if (s.FSIQ < 1 && fsiqCheck == 0) {
       if (s.VIQ > 1) add("CL134");
@@ -192,7 +206,7 @@ bool WriteClientReport(NarrativeContext& context) {
 QStringList ClientReachableKeys() {
   QStringList keys = {"CL040", "CL041", "CL042", "CL103", "CL107", "CL104", "CL105", "CL1001"};
   keys << ReferralKeysOf(kClientReferralKeys);
-  keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL123", "CL134", "CL136",
+  keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL124", "CL123", "CL134", "CL136",
                       "CL137"};
   for (const IndexParagraph& index : kOneIndexMissing) keys << QLatin1String(index.key);
   for (const IndexParagraph& index : kIndexPresent) keys << QLatin1String(index.key);

@@ -204,7 +204,8 @@ TEST_F(ClientReportTest, ScalesFullScaleAndIndexes) {
   const Case cases[] = {
       {"FSIQ yes, four indexes", {104, 96, 100, 108, 99, 103, 95}, 1, {"CL128", "CL121", "CL123", "CL137"}},
       {"FSIQ maybe", {104, 96, 100, 108, 99, 103, 95}, 2, {"CL128", "CL121", "CL123", "CL137"}},
-      {"FSIQ no", {124, 86, 100, 108, 99, 103, 95}, 0, {"CL128", "CL122", "CL123", "CL137"}},
+      // No subtest has a score here, so the caution names a part not given.
+      {"FSIQ no", {124, 86, 100, 108, 99, 103, 95}, 0, {"CL128", "CL124", "CL123", "CL137"}},
       {"no PIQ, no FSIQ", {95, 0, 0, 108, 0, 103, 0}, 0, {LF, LF, "CL134", "CL144", "CL145"}},
       {"no VIQ, no FSIQ", {0, 95, 0, 0, 99, 0, 95}, 0, {LF, LF, "CL136", "CL142", "CL143"}},
       {"no FSIQ with both scales", {95, 88, 0, 0, 0, 0, 0}, 0, {"CL128", "CL134", "CL136"}},
@@ -224,6 +225,29 @@ TEST_F(ClientReportTest, ScalesFullScaleAndIndexes) {
     const qsizetype at = steps.indexOf("CL120");
     ASSERT_GE(at, 0) << c.name;
     EXPECT_EQ(steps.mid(at + 1), c.afterCL120 + QStringList{"CL135"}) << c.name;
+  }
+}
+
+// An FSIQ that fails its check is put down to uneven results only when every
+// subtest of the four indexes has a score.
+TEST_F(ClientReportTest, TheFullScaleCautionSaysAPartWasNotGivenOnlyWhenOneWasNot) {
+  const int indexSubtests[] = {zant::Vocabulary,        zant::Similarities, zant::Information,
+                               zant::PictureCompletion, zant::BlockDesign,  zant::MatrixReasoning,
+                               zant::Arithmetic,        zant::DigitSpan,    zant::DigitSymbolCoding,
+                               zant::SymbolSearch};
+  const struct {
+    int unscored;  // -1: every subtest scored
+    const char* caution;
+  } cases[] = {{-1, "CL122"}, {zant::Similarities, "CL124"}, {zant::SymbolSearch, "CL124"}};
+  for (const auto& c : cases) {
+    scores.clear();
+    scores.setNumber("IsZantDateOfTestValid", {}, 1);
+    setComposites({124, 86, 100, 108, 99, 103, 95});
+    for (int slot : indexSubtests) scores.setText("GetZantScaledScore", {slot}, slot == c.unscored ? "" : "10");
+    fsiqCheck = 0;
+    write(true, false);
+    EXPECT_TRUE(paragraphs().contains(c.caution)) << c.unscored;
+    EXPECT_FALSE(paragraphs().contains(QString(c.caution) == "CL122" ? "CL124" : "CL122")) << c.unscored;
   }
 }
 
