@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "library/library_score_source.h"
 #include "library_client.h"
@@ -39,9 +40,8 @@ void SetRaw(int slot, int raw) { K32(SetZantRawScore)(slot, raw < 0 ? "" : std::
 void SetScaled(int slot, int target) {
   const bool digitSpan = slot == 20;
   if (target == 0) {
-    for (int s : digitSpan ? std::initializer_list<int>{kForward, kBackward} : std::initializer_list<int>{slot}) {
-      SetRaw(s, -1);
-    }
+    const std::vector<int> cleared = digitSpan ? std::vector<int>{kForward, kBackward} : std::vector<int>{slot};
+    for (int s : cleared) SetRaw(s, -1);
     return;
   }
   int best[2] = {0, 0};

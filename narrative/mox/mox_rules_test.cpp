@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "mox_ability_memory.h"
 #include "mox_report.h"
@@ -88,8 +89,9 @@ QStringList MemoryKeys(const S& state) {
 
 TEST(MoxRules, ImmediateAndGeneralMemory) {
   const QStringList average = {"mox200", "mox240", "MOX2110", "MOX2125", "MOX2190"};
-  const auto notGiven = [](std::initializer_list<MoxValue> values) {
-    return [=](S& s) {
+  // The values are copied: an initializer_list's array ends with the call that made it.
+  const auto notGiven = [](std::initializer_list<MoxValue> list) {
+    return [values = std::vector<MoxValue>(list)](S& s) {
       for (MoxValue value : values) Missing(s, value);
     };
   };
