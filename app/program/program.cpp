@@ -21,6 +21,7 @@
 #include "shell/program_icon.h"
 #include "shell/splash_window.h"
 #include "single_instance_lock.h"
+#include "ui_font.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ bool Program::start() {
     return false;
   }
   gVersion = BuildVersionText();
+  uifont::UseProportionalFont();
   QApplication::setWindowIcon(ProgramIcon());
   splash_ = std::make_unique<SplashWindow>();
   splash_->show();
