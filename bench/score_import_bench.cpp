@@ -138,8 +138,8 @@ void BM_ReadAndCheckBaseline(benchmark::State& state) {
   const QByteArray text = in.readAll();
   QStringList fields;
   for (auto _ : state) {
-    for (const QByteArray& line : SplitImportLines(text)) {
-      if (!ReadImportLine(QString::fromLatin1(line), kZantImport, 0, &fields).isEmpty()) {
+    for (const QString& line : SplitImportLines(DecodeImportText(text))) {
+      if (!ReadImportLine(line, kZantImport, 0, &fields).isEmpty()) {
         state.SkipWithError("a line was refused");
         return;
       }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/refused_characters.h"
 #include "scorefiles/import_battery.h"
 #include "scorefiles/import_line.h"
 #include "screens/demographics/date_entry.h"
@@ -10,6 +11,17 @@ namespace {
 
 constexpr int kBirthDateField = 5;
 constexpr int kTestDateField = 6;
+
+// The fields stored as text of the client and the examiner.
+struct ImportTextField {
+  int field;
+  const char* name;
+};
+constexpr ImportTextField kTextFields[] = {
+    {.field = 1, .name = "the first name"}, {.field = 2, .name = "the middle initial"},
+    {.field = 3, .name = "the last name"},  {.field = 4, .name = "the ID"},
+    {.field = 9, .name = "the examiner"},
+};
 
 DateKind KindOf(LibraryDate which) {
   switch (which) {
@@ -47,6 +59,15 @@ QString ReadImportLine(const QString& line, const ImportBattery& battery, int da
         .arg(battery.fields);
   }
   const QStringList& f = *fields;
+  // The screens keep such characters out of these fields: the scoring library cannot hold them.
+  for (const ImportTextField& text : kTextFields) {
+    const QString outside = CharactersOutsideLatin1(f[text.field - 1]);
+    if (outside.isEmpty()) continue;
+    return QStringLiteral("field %1, %2, holds %3, which cannot be stored: only Western European (Latin-1) "
+                          "characters can")
+        .arg(text.field)
+        .arg(QLatin1String(text.name), NamedCharacters(outside));
+  }
   if (const int bad = FirstBadScoreField(f, battery.scoreFields())) {
     return QStringLiteral("field %1, a raw score, is not a whole number: \"%2\"").arg(bad).arg(f[bad - 1]);
   }

@@ -6,8 +6,7 @@
 #include "db_error.h"
 #include "options/options_store.h"
 #include "program/globals.h"
-#include "program/messages.h"
-#include "program/std_error.h"
+#include "prompter.h"
 #include "scorefiles/import_battery.h"
 #include "scorefiles/import_line.h"
 #include "scores/scores_string.h"
@@ -33,16 +32,15 @@ FieldValue SexText(const QString& field) {
   return {};
 }
 
-// Runs one saver; a database error is shown with the procedure's name and passed on.
-template <class Save>
-void Saving(const char* procedure, Save&& save) {
-  try {
-    save();
-  } catch (const DbError& error) {
-    StdError(QLatin1String(procedure), kImportModule, QString::fromStdString(error.what()), error.code());
-    throw;
+// Keeps what the options store would tell, so that the import tells it in its one message.
+class KeptMessage : public Prompter {
+ public:
+  MessageAnswer ask(const Message& message) override {
+    if (text.isEmpty()) text = message.text;
+    return MessageAnswer::Ok;
   }
-}
+  QString text;
+};
 
 }  // namespace
 
@@ -65,17 +63,13 @@ QString ImportWriter::dateText(const QString& field) const {
 
 void ImportWriter::write(std::int16_t caseId, const QStringList& f) {
   const int id = caseId;
-  Saving("SaveCaseData", [&] {
-    caseData_.insert({id, TextOrNull(f[0].left(25)), TextOrNull(f[1].left(1)), TextOrNull(f[2].left(25)),
-                      TextOrNull(f[3].left(kIdLength)), SexText(f[7]), dateText(f[4]).toStdString()});
-  });
-  Saving("SaveExaminerData", [&] { examiner_.insert({id, TextOrNull(f[8].left(30)), NumericValue(f[3])}); });
-  Saving("SaveOptionsData", [&] { writeOptions(caseId); });
-  Saving("SaveScoresData", [&] {
-    scores_.insert({id, dateText(f[5]).toStdString(), TextOrNull(ImportDateToText(f[6], dateFormat_)),
-                    battery_.scoresString(f).toStdString(), NumericValue(f[3])});
-    otherScoreRows_.insert({id, emptyDate_.toStdString(), otherScores_});
-  });
+  caseData_.insert({id, TextOrNull(f[0].left(25)), TextOrNull(f[1].left(1)), TextOrNull(f[2].left(25)),
+                    TextOrNull(f[3].left(kIdLength)), SexText(f[7]), dateText(f[4]).toStdString()});
+  examiner_.insert({id, TextOrNull(f[8].left(30)), NumericValue(f[3])});
+  writeOptions(caseId);
+  scores_.insert({id, dateText(f[5]).toStdString(), TextOrNull(ImportDateToText(f[6], dateFormat_)),
+                  battery_.scoresString(f).toStdString(), NumericValue(f[3])});
+  otherScoreRows_.insert({id, emptyDate_.toStdString(), otherScores_});
 }
 
 void ImportWriter::writeOptions(std::int16_t caseId) {
@@ -85,8 +79,9 @@ void ImportWriter::writeOptions(std::int16_t caseId) {
     return;
   }
   // The user's defaults for new clients become the case's options.
-  if (!DBSaveOptions(OptionsContext{db_, caseId, gUserName, false, Messages()}, defaults_)) {
-    throw DbError("The client's options could not be stored.");
+  KeptMessage kept;
+  if (!DBSaveOptions(OptionsContext{db_, caseId, gUserName, false, kept}, defaults_)) {
+    throw DbError(kept.text.isEmpty() ? "The client's options could not be stored." : kept.text.toStdString());
   }
   TableRecordset stored = db_.openTable("tblOptions");
   stored.setIndex("PrimaryKey");

@@ -14,9 +14,6 @@
 class Database;
 struct ImportBattery;
 
-// The module name in the import's error boxes.
-inline const QString kImportModule = QStringLiteral("modImportDat");
-
 // Stores the lines of a score import file as new cases: each case's client,
 // examiner and option rows (the user's defaults for new clients) and both
 // raw-score rows. Each table is written through one statement prepared once,
@@ -27,8 +24,7 @@ class ImportWriter {
   ImportWriter(Database& db, const ImportBattery& battery, const OptionSet& defaults);
 
   // Adds the case of one line's checked fields (ReadImportLine). A row that
-  // cannot be stored is shown in the error box of its procedure and thrown as
-  // a DbError.
+  // cannot be stored throws DbError, telling nothing: the import tells it.
   void write(std::int16_t caseId, const QStringList& fields);
 
  private:

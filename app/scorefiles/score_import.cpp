@@ -17,7 +17,6 @@
 #include "program/file_dialogs.h"
 #include "program/globals.h"
 #include "program/messages.h"
-#include "program/std_error.h"
 #include "scorefiles/import_battery.h"
 #include "scorefiles/import_check.h"
 #include "scorefiles/import_line.h"
@@ -26,7 +25,8 @@
 
 namespace {
 
-// What stops the import: a line (numbered from 1) and the reason, or line 0 and a reason of the whole file.
+// What stops the import: a line (numbered from 1) and the reason, or line 0
+// and a reason of the whole file or of the case database.
 struct LineFailure {
   int line;
   QString reason;
@@ -34,40 +34,52 @@ struct LineFailure {
 
 QString Commas(qsizetype count) { return QStringLiteral("%1 comma%2").arg(count).arg(count == 1 ? "" : "s"); }
 
-// The number of lines to import: those before the first empty line. A line
-// after an empty one stops the import.
-int LinesToImport(const QList<QByteArray>& lines) {
-  int count = 0;
-  while (count < lines.size() && !QString::fromLatin1(lines[count]).trimmed().isEmpty()) ++count;
-  for (int i = count; i < lines.size(); ++i) {
-    if (!QString::fromLatin1(lines[i]).trimmed().isEmpty()) throw LineFailure{i + 1, QStringLiteral("it follows an empty line")};
-  }
-  return count;
+QString DatabaseFailure(const char* verb, const DbError& error) {
+  QString why = QString::fromStdString(error.what());
+  if (!why.endsWith(QLatin1Char('.'))) why += QLatin1Char('.');
+  return QStringLiteral("The import stopped because the case database could not be %1:\n%2").arg(QLatin1String(verb), why);
 }
 
-// The first line's field count tells the battery of the whole file.
-const ImportBattery& BatteryOfFirstLine(const QByteArray& first) {
-  const qsizetype commas = QString::fromLatin1(first).trimmed().count(QLatin1Char(','));
+// The numbers (from 0) of the lines to store: those before the first empty
+// line, less the rows of nothing but commas that spreadsheets write. A line
+// with fields after an empty one stops the import.
+QList<int> LinesToImport(const QStringList& lines) {
+  int end = 0;
+  while (end < lines.size() && !lines[end].trimmed().isEmpty()) ++end;
+  for (int i = end; i < lines.size(); ++i) {
+    if (!HoldsNoFields(lines[i])) throw LineFailure{i + 1, QStringLiteral("it follows an empty line")};
+  }
+  QList<int> stored;
+  for (int i = 0; i < end; ++i) {
+    if (!HoldsNoFields(lines[i])) stored << i;
+  }
+  return stored;
+}
+
+// The first line's field count tells the battery of the whole file; a first
+// line of another count is no score line, and the file no score file.
+const ImportBattery& BatteryOfFirstLine(const QString& first) {
+  const qsizetype commas = first.trimmed().count(QLatin1Char(','));
   if (const ImportBattery* battery = ImportBatteryOf(static_cast<int>(commas))) return *battery;
-  throw LineFailure{1, QStringLiteral("it has %1, neither the %2 of a ZANT-III line nor the %3 of a MOX-III line")
+  throw LineFailure{0, QStringLiteral("This is not a score file: its first line has %1, neither the %2 of a ZANT-III "
+                                      "line nor the %3 of a MOX-III line.")
                            .arg(Commas(commas))
                            .arg(kZantImport.fields)
                            .arg(kMoxImport.fields)};
 }
 
-// The case id of the first line; every line must find an id before any is stored.
-std::int16_t FirstCaseId(Database& db, const ImportBattery& battery, int lineCount) {
+// The case id of the first line to store (`stored`, numbered from 0); every
+// one must find an id before any is stored.
+std::int16_t FirstCaseId(Database& db, const QList<int>& stored) {
   std::optional<std::int16_t> first;
   try {
     first = NextCaseID(db);
   } catch (const DbError& error) {
-    StdError(QStringLiteral("SetupCase"), kImportModule,
-             QString::fromStdString(error.what()) + QLatin1Char('\n') + QLatin1String(battery.tag), error.code());
-    throw LineFailure{1, QString::fromStdString(error.what())};
+    throw LineFailure{0, DatabaseFailure("read", error)};
   }
   const int idsLeft = first ? kNewCaseId - *first : 0;
-  if (lineCount > idsLeft) {
-    throw LineFailure{idsLeft + 1, QStringLiteral("the next case id would reach 32000, the largest number of clients")};
+  if (stored.size() > idsLeft) {
+    throw LineFailure{stored[idsLeft] + 1, QStringLiteral("the next case id would reach 32000, the largest number of clients")};
   }
   return *first;
 }
@@ -106,30 +118,29 @@ class ImportProgress {
 };
 
 // Stores every line as a new case, in one transaction; the battery of the file.
-const ImportBattery& ImportLines(const QList<QByteArray>& lines) {
-  const int count = LinesToImport(lines);
-  if (count == 0) return kZantImport;
-  const ImportBattery& battery = BatteryOfFirstLine(lines.front());
+const ImportBattery& ImportLines(const QStringList& lines) {
+  // An empty first line leaves nothing to import, or refuses the line after it.
+  const bool firstLine = !lines.isEmpty() && !lines.front().trimmed().isEmpty();
+  const ImportBattery& battery = firstLine ? BatteryOfFirstLine(lines.front()) : kZantImport;
+  const QList<int> stored = LinesToImport(lines);
+  if (stored.isEmpty()) return battery;
   Database& db = CaseDatabase();
-  const std::int16_t firstId = FirstCaseId(db, battery, count);
+  const std::int16_t firstId = FirstCaseId(db, stored);
   OptionSet defaults = gOptions;
   if (!DBLoadOptions(OptionsContext{db, kNewCaseId, gUserName, false, Messages()}, defaults)) {
-    throw LineFailure{0, QStringLiteral("The defaults for new clients of user %1 cannot be read").arg(gUserName)};
+    throw LineFailure{0, QStringLiteral("The defaults for new clients of user %1 cannot be read.").arg(gUserName)};
   }
   const int dateFormat = defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0;
   const OpenCaseKeeper keeper;  // the checks push each line's values into the library
-  ImportProgress progress(count);
+  ImportProgress progress(static_cast<int>(stored.size()));
   Transaction transaction(db);
   ImportWriter writer(db, battery, defaults);
   QStringList fields;
-  for (int i = 0; i < count; ++i) {
-    const QString problem = ReadImportLine(QString::fromLatin1(lines[i]), battery, dateFormat, &fields);
-    if (!problem.isEmpty()) throw LineFailure{i + 1, problem};
-    try {
-      writer.write(static_cast<std::int16_t>(firstId + i), fields);
-    } catch (const DbError& error) {
-      throw LineFailure{i + 1, QStringLiteral("the client could not be stored (%1)").arg(QString::fromStdString(error.what()))};
-    }
+  for (int i = 0; i < stored.size(); ++i) {
+    const int line = stored[i];
+    const QString problem = ReadImportLine(lines[line], battery, dateFormat, &fields);
+    if (!problem.isEmpty()) throw LineFailure{line + 1, problem};
+    writer.write(static_cast<std::int16_t>(firstId + i), fields);
     gImportCount = i + 1;
     progress.lineDone(i + 1);
   }
@@ -137,9 +148,9 @@ const ImportBattery& ImportLines(const QList<QByteArray>& lines) {
   return battery;
 }
 
-void TellNotOpened(const QString& path, const QString& detail) {
-  Messages().tell(QStringLiteral("Unable to successfully open: ") + path +
-                      QStringLiteral("\n\nPlease verify the path and file name and try again.") + detail,
+// A file that opened but could not be imported: the file, what stopped the import.
+void TellNotImported(const QString& path, const QString& why) {
+  Messages().tell(path + QStringLiteral("\n\n") + why + QStringLiteral("\n\nNothing of the file was imported."),
                   MessageIcon::Critical);
 }
 
@@ -153,23 +164,24 @@ bool ImportDat(const QString& path) {
   gImportCount = 0;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    TellNotOpened(path, QString());
+    Messages().tell(QStringLiteral("Unable to successfully open: ") + path +
+                        QStringLiteral("\n\nPlease verify the path and file name and try again."),
+                    MessageIcon::Critical);
     return false;
   }
-  const QList<QByteArray> lines = SplitImportLines(file.readAll());
+  const QStringList lines = SplitImportLines(DecodeImportText(file.readAll()));
   const ImportBattery* battery = nullptr;
   try {
     battery = &ImportLines(lines);
   } catch (const LineFailure& failure) {
     gImportCount = 0;
-    const QString why = failure.line > 0 ? QStringLiteral("Line %1 cannot be imported: %2").arg(failure.line).arg(failure.reason)
-                                         : failure.reason;
-    TellNotOpened(path, QStringLiteral("\n\n") + why + QStringLiteral(".\nNothing of the file was imported."));
+    TellNotImported(path, failure.line > 0
+                              ? QStringLiteral("Line %1 cannot be imported: %2.").arg(failure.line).arg(failure.reason)
+                              : failure.reason);
     return false;
   } catch (const DbError& error) {
     gImportCount = 0;
-    StdError(QStringLiteral("ImportDat"), kImportModule, QString::fromStdString(error.what()), error.code());
-    TellNotOpened(path, QStringLiteral("\n\nNothing of the file was imported."));
+    TellNotImported(path, DatabaseFailure("written", error));
     return false;
   }
   QString message = QStringLiteral("Successfull imported %1 %2 records.").arg(gImportCount).arg(QLatin1String(battery->name));

@@ -14,16 +14,19 @@ inline int gImportCount = 0;
 QString GetImportFileName(const QString& fileName, const QString& defaultExtension, const QString& filter);
 
 // Imports the file in one transaction: all of it or, when any line cannot
-// be imported, nothing, and the message names the line and the reason. The
-// first line's field count tells the battery (60 ZANT-III, 173 MOX-III; any
-// other count refuses the file), and every line must have as many. Each line
-// gives a whole case with the next case id: its client, examiner and option
-// rows (the logged-in user's defaults for new clients) and both raw-score
-// rows. Each raw score and date is checked as the scoring library checks what
-// a user types; the library is given back the case in hand afterwards. A file
-// with more lines than case ids left is refused before anything is written.
-// Lines end with LF, CR LF or CR and are read as Latin-1. An import that runs
-// longer than a second shows its progress. True when the file was imported.
+// be imported, nothing, and the one message names the line and the reason. The
+// first line's field count tells the battery (60 ZANT-III, 173 MOX-III; with
+// any other count the file is no score file), and every line must have as
+// many. Each line gives a whole case with the next case id: its client,
+// examiner and option rows (the logged-in user's defaults for new clients) and
+// both raw-score rows; a line of nothing but commas is passed over. Each raw
+// score and date is checked as the scoring library checks what a user types,
+// and each name as the screens take it; the library is given back the case in
+// hand afterwards. A file with more lines than case ids left is refused before
+// anything is written. Lines end with LF, CR LF or CR; the text is Latin-1, or
+// UTF-8 (see DecodeImportText). A case database that cannot be written stops
+// the import, and the message says so. An import that runs longer than a
+// second shows its progress. True when the file was imported.
 bool ImportDat(const QString& path);
 
 // File > Import Database: asks for the file and imports it.

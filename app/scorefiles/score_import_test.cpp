@@ -1,12 +1,16 @@
 #include "scorefiles/score_import.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <random>
 
 #include "cases/case_lifecycle.h"
 #include "cases/case_record.h"
+#include "full_folder.h"
 #include "scorefiles/export_fixture.h"
 #include "scorefiles/import_line.h"
 #include "scorefiles/library_snapshot.h"
@@ -85,8 +89,21 @@ class ScoreImportTest : public ExportFixture {
     return fields.join(',');
   }
 
-  void write(const char* name, const QString& text) {
-    std::ofstream(path(name).toStdString(), std::ios::binary) << text.toLatin1().toStdString();
+  void write(const char* name, const QString& text) { writeBytes(name, text.toLatin1()); }
+  void writeBytes(const char* name, const QByteArray& bytes) {
+    std::ofstream(path(name).toStdString(), std::ios::binary) << bytes.toStdString();
+  }
+
+  // The clients stored after case id `after`: "id:first|last".
+  QStringList clientsAfter(int after) {
+    QStringList clients;
+    Recordset rows = db().query("SELECT CaseID, coalesce(FirstName, '') || '|' || coalesce(LastName, '') AS v "
+                                "FROM tblCaseData WHERE CaseID > ? ORDER BY CaseID", {after});
+    for (; !rows.eof(); rows.moveNext()) {
+      clients << QStringLiteral("%1:%2").arg(rows.value("CaseID").integer().value_or(0))
+                     .arg(QString::fromStdString(rows.value("v").text().value_or("")));
+    }
+    return clients;
   }
 
   QString read(SqlText sql, int caseId) {
@@ -221,73 +238,176 @@ TEST_F(ScoreImportTest, AnEmptyFileImportsNothing) {
   EXPECT_EQ(prompter.texts(), QStringList{"Successfull imported 0 ZANT3 records."});
 }
 
-TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndNamesTheLine) {
+TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMessage) {
   const QString good = linesOf(exportedFile("zant.txt", false))[0];
   const QString mox = linesOf(exportedFile("mox.txt", true))[0];
+  const QString commas(60, ',');
   const auto lines = [](const QStringList& list, const char* end = "\n") { return list.join(end) + end; };
+  QFile library(TORVA_BIN_DIR "/libKestrin32.so");
+  ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+  std::mt19937 random(7);
+  QByteArray noise(4096, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const QString notScore = "This is not a score file: its first line has ";
   struct Case {
     const char* cause;
-    QString text;
-    int line;
-    const char* reason;
+    QString text;      // written as Latin-1, unless there are bytes
+    QByteArray bytes;
+    int line;          // 0: the reason is of the whole file or the case database
+    QString reason;
     std::function<void()> before;
   };
   const Case cases[] = {
-      {"a letter", "Dear colleague, please find the scores attached\n", 1,
-       "it has 1 comma, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
-      {"a ZANT-III line with one comma too many", lines({good + ",", good + ","}), 1,
-       "it has 61 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
-      {"two lines joined", good + good + "\n", 1,
-       "it has 120 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line", {}},
-      {"more commas", lines({good, good, good + ","}), 3, "it has 61 commas, the first line 60", {}},
-      {"fewer commas", lines({good, good.left(good.size() - 1)}), 2, "it has 59 commas, the first line 60", {}},
-      {"a ZANT-III line in a MOX-III file", lines({mox, good}), 2, "it has 60 commas, the first line 173", {}},
-      {"a score that is not a number", lines({good, withField(good, 19, "1x")}), 2,
+      {"the scoring library's .so file", {}, library.readAll(), 0, notScore, {}},
+      {"random bytes", {}, noise, 0, notScore, {}},
+      {"a licence text", "Permission is hereby granted, free of charge, to any person obtaining a copy\n"
+                         "of this software, to deal in it without restriction.\n\n"
+                         "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND.\n", {}, 0,
+       notScore + "2 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line.", {}},
+      {"a letter", "Dear colleague, please find the scores attached\n", {}, 0,
+       notScore + "1 comma, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line.", {}},
+      {"a ZANT-III line with one comma too many", lines({good + ",", good + ","}), {}, 0,
+       notScore + "61 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line.", {}},
+      {"two lines joined", good + good + "\n", {}, 0,
+       notScore + "120 commas, neither the 60 of a ZANT-III line nor the 173 of a MOX-III line.", {}},
+      {"more commas", lines({good, good, good + ","}), {}, 3, "it has 61 commas, the first line 60", {}},
+      {"fewer commas", lines({good, good.left(good.size() - 1)}), {}, 2, "it has 59 commas, the first line 60", {}},
+      {"a ZANT-III line in a MOX-III file", lines({mox, good}), {}, 2, "it has 60 commas, the first line 173", {}},
+      {"a score that is not a number", lines({good, withField(good, 19, "1x")}), {}, 2,
        "field 19, a raw score, is not a whole number: \"1x\"", {}},
-      {"a score above the subtest's largest", lines({good, withField(good, 19, "999")}), 2,
+      {"a score above the subtest's largest", lines({good, withField(good, 19, "999")}), {}, 2,
        "field 19, a raw score, is out of range: \"999\"", {}},
-      {"a 20-digit score", lines({withField(good, 22, "12345678901234567890")}), 1,
+      {"a row of commas before it, counted as a line", lines({good, commas, withField(good, 19, "999")}), {}, 3,
+       "field 19, a raw score, is out of range: \"999\"", {}},
+      {"a 20-digit score", lines({withField(good, 22, "12345678901234567890")}), {}, 1,
        "field 22, a raw score, is out of range: \"12345678901234567890\"", {}},
-      {"a negative score", lines({withField(good, 58, "-3")}), 1, "field 58, a raw score, is out of range: \"-3\"", {}},
-      {"February 30", lines({good, withField(good, 5, "19610230")}), 2,
+      {"a negative score", lines({withField(good, 58, "-3")}), {}, 1, "field 58, a raw score, is out of range: \"-3\"",
+       {}},
+      {"February 30", lines({good, withField(good, 5, "19610230")}), {}, 2,
        "field 5, the birth date, is not a valid date: \"19610230\"", {}},
-      {"a birth before 1800", lines({withField(good, 5, "17500101")}), 1,
+      {"a birth before 1800", lines({withField(good, 5, "17500101")}), {}, 1,
        "field 5, the birth date, is not a valid date: \"17500101\"", {}},
-      {"a date that is not YYYYMMDD", lines({withField(good, 5, "1961-2-8")}), 1,
+      {"a date that is not YYYYMMDD", lines({withField(good, 5, "1961-2-8")}), {}, 1,
        "field 5, the birth date, is not a valid date: \"1961-2-8\"", {}},
-      {"a thirteenth month", lines({good, withField(good, 6, "20241301")}), 2,
+      {"a thirteenth month", lines({good, withField(good, 6, "20241301")}), {}, 2,
        "field 6, the date of test, is not a valid date: \"20241301\"", {}},
-      {"a MOX-III test date of April 31", lines({mox, withField(mox, 6, "20240431")}), 2,
+      {"a MOX-III test date of April 31", lines({mox, withField(mox, 6, "20240431")}), {}, 2,
        "field 6, the date of test, is not a valid date: \"20240431\"", {}},
-      {"a NUL byte", lines({good, withField(good, 9, QStringLiteral("Dr. Ann") + QChar(0) + "Brook")}), 2,
+      {"a NUL byte", lines({good, withField(good, 9, QStringLiteral("Dr. Ann") + QChar(0) + "Brook")}), {}, 2,
        "field 9 holds a NUL character", {}},
-      {"lines ended by CR alone", lines({good, good, withField(good, 19, "999")}, "\r"), 3,
+      {"a UTF-8 name the library cannot hold", {}, lines({good, withField(good, 1, "Łucja")}).toUtf8(), 2,
+       "field 1, the first name, holds Ł (U+0141), which cannot be stored: only Western European (Latin-1) "
+       "characters can.", {}},
+      {"a UTF-8 examiner the library cannot hold", {}, lines({withField(good, 9, "Dr. Łoś")}).toUtf8(), 1,
+       "field 9, the examiner, holds Ł (U+0141) and ś (U+015B), which cannot be stored", {}},
+      // The mark promises UTF-8; the Latin-1 ë is no UTF-8 and is not made into something else.
+      {"a byte-order mark before Latin-1", {}, "\xEF\xBB\xBF" + lines({withField(good, 1, "Zoë")}).toLatin1(), 1,
+       "field 1, the first name, holds \uFFFD (U+FFFD), which cannot be stored", {}},
+      {"lines ended by CR alone", lines({good, good, withField(good, 19, "999")}, "\r"), {}, 3,
        "field 19, a raw score, is out of range: \"999\"", {}},
-      {"a line longer than 10,000 characters", lines({withField(good, 1, QString(10001, 'A'))}), 1,
+      {"a line longer than 10,000 characters", lines({withField(good, 1, QString(10001, 'A'))}), {}, 1,
        "it is longer than 10,000 characters", {}},
-      {"an empty line before it", lines({good, "", good}), 3, "it follows an empty line", {}},
-      {"a failing write", lines({good}), 1, "the client could not be stored",
+      {"an empty line before it", lines({good, "", good}), {}, 3, "it follows an empty line", {}},
+      {"a failing write", lines({good}), {}, 0,
+       "The import stopped because the case database could not be written:\nThe statement failed: refused.",
        [&] {
          db().execute("CREATE TRIGGER refuse BEFORE INSERT ON tblMoxRawScores BEGIN SELECT RAISE(ABORT, 'refused'); END");
        }},
       // Refused before any write: the trigger above would otherwise fail line 1.
-      {"more lines than case ids left", lines({good, good}), 2, "the next case id would reach 32000",
+      {"more lines than case ids left", lines({good, commas, good}), {}, 3, "the next case id would reach 32000",
        [&] { db().execute("INSERT INTO tblReferral (CaseID) VALUES (31998)"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cause);
     if (c.before) c.before();
     const QStringList before = caseTables();
-    write("lines.txt", c.text);
+    writeBytes("lines.txt", c.bytes.isEmpty() ? c.text.toLatin1() : c.bytes);
     prompter.clear();
     EXPECT_FALSE(ImportDat(path("lines.txt")));
     EXPECT_EQ(gImportCount, 0);
     EXPECT_EQ(caseTables(), before);
-    ASSERT_FALSE(prompter.texts().isEmpty());
-    EXPECT_TRUE(prompter.texts().back().startsWith("Unable to successfully open: " + path("lines.txt")));
-    EXPECT_TRUE(prompter.texts().back().contains(QStringLiteral("Line %1 cannot be imported: %2").arg(c.line).arg(c.reason)))
-        << prompter.texts().back().toStdString();
-    EXPECT_TRUE(prompter.texts().back().endsWith("Nothing of the file was imported."));
+    ASSERT_EQ(prompter.texts().size(), 1) << prompter.texts().join("\n---\n").toStdString();
+    const QString told = prompter.texts()[0];
+    const QString why = c.line > 0 ? QStringLiteral("Line %1 cannot be imported: %2").arg(c.line).arg(c.reason) : c.reason;
+    EXPECT_TRUE(told.startsWith(path("lines.txt") + "\n\n" + why)) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(".\n\nNothing of the file was imported.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("verify the path")) << told.toStdString();
+  }
+}
+
+TEST_F(ScoreImportTest, OnlyAFileThatCannotBeOpenedIsToldToVerifyThePath) {
+  EXPECT_FALSE(ImportDat(path("missing.DAT")));
+  EXPECT_EQ(prompter.texts(), QStringList(QStringLiteral("Unable to successfully open: ") + path("missing.DAT") +
+                                          "\n\nPlease verify the path and file name and try again."));
+}
+
+TEST_F(ScoreImportTest, ACaseDatabaseThatCannotBeWrittenStopsTheImportWithOneMessage) {
+  const QString file = exportedFile("zant.txt", false);
+  // The case database moves to a folder whose disk is full.
+  gDB.reset();
+  FullFolder full;
+  QFile installed(QString::fromStdString(databaseFile().string()));
+  ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+  full.put("TORVA.MDB", installed.readAll());
+  gDB.emplace(Database::open(full.filePath("TORVA.MDB").toStdString(), OpenMode::Exclusive));
+  const QStringList before = caseTables();
+  bool imported = true;
+  full.whileFull([&] { imported = ImportDat(file); });
+  EXPECT_FALSE(imported);
+  EXPECT_EQ(gImportCount, 0);
+  EXPECT_EQ(caseTables(), before);
+  ASSERT_EQ(prompter.texts().size(), 1) << prompter.texts().join("\n---\n").toStdString();
+  const QString told = prompter.texts()[0];
+  // SQLite's words for a full disk, or for a write past the file-size limit.
+  EXPECT_TRUE(told.contains(QRegularExpression(
+      "^" + QRegularExpression::escape(file) +
+      "\n\nThe import stopped because the case database could not be written:\n"
+      "The statement failed: (database or disk is full|disk I/O error)\\.\n\nNothing of the file was imported\\.$")))
+      << told.toStdString();
+  gDB.reset();
+}
+
+TEST_F(ScoreImportTest, RowsOfCommasAreNoClientsAndUtf8NamesAreStoredAsTyped) {
+  const QStringList exported = linesOf(exportedFile("zant.txt", false));
+  const QString ada = exported[0];
+  const QString bo = exported[1];
+  const QString commas(60, ',');
+  const QStringList accented = {withField(ada, 1, "Zoë"), withField(bo, 3, "Brontë")};
+  const QString crlf = "\r\n";
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    QStringList stored;  // "id:first|last", case ids counted from the last one before
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a row of 60 commas", (commas + crlf).toLatin1(), {}, "Successfull imported 0 ZANT3 records."},
+      {"a spreadsheet's blank rows after the client", (ada + crlf + commas + crlf + commas + crlf).toLatin1(),
+       {"1:Ada|Ivers"}, "Successfull imported 1 ZANT3 records.\n\n"},
+      {"a blank row between clients", (ada + crlf + commas + crlf + bo + crlf + crlf).toLatin1(),
+       {"1:Ada|Ivers", "2:Bo|Ivers"}, "Successfull imported 2 ZANT3 records.\n\n"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + accented.join(crlf).toUtf8() + crlf.toLatin1(),
+       {"1:Zoë|Ivers", "2:Bo|Brontë"}, "Successfull imported 2 ZANT3 records.\n\n"},
+      {"UTF-8 without a byte-order mark", accented.join("\n").toUtf8(), {"1:Zoë|Ivers", "2:Bo|Brontë"},
+       "Successfull imported 2 ZANT3 records.\n\n"},
+      {"Latin-1", accented.join("\n").toLatin1(), {"1:Zoë|Ivers", "2:Bo|Brontë"},
+       "Successfull imported 2 ZANT3 records.\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const int last = static_cast<int>(clientsAfter(0).size());
+    writeBytes("file.txt", c.bytes);
+    prompter.clear();
+    ASSERT_TRUE(ImportDat(path("file.txt")));
+    ASSERT_EQ(prompter.texts().size(), 1);
+    EXPECT_TRUE(prompter.texts()[0].startsWith(QLatin1String(c.told))) << prompter.texts()[0].toStdString();
+    QStringList expected;
+    for (const QString& client : c.stored) {
+      const qsizetype colon = client.indexOf(':');
+      expected << QStringLiteral("%1:%2").arg(last + client.left(colon).toInt()).arg(client.mid(colon + 1));
+    }
+    EXPECT_EQ(clientsAfter(last), expected);
+    EXPECT_EQ(gImportCount, c.stored.size());
   }
 }
 
