@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,9 @@ struct NarrativeContext {
   // The base-rate database ZantMoxNewTables.mdb, which the MOX-III part opens
   // read only for the time it reads it.
   std::filesystem::path baseRateDatabase = {};
+  // What was wrong with the report's data (a damaged base-rate database), one
+  // message each, told after the build as missing paragraphs are.
+  QStringList dataFaults = {};
 
   PassInputs inputs() const { return {sources, states, writers}; }
 };

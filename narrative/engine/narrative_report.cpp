@@ -158,6 +158,9 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   if (!missing.empty()) {
     prompter.tell(missing.message(store.file()), MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }
+  for (const QString& fault : context.dataFaults) {
+    prompter.tell(fault, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+  }
   if (Watcher()) Watcher()(request, editor.plainText());
   return true;
 }

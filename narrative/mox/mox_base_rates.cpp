@@ -1,11 +1,12 @@
 #include "mox_base_rates.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <exception>
 
 #include "database.h"
 #include "db_error.h"
-#include "editor_paragraph_sink.h"
 #include "mox_base_rate_layout.h"
 
 namespace {
@@ -57,30 +58,57 @@ void CheckLayout(const Database& db) {
 
 }  // namespace
 
-int GetMoxBaseRate(TableRecordset& table, int difference, const std::string& column, Prompter& prompter) {
+int GetMoxBaseRate(TableRecordset& table, int difference, const std::string& column, QString* fault) {
+  const QString key = QString::fromStdString(BaseRateKey(difference));
+  const QString name = QString::fromStdString(table.tableName());
   try {
-    const std::string key = BaseRateKey(difference);
-    if (!table.seek(FieldValue(key))) throw DbError("The table " + table.tableName() + " has no row " + key + ".");
-    const std::optional<std::int64_t> value = table.value(column).integer();
-    if (!value) throw DbError("The row " + key + " of " + table.tableName() + " has no value in " + column + ".");
-    return static_cast<int>(*value);
+    if (!table.seek(FieldValue(key.toStdString()))) {
+      *fault = QStringLiteral("the table %1 has no row %2").arg(name, key);
+      return -1;
+    }
+    const FieldValue value = table.value(column);
+    if (value.isNull()) {
+      *fault = QStringLiteral("the row %1 of %2 has no value in %3").arg(key, name, QString::fromStdString(column));
+      return -1;
+    }
+    if (!value.isInteger()) {
+      *fault = QStringLiteral("the row %1 of %2 holds \"%3\" in %4, not a whole number")
+                   .arg(key, name, QString::fromStdString(value.text().value_or("")), QString::fromStdString(column));
+      return -1;
+    }
+    return static_cast<int>(*value.integer());
   } catch (const std::exception& error) {
-    prompter.tell(QStringLiteral("Error: %1 (MOX base rate)").arg(QString::fromStdString(error.what())),
-                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    *fault = QString::fromStdString(error.what());
     return -1;
   }
 }
 
-void ReadMoxBaseRates(const std::filesystem::path& database, MoxNarrativeState& state, Prompter& prompter) {
+QString ReadMoxBaseRates(const std::filesystem::path& database, MoxNarrativeState& state) {
   Database db = Database::open(database, OpenMode::ReadOnly);
   CheckLayout(db);
   TableRecordset higher = db.openTable(kFirstIndexHigher.name);
   TableRecordset lower = db.openTable(kFirstIndexLower.name);
   higher.setIndex(kBaseRateKeyIndex);
   lower.setIndex(kBaseRateKeyIndex);
+  int unread = 0;
+  QStringList faults;  // each once: two base rates may miss the same row
   for (const BaseRateRead& read : kReads) {
     TableRecordset& table = &read.table == &kFirstIndexHigher ? higher : lower;
     const int difference = static_cast<int>(std::lround(state.*read.first - state.*read.second));
-    state.*read.target = GetMoxBaseRate(table, difference, BaseRateColumn(read.pair, read.table), prompter);
+    QString fault;
+    state.*read.target = GetMoxBaseRate(table, difference, BaseRateColumn(read.pair, read.table), &fault);
+    if (fault.isEmpty()) continue;
+    ++unread;
+    if (!faults.contains(fault)) faults << fault;
   }
+  if (unread == 0) return {};
+  const QString file = QString::fromStdString(database.string());
+  if (unread == 1) {
+    return QStringLiteral("Error: 1 base rate could not be read from the base-rate database %1: %2. "
+                          "Where the report would give it, it says that it is not available.")
+        .arg(file, faults.join(QStringLiteral("; ")));
+  }
+  return QStringLiteral("Error: %1 base rates could not be read from the base-rate database %2: %3. "
+                        "Where the report would give them, it says that they are not available.")
+      .arg(QString::number(unread), file, faults.join(QStringLiteral("; ")));
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <QString>
+
 #include <filesystem>
 #include <string>
 
 #include "mox_narrative_state.h"
-#include "prompter.h"
 #include "table_recordset.h"
 
 // A directional base rate from a table of the base-rate database: the value
 // of the column in the row of the difference ("R" and min(|difference|, 40)).
-// A row that is not there, or any other failure, shows "Error: <what> (MOX
-// base rate)" and gives -1.
-int GetMoxBaseRate(TableRecordset& table, int difference, const std::string& column, Prompter& prompter);
+// A row that is not there, a value that is no whole number, or any other
+// failure gives -1 and says in `fault` what is wrong.
+int GetMoxBaseRate(TableRecordset& table, int difference, const std::string& column, QString* fault);
 
 // Reads the eight directional base rates of the state's index scores. The
 // database is opened read only for this and closed again; a missing or
-// damaged database throws DbError naming the file.
-void ReadMoxBaseRates(const std::filesystem::path& database, MoxNarrativeState& state, Prompter& prompter);
+// damaged database throws DbError naming the file. A base rate that cannot be
+// read is -1 (the report says it is not available); the result is then the
+// one message naming the database and what is wrong with it, else empty.
+QString ReadMoxBaseRates(const std::filesystem::path& database, MoxNarrativeState& state);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "database.h"
 #include "db_error.h"
 #include "fixture_paragraphs.h"
 #include "mox_base_rate_layout.h"
 #include "mox_test_fixtures.h"
-#include "scripted_prompter.h"
 #include "temp_dir.h"
 
 namespace {
@@ -22,8 +24,7 @@ TEST(MoxBaseRates, EachOfTheEightFromItsTableColumnAndRow) {
   state.AI = 112, state.VI = 97;  // 15: R15
   state.AD = 48, state.VD = 100;  // -52: R40
   state.ARD = 103;                // ARD - VD 3, AD - ARD -55
-  ScriptedPrompter prompter;
-  ReadMoxBaseRates(file, state, prompter);
+  EXPECT_EQ(ReadMoxBaseRates(file, state), QString());
   EXPECT_EQ(state.BaseRateAIgtVI, 115);
   EXPECT_EQ(state.BaseRateVIgtAI, 215);
   EXPECT_EQ(state.BaseRateADgtVD, 1140);
@@ -32,32 +33,80 @@ TEST(MoxBaseRates, EachOfTheEightFromItsTableColumnAndRow) {
   EXPECT_EQ(state.BaseRateVDgtARD, 2203);
   EXPECT_EQ(state.BaseRateADgtARD, 3140);
   EXPECT_EQ(state.BaseRateARDgtAD, 3240);
-  EXPECT_TRUE(prompter.asked().empty());
 }
 
-TEST(MoxBaseRates, AMissingRowIsReportedAndGivesMinusOne) {
-  TempDir dir;
-  const auto file = BuildFixtureBaseRates(dir.path(), 15);
-  Database db = Database::open(file, OpenMode::ReadOnly);
-  TableRecordset table = db.openTable("tblMOX_SUPP_1");
-  table.setIndex("PrimaryKey");
-  ScriptedPrompter prompter;
-  EXPECT_EQ(GetMoxBaseRate(table, -15, "AI_GT_VI", prompter), -1);
-  EXPECT_EQ(GetMoxBaseRate(table, 14, "AI_GT_VI", prompter), 114);
-  ASSERT_EQ(prompter.asked().size(), 1u);
-  EXPECT_EQ(prompter.asked()[0].text, "Error: The table tblMOX_SUPP_1 has no row R15. (MOX base rate)");
-  EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
-  EXPECT_EQ(prompter.asked()[0].title, "Report Error");
+TEST(MoxBaseRates, WhatADamagedDatabaseLacksIsSaidInOneMessageNamingTheFile) {
+  using S = MoxNarrativeState;
+  const std::vector<int S::*> kAllEight = {&S::BaseRateAIgtVI,  &S::BaseRateVIgtAI,  &S::BaseRateADgtVD,
+                                           &S::BaseRateVDgtAD,  &S::BaseRateARDgtVD, &S::BaseRateVDgtARD,
+                                           &S::BaseRateADgtARD, &S::BaseRateARDgtAD};
+  const QString allEight = "Error: 8 base rates could not be read from the base-rate database %1: ";
+  struct Case {
+    const char* damage;
+    int leftOut;      // a row left out of both tables, or -1
+    std::function<void(Database&)> change;  // of the database, or none
+    QString message;  // %1 the file
+    std::vector<int S::*> unread;
+  };
+  const Case cases[] = {
+      {.damage = "the rows of one difference left out", .leftOut = 15,
+       .message = "Error: 2 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_1 has no "
+                  "row R15; the table tblMOX_SUPP_2 has no row R15. Where the report would give them, it says that "
+                  "they are not available.",
+       .unread = {&S::BaseRateAIgtVI, &S::BaseRateVIgtAI}},
+      {.damage = "a text in a number field", .leftOut = -1,
+       .change = [](Database& db) { db.execute("UPDATE tblMOX_SUPP_1 SET AI_GT_VI = 'n/a' WHERE DiffKey = 'R15'"); },
+       .message = "Error: 1 base rate could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 "
+                  "holds \"n/a\" in AI_GT_VI, not a whole number. Where the report would give it, it says that it is "
+                  "not available.",
+       .unread = {&S::BaseRateAIgtVI}},
+      {.damage = "a fraction and an empty field", .leftOut = -1,
+       .change = [](Database& db) { db.execute("UPDATE tblMOX_SUPP_2 SET AI_LT_VI = 12.5, ARD_LT_VD = NULL"); },
+       .message = "Error: 2 base rates could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_2 "
+                  "holds \"12.5\" in AI_LT_VI, not a whole number; the row R3 of tblMOX_SUPP_2 has no value in "
+                  "ARD_LT_VD. Where the report would give them, it says that they are not available.",
+       .unread = {&S::BaseRateVIgtAI, &S::BaseRateVDgtARD}},
+      // Two base rates of each table read row R40: each missing row is named once.
+      {.damage = "every row gone", .leftOut = -1, 
+       .change =
+           [](Database& db) {
+             db.execute("DELETE FROM tblMOX_SUPP_1");
+             db.execute("DELETE FROM tblMOX_SUPP_2");
+           },
+       .message = allEight + "the table tblMOX_SUPP_1 has no row R15; the table tblMOX_SUPP_2 has no row R15; the table "
+                             "tblMOX_SUPP_1 has no row R40; the table tblMOX_SUPP_2 has no row R40; the table "
+                             "tblMOX_SUPP_1 has no row R3; the table tblMOX_SUPP_2 has no row R3. Where the report "
+                             "would give them, it says that they are not available.",
+       .unread = kAllEight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    TempDir dir;
+    const auto file = BuildFixtureBaseRates(dir.path(), c.leftOut);
+    if (c.change) {
+      Database db = Database::open(file, OpenMode::Create);
+      c.change(db);
+    }
+    MoxNarrativeState state;
+    state.AI = 112, state.VI = 97;  // 15: R15
+    state.AD = 48, state.VD = 100;  // -52: R40
+    state.ARD = 103;                // ARD - VD 3, AD - ARD -55
+    EXPECT_EQ(ReadMoxBaseRates(file, state), c.message.arg(QString::fromStdString(file.string())));
+    // Those that could not be read are -1, the others read as ever.
+    for (int MoxNarrativeState::*rate : kAllEight) {
+      const bool unread = std::find(c.unread.begin(), c.unread.end(), rate) != c.unread.end();
+      EXPECT_EQ(state.*rate == -1, unread);
+    }
+  }
 }
 
 TEST(MoxBaseRates, AMissingOrDamagedDatabaseNamesTheFile) {
   TempDir dir;
   const auto file = dir / kBaseRateDatabaseName;
   MoxNarrativeState state;
-  ScriptedPrompter prompter;
   const auto failure = [&]() -> std::string {
     try {
-      ReadMoxBaseRates(file, state, prompter);
+      ReadMoxBaseRates(file, state);
     } catch (const DbError& error) {
       return error.what();
     }
@@ -69,7 +118,6 @@ TEST(MoxBaseRates, AMissingOrDamagedDatabaseNamesTheFile) {
   Database::open(file, OpenMode::Create).execute("DROP TABLE tblMOX_SUPP_2");
   EXPECT_EQ(failure(), "The base-rate database " + file.string() +
                            " is damaged: its table tblMOX_SUPP_2 is missing or incomplete.");
-  EXPECT_TRUE(prompter.asked().empty());
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ std::vector<const std::vector<MoxStep>*> SectionsAfterStates() {
 void WriteMoxReport(NarrativeContext& context) {
   MoxNarrativeState& state = context.states.mox;
   ReadMoxScores(context.sources, state);
-  ReadMoxBaseRates(context.baseRateDatabase, state, context.prompter);
+  if (const QString fault = ReadMoxBaseRates(context.baseRateDatabase, state); !fault.isEmpty()) {
+    context.dataFaults << fault;
+  }
   ReadMoxCriticalValues(context.sources, state);
   ReadAbilityMemoryComparisons(context.sources, state);
   SetMoxClasses(context.writers, state);

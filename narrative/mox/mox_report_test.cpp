@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "database.h"
 #include "fixture_paragraphs.h"
 #include "mox_test_fixtures.h"
 #include "narrative_registry.h"
@@ -110,19 +111,48 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
   }
 }
 
-TEST_F(MoxReportTest, ABaseRateTheDamagedDatabaseDoesNotGiveIsNotAvailableNeverMinusOne) {
-  // AI 112 and VI 97: the rows R15 of both tables are left out.
-  std::filesystem::remove(baseRates_);
-  baseRates_ = BuildFixtureBaseRates(dir_.path(), 15);
-  EXPECT_TRUE(build(2));
-  const QString text = editor_.plainText();
-  EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
-  EXPECT_TRUE(text.contains("the base rate of a difference this large in this direction is not available."))
-      << text.toStdString();
-  // No -1 standing alone (an interval such as 88-102 is no such number).
-  EXPECT_FALSE(text.contains(QRegularExpression("(^|[^0-9])-1([^0-9]|$)"))) << text.toStdString();
-  EXPECT_EQ(prompter_.texts(), QStringList({"Error: The table tblMOX_SUPP_1 has no row R15. (MOX base rate)",
-                                            "Error: The table tblMOX_SUPP_2 has no row R15. (MOX base rate)"}));
+TEST_F(MoxReportTest, ADamagedBaseRateDatabaseIsToldOncePerBuildAndItsBaseRatesAreNotAvailable) {
+  struct Case {
+    const char* damage;
+    int leftOut;  // a row left out of both tables, or -1
+    bool texts;   // every base rate a text
+    const char* told;
+  };
+  const Case cases[] = {
+      // AI 112 and VI 97: the rows R15.
+      {.damage = "rows missing", .leftOut = 15, .texts = false,
+       .told = "2 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_1 has no row "
+               "R15; the table tblMOX_SUPP_2 has no row R15."},
+      {.damage = "texts in the number fields", .leftOut = -1, .texts = true,
+       .told = "8 base rates could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 holds "
+               "\"n/a\" in AI_GT_VI, not a whole number;"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(baseRates_);
+    baseRates_ = BuildFixtureBaseRates(dir_.path(), c.leftOut);
+    if (c.texts) {
+      Database db = Database::open(baseRates_, OpenMode::Create);
+      db.execute("UPDATE tblMOX_SUPP_1 SET AI_GT_VI = 'n/a', AD_GT_VD = 'n/a', ARD_GT_VD = 'n/a', AD_GT_ARD = 'n/a'");
+      db.execute("UPDATE tblMOX_SUPP_2 SET AI_LT_VI = 'n/a', AD_LT_VD = 'n/a', ARD_LT_VD = 'n/a', AD_LT_ARD = 'n/a'");
+    }
+    for (int code : {2, 7}) {
+      SCOPED_TRACE(std::string(c.damage) + ", report " + std::to_string(code));
+      prompter_.clear();
+      EXPECT_TRUE(build(code));
+      const QString text = editor_.plainText();
+      EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
+      EXPECT_TRUE(text.contains("the base rate of a difference this large in this direction is not available."))
+          << text.toStdString();
+      // No -1 standing alone (an interval such as 88-102 is no such number).
+      EXPECT_FALSE(text.contains(QRegularExpression("(^|[^0-9])-1([^0-9]|$)"))) << text.toStdString();
+      ASSERT_EQ(prompter_.asked().size(), 1u) << prompter_.texts().join('\n').toStdString();
+      EXPECT_TRUE(prompter_.texts()[0].startsWith(
+          "Error: " + QString::fromLatin1(c.told).arg(QString::fromStdString(baseRates_.string()))))
+          << prompter_.texts()[0].toStdString();
+      EXPECT_EQ(prompter_.asked()[0].icon, MessageIcon::Critical);
+      EXPECT_EQ(prompter_.asked()[0].title, "Report Error");
+    }
+  }
 }
 
 TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
