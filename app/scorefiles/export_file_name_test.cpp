@@ -1,5 +1,6 @@
 #include "scorefiles/export_file_name.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,6 +33,14 @@ TEST_F(ExportFileNameTest, ANewFileIsTakenAsChosenAndAnExistingOneAfterYes) {
   EXPECT_EQ(asked.icon, MessageIcon::Question);
   EXPECT_EQ(chooser.requests()[0].proposedPath, path("ZANT3.DAT"));
   EXPECT_EQ(chooser.unscripted(), 0);
+}
+
+TEST_F(ExportFileNameTest, ALinkThatNamesNoFileIsAskedAboutAsAnyExistingName) {
+  ASSERT_TRUE(QFile::link(path("gone/ZANT3.DAT"), path("ZANT3.DAT")));
+  chooser.answerNext(path("ZANT3.DAT"));
+  prompter.answerNext(MessageAnswer::Cancel);
+  EXPECT_EQ(GetExportFileName(path("ZANT3.DAT")), QString());
+  EXPECT_EQ(prompter.texts(), QStringList(path("ZANT3.DAT") + " already exist.\nDo you wish to overwrite it?"));
 }
 
 TEST_F(ExportFileNameTest, EachNoProposesTheNameWithAnotherOne) {

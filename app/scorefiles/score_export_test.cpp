@@ -105,6 +105,8 @@ TEST_F(ScoreExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndReasonAndThe
   const QByteArray earlier = "an earlier export\r\n";
   full.put("MOX3.DAT", earlier);
   std::ofstream(path("blocker").toStdString()) << "a file, not a folder";
+  std::ofstream(path("ZANT3.DAT").toStdString()) << "write-protected";
+  std::filesystem::permissions(path("ZANT3.DAT").toStdString(), std::filesystem::perms::owner_read);
 
   struct Case {
     ExportBattery battery;
@@ -117,6 +119,7 @@ TEST_F(ScoreExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndReasonAndThe
       {ExportBattery::Zant, path("blocker") + "/ZANT3.DAT", false, "Not a directory",
        "Unable to create ZANT-III Export file.\n"},
       {ExportBattery::Mox, full.filePath("MOX3.DAT"), true, full.reason(), "Unable to create MOX-III Export file.\n"},
+      {ExportBattery::Zant, path("ZANT3.DAT"), false, "Permission denied", "Unable to create ZANT-III Export file.\n"},
   };
   for (const Case& c : cases) {
     prompter.clear();
@@ -128,6 +131,7 @@ TEST_F(ScoreExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndReasonAndThe
   }
   EXPECT_EQ(full.read("MOX3.DAT"), earlier);
   EXPECT_EQ(full.entries(), QStringList("MOX3.DAT"));
+  EXPECT_EQ(ReadBytes(path("ZANT3.DAT")), "write-protected");
 }
 
 TEST_F(ScoreExportTest, ACaseThatCannotBePushedIsLeftOutAndACaseWithoutOptionsUsesTheDefaults) {

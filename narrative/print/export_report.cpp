@@ -7,6 +7,7 @@
 #include "file_chooser.h"
 #include "narrative_report.h"
 #include "prompter.h"
+#include "replacement_file.h"
 #include "rich_text_editor.h"
 
 bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
@@ -18,7 +19,7 @@ bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolde
                                                .defaultSuffix = QStringLiteral("rtf")});
   if (path.isEmpty()) return false;
   const QFileInfo file(path);
-  if (file.exists() &&
+  if (NameInUse(path) &&
       !prompter.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
                         MessageIcon::Warning, MessageAnswer::No, QStringLiteral("Save As"))) {
     return false;

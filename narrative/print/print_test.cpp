@@ -1,7 +1,10 @@
 // Printing the narrative report to PDF files read back with the poppler
 // tools, the page layout maths, and Save As.
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,6 +233,46 @@ TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
   EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_EQ(prompter.texts(), QStringList({"Error: The file " + file("no/such/folder/x.rtf") +
                                            " could not be written: No such file or directory (exporting report)"}));
+}
+
+// Save As asks before it replaces any name that is there, a link that names
+// no file too; a file the user may not change is then refused with its reason.
+TEST_F(PrintTest, SaveAsAsksForEveryExistingNameAndRefusesAProtectedFile) {
+  report.setPlainText("The report.");
+  ASSERT_TRUE(QFile::link(file("gone/old.rtf"), file("link.rtf")));
+  QFile protectedFile(file("protected.rtf"));
+  ASSERT_TRUE(protectedFile.open(QIODevice::WriteOnly));
+  protectedFile.write("{\\rtf1 kept}");
+  protectedFile.close();
+  ASSERT_TRUE(protectedFile.setPermissions(QFileDevice::ReadOwner));
+  struct Case {
+    const char* name;
+    bool saved;
+    QStringList told;  // after the question
+  };
+  const Case cases[] = {
+      {"link.rtf", true, {}},
+      {"protected.rtf", false,
+       {"Error: The file " + file("protected.rtf") + " could not be written: Permission denied (exporting report)"}},
+  };
+  for (const Case& c : cases) {
+    prompter.clear();
+    ScriptedFileChooser files;
+    files.answerNext(file(c.name));
+    prompter.answerNext(MessageAnswer::Yes);
+    EXPECT_EQ(ExportReport(2, report, dir.path(), "Export.rtf", files, prompter), c.saved) << c.name;
+    EXPECT_EQ(prompter.texts(),
+              QStringList(QString::fromUtf8(c.name) + " already exists.\nDo you want to replace it?") + c.told);
+  }
+  EXPECT_FALSE(QFileInfo(file("link.rtf")).isSymLink());
+  RichTextEditor readBack;
+  ASSERT_TRUE(readBack.loadFromFile(file("link.rtf")));
+  EXPECT_EQ(readBack.plainText(), "The report.");
+  ASSERT_TRUE(protectedFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(protectedFile.readAll(), "{\\rtf1 kept}");
+  struct stat mode {};
+  ASSERT_EQ(stat(QFile::encodeName(file("protected.rtf")).constData(), &mode), 0);
+  EXPECT_EQ(mode.st_mode & 0777, 0400u) << "the protection stays";
 }
 
 TEST_F(PrintTest, SaveAsOnAFullDiskIsToldAndTheEarlierFileStays) {

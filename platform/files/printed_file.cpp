@@ -1,7 +1,11 @@
 #include "printed_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QPrinter>
+#include <cerrno>
 
 #include "replacement_file.h"
 
@@ -9,13 +13,35 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
+// The file's bytes; the system's reason in `error` when it cannot be read
+// (its folder was removed meanwhile, say).
+QByteArray ReadBack(const QString& path, QString* error) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = SystemReason(errno);
+    return {};
+  }
+  QByteArray bytes;
+  char block[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got > 0) {
+      bytes.append(block, got);
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      *error = SystemReason(errno);
+      break;
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
 // A PDF ends with "startxref", the offset of its cross-reference table and
 // "%%EOF". A file cut short loses that end, and bytes lost on the way move
 // the table away from the offset the writer counted; so both are checked.
-bool IsWholePdf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
+bool IsWholePdf(const QByteArray& bytes) {
   if (!bytes.startsWith("%PDF-")) return false;
   const qsizetype keyword = bytes.lastIndexOf("startxref");
   if (keyword < 0) return false;
@@ -52,9 +78,12 @@ bool PrintedFile::ready() const { return !file_ || file_->error().isEmpty(); }
 bool PrintedFile::finish(bool painterEnded) {
   const bool printed = painterEnded && printer_.printerState() != QPrinter::Error;
   if (!file_) return printed;
+  QString unreadable;
   if (!printed) {
     file_->failAsDeviceStopped(QStringLiteral("the printer reported an error"));
-  } else if (!IsWholePdf(file_->path())) {
+  } else if (const QByteArray bytes = ReadBack(file_->path(), &unreadable); !unreadable.isEmpty()) {
+    file_->fail(unreadable);
+  } else if (!IsWholePdf(bytes)) {
     file_->failAsDeviceStopped(QStringLiteral("the file was not written whole"));
   }
   return file_->commit(-1);

@@ -1,6 +1,8 @@
 #include "replacement_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +12,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "write_access.h"
+
 namespace {
 
-// Room for ".XXXXXX" and the leading dot within a file name's 255 bytes.
-constexpr int kLongestTempBase = 200;
+// Bytes of the target's name kept in the new file's name: room for the
+// leading dot and ".XXXXXX" within a file name's 255 bytes.
+constexpr qsizetype kLongestTempBase = 200;
+constexpr qsizetype kTempSuffix = 6;  // the Xs mkostemp fills with letters and digits
 
 QString ResolvedTarget(const QString& target) {
   const QFileInfo info(target);
@@ -22,20 +28,79 @@ QString ResolvedTarget(const QString& target) {
   return info.absoluteFilePath();
 }
 
+// The name cut to at most `most` bytes, never inside a UTF-8 character.
+QByteArray CutAtCharacter(const QByteArray& name, qsizetype most) {
+  if (name.size() <= most) return name;
+  qsizetype cut = most;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.left(cut);
+}
+
+bool IsTempName(const char* name, const QByteArray& prefix) {
+  const qsizetype length = qsizetype(std::strlen(name));
+  if (length != prefix.size() + kTempSuffix || std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0) {
+    return false;
+  }
+  for (const char* c = name + prefix.size(); *c != 0; ++c) {
+    if (!(*c >= '0' && *c <= '9') && !(*c >= 'A' && *c <= 'Z') && !(*c >= 'a' && *c <= 'z')) return false;
+  }
+  return true;
+}
+
+// Removes the new files an earlier write to the same target left behind when
+// its process was killed: files of this account with the writer's name for the
+// target and its mode. A writer holds a lock on its new file until the end, so
+// a file still being written elsewhere is never taken.
+void RemoveLeftovers(const QByteArray& folder, const QByteArray& prefix) {
+  DIR* dir = ::opendir(folder.constData());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempName(entry->d_name, prefix)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        (opened.st_mode & 07777) == 0600 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+bool NameInUse(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
 ReplacementFile::ReplacementFile(const QString& target) : target_(ResolvedTarget(target)) {
+  // A file the user may not change is not replaced either, as a copy or an
+  // editor would refuse to write it.
+  if (const int refusal = WriteRefusal(QFile::encodeName(target_).constData())) {
+    fail(SystemReason(refusal));
+    return;
+  }
   const QFileInfo info(target_);
-  QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                         info.fileName().left(kLongestTempBase) + QStringLiteral(".XXXXXX"));
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  const QByteArray prefix = '.' + CutAtCharacter(QFile::encodeName(info.fileName()), kLongestTempBase) + '.';
+  RemoveLeftovers(folder, prefix);
+  QByteArray pattern = folder + '/' + prefix + QByteArray(kTempSuffix, 'X');
   // mkostemp makes the file with mode 0600: client data is for its owner only.
   fd_ = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) {
     failWithErrno();
     return;
   }
+  // Marks the file as being written until this object goes (see RemoveLeftovers).
+  ::flock(fd_, LOCK_EX | LOCK_NB);
   path_ = QFile::decodeName(pattern);
 }
 

@@ -7,14 +7,22 @@
 // new file beside the target, readable and writable by the owner only; it is
 // forced to disk, checked, and only then takes the target's place in one
 // step. Until then a file written earlier stays as it was, whatever fails.
+// A target the user may not change is refused ("Permission denied") and kept.
+
+// Whether `path` names something, a link that names no file included: writing
+// there replaces it, so the user is asked first.
+bool NameInUse(const QString& path);
 
 // The system's words for an errno value ("No space left on device").
 QString SystemReason(int error);
 
-// A new file beside `target` (a link is followed to the file it names), filled
-// by the caller through write() or by a device that opens path() itself, and
-// then put in the target's place by commit(). Every step is checked; the first
-// failure stops the rest and leaves its reason in error().
+// A new file beside `target` (a link is followed to the file it names; a link
+// that names no file is itself replaced), filled by the caller through write()
+// or by a device that opens path() itself, and then put in the target's place
+// by commit(). Every step is checked; the first failure stops the rest and
+// leaves its reason in error(). The new file is named ".<target's name>.XXXXXX"
+// (the name cut to 200 bytes); such files an earlier, killed write to the same
+// target left behind are removed before the new one is made.
 class ReplacementFile {
  public:
   explicit ReplacementFile(const QString& target);
