@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cases/case_record.h"
 #include "date_box.h"
@@ -167,6 +168,9 @@ TEST_F(ProgramStartTest, ACaseDatabaseThatCannotBeOpenedEndsStartUpWithItsReason
          Database::open(f.database(), OpenMode::Create).execute("CREATE TABLE notes (text TEXT)");
        },
        "is not a client database of this program"},
+      {"write-protected",
+       [](ProgramFolder& f) { std::filesystem::permissions(f.database(), std::filesystem::perms::owner_read); },
+       "cannot be written by this account: Permission denied. Nothing could be saved in it."},
   };
   for (const Case& c : cases) {
     ProgramFolder own;
@@ -180,6 +184,56 @@ TEST_F(ProgramStartTest, ACaseDatabaseThatCannotBeOpenedEndsStartUpWithItsReason
     EXPECT_TRUE(told.asked()[0].text.endsWith(QStringLiteral("ZANT-III-MOX-III Writer cannot start.")));
     EXPECT_EQ(told.asked()[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(gDB.has_value()) << c.name;
+  }
+}
+
+// A client database of another account: one this account may only read ends
+// start-up at once; one that others may read or change is used and named in a
+// warning, its permissions left as they are.
+TEST_F(ProgramStartTest, ACaseDatabaseOfAnotherAccountIsRefusedOrNamedInAWarning) {
+  struct Case {
+    std::filesystem::perms mode;
+    bool starts;
+    QString message;
+  };
+  namespace fs = std::filesystem;
+  const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read;
+  const fs::perms everyones = readable | fs::perms::group_write | fs::perms::others_write;
+  const Case cases[] = {
+      {readable, false,
+       "The client database could not be opened:\nThe database %1 cannot be written by this account: Permission "
+       "denied. Nothing could be saved in it.\n\nZANT-III-MOX-III Writer cannot start."},
+      {everyones, true,
+       "The client database %1 belongs to another account, and other accounts on this computer may read or change "
+       "it (permissions 0666). ZANT-III-MOX-III Writer does not change another account's file: ask its owner to "
+       "make it private."},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder own;
+    {
+      Database db = Database::open(own.database(), OpenMode::Exclusive);
+      db.execute("UPDATE tblSecurity SET Password = ? WHERE UserName = 'admin'",
+                 {HashPassword(QStringLiteral("top1")).value().toStdString()});
+    }
+    fs::permissions(own.database(), c.mode);
+    if (::chown(own.database().c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0) {
+      GTEST_SKIP() << "only root can give the file to another user";
+    }
+    ScriptedPrompter told;
+    InstallMessages(&told);
+    Program attempt(own.path());
+    std::vector<Step> steps;
+    if (c.starts) steps = {Notice(), LogIn(QStringLiteral("admin"), QStringLiteral("top1"))};
+    ModalScript script(std::move(steps));
+    EXPECT_EQ(attempt.start(), c.starts);
+    EXPECT_TRUE(script.finished());
+    const QString file = QString::fromStdString(own.database().string());
+    EXPECT_EQ(told.texts(), QStringList(c.message.arg(file)));
+    EXPECT_EQ(told.asked().at(0).icon, c.starts ? MessageIcon::Warning : MessageIcon::Critical);
+    EXPECT_EQ(fs::status(own.database()).permissions(), c.mode);
+    EXPECT_EQ(gDB.has_value(), c.starts);
+    if (c.starts) attempt.mainWindow()->close();
   }
 }
 

@@ -1,7 +1,11 @@
 #include "program/program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 
 #include "cases/case_lifecycle.h"
@@ -34,6 +38,22 @@ void Stop(const QString& text) { Messages().tell(text, MessageIcon::Critical); }
 
 QString CannotStart(const QString& reason) {
   return reason + QStringLiteral("\n\n") + kProductName + QStringLiteral(" cannot start.");
+}
+
+// The program makes its own client database private when it opens it; one of
+// another account keeps its permissions, so a database open to others is named.
+void WarnOfSharedCaseDatabase() {
+  struct stat info {};
+  if (::stat(QFile::encodeName(gDatabaseFile).constData(), &info) != 0 || info.st_uid == ::geteuid() ||
+      (info.st_mode & 077) == 0) {
+    return;
+  }
+  Messages().tell(QStringLiteral("The client database %1 belongs to another account, and other accounts on this "
+                                 "computer may read or change it (permissions %2). %3 does not change another "
+                                 "account's file: ask its owner to make it private.")
+                      .arg(gDatabaseFile, QString::number(info.st_mode & 0777, 8).rightJustified(4, u'0'),
+                           kProductName),
+                  MessageIcon::Warning);
 }
 
 }  // namespace
@@ -120,6 +140,7 @@ bool Program::openCaseDatabase() {
       return false;
     }
     gDB.emplace(std::move(db));
+    WarnOfSharedCaseDatabase();
     return true;
   } catch (const DbError& error) {
     Stop(CannotStart(QStringLiteral("The client database could not be opened:\n") +

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "db_error.h"
 #include "statement.h"
+#include "write_access.h"
 
 namespace {
 
@@ -46,7 +48,15 @@ Database Database::open(const std::filesystem::path& file, OpenMode mode) {
   if (mode != OpenMode::Create && !std::filesystem::exists(file)) {
     throw DbError(Describe(file) + " does not exist.");
   }
-  if (mode == OpenMode::Exclusive) RestrictToOwner(file);
+  if (mode == OpenMode::Exclusive) {
+    RestrictToOwner(file);
+    // Said now rather than at the first client stored, which would fail.
+    if (const int refusal = WriteRefusal(file)) {
+      throw DbError(Describe(file) + " cannot be written by this account: " + std::strerror(refusal) +
+                        ". Nothing could be saved in it.",
+                    SQLITE_READONLY);
+    }
+  }
   int flags = SQLITE_OPEN_NOMUTEX;
   switch (mode) {
     case OpenMode::Exclusive: flags |= SQLITE_OPEN_READWRITE; break;
@@ -61,6 +71,9 @@ Database Database::open(const std::filesystem::path& file, OpenMode mode) {
                   (handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)), rc);
   }
   sqlite3_extended_result_codes(handle, 1);
+  if (mode == OpenMode::Exclusive && sqlite3_db_readonly(handle, "main") == 1) {
+    throw DbError(Describe(file) + " can only be read by this account. Nothing could be saved in it.", SQLITE_READONLY);
+  }
   if (mode == OpenMode::Exclusive) {
     // Take the write lock now and keep it until the file is closed, so that no
     // other program or copy of this one can read or change the file meanwhile.

@@ -21,7 +21,7 @@ enum class OpenMode {
   // Read and write, and locked against every other connection and process for
   // as long as it stays open (the case database, opened once for the run).
   // The file and its journals are made readable by their owner only when the
-  // user opening them owns them.
+  // user opening them owns them. A file this account may not write is refused.
   Exclusive,
   // Read only; others may read at the same time.
   ReadOnly,

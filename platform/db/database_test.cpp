@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "db_error.h"
 #include "temp_dir.h"
@@ -227,15 +228,45 @@ TEST(Database, TheCaseDatabaseAndItsJournalAreForTheirOwnerOnly) {
   EXPECT_EQ(ModeOf(journal), 0600);
 }
 
-TEST(Database, ADatabaseOfAnotherUserKeepsItsMode) {
-  TempDir dir;
-  const std::filesystem::path file = MakeDatabase(dir);
-  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
-  if (::chown(file.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0) {
-    GTEST_SKIP() << "only root can give the file to another user";
+// A file this account may not write is refused at once, not at the first
+// store; a file of another account keeps its mode either way.
+TEST(Database, AFileThisAccountMayNotWriteIsRefusedWhenOpened) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool another;  // the file belongs to another account
+    bool opens;
+    int modeAfter;
+  };
+  const Case cases[] = {
+      {"own, write-protected", 0444, false, false, 0400},
+      {"another's, only it may write", 0644, true, false, 0644},
+      {"another's, everyone may write", 0666, true, true, 0666},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::filesystem::path file = MakeDatabase(dir);
+    ASSERT_EQ(::chmod(file.c_str(), mode_t(c.mode)), 0);
+    if (c.another && ::chown(file.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0) {
+      std::cout << "not tried here (only root can give the file to another user): " << c.what << '\n';
+      continue;
+    }
+    std::string refusal;
+    try {
+      Database db = Database::open(file, OpenMode::Exclusive);
+      db.execute("INSERT INTO tblNotes (CaseID, Note) VALUES (?, ?)", {2, "stored"});
+    } catch (const DbError& error) {
+      refusal = error.what();
+    }
+    if (c.opens) {
+      EXPECT_EQ(refusal, "") << c.what;
+    } else {
+      EXPECT_EQ(refusal, "The database " + file.string() +
+                             " cannot be written by this account: Permission denied. Nothing could be saved in it.")
+          << c.what;
+    }
+    EXPECT_EQ(ModeOf(file), c.modeAfter) << c.what;
   }
-  Database::open(file, OpenMode::Exclusive);
-  EXPECT_EQ(ModeOf(file), 0644);
 }
 
 }  // namespace
