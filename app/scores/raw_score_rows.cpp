@@ -18,11 +18,10 @@ struct BatteryRow {
   const char* table;
   const char* ageField;
   int dateKind;  // the demographics screen's date box
-  const char* updater;  // the routine named in error messages
 };
 
-const BatteryRow kZantRow{"tblZantRawScores", "ZantAge", 1, "ZantUpdateDatabaseRawScores"};
-const BatteryRow kMoxRow{"tblMoxRawScores", "MoxAge", 2, "MoxUpdateDatabaseRawScores"};
+const BatteryRow kZantRow{"tblZantRawScores", "ZantAge", 1};
+const BatteryRow kMoxRow{"tblMoxRawScores", "MoxAge", 2};
 
 QStringList ZantScores() {
   QStringList scores;
@@ -49,26 +48,19 @@ void FillRow(TableRecordset& row, const BatteryRow& battery, bool dateValid, con
 
 bool UpdateRow(const BatteryRow& battery, bool dateValid, void (*fill)(TableRecordset&)) {
   if (IsNewCase() || !dateValid) return true;
-  try {
-    TableRecordset row = CaseDatabase().openTable(battery.table);
-    row.setIndex("CaseID");
-    if (!row.seek(int{gCaseID})) {
-      Messages().tell(QStringLiteral("Trying to update %1, could not find CaseID = %2")
-                          .arg(QLatin1String(battery.table))
-                          .arg(gCaseID),
-                      MessageIcon::Critical);
-      return false;
-    }
-    row.edit();
-    fill(row);
-    row.update();
-    return true;
-  } catch (const DbError& error) {
-    Messages().tell(QString::fromStdString(error.what()) +
-                        QStringLiteral(" in %1 Sub in Database.bas").arg(QLatin1String(battery.updater)),
-                    MessageIcon::Warning);
+  TableRecordset row = CaseDatabase().openTable(battery.table);
+  row.setIndex("CaseID");
+  if (!row.seek(int{gCaseID})) {
+    Messages().tell(QStringLiteral("Trying to update %1, could not find CaseID = %2")
+                        .arg(QLatin1String(battery.table))
+                        .arg(gCaseID),
+                    MessageIcon::Critical);
     return false;
   }
+  row.edit();
+  fill(row);
+  row.update();
+  return true;
 }
 
 bool AnyEntered(const QStringList& scores) {
@@ -89,26 +81,18 @@ bool ZantUpdateDatabaseRawScores() { return UpdateRow(kZantRow, ZantDateValid(),
 
 bool MoxUpdateDatabaseRawScores() { return UpdateRow(kMoxRow, MoxDateValid(), MoxFillDatabaseFields); }
 
-bool UpdateZantAndMoxTestDates(const QString& zantDateText, const QString& moxDateText) {
-  if (IsNewCase()) return true;
-  try {
-    Database& db = CaseDatabase();
-    const bool zant = db.execute("UPDATE tblZantRawScores SET TestDate = ? WHERE CaseID = ?",
-                                 {zantDateText.toStdString(), int{gCaseID}}) == 1;
-    const bool mox = db.execute("UPDATE tblMoxRawScores SET TestDate = ? WHERE CaseID = ?",
-                                {moxDateText.toStdString(), int{gCaseID}}) == 1;
-    if (!zant || !mox) {
-      throw DbError(QStringLiteral("The row of CaseID = %1 is missing from %2.")
-                        .arg(gCaseID)
-                        .arg(QLatin1String(zant ? "tblMoxRawScores" : "tblZantRawScores"))
-                        .toStdString());
-    }
-    return true;
-  } catch (const DbError& error) {
-    Messages().tell(QString::fromStdString(error.what()) +
-                        QStringLiteral(" in UpdateZantAndMoxTestDates Function in Database.bas"),
-                    MessageIcon::Warning);
-    return false;
+void UpdateZantAndMoxTestDates(const QString& zantDateText, const QString& moxDateText) {
+  if (IsNewCase()) return;
+  Database& db = CaseDatabase();
+  const bool zant = db.execute("UPDATE tblZantRawScores SET TestDate = ? WHERE CaseID = ?",
+                               {zantDateText.toStdString(), int{gCaseID}}) == 1;
+  const bool mox = db.execute("UPDATE tblMoxRawScores SET TestDate = ? WHERE CaseID = ?",
+                              {moxDateText.toStdString(), int{gCaseID}}) == 1;
+  if (!zant || !mox) {
+    throw DbError(QStringLiteral("The row of CaseID = %1 is missing from %2.")
+                      .arg(gCaseID)
+                      .arg(QLatin1String(zant ? "tblMoxRawScores" : "tblZantRawScores"))
+                      .toStdString());
   }
 }
 

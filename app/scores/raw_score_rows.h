@@ -17,13 +17,14 @@ class QString;
 
 // Rewrites the case's row of the battery from the scoring library, for a
 // stored case whose date of testing the library finds valid; otherwise writes
-// nothing. False (the user has been told) when the row could not be written.
+// nothing. False (the user has been told) when the case has no row; DbError
+// when the row could not be written.
 bool ZantUpdateDatabaseRawScores();
 bool MoxUpdateDatabaseRawScores();
 
 // Writes the TestDate of both raw-score rows of the stored case; nothing for a
-// new case. False (the user has been told) when they could not be written.
-bool UpdateZantAndMoxTestDates(const QString& zantDateText, const QString& moxDateText);
+// new case. DbError when they could not be written or a row is missing.
+void UpdateZantAndMoxTestDates(const QString& zantDateText, const QString& moxDateText);
 
 // Whether the library holds any ZANT-III raw score (slots 0 to 20), or any
 // MOX-III detail score (0 to 52).

@@ -56,6 +56,13 @@ class ProgramFixture : public ::testing::Test {
   std::filesystem::path databaseFile() const { return folder / "TORVA.MDB"; }
   Database& db() { return *gDB; }
 
+  // Moves the case database, as it is, to `file` (in a folder made full later, say) and opens it there as gDB.
+  void moveDatabaseTo(const std::filesystem::path& file) {
+    gDB.reset();
+    std::filesystem::copy_file(databaseFile(), file);
+    gDB.emplace(Database::open(file, OpenMode::Exclusive));
+  }
+
   // A screen manager over an MDI area of its own, installed as the program's.
   ScreenManager& makeScreens() {
     area = std::make_unique<QMdiArea>();

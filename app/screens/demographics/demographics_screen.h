@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "cases/unsaved_change_notice.h"
 #include "navigation/changed_fields.h"
 #include "navigation/data_screen.h"
 #include "screens/demographics/date_entry.h"
@@ -55,7 +56,8 @@ class DemographicsScreen : public DataScreen {
   // First name, last name and a valid birth date are there (the birth date is
   // pushed again first).
   bool CanWeCreateDatabaseCaseRecord();
-  // Writes the case's rows of tblCaseData and tblExaminer. False when it could not.
+  // Writes the case's rows of tblCaseData and tblExaminer. False (the user
+  // told) when a row is missing; DbError when they could not be written.
   bool SaveDemographicsData();
   // Reads them, and both dates of testing, into the screen and the library.
   void LoadDemogDataFromDatabase();
@@ -110,4 +112,5 @@ class DemographicsScreen : public DataScreen {
   std::array<QString, 3> heldDates_;
   int shownFormat_ = 0;  // the date format the boxes show
   ChangedFields changedFields_;  // text and date boxes, and optSex for the sex buttons
+  UnsavedChangeNotice unsavedChange_;
 };

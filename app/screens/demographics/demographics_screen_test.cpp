@@ -9,6 +9,7 @@
 #include "cases/case_lifecycle.h"
 #include "common/refused_characters.h"
 #include "date_box.h"
+#include "full_folder.h"
 #include "option_button_row.h"
 #include "options/date_format_switch.h"
 #include "options/options_dialog.h"
@@ -358,6 +359,34 @@ TEST_F(DemographicsScreenTest, AFailedSaveWritesNothingAndKeepsTheChange) {
   EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Attempting to save unexisting CaseID in tblExaminer.")});
   EXPECT_EQ(stored("SELECT FirstName AS v FROM tblCaseData WHERE CaseID = ?"), QStringLiteral("Ann"));
   EXPECT_TRUE(screen->m_iDirty);
+}
+
+// A stored client's edit that the full disk refuses is said once, in words:
+// not again when the screen is left again or closed while the disk stays full.
+TEST_F(DemographicsScreenTest, AnEditTheFullDiskRefusesIsToldOnceInWordsAndStaysUnsaved) {
+  storeClient();
+  FullFolder full;
+  moveDatabaseTo(full.filePath("TORVA.MDB").toStdString());
+  enter(screen->txtFirst, "Anna");
+  enter(screen->txtZantDOT, "05012020");
+  prompter.clear();
+  full.whileFull([&] {
+    screen->save();
+    screen->save();
+  });
+  ASSERT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
+  const QString told = prompter.texts()[0];
+  EXPECT_TRUE(told.startsWith("The change to the client could not be saved:\n")) << told.toStdString();
+  EXPECT_TRUE(told.endsWith("\n\nNothing of the change was saved; the client stays as it was stored."))
+      << told.toStdString();
+  EXPECT_FALSE(told.contains("frmDemog")) << "no routine is named: " << told.toStdString();
+  EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Warning);
+  EXPECT_TRUE(screen->m_iDirty);
+  const SqlText both = "SELECT FirstName || '|' || TestDate AS v FROM tblCaseData JOIN tblZantRawScores "
+                       "USING (CaseID) WHERE CaseID = ?";
+  EXPECT_EQ(stored(both), QStringLiteral("Ann|__/__/____"));
+  full.whileFull([&] { Screens().unloadAll(); });
+  EXPECT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
 }
 
 TEST_F(DemographicsScreenTest, ADateFormatChosenInTheOptionsDialogIsSavedWithTheCase) {

@@ -69,13 +69,8 @@ bool WriteCaseRow(const char* table, const FieldTexts& values) {
 }  // namespace
 
 bool DemographicsScreen::SaveDemographicsData() {
-  try {
-    return WriteCaseRow("tblCaseData", CaseDataFieldTexts(txtDOB->dateText())) &&
-           WriteCaseRow("tblExaminer", ExaminerFieldTexts());
-  } catch (const DbError& error) {
-    TellError(error, " in SaveDemographicsData Sub in frmDemog");
-    return false;
-  }
+  return WriteCaseRow("tblCaseData", CaseDataFieldTexts(txtDOB->dateText())) &&
+         WriteCaseRow("tblExaminer", ExaminerFieldTexts());
 }
 
 bool DemographicsScreen::storeChanges() {
@@ -83,11 +78,12 @@ bool DemographicsScreen::storeChanges() {
   try {
     Transaction transaction(CaseDatabase());
     if (!SaveDemographicsData()) return false;
-    if (!UpdateZantAndMoxTestDates(txtZantDOT->dateText(), txtMoxDOT->dateText())) return false;
+    UpdateZantAndMoxTestDates(txtZantDOT->dateText(), txtMoxDOT->dateText());
     transaction.commit();
+    unsavedChange_.saved();
     return true;
   } catch (const DbError& error) {
-    TellError(error, " in SaveDemographicsData Sub in frmDemog");
+    unsavedChange_.failed(QString::fromStdString(error.what()));
     return false;
   }
 }

@@ -276,7 +276,14 @@ void RawScoreScreen::save() { store(); }
 
 bool RawScoreScreen::store() {
   leaveChangedBoxes();
-  return spec_.battery->saveRow();
+  try {
+    if (!spec_.battery->saveRow()) return false;
+    unsavedChange_.saved();
+    return true;
+  } catch (const DbError& error) {
+    unsavedChange_.failed(QString::fromStdString(error.what()));
+    return false;
+  }
 }
 
 void RawScoreScreen::leaveChangedBoxes() {

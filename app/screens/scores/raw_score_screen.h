@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "cases/unsaved_change_notice.h"
 #include "navigation/changed_fields.h"
 #include "navigation/data_screen.h"
 #include "screens/scores/score_layout.h"
@@ -19,7 +20,7 @@ struct ScoreBattery {
   int slotCount;  // the values of its stored text
   bool (*set)(int slot, const QString& text);  // false: the library refused
   QString (*get)(int slot);                     // "" when the slot has no score
-  bool (*saveRow)();                            // rewrites the case's raw-score row
+  bool (*saveRow)();  // rewrites the case's raw-score row; false (told) without one, DbError when it cannot
   const char* refusedEntryMessage;
   SqlText storedScoresQuery;  // the case's ScoresString, by case id
   const char* boxName;   // object names of the boxes, "<name>(<slot>)"
@@ -87,4 +88,5 @@ class RawScoreScreen : public DataScreen {
   std::map<int, ScoreBox*> boxes_;  // by slot
   std::map<int, QString> ranges_;   // by slot
   ChangedFields changedBoxes_;
+  UnsavedChangeNotice unsavedChange_;
 };

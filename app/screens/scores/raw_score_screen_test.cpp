@@ -9,6 +9,7 @@
 
 #include "cases/case_lifecycle.h"
 #include "date_box.h"
+#include "full_folder.h"
 #include "screens/demographics/demographics_access.h"
 #include "screens/demographics/demographics_screen.h"
 #include "screens/registered_screens.h"
@@ -215,6 +216,23 @@ TEST_F(RawScoreScreenTest, LeavingAScreenRewritesItsBatterysRow) {
   Screens().unload(mox);
   EXPECT_EQ(storedMox(), QStringLiteral("-1,").repeated(7) + QStringLiteral("40,") + QStringLiteral("-1,").repeated(45));
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
+}
+
+TEST_F(RawScoreScreenTest, ScoresTheFullDiskRefusesAreToldOnceInWords) {
+  storeClient("05/01/2020", "05/02/2020");
+  FullFolder full;
+  moveDatabaseTo(full.filePath("TORVA.MDB").toStdString());
+  RawScoreScreen* zant = show(1);
+  enter(zant->box(0), "12");
+  full.whileFull([&] {
+    EXPECT_FALSE(zant->store());
+    Screens().show(0);
+    Screens().unloadAll();
+  });
+  ASSERT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
+  EXPECT_TRUE(prompter.texts()[0].startsWith("The change to the client could not be saved:\n"));
+  EXPECT_TRUE(prompter.texts()[0].endsWith("Nothing of the change was saved; the client stays as it was stored."));
+  EXPECT_EQ(storedZant(), QStringLiteral("-1,").repeated(21));
 }
 
 // Boxes typed into while no focus comes or goes (the main window not active
