@@ -3,8 +3,11 @@
 // client with a referral.
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "chart_row.h"
 #include "client_report.h"
 #include "composite_classification.h"
 #include "library/library_score_source.h"
@@ -119,6 +122,15 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
     }
   }
   EXPECT_EQ(marks, 5);
+
+  // The charts' lines, their headings included, are marked as chart rows, and
+  // nothing else is.
+  QStringList rows;
+  for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+    if (IsChartRow(block.blockFormat())) rows << block.text();
+  }
+  EXPECT_EQ(rows.size(), 16);
+  EXPECT_EQ(rows, text.split(u'\n').filter(QStringLiteral("\t")));
 
   // No token of the pass is given an empty value but the chart cells and the
   // middle initial, which the client need not have.

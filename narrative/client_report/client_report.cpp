@@ -73,7 +73,7 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
     if (s.VIQ < 2 || s.PIQ < 2) {
       sink.addBlankLines();
     } else {
-      add("CL128");
+      sink.addChart(QStringLiteral("CL128"));
     }
 
     s.FSIQ = context.sources.scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
@@ -145,7 +145,7 @@ void WriteMoxSection(NarrativeContext& context) {
   }
   if (!anyPresent) return;
   sink.insertAfter(kLineFeed);
-  sink.addParagraph(QStringLiteral("CL132"));
+  sink.addChart(QStringLiteral("CL132"));
 }
 
 void WriteClientParagraphs(NarrativeContext& context) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "chart_row.h"
 #include "detokenize.h"
 #include "document_insertion.h"
 #include "missing_paragraphs.h"
@@ -60,6 +61,18 @@ void DropLineFeedsAlreadyThere(QTextDocument& reader, int endingLineFeeds) {
 bool KeepsLastLineFeed(const QString& key) {
   const QString start = key.left(2).toUpper();
   return start == u"CR" || start == u"RE";
+}
+
+// The lines from `from` on that are set out in tab columns are rows of a chart.
+void MarkChartRows(QTextDocument& report, int from) {
+  QTextCursor cursor(&report);
+  for (QTextBlock block = report.findBlock(from); block.isValid(); block = block.next()) {
+    if (!block.text().contains(u'\t')) continue;
+    QTextBlockFormat format = block.blockFormat();
+    MarkChartRow(format);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
 }
 
 }  // namespace
@@ -119,6 +132,12 @@ void EditorParagraphSink::addParagraph(const QString& key) {
   } catch (const std::exception& error) {
     reportError(QStringLiteral("Error: %1 (adding to paragraph)").arg(QString::fromStdString(error.what())));
   }
+}
+
+void EditorParagraphSink::addChart(const QString& key) {
+  const int start = report_.document()->characterCount() - 1;
+  addParagraph(key);
+  MarkChartRows(*report_.document(), start);
 }
 
 void EditorParagraphSink::insertAfter(const QString& text) {

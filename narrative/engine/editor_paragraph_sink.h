@@ -22,6 +22,7 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   void selectTable(ParagraphTable table) override { table_ = table; }
   ParagraphTable table() const override { return table_; }
   void addParagraph(const QString& key) override;
+  void addChart(const QString& key) override;
   void insertAfter(const QString& text) override;
   void showTraceText(const QString& text) override;
   bool traceMode() const override { return modes_.trace; }

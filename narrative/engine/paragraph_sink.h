@@ -32,6 +32,10 @@ class ParagraphSink {
   // appended instead, whatever the key.
   virtual void addParagraph(const QString& key) = 0;
 
+  // Appends a paragraph that holds a chart, as addParagraph does: its lines
+  // set out in tab columns are the chart's rows, which print on one line each.
+  virtual void addChart(const QString& key) { addParagraph(key); }
+
   // Appends plain text at the end of the report ("\n" ends the paragraph).
   virtual void insertAfter(const QString& text) = 0;
 

@@ -7,14 +7,17 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "export_report.h"
 #include "full_folder.h"
 #include "case_info_pass.h"
+#include "chart_row.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
 #include "page_header.h"
@@ -329,22 +332,38 @@ TEST_F(PrintTest, EachLineIsPrintedOnceWhateverThePrintersResolution) {
 
 namespace {
 
+// Marks the paragraphs as rows of a chart, as the report's builder does.
+void MarkChartRows(RichTextEditor& report, const QList<int>& paragraphs) {
+  QTextCursor cursor(report.document());
+  for (int paragraph : paragraphs) {
+    const QTextBlock block = report.document()->findBlockByNumber(paragraph);
+    QTextBlockFormat format = block.blockFormat();
+    MarkChartRow(format);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
+}
+
 // Charts set out in tab columns between paragraphs of one to five lines, so
 // that page ends fall where a chart would be split.
-QString ReportWithCharts(int charts) {
+void FillWithCharts(RichTextEditor& report, int charts) {
   QStringList paragraphs;
+  QList<int> rows;
   for (int chart = 1; chart <= charts; ++chart) {
     paragraphs << QStringLiteral("Paragraph before chart %1. ").arg(chart).repeated(chart % 5 * 7 + 1);
+    rows << int(paragraphs.size());
     paragraphs << "A\t\tB\t\tC\t\tRange";
     for (int row = 1; row <= 7; ++row) {
+      rows << int(paragraphs.size());
       paragraphs << QStringLiteral("\t\t\t\t\t\t130+ Very Superior (about 2 in 100 people) c%1r%2").arg(chart).arg(row);
     }
   }
-  return paragraphs.join(u'\n');
+  report.setPlainText(paragraphs.join(u'\n'));
+  MarkChartRows(report, rows);
 }
 
 TEST_F(PrintTest, AChartIsOnOnePageAndItsRowsDoNotWrap) {
-  report.setPlainText(ReportWithCharts(12));
+  FillWithCharts(report, 12);
   SetDisplayLineSpacing(report);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("charts.pdf"));
   ASSERT_GT(PrintReport(report, *printer, kJob, prompter), 4);
@@ -360,6 +379,31 @@ TEST_F(PrintTest, AChartIsOnOnePageAndItsRowsDoNotWrap) {
     }
     ASSERT_EQ(pagesOfRows.size(), 7) << chart;
     EXPECT_EQ(pagesOfRows.count(pagesOfRows.front()), 7) << "chart " << chart << " is split between pages";
+  }
+}
+
+TEST_F(PrintTest, AParagraphWithATabWrapsAndPrintsEveryWord) {
+  const auto words = [](const QString& name, int from, int to) {
+    QStringList list;
+    for (int i = from; i <= to; ++i) list << name + QString::number(i);
+    return list;
+  };
+  const std::pair<const char*, QString> cases[] = {
+      {"lead", "\t" + words("lead", 1, 90).join(u' ')},
+      {"mid", words("mid", 1, 45).join(u' ') + "\t" + words("mid", 46, 90).join(u' ')},
+  };
+  QStringList paragraphs;
+  for (const auto& [name, text] : cases) paragraphs << text;
+  report.setPlainText(paragraphs.join(u'\n'));
+  SetDisplayLineSpacing(report);
+  const std::unique_ptr<QPrinter> printer = PdfPrinter(file("tabs.pdf"));
+  ASSERT_GT(PrintReport(report, *printer, kJob, prompter), 0);
+  const QString printed = PdfPages(file("tabs.pdf")).join(u'\n');
+  for (const auto& [name, text] : cases) {
+    QStringList found;
+    const QRegularExpression word(QStringLiteral("\\b%1\\d+\\b").arg(name));
+    for (auto it = word.globalMatch(printed); it.hasNext();) found << it.next().captured();
+    EXPECT_EQ(found, words(name, 1, 90)) << name << ":\n" << printed.toStdString();
   }
 }
 

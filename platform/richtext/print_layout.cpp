@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_row.h"
 #include "document_insertion.h"
 #include "document_units.h"
 
@@ -31,14 +32,13 @@ void ScaleHorizontalLengths(QTextDocument& document, double factor) {
   }
 }
 
-// A paragraph with a tab is a row of a chart set out in tab columns: wrapped,
-// its last column would stand alone on a line inside the chart.
-bool IsTabularRow(const QTextBlock& block) { return block.text().contains(u'\t'); }
+bool IsChartRow(const QTextBlock& block) { return IsChartRow(block.blockFormat()); }
 
-void KeepTabularRowsOnOneLine(QTextDocument& document) {
+// Wrapped, a chart row's last column would stand alone on a line inside the chart.
+void KeepChartRowsOnOneLine(QTextDocument& document) {
   QTextCursor cursor(&document);
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (!IsTabularRow(block)) continue;
+    if (!IsChartRow(block)) continue;
     QTextBlockFormat format = block.blockFormat();
     format.setNonBreakableLines(true);
     cursor.setPosition(block.position());
@@ -46,7 +46,29 @@ void KeepTabularRowsOnOneLine(QTextDocument& document) {
   }
 }
 
-// A chart (consecutive tabular rows) that would be split between two pages
+// A line that would run past `right` (the paper's edge) would lose its end:
+// such a paragraph wraps after all, even when it is a chart row.
+void WrapLinesPast(QTextDocument& document, double right) {
+  QTextCursor cursor(&document);
+  const QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (!format.nonBreakableLines()) continue;
+    layout->blockBoundingRect(block);  // lays the paragraph out
+    const QTextLayout* lines = block.layout();
+    double end = 0;
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      end = std::max(end, lines->position().x() + lines->lineAt(i).x() + lines->lineAt(i).naturalTextWidth());
+    }
+    if (end <= right) continue;
+    format.setNonBreakableLines(false);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+    document.markContentsDirty(block.position(), document.characterCount() - block.position());
+  }
+}
+
+// A chart (consecutive chart rows) that would be split between two pages
 // starts a page instead, unless it is longer than a page.
 void KeepChartsOnOnePage(QTextDocument& document, double pageHeight) {
   QTextCursor cursor(&document);
@@ -54,7 +76,7 @@ void KeepChartsOnOnePage(QTextDocument& document, double pageHeight) {
   QTextBlock first = document.begin();
   while (first.isValid()) {
     QTextBlock last = first;
-    while (IsTabularRow(first) && last.next().isValid() && IsTabularRow(last.next())) last = last.next();
+    while (IsChartRow(first) && last.next().isValid() && IsChartRow(last.next())) last = last.next();
     if (last != first) {
       const double top = layout->blockBoundingRect(first).top();
       const double bottom = layout->blockBoundingRect(last).bottom();
@@ -89,13 +111,14 @@ PrintLayout::PrintLayout(const QTextDocument& document, const PageLayout& page)
   // Qt scales fonts, tab stops and vertical paragraph lengths to the layout
   // device, but takes indents as device pixels: those are made twips here.
   ScaleHorizontalLengths(*copy_, kTwipsPerInch / DocumentDpi());
-  KeepTabularRowsOnOneLine(*copy_);
+  KeepChartRowsOnOneLine(*copy_);
 
   // On a device of 1440 dots per inch one device pixel is one twip.
   textWidth_ = std::max(kMinTextTwips, page.width - page.marginLeft - page.marginRight);
   textHeight_ = std::max(kMinTextTwips, page.height - page.marginTop - page.marginBottom);
   copy_->documentLayout()->setPaintDevice(&layoutDevice_);
   copy_->setPageSize(QSizeF(textWidth_, textHeight_));
+  WrapLinesPast(*copy_, textWidth_ + page.marginRight);
   KeepChartsOnOnePage(*copy_, textHeight_);
 }
 

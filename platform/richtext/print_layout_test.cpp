@@ -3,11 +3,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "chart_row.h"
 #include "qt_test_app.h"
 #include "rich_text_editor.h"
 #include "testing/document_probe.h"
@@ -138,6 +141,68 @@ TEST(PrintLayout, MarginsIndentsAndTabStopsLandWhereTheySayOnPaper) {
   const double spaceAbove = WordBox(boxes, "First").top() - WordBox(boxes, "Right").top();
   EXPECT_GT(spaceAbove, 72 + 12);  // one inch of space before, and a 12-point line
   EXPECT_LT(spaceAbove, 72 + 16);
+}
+
+TEST(PrintLayout, OnlyChartRowsStayOnOneLineAndOnlyWhileThePaperHoldsThem) {
+  const auto words = [](const QString& name, int from, int to) {
+    QStringList list;
+    for (int i = from; i <= to; ++i) list << name + QString::number(i);
+    return list;
+  };
+  const struct {
+    const char* name;
+    int words;
+    QString text;
+    bool chartRow;
+    bool oneLine;
+  } cases[] = {
+      {"lead", 12, "\t" + words("lead", 1, 12).join(u' '), false, false},
+      {"mid", 12, words("mid", 1, 6).join(u' ') + "\t" + words("mid", 7, 12).join(u' '), false, false},
+      {"row", 12, "\t" + words("row", 1, 12).join(u' '), true, true},  // runs on into the right margin
+      {"long", 40, "\t" + words("long", 1, 40).join(u' '), true, false},  // longer than the paper is wide
+  };
+  QStringList paragraphs;
+  for (const auto& c : cases) paragraphs << c.text;
+  RichTextEditor editor;
+  editor.setPlainText(paragraphs.join(u'\n'));
+  QTextCursor cursor(editor.document());
+  for (const auto& c : cases) {
+    if (!c.chartRow) continue;
+    const QTextBlock block = editor.document()->findBlockByNumber(int(&c - cases));
+    QTextBlockFormat format = block.blockFormat();
+    MarkChartRow(format);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
+  PageLayout page;
+  page.marginRight = 5040;  // four inches of text, three and a half of margin
+  editor.setPageLayout(page);
+  ASSERT_EQ(editor.pageCount(), 1);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("rows.pdf");
+  WritePdf(path, [&](QPdfWriter&, QPainter& painter) { ASSERT_TRUE(editor.printPage(1, painter)); });
+  const QString boxes = PdfText(path, 1, true);
+
+  const double textRight = (page.width - page.marginRight) / 20.0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList list = words(c.name, 1, c.words);
+    double right = 0;
+    for (const QString& word : list) {
+      const QRectF box = WordBox(boxes, word);
+      ASSERT_FALSE(box.isEmpty()) << word.toStdString() << " is not printed\n" << boxes.toStdString();
+      right = std::max(right, box.right());
+    }
+    const double firstTop = WordBox(boxes, list.first()).top();
+    const double lastTop = WordBox(boxes, list.last()).top();
+    if (c.oneLine) {
+      EXPECT_NEAR(lastTop, firstTop, 1.0);
+      EXPECT_GT(right, textRight);
+    } else {
+      EXPECT_GT(lastTop, firstTop + 6);
+      EXPECT_LE(right, textRight + 0.5);
+    }
+  }
 }
 
 TEST(PrintLayout, PageCountFollowsThePageLayout) {
