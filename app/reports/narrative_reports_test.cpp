@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture_paragraphs.h"
 #include "navigation/screen_manager.h"
 #include "program/file_dialogs.h"
@@ -152,6 +154,57 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
   SetNarrativePrinterChoice([] { return std::unique_ptr<QPrinter>(); });
   EXPECT_EQ(PrintReport(), -1);
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling the dialog says nothing";
+}
+
+TEST_F(NarrativeReportsTest, SaveAsAndPrintLeaveTheReportOnScreenAsItWas) {
+  buildParagraphs();
+  window->resize(640, 420);
+  ASSERT_EQ(DisplayReport(7), -1);
+  RichTextEditor& report = *reportWindow()->TxInterpReport;
+  QScrollBar* scroll = report.view()->verticalScrollBar();
+  // The examiner spaces the first paragraph their own way, selects a word
+  // further on and scrolls down.
+  report.setSelectionStart(0);
+  report.setLineSpacing(200);
+  report.setSelectionStart(100);
+  report.setSelectionLength(5);
+  scroll->setValue(scroll->maximum() / 3);
+  ASSERT_GT(scroll->value(), 0);
+  const QByteArray rtf = report.rtf();
+  const int undoSteps = report.document()->availableUndoSteps();
+  const int scrolled = scroll->value();
+
+  const QString saved = QString::fromStdString((folder.path() / "report.rtf").string());
+  const QString pdf = QString::fromStdString((folder.path() / "printed.pdf").string());
+  SetNarrativePrinterChoice([&] {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return printer;
+  });
+  const struct {
+    const char* command;
+    std::function<bool()> run;
+  } commands[] = {
+      {"Save As",
+       [&] {
+         files.answerNext(saved);
+         entry("cmdSaveAs")->trigger();
+         return QFile::exists(saved);
+       }},
+      {"Print", [&] { return PrintReport() > 0; }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    ASSERT_TRUE(c.run());
+    EXPECT_TRUE(report.rtf() == rtf) << "the text and its formats";
+    EXPECT_EQ(report.selectionStart(), 100);
+    EXPECT_EQ(report.selectionLength(), 5);
+    EXPECT_EQ(scroll->value(), scrolled);
+    EXPECT_EQ(report.document()->availableUndoSteps(), undoSteps);
+    EXPECT_FALSE(report.document()->isRedoAvailable());
+  }
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 }
 
 }  // namespace

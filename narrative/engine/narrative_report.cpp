@@ -95,11 +95,11 @@ void SetWholeTextLineSpacing(RichTextEditor& editor, int percent) {
 
 void SetDisplayLineSpacing(RichTextEditor& editor) { SetWholeTextLineSpacing(editor, kDisplayLineSpacing); }
 
-PrintedLineSpacing::PrintedLineSpacing(RichTextEditor& report) : report_(report) {
-  SetWholeTextLineSpacing(report_, kPrintedLineSpacing);
+std::unique_ptr<RichTextEditor> PrintedCopy(const RichTextEditor& report) {
+  std::unique_ptr<RichTextEditor> copy = report.copy();
+  SetWholeTextLineSpacing(*copy, kPrintedLineSpacing);
+  return copy;
 }
-
-PrintedLineSpacing::~PrintedLineSpacing() { SetDisplayLineSpacing(report_); }
 
 std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
   std::vector<const TokenPass*> order;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "narrative_registry.h"
 #include "narrative_sources.h"
@@ -53,18 +54,10 @@ void SetWholeTextLineSpacing(RichTextEditor& editor, int percent);
 // The line spacing of the printed and saved report: single spacing.
 inline constexpr int kPrintedLineSpacing = 0;
 
-// While it lives, the report has the line spacing of the printed report (for
-// printing and Save As); then the screen's spacing again.
-class PrintedLineSpacing {
- public:
-  explicit PrintedLineSpacing(RichTextEditor& report);
-  ~PrintedLineSpacing();
-  PrintedLineSpacing(const PrintedLineSpacing&) = delete;
-  PrintedLineSpacing& operator=(const PrintedLineSpacing&) = delete;
-
- private:
-  RichTextEditor& report_;
-};
+// The report as it is printed and saved: a copy with the whole text at the
+// printed spacing. The report on screen, its view and its undo steps stay as
+// they are.
+std::unique_ptr<RichTextEditor> PrintedCopy(const RichTextEditor& report);
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);

@@ -10,7 +10,7 @@
 #include "replacement_file.h"
 #include "rich_text_editor.h"
 
-bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
+bool ExportReport(int kind, const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter) {
   if (kind != 2 && kind != 4) return false;
   const QString path = files.chooseFileToSave({.title = QStringLiteral("Save As"),
@@ -24,9 +24,8 @@ bool ExportReport(int kind, RichTextEditor& report, const QString& proposedFolde
                         MessageIcon::Warning, MessageAnswer::No, QStringLiteral("Save As"))) {
     return false;
   }
-  const PrintedLineSpacing spacing(report);
   QString reason;
-  if (!report.saveToFile(path, &reason)) {
+  if (!PrintedCopy(report)->saveToFile(path, &reason)) {
     prompter.tell(QStringLiteral("Error: The file %1 could not be written: %2 (exporting report)").arg(path, reason),
                   MessageIcon::Critical, QLatin1String(kReportErrorTitle));
     return false;

@@ -44,7 +44,7 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
 
   report.setPageLayout(setup.report);
   report.setPrintMode(true);
-  const PrintedLineSpacing spacing(report);
+  const std::unique_ptr<RichTextEditor> printed = PrintedCopy(report);
 
   // A PDF file chosen for the job is replaced only once the whole report is in it.
   PrintedFile file(printer);
@@ -53,14 +53,14 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
   };
   QPainter painter;
   if (!file.ready() || !painter.begin(&printer)) fail("the printer could not start the document");
-  const int pages = report.pageCount();
+  const int pages = printed->pageCount();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1 && job.pageHeader) {
       SetPageHeaderText(header, job.clientName, CaseDateText(job.today, job.dateFormat), job.firstPage + page - 1);
       header.printPage(1, painter);
     }
     if (page == pages) footer.printPage(1, painter);
-    if (!report.printPage(page, painter)) fail("a page could not be drawn");
+    if (!printed->printPage(page, painter)) fail("a page could not be drawn");
     if (page < pages && !printer.newPage()) fail("the printer did not take a new page");
   }
   if (!file.finish(painter.end())) fail("the printer did not finish the document");

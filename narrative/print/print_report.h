@@ -21,8 +21,8 @@ struct NarrativePrintJob {
 // Prints the report on the printer, which the caller has set up for this job
 // (its print dialog's choice, or a PDF file): the page layout from the
 // printer's sheet, each page with the header from the second page on and the
-// footer on the last. The report is laid out at single line spacing for
-// printing and is back at its screen spacing afterwards, whatever happened.
+// footer on the last. The pages come from a copy of the report at single
+// line spacing; the report on screen stays as it is.
 // A PDF file is replaced only by a whole report. A failure is told ("Error
 // <what> printing report", titled "Report Error"; for a file <what> names it
 // and the reason) and ends the job, leaving an earlier file as it was.

@@ -422,6 +422,23 @@ TEST_F(PrintTest, SaveAsWritesTheLineSpacingOfThePrintedReport) {
   EXPECT_FALSE(rtf.contains("\\sl360")) << "the screen's 150 % spacing";
   EXPECT_FALSE(rtf.contains("\\slmult1"));
   EXPECT_TRUE(AtScreenSpacing(report)) << "the report on screen keeps its spacing";
+  SetWholeTextLineSpacing(report, kPrintedLineSpacing);
+  EXPECT_EQ(rtf, report.rtf()) << "the file holds the report itself at single spacing";
+}
+
+TEST_F(PrintTest, ThePagesAreTheReportItselfAtSingleSpacing) {
+  fill(2);
+  report.setSelectionStart(0);
+  report.setLineSpacing(200);  // the examiner's own spacing of a paragraph
+  const auto printed = [&](const char* name) {
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(file(name));
+    EXPECT_GT(PrintReport(report, *printer, kJob, prompter), 0);
+    return ::Run("pdftotext", {"-bbox", file(name), "-"}).section("<doc>", 1);
+  };
+  const QString fromTheCopy = printed("copy.pdf");
+  SetWholeTextLineSpacing(report, kPrintedLineSpacing);
+  EXPECT_EQ(fromTheCopy, printed("itself.pdf"));
+  EXPECT_TRUE(fromTheCopy.contains("Paragraph")) << fromTheCopy.toStdString();
 }
 
 }  // namespace

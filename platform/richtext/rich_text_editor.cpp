@@ -49,6 +49,15 @@ RichTextEditor::~RichTextEditor() = default;
 
 QTextDocument* RichTextEditor::document() const { return view_->document(); }
 
+std::unique_ptr<RichTextEditor> RichTextEditor::copy() const {
+  auto copy = std::make_unique<RichTextEditor>();
+  QTextDocument* doc = document()->clone(copy->view_);
+  copy->view_->setDocument(doc);
+  connect(doc, &QTextDocument::contentsChanged, copy.get(), &RichTextEditor::dropPrintLayout);
+  copy->page_ = page_;
+  return copy;
+}
+
 QTextCursor RichTextEditor::textCursor() const { return view_->textCursor(); }
 
 void RichTextEditor::setTextCursor(const QTextCursor& cursor) { view_->setTextCursor(cursor); }

@@ -106,6 +106,11 @@ class RichTextEditor : public QWidget {
   // Replaces the document by the RTF file's content.
   bool loadFromFile(const QString& path, QString* error = nullptr);
 
+  // A new editor with a copy of the document (its text and every format) and
+  // of the page layout, but a cursor, view and undo history of its own: what
+  // is printed or saved changed is changed there, not on screen.
+  std::unique_ptr<RichTextEditor> copy() const;
+
   QTextDocument* document() const;
   QTextEdit* view() const { return view_; }
 
