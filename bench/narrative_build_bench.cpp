@@ -30,6 +30,8 @@ QApplication& Application() {
   static int argc = 1;
   static char name[] = "narrative_build_bench";
   static char* argv[] = {name, nullptr};
+  // The reports are built off screen: no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication application(argc, argv);
   return application;
 }
