@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -13,6 +14,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "help_viewer.h"
 #include "navigation/data_screen.h"
@@ -227,6 +230,36 @@ TEST_F(MainWindowTest, HelpOpensTheTopicsOfTheProgramFolder) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(viewer->isWindow());
+}
+
+TEST_F(MainWindowTest, HelpOpensClearOfTheMenuToolbarAndPanelAndEscapeClosesIt) {
+  gHelpFolder = QStringLiteral(TORVA_BIN_DIR "/help");
+  window->setGeometry(0, 0, 1366, 768);
+  QCoreApplication::processEvents();
+  trigger("mnuHelpContents");
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible());
+  auto globalRect = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
+  for (const QWidget* bar : std::initializer_list<const QWidget*>{
+           window->menuBar(), window->toolBar(), window->findChild<QDockWidget*>(QStringLiteral("commandDock"))}) {
+    EXPECT_FALSE(help->frameGeometry().intersects(globalRect(bar))) << bar->objectName().toStdString();
+  }
+
+  // Escape closes it from wherever the focus is in it.
+  const std::function<QWidget*()> focused[] = {
+      [help] { return help->browser(); },
+      [help] { return help->findChild<QListWidget*>(QStringLiteral("contents")); },
+      [help] { return help->findChild<QLineEdit*>(); },
+  };
+  for (const auto& target : focused) {
+    help->showContents();
+    QApplication::setActiveWindow(help);
+    QWidget* widget = target();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible()) << widget->metaObject()->className();
+  }
 }
 
 TEST_F(MainWindowTest, HelpFromADialogIsUsableBesideItAndClosesWhileTheDialogStaysOpen) {

@@ -1,6 +1,7 @@
 #include "shell/program_help.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 
@@ -13,6 +14,26 @@ namespace {
 QPointer<QWidget> owner;
 QPointer<HelpViewer> viewer;
 
+// The frame that the window manager draws around `window` (none without one).
+QMargins FrameOf(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// A new help window opens in the main window's work area, clear of its menu,
+// toolbar and command panel.
+void PlaceInWorkArea(HelpViewer& help) {
+  auto* mainWindow = qobject_cast<QMainWindow*>(owner.data());
+  QWidget* area = mainWindow != nullptr ? mainWindow->centralWidget() : nullptr;
+  if (area == nullptr || !area->isVisible()) return;
+  // Help's frame is taken to be as wide as the main window's, which the same window manager draws.
+  const QMargins frame = FrameOf(*mainWindow);
+  const QRect workArea(area->mapToGlobal(QPoint(0, 0)), area->size());
+  help.setGeometry(PlaceHelpInWorkArea(workArea, help.size().grownBy(frame)).marginsRemoved(frame));
+}
+
 HelpViewer& Viewer() {
   if (viewer.isNull()) {
     // A window of its own, not the main window's: a dialog blocks its parent
@@ -20,6 +41,7 @@ HelpViewer& Viewer() {
     viewer = new HelpViewer(gHelpFolder);
     viewer->setObjectName(QStringLiteral("HelpViewer"));
     if (owner.isNull()) viewer->setAttribute(Qt::WA_DeleteOnClose);
+    PlaceInWorkArea(*viewer);
   }
   return *viewer;
 }
@@ -34,9 +56,7 @@ HelpViewer& ViewerBesideDialog() {
   const QRect dialogFrame = dialog->frameGeometry();
   if (help.isVisible() && !help.frameGeometry().intersects(dialogFrame)) return help;
   // Help's frame is taken to be as wide as the dialog's, which the same window manager draws.
-  const QMargins frame(dialog->geometry().left() - dialogFrame.left(), dialog->geometry().top() - dialogFrame.top(),
-                       dialogFrame.right() - dialog->geometry().right(),
-                       dialogFrame.bottom() - dialog->geometry().bottom());
+  const QMargins frame = FrameOf(*dialog);
   const QSize wanted = help.size().grownBy(frame);
   const HelpPlacement placed = PlaceHelpBeside(dialogFrame, wanted, screen->availableGeometry());
   if (placed.dialog != dialogFrame) dialog->move(placed.dialog.topLeft());

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 240;
 
 // A help window `width` wide whose left edge is `left`, as tall as wanted and
 // the screen allow, level with the dialog's top where it fits.
@@ -34,4 +35,11 @@ HelpPlacement PlaceHelpBeside(const QRect& dialog, const QSize& wanted, const QR
   const int room = moved.x() - screen.x() - kGap;
   const int width = std::clamp(room, kSmallestWidth, std::max(kSmallestWidth, wanted.width()));
   return {moved, HelpAt(screen.x(), width, wanted, moved, screen)};
+}
+
+QRect PlaceHelpInWorkArea(const QRect& workArea, const QSize& wanted) {
+  const int width = std::max(std::min(wanted.width(), workArea.width()), std::min(wanted.width(), kSmallestWidth));
+  const int height =
+      std::max(std::min(wanted.height(), workArea.height()), std::min(wanted.height(), kSmallestHeight));
+  return {workArea.x() + std::max(0, workArea.width() - width), workArea.y(), width, height};
 }

@@ -16,3 +16,10 @@ struct HelpPlacement {
 // small for both, help keeps its smallest width and covers only the left part
 // of the dialog, whose buttons stand at the right.
 HelpPlacement PlaceHelpBeside(const QRect& dialog, const QSize& wanted, const QRect& screen);
+
+// Where a help window of about `wanted` size opens beside no dialog: at the
+// top right of the program's work area (the part of its main window under
+// the menu and toolbar and beside the command panel), so that none of those
+// is hidden; as large as wanted and as the area allows, but never narrower or
+// lower than a readable help window, which may then reach beyond the area.
+QRect PlaceHelpInWorkArea(const QRect& workArea, const QSize& wanted);

@@ -36,4 +36,25 @@ TEST(PlaceHelpBeside, HelpStandsBesideTheDialogOrTheDialogMakesRoom) {
   }
 }
 
+TEST(PlaceHelpInWorkArea, HelpOpensAtTheAreasTopRightWithinIt) {
+  const struct {
+    const char* what;
+    QRect area;
+    QSize wanted;
+    QRect help;
+  } cases[] = {
+      {"room for all of it", {150, 90, 1216, 650}, {900, 640}, {466, 90, 900, 640}},
+      {"a lower area", {150, 90, 1216, 500}, {900, 640}, {466, 90, 900, 500}},
+      {"a narrower area", {150, 90, 600, 650}, {900, 640}, {150, 90, 600, 640}},
+      {"an area too small to read help in", {150, 90, 200, 100}, {900, 640}, {150, 90, 320, 240}},
+      {"a smaller window wanted", {150, 90, 1216, 650}, {300, 200}, {1066, 90, 300, 200}},
+  };
+  for (const auto& c : cases) {
+    const QRect help = PlaceHelpInWorkArea(c.area, c.wanted);
+    EXPECT_EQ(help, c.help) << c.what;
+    EXPECT_EQ(help.top(), c.area.top()) << c.what << ": under the menu and toolbar";
+    EXPECT_GE(help.left(), c.area.left()) << c.what << ": beside the command panel";
+  }
+}
+
 }  // namespace

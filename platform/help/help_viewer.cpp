@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -91,6 +92,10 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
   });
   connect(searchWords_, &QLineEdit::returnPressed, this, [this] { fillSearch(searchWords_->text()); });
   connect(searchButton, &QPushButton::clicked, this, [this] { fillSearch(searchWords_->text()); });
+
+  // Escape closes it, as it closes the program's other windows: it has no
+  // button of its own for that, and without a window manager no close box.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
   fillIndex({});
   showTopic(HelpBook::contentsFile());

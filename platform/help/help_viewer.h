@@ -11,6 +11,7 @@ class QTextBrowser;
 
 // The help window: the topics of a help folder in a text browser, with a
 // contents list, a keyword index that narrows as you type, and a word search.
+// Escape closes it.
 class HelpViewer : public QWidget {
   Q_OBJECT
 
