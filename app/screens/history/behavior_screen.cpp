@@ -13,6 +13,7 @@
 #include "history/history_items.h"
 #include "option_button_row.h"
 #include "option_list.h"
+#include "screens/history/choice_boxes.h"
 #include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
@@ -41,16 +42,15 @@ constexpr const char* kTabCaptions[] = {"General Information",
 struct ListSpec {
   const char* list;
   const char* caption;
-  const char* otherBox;   // nullptr: none
-  bool otherBoxEnabled;   // as designed
+  const char* otherBox;  // nullptr: none
 };
 
 constexpr ListSpec kGeneralLists[] = {
-    {"optlstTimeOfArrival", "Time of Arrival", nullptr, true},
-    {"optlstAttend", "Attended Session", "txtAttendOther", false},
-    {"optlstHandedness", "Handedness", nullptr, true},
-    {"optlstAppearance", "Appearance", "txtAppearanceOther", true},
-    {"optlstWeight", "Weight", "txtWeightOther", true},
+    {"optlstTimeOfArrival", "Time of Arrival", nullptr},
+    {"optlstAttend", "Attended Session", "txtAttendOther"},
+    {"optlstHandedness", "Handedness", nullptr},
+    {"optlstAppearance", "Appearance", "txtAppearanceOther"},
+    {"optlstWeight", "Weight", "txtWeightOther"},
 };
 
 // The lists of tabs 5 to 7; the caption of a list under a bold label is "".
@@ -63,16 +63,16 @@ struct ListsTab {
 const ListsTab kListsTabs[] = {
     {5,
      "English Language Proficiency Difficulties",
-     {{{"optlstDominantLanguage", "", "txtDominantLanguageOther", false}, "Client's Dominant Language"},
-      {{"optlstExRatingOfEngFluency", "", nullptr, true}, "Examiner Rating of Client's English Language Fluency"}}},
+     {{{"optlstDominantLanguage", "", "txtDominantLanguageOther"}, "Client's Dominant Language"},
+      {{"optlstExRatingOfEngFluency", "", nullptr}, "Examiner Rating of Client's English Language Fluency"}}},
     {6,
      nullptr,
-     {{{"optlstHearingAids", "Hearing Aids", nullptr, true}, nullptr},
-      {{"optlstHearingDifficulties", "Hearing Difficulties", nullptr, true}, nullptr}}},
+     {{{"optlstHearingAids", "Hearing Aids", nullptr}, nullptr},
+      {{"optlstHearingDifficulties", "Hearing Difficulties", nullptr}, nullptr}}},
     {7,
      nullptr,
-     {{{"optlstCorrectiveLenses", "Corrective Lenses", nullptr, true}, nullptr},
-      {{"optlstVisionDifficulties", "Vision Difficulties", nullptr, true}, nullptr}}},
+     {{{"optlstCorrectiveLenses", "Corrective Lenses", nullptr}, nullptr},
+      {{"optlstVisionDifficulties", "Vision Difficulties", nullptr}, nullptr}}},
 };
 
 // A frame of rating rows. Under column headings the buttons show no captions.
@@ -208,11 +208,7 @@ namespace {
 // Makes a list with its other box, enabled exactly while the blank item is chosen.
 OptionList* MakeList(const HistoryControlMaker& maker, const ListSpec& spec) {
   OptionList* list = maker.optionList(spec.list, QLatin1String(spec.caption));
-  if (spec.otherBox != nullptr) {
-    TextBox* other = maker.otherBox(list, spec.otherBox);
-    other->setEnabled(spec.otherBoxEnabled);
-    other->setMinimumWidth(200);
-  }
+  if (spec.otherBox != nullptr) maker.otherBox(list, spec.otherBox)->setMinimumWidth(200);
   return list;
 }
 
@@ -263,6 +259,7 @@ QWidget* BehaviorScreen::buildGeneralTab() {
   txtBehaviorProblemsOther = maker.textBox("txtBehaviorProblemsOther");
   txtBehaviorProblemsOther->setMinimumWidth(200);
   chklstBehaviorProblems->setItemWidget(kOtherDifficulty, txtBehaviorProblemsOther);
+  EnableWhileTicked(txtBehaviorProblemsOther, chklstBehaviorProblems, kOtherDifficulty);
   chklstBehaviorProblems->fitToItems();
   chklstBehaviorProblems->setMinimumWidth(560);
   connect(chklstBehaviorProblems, &CheckList::clicked, this, &BehaviorScreen::behaviorProblemsClicked);
@@ -310,7 +307,6 @@ void BehaviorScreen::behaviorProblemsClicked() {
   for (int item = 0; item < kDifficulties; ++item) {
     tabBehavior->setTabEnabled(item + 1, chklstBehaviorProblems->selected(item));
   }
-  txtBehaviorProblemsOther->setEnabled(chklstBehaviorProblems->selected(kOtherDifficulty));
   // Every difficulty not ticked goes back to unknown, on every click, also rows never set.
   for (int item = 0; item < kDifficulties; ++item) {
     if (chklstBehaviorProblems->selected(item)) continue;

@@ -95,12 +95,11 @@ TEST_F(BehaviorScreenTest, TheOtherBoxesFollowTheBlankItemsAndKeepTheirTexts) {
   struct Case {
     const char* list;
     const char* otherBox;
-    bool enabledAtFirst;
   };
-  for (const Case& c : {Case{"optlstAttend", "txtAttendOther", false}, Case{"optlstAppearance", "txtAppearanceOther", true},
-                        Case{"optlstWeight", "txtWeightOther", true}}) {
+  for (const Case& c : {Case{"optlstAttend", "txtAttendOther"}, Case{"optlstAppearance", "txtAppearanceOther"},
+                        Case{"optlstWeight", "txtWeightOther"}}) {
     auto* other = screen->findChild<TextBox*>(QLatin1String(c.otherBox));
-    EXPECT_EQ(ownEnabled(other), c.enabledAtFirst) << c.list;
+    EXPECT_FALSE(ownEnabled(other)) << c.list << ": until its blank item is chosen";
     screen->list(c.list)->setValue(" ");
     EXPECT_TRUE(ownEnabled(other)) << c.list;
     other->setText("noted");

@@ -12,6 +12,7 @@
 #include "number_box.h"
 #include "option_button_row.h"
 #include "option_list.h"
+#include "screens/history/choice_boxes.h"
 #include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
@@ -122,7 +123,6 @@ QWidget* EducationScreen::buildSchoolingTab() {
   optlstSchAttended =
       maker.optionList("optlstSchAttended", QStringLiteral("Schools Attended If Client is Currently Enrolled in School"));
   txtSchoolsAttendedOther = maker.otherBox(optlstSchAttended, "txtSchoolsAttendedOther");
-  txtSchoolsAttendedOther->setEnabled(false);
 
   QWidget* retention = nullptr;
   QGroupBox* retentionFrame = Frame(QStringLiteral("School Retention"), &retention);
@@ -139,9 +139,9 @@ QWidget* EducationScreen::buildSchoolingTab() {
   QGroupBox* placementFrame = Frame(QStringLiteral("School/Class Placement"), &placement);
   optlstClassPlace = maker.optionList("optlstClassPlace");
   txtRegEdPlaceGrades = maker.textBox("txtRegEdPlaceGrades");
-  txtRegEdPlaceGrades->setEnabled(false);
   txtSpecialEdPlaceGrades = maker.textBox("txtSpecialEdPlaceGrades");
   for (auto [item, box] : {std::pair{0, txtRegEdPlaceGrades}, {1, txtSpecialEdPlaceGrades}}) {
+    EnableWhileChosen(box, optlstClassPlace, kClassPlacementItems.item(item));
     auto* line = new QWidget;
     auto* lineLayout = new QHBoxLayout(line);
     lineLayout->setContentsMargins(0, 0, 0, 0);
@@ -215,21 +215,13 @@ void EducationScreen::educationClicked(Person person) {
 }
 
 void EducationScreen::classPlacementClicked() {
+  // Each grades box follows its placement (EnableWhileChosen); a placement
+  // chosen empties the other one's grades, "unknown" both. With no placement
+  // chosen both keep their texts.
   const QString chosen = optlstClassPlace->value();
-  if (chosen == kClassPlacementItems.item(2)) {  // "unknown"
-    for (TextBox* grades : {txtRegEdPlaceGrades, txtSpecialEdPlaceGrades}) {
-      grades->setEnabled(false);
-      grades->clear();
-    }
-    return;
-  }
-  // With no placement chosen both boxes are disabled and keep their texts.
-  const bool regular = chosen == kClassPlacementItems.item(0);
-  const bool special = chosen == kClassPlacementItems.item(1);
-  txtRegEdPlaceGrades->setEnabled(regular);
-  if (regular) txtSpecialEdPlaceGrades->clear();
-  txtSpecialEdPlaceGrades->setEnabled(special);
-  if (special) txtRegEdPlaceGrades->clear();
+  const bool unknown = chosen == kClassPlacementItems.item(2);
+  if (unknown || chosen == kClassPlacementItems.item(0)) txtSpecialEdPlaceGrades->clear();
+  if (unknown || chosen == kClassPlacementItems.item(1)) txtRegEdPlaceGrades->clear();
 }
 
 void EducationScreen::retentionRule() {

@@ -7,6 +7,7 @@
 
 #include "check_list.h"
 #include "option_list.h"
+#include "screens/history/choice_boxes.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
 #include "text_box.h"
@@ -40,6 +41,7 @@ HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealth, parent) {
   }
   txtPsyDis->setMinimumWidth(300);
   chklstMeds->setItemWidget(kOtherDiagnosis, txtPsyDis);
+  EnableWhileTicked(txtPsyDis, chklstMeds, kOtherDiagnosis);
   // Laid over diagnosis item 0, so that it is the user's way to tick that item, also while the list is disabled.
   chklstMeds->setItemOverlay(kNoMajorProblems, chkNoMedProblems);
   chklstMeds->fitToItems();
@@ -73,7 +75,6 @@ HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealth, parent) {
 }
 
 void HealthScreen::diagnosesClicked() {
-  txtPsyDis->setEnabled(chklstMeds->selected(kOtherDiagnosis));
   // A disabled medication box keeps its tick, which is still stored.
   for (int box = 1; box <= kMedicationBoxCount; ++box) chkMeds[box]->setEnabled(chklstMeds->selected(box));
 }

@@ -12,6 +12,7 @@
 #include "number_box.h"
 #include "option_button_row.h"
 #include "option_list.h"
+#include "screens/history/choice_boxes.h"
 #include "text_box.h"
 
 const HistoryField& HistoryControlMaker::field(const char* control, HistoryControlKind kind) const {
@@ -73,7 +74,7 @@ int HistoryControlMaker::otherItem(const char* list) const {
 TextBox* HistoryControlMaker::otherBox(OptionList* list, const char* box) const {
   TextBox* other = textBox(box);
   list->setItemWidget(otherItem(qPrintable(list->objectName())), other);
-  QObject::connect(list, &OptionList::clicked, other, [list, other] { other->setEnabled(list->value() == kOtherItem); });
+  EnableWhileChosen(other, list, kOtherItem);
   return other;
 }
 

@@ -32,8 +32,7 @@ class HistoryControlMaker {
   // The position of a list's blank item, whose answer the list's other box holds.
   int otherItem(const char* list) const;
   // Makes an option list's other box and lays it on the list's blank item. The
-  // box is enabled exactly while that item is chosen; disabled, it keeps its
-  // text, which is still stored.
+  // box is enabled exactly while that item is chosen (EnableWhileChosen).
   TextBox* otherBox(OptionList* list, const char* box) const;
   // Medication box 1 to 19, "chkMeds(<box>)", its diagnosis as its (unshown) caption.
   QCheckBox* medicationBox(int box) const;

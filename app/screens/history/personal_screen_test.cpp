@@ -64,6 +64,10 @@ TEST_F(PersonalScreenTest, IsSavedOnlyAfterAChange) {
   EXPECT_FALSE(hasRow(HistoryTableId::Personal));
 
   PersonalScreen* screen = show<PersonalScreen>(5);
+  screen->optlstEthnicity->itemButton(6)->click();  // its blank item, which opens the other box
+  leave();
+  screen = show<PersonalScreen>(5);
+  screen->setChanged(false);
   enter(screen->txtEthnicityOther, "Basque");  // typing in an other box is a change too
   leave();
   EXPECT_EQ(stored(HistoryTableId::Personal).text("EthnicityOther"), "Basque");

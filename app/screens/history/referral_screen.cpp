@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "check_list.h"
+#include "screens/history/choice_boxes.h"
 #include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
@@ -84,8 +85,7 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, paren
     tabReferral->addTab(ListPage(list), QLatin1String(tab.tabCaption));
     problemLists[reason] = list;
     otherBoxes[reason] = other;
-    // A disabled box keeps its text, which is still stored.
-    connect(list, &CheckList::clicked, other, [list, other, blank] { other->setEnabled(list->selected(blank)); });
+    EnableWhileTicked(other, list, blank);
   }
 
   opensTabsAtTheirStart(tabReferral);

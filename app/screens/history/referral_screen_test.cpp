@@ -23,7 +23,7 @@ TEST_F(ReferralScreenTest, AFirstVisitOpensOnlyTheReasons) {
   EXPECT_EQ(screen->chklstReasonForReferral->value(), 0u);
   for (int reason = 0; reason < ReferralScreen::kReasons; ++reason) {
     EXPECT_EQ(screen->problemLists[reason]->value(), 0u);
-    EXPECT_TRUE(ownEnabled(screen->otherBoxes[reason])) << "until its list is first clicked";
+    EXPECT_FALSE(ownEnabled(screen->otherBoxes[reason])) << "until its blank item is ticked";
   }
   EXPECT_EQ(screen->windowTitle(), "Reason for Referral for Ida Moreno");
   EXPECT_EQ(screen->objectName(), "REFERRAL");

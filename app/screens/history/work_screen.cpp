@@ -8,6 +8,7 @@
 
 #include "history/history_items.h"
 #include "option_list.h"
+#include "screens/history/choice_boxes.h"
 #include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
@@ -80,6 +81,10 @@ QWidget* WorkScreen::buildGeneralTab() {
   txtIfNotEmployedOther = maker.otherBox(optlstNotEmployed, "txtIfNotEmployedOther");
   txtGradeYear = maker.textBox("txtGradeYear");
   txtEducationalInstitution = maker.textBox("txtEducationalInstitution");
+  // The school a student attends.
+  for (TextBox* box : {txtGradeYear, txtEducationalInstitution}) {
+    EnableWhileChosen(box, optlstNotEmployed, kNotEmployedItems.item(0));
+  }
   connect(optlstEmployment, &OptionList::clicked, this, &WorkScreen::employmentClicked);
   connect(optlstNotEmployed, &OptionList::clicked, this, &WorkScreen::notEmployedClicked);
 
@@ -167,8 +172,8 @@ void WorkScreen::notEmployedClicked() {
   const bool student = chosen == kNotEmployedItems.item(0);
   if (!student) SetUnknown(schoolLists, schoolOtherBoxes);
   tabWork->setTabEnabled(kSchoolTab, student);
-  for (TextBox* box : {txtGradeYear, txtEducationalInstitution}) {
-    if (!student) box->clear();
-    box->setEnabled(student);
+  if (!student) {
+    txtGradeYear->clear();
+    txtEducationalInstitution->clear();
   }
 }
