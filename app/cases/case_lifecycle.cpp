@@ -61,8 +61,11 @@ void InitializeNewCase() {
 
 void StartNewCase() {
   const char* where = " in StartNewCase Sub in Main.bas";
-  if (!IsNewCase() && !Messages().confirm(QStringLiteral("Are you sure you want to start a new client?"),
-                                          MessageIcon::Information, MessageAnswer::No, kProductName)) {
+  // Work that closing the client would lose is asked about instead: its question is the one asked.
+  if (Screens().holdsUnsavedWork()) {
+    if (!Screens().queryUnloadAll()) return;
+  } else if (!IsNewCase() && !Messages().confirm(QStringLiteral("Are you sure you want to start a new client?"),
+                                                 MessageIcon::Information, MessageAnswer::No, kProductName)) {
     return;
   }
   Step(where, [] { UnloadForms(); });
@@ -104,6 +107,7 @@ bool OpenCase(std::int16_t caseId) {
                     MessageIcon::Warning);
     return false;
   }
+  if (!Screens().queryUnloadAll()) return false;
   UnloadForms();
   gCaseID = caseId;
   ResetLibraryRecords();

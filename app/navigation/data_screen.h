@@ -18,6 +18,9 @@
 // save() is what a command asks of the active screen before it runs, so that
 // no edit is lost: store what the screen shows. By default leaving and
 // unloading a screen save it.
+//
+// What cannot be saved on its own (an edited report, which needs a file name)
+// is asked about before the user's closing of the screen: queryUnload().
 class DataScreen : public QWidget {
   Q_OBJECT
 
@@ -41,6 +44,13 @@ class DataScreen : public QWidget {
     save();
     return true;
   }
+
+  // Whether closing the screen now would lose work that unloaded() does not save.
+  virtual bool holdsUnsavedWork() const { return false; }
+  // Asked before the user closes the screen (its Close, File > Close, a change
+  // of client, Exit). A screen that holds unsaved work asks the user what to
+  // do with it; false keeps the screen open (the user cancelled).
+  virtual bool queryUnload() { return true; }
 
   // Screens 0 to 3 fill the main window; others may open at their own size.
   virtual bool opensMaximized() const { return true; }

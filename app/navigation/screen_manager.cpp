@@ -226,7 +226,18 @@ void ScreenManager::close(DataScreen* screen) {
     Messages().tell(QStringLiteral("Main window cannot be closed."), MessageIcon::Information);
     return;
   }
-  unload(screen);
+  if (screen->queryUnload()) unload(screen);
+}
+
+bool ScreenManager::holdsUnsavedWork() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.screen->holdsUnsavedWork(); });
+}
+
+bool ScreenManager::queryUnloadAll() {
+  for (DataScreen* screen : loaded()) {
+    if (entryOf(screen) != nullptr && !screen->queryUnload()) return false;
+  }
+  return true;
 }
 
 void ScreenManager::commitFocusedField() {

@@ -62,8 +62,14 @@ class ScreenManager : public QObject {
   // becomes active meanwhile.
   void unloadAll();
   // File > Close and a child window's close box: unloads the screen, but
-  // never the only window besides the main window ("Main window cannot be closed.").
+  // never the only window besides the main window ("Main window cannot be
+  // closed."), nor one whose queryUnload() the user cancelled.
   void close(DataScreen* screen);
+  // Whether a loaded screen holds work that unloading it would lose.
+  bool holdsUnsavedWork() const;
+  // Before every screen is closed (a change of client, Exit): asks each
+  // screen's queryUnload(); false as soon as the user cancels one.
+  bool queryUnloadAll();
 
   // Leaves the focused field of the active screen, so that its value is taken
   // as if the user had moved on.

@@ -74,6 +74,7 @@ void ShowNarrativeReport(int code) {
                         .baseRateDatabase = (gProgramFolder + QLatin1String(kBaseRateDatabaseName)).toStdString(),
                         .modes = ReportModesFromArguments(QCoreApplication::arguments().mid(1))},
                        *window->TxInterpReport, inputs.sources(), RegisteredNarrative(), Messages());
+  window->markUnchanged();
   window->setReportTitle(NarrativeTitle(code));
   window->reportCode = code;
   ShowNarrativeWindow();
@@ -104,7 +105,10 @@ bool ExportReport() {
   const LibraryScoreSource library;
   const QString name = ProposedReportFileName(library.text("GetCaseLastName"), library.text("GetCaseFirstName"),
                                               ReportFileKind(window->reportCode));
-  return ExportReport(kSaveAsKind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
+  const bool saved =
+      ExportReport(kSaveAsKind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
+  if (saved) window->markUnchanged();
+  return saved;
 }
 
 void SetNarrativePrinterChoice(NarrativePrinterChoice choice) {

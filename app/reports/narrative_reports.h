@@ -28,7 +28,8 @@ int PrintReport();
 
 // Save As of the narrative report: the save dialog in the user's documents
 // folder, proposing the client's name and the kind of report ("Lee Ann -
-// Client Report.rtf"), then the whole report as RTF. True when written.
+// Client Report.rtf"), then the whole report as RTF. True when written; the
+// report then counts as unchanged until it is edited again.
 bool ExportReport();
 
 // How a print job's printer is chosen: a printer set up for the job, or none

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,25 @@ TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
   gStatViewerActive = true;  // Save As belongs to the narrative report only
   entry("mnuFileSaveAs")->trigger();
   EXPECT_EQ(files.requests().size(), 1u);
+}
+
+TEST_F(NarrativeReportsTest, ABuiltReportIsUnchangedUntilEditedAndAgainOnceSaved) {
+  buildParagraphs();
+  ASSERT_EQ(DisplayReport(4), -1);
+  NarrativeReportWindow* shown = reportWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->holdsUnsavedWork()) << "writing the report is no edit";
+  shown->TxInterpReport->setSelectionStart(-1);
+  QTest::keyClicks(shown->TxInterpReport->view(), " More.");
+  EXPECT_TRUE(shown->holdsUnsavedWork());
+
+  files.cancelNext();
+  entry("cmdSaveAs")->trigger();
+  EXPECT_TRUE(shown->holdsUnsavedWork()) << "nothing was saved";
+  files.answerNext(QString::fromStdString((folder.path() / "report.rtf").string()));
+  entry("cmdSaveAs")->trigger();
+  EXPECT_FALSE(shown->holdsUnsavedWork());
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
 }
 
 TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {

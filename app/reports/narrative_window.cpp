@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "navigation/screen_manager.h"
+#include "program/messages.h"
+#include "program/product.h"
+#include "reports/narrative_reports.h"
 #include "reports/report_entries.h"
 #include "reports/report_state.h"
 #include "reports/report_windows.h"
@@ -48,7 +51,9 @@ NarrativeReportWindow::NarrativeReportWindow()
   layout->addLayout(buttons);
 
   connect(cmdBackViewer, &QPushButton::clicked, this, [] { ReportBack(); });
-  connect(cmdClose, &QPushButton::clicked, this, [this] { Screens().unload(this); });
+  connect(cmdClose, &QPushButton::clicked, this, [this] {
+    if (queryUnload()) Screens().unload(this);
+  });
 }
 
 void NarrativeReportWindow::setReportTitle(const QString& title) {
@@ -74,6 +79,36 @@ void NarrativeReportWindow::unloaded() {
   EnableSaveAs(false);
   gStatViewerActive = false;
   gReportWindowOpen = false;
+}
+
+bool NarrativeReportWindow::holdsUnsavedWork() const { return TxInterpReport->document()->isModified(); }
+
+bool NarrativeReportWindow::queryUnload() { return offerToSave(); }
+
+void NarrativeReportWindow::markUnchanged() { TxInterpReport->document()->setModified(false); }
+
+bool NarrativeReportWindow::offerToSave(const QString& reason) {
+  if (!holdsUnsavedWork()) return true;
+  const QString changed =
+      QStringLiteral("The %1 has been changed since it was built or last saved.").arg(windowTitle());
+  const Message question =
+      reason.isEmpty()
+          ? Message{.text = changed + QStringLiteral("\n\nDo you want to save it before it closes?"),
+                    .icon = MessageIcon::Warning,
+                    .buttons = MessageButtons::SaveAsDiscardCancel,
+                    .defaultAnswer = MessageAnswer::SaveAs}
+          : Message{.text = reason + QStringLiteral("\n\n") + changed +
+                            QStringLiteral(" Would you like to close the Report Window now? Save As saves the report "
+                                           "first, Discard closes it without the changes, Cancel leaves it open."),
+                    .icon = MessageIcon::Warning,
+                    .buttons = MessageButtons::SaveAsDiscardCancel,
+                    .defaultAnswer = MessageAnswer::Cancel,
+                    .title = kProductName};
+  switch (Messages().ask(question)) {
+    case MessageAnswer::SaveAs: return ExportReport();
+    case MessageAnswer::Discard: return true;
+    default: return false;
+  }
 }
 
 NarrativeReportWindow* NarrativeWindow() {

@@ -24,6 +24,20 @@ class NarrativeReportWindow : public DataScreen {
   void unloaded() override;
   bool warnsOfOpenReport() const override { return false; }
 
+  // The report's text was changed since it was built or last saved.
+  bool holdsUnsavedWork() const override;
+  // A changed report asks first (offerToSave); an unchanged one closes at once.
+  bool queryUnload() override;
+  // After the build and after a successful Save As: the report as it stands
+  // is the one built or saved, and closing it loses nothing.
+  void markUnchanged();
+  // Asks whether to save the changed report before the window closes: Save
+  // As saves it first, Discard lets it close without the changes, Cancel
+  // keeps it. `reason`, when given, stands before the question and the window
+  // stays open by default. True when the window may close: the report is
+  // unchanged, saved or discarded. A failed or cancelled Save As keeps it.
+  bool offerToSave(const QString& reason = {});
+
   // The code of the report the window holds; Save As names its file by it.
   int reportCode = 0;
 

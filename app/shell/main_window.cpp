@@ -281,8 +281,13 @@ void MainWindow::offerRegisteredScreens() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!shutDown_) {
-    shutDown_ = true;
     screens_->commitFocusedField();
+    // Cancelled on an edited report: the program goes on.
+    if (!screens_->queryUnloadAll()) {
+      event->ignore();
+      return;
+    }
+    shutDown_ = true;
     ShutDown();
   }
   event->accept();

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveAsDiscardCancel asks what becomes of changed work before its window
+// closes: save it under a file name, close without it, or keep the window.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveAsDiscardCancel };
 
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, SaveAs, Discard };
+
+// The answers of a box's buttons, in the order they stand, left to right.
+inline QList<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return {MessageAnswer::Ok};
+    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    case MessageButtons::SaveAsDiscardCancel:
+      return {MessageAnswer::SaveAs, MessageAnswer::Discard, MessageAnswer::Cancel};
+  }
+  return {MessageAnswer::Ok};
+}
 
 // One message box: its text, icon, buttons, the button that Enter presses and
 // its title (empty: the program's name).

@@ -30,6 +30,9 @@ TEST(QtPrompter, BuildsTheBoxTheMessageDescribes) {
        "Program", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
       {{"Failed.", MessageIcon::Critical, MessageButtons::OkCancel, MessageAnswer::Yes, "Login Failure"},
        "Login Failure", QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
+      {{"Save the report?", MessageIcon::Warning, MessageButtons::SaveAsDiscardCancel, MessageAnswer::Cancel, {}},
+       "Program", QMessageBox::Warning, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+       QMessageBox::Cancel},
   };
   QtPrompter prompter(nullptr, "Program");
   for (const BoxCase& c : cases) {
@@ -43,22 +46,45 @@ TEST(QtPrompter, BuildsTheBoxTheMessageDescribes) {
   }
 }
 
+TEST(QtPrompter, TheSaveButtonSaysThatItAsksForAFileName) {
+  QtPrompter prompter(nullptr, "Program");
+  std::unique_ptr<QMessageBox> box =
+      prompter.build({"Save the report?", MessageIcon::Warning, MessageButtons::SaveAsDiscardCancel, std::nullopt, {}});
+  EXPECT_EQ(box->button(QMessageBox::Save)->text(), "Save As...");
+  EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Discard");
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
+}
+
 TEST(QtPrompter, AnswersWithTheButtonPressed) {
-  const std::pair<QMessageBox::StandardButton, MessageAnswer> presses[] = {
-      {QMessageBox::Yes, MessageAnswer::Yes},
-      {QMessageBox::No, MessageAnswer::No},
-      {QMessageBox::Cancel, MessageAnswer::Cancel},
+  const struct {
+    MessageButtons buttons;
+    QMessageBox::StandardButton pressed;
+    MessageAnswer answer;
+  } presses[] = {
+      {MessageButtons::YesNoCancel, QMessageBox::Yes, MessageAnswer::Yes},
+      {MessageButtons::YesNoCancel, QMessageBox::No, MessageAnswer::No},
+      {MessageButtons::YesNoCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+      {MessageButtons::SaveAsDiscardCancel, QMessageBox::Save, MessageAnswer::SaveAs},
+      {MessageButtons::SaveAsDiscardCancel, QMessageBox::Discard, MessageAnswer::Discard},
+      {MessageButtons::SaveAsDiscardCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
   };
   QtPrompter prompter(nullptr, "Program");
-  for (const auto& [button, answer] : presses) {
-    OnNextModal([button = button](QWidget* modal) {
+  for (const auto& press : presses) {
+    OnNextModal([button = press.pressed](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       box->button(button)->click();
     });
-    EXPECT_EQ(prompter.ask({"Keep changes?", MessageIcon::Question, MessageButtons::YesNoCancel, std::nullopt, {}}),
-              answer);
+    EXPECT_EQ(prompter.ask({"Keep changes?", MessageIcon::Question, press.buttons, std::nullopt, {}}), press.answer);
   }
+}
+
+TEST(QtPrompter, EscapeOnASaveQuestionCancels) {
+  QtPrompter prompter(nullptr, "Program");
+  OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_EQ(prompter.ask({"Save the report?", MessageIcon::Warning, MessageButtons::SaveAsDiscardCancel,
+                          MessageAnswer::SaveAs, {}}),
+            MessageAnswer::Cancel);
 }
 
 TEST(QtPrompter, EscapeOnAYesNoBoxAnswersNo) {

@@ -1,5 +1,6 @@
 #include "qt_prompter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -21,19 +22,10 @@ QMessageBox::StandardButton ToQt(MessageAnswer answer) {
     case MessageAnswer::Cancel: return QMessageBox::Cancel;
     case MessageAnswer::Yes: return QMessageBox::Yes;
     case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::SaveAs: return QMessageBox::Save;
+    case MessageAnswer::Discard: return QMessageBox::Discard;
   }
   return QMessageBox::Ok;
-}
-
-// The buttons in the order they stand, left to right.
-QList<MessageAnswer> Answers(MessageButtons buttons) {
-  switch (buttons) {
-    case MessageButtons::Ok: return {MessageAnswer::Ok};
-    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
-    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
-    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-  }
-  return {MessageAnswer::Ok};
 }
 
 }  // namespace
@@ -46,9 +38,12 @@ std::unique_ptr<QMessageBox> QtPrompter::build(const Message& message) const {
   box->setText(message.text);
   box->setIcon(ToQt(message.icon));
   QMessageBox::StandardButtons buttons;
-  const QList<MessageAnswer> answers = Answers(message.buttons);
+  const QList<MessageAnswer> answers = ButtonAnswers(message.buttons);
   for (MessageAnswer answer : answers) buttons |= ToQt(answer);
   box->setStandardButtons(buttons);
+  // The save opens the file dialog; the style's own words ("Save", "Close without Saving") would not say so.
+  if (QAbstractButton* saveAs = box->button(QMessageBox::Save)) saveAs->setText(QStringLiteral("Save As..."));
+  if (QAbstractButton* discard = box->button(QMessageBox::Discard)) discard->setText(QStringLiteral("Discard"));
   MessageAnswer preferred = message.defaultAnswer.value_or(answers.front());
   if (!answers.contains(preferred)) preferred = answers.front();
   box->setDefaultButton(ToQt(preferred));
@@ -63,10 +58,12 @@ MessageAnswer QtPrompter::ask(const Message& message) {
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Ok: return MessageAnswer::Ok;
+    case QMessageBox::Save: return MessageAnswer::SaveAs;
+    case QMessageBox::Discard: return MessageAnswer::Discard;
     default: break;
   }
   // Closed without a button (Esc or the close box): the box's escape answer.
-  const QList<MessageAnswer> answers = Answers(message.buttons);
+  const QList<MessageAnswer> answers = ButtonAnswers(message.buttons);
   if (answers.contains(MessageAnswer::Cancel)) return MessageAnswer::Cancel;
   if (answers.contains(MessageAnswer::No)) return MessageAnswer::No;
   return answers.front();

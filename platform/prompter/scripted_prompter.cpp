@@ -6,7 +6,7 @@ MessageAnswer ScriptedPrompter::ask(const Message& message) {
   if (script_.empty()) {
     ++unscripted_;
     if (message.defaultAnswer) return *message.defaultAnswer;
-    return message.buttons == MessageButtons::OkCancel ? MessageAnswer::Ok : MessageAnswer::Yes;
+    return ButtonAnswers(message.buttons).front();
   }
   MessageAnswer answer = script_.front();
   script_.pop_front();
