@@ -14,6 +14,7 @@
 #include "cases/case_lifecycle.h"
 #include "cases/case_record.h"
 #include "program/file_dialogs.h"
+#include "reports/narrative_reports.h"
 #include "reports/narrative_window.h"
 #include "rich_text_editor.h"
 #include "screens/registered_screens.h"
@@ -64,6 +65,7 @@ class ReportClosingTest : public ProgramFixture {
   }
   void TearDown() override {
     QCoreApplication::processEvents();
+    SetNarrativePrinterChoice(nullptr);
     window.reset();
     InstallFileDialogs(nullptr);
     ProgramFixture::TearDown();
@@ -215,18 +217,31 @@ TEST_F(ReportClosingTest, AnEditedReportAsksOnceBeforeAnyWayClosesIt) {
   }
 }
 
-TEST_F(ReportClosingTest, AReportAsBuiltOrSavedClosesAsBeforeWithoutTheSaveQuestion) {
+TEST_F(ReportClosingTest, AReportAsBuiltSavedOrPrintedClosesAsBeforeWithoutTheSaveQuestion) {
+  enum class Before { Nothing, EditAndSave, Print };
+  const std::pair<Before, const char*> befores[] = {
+      {Before::Nothing, "as built"}, {Before::EditAndSave, "edited and saved"}, {Before::Print, "printed"}};
+  const QString pdf = QString::fromStdString((folder.path() / "printed.pdf").string());
+  SetNarrativePrinterChoice([pdf] {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return printer;
+  });
   for (const ClosingWay& way : kClosingWays) {
-    for (bool savedFirst : {false, true}) {
-      SCOPED_TRACE(testing::Message() << way.name << (savedFirst ? ", edited and saved" : ", as built"));
-      openReport(savedFirst);
-      if (savedFirst) {
+    for (const auto& [before, what] : befores) {
+      SCOPED_TRACE(testing::Message() << way.name << ", " << what);
+      openReport(before == Before::EditAndSave);
+      if (before == Before::EditAndSave) {
         const QString file = QString::fromStdString((folder.path() / "saved.rtf").string());
         QFile::remove(file);
         files.answerNext(file);
         trigger("mnuFileSaveAs");
-        ASSERT_FALSE(report->holdsUnsavedWork());
+      } else if (before == Before::Print) {
+        trigger("mnuFilePrint");
+        ASSERT_TRUE(QFile::exists(pdf));
       }
+      ASSERT_FALSE(report->holdsUnsavedWork());
       // The ways that asked before still ask their own question.
       if (way.warnsOfOpenReport) prompter.answerNext(MessageAnswer::Yes);
 
