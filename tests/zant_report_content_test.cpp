@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "library/library_score_source.h"
 #include "library_client.h"
@@ -20,72 +19,9 @@
 #include "rich_text_editor.h"
 #include "scripted_prompter.h"
 #include "table_phrase_source.h"
+#include "zant_scaled_client.h"
 
 namespace {
-
-// Scaled-score targets in the order VO SI AR DS IN CO LN, PC CD BD MR PA SS OA; 0 leaves a subtest out.
-using Scaled = std::array<int, 14>;
-constexpr int kSlots[14] = {1, 6, 8, 20, 12, 14, 16, 0, 2, 7, 9, 13, 15, 17};
-constexpr int kForward = 10;
-constexpr int kBackward = 11;
-constexpr int kLongestForward = 18;
-constexpr int kLongestBackward = 19;
-
-int ScaledOf(int slot) { return K32_TEXT(GetZantScaledScore, slot).toInt(); }
-
-void SetRaw(int slot, int raw) { K32(SetZantRawScore)(slot, raw < 0 ? "" : std::to_string(raw).c_str()); }
-
-// The raw score (or, for Digit Span, the pair of spans) whose scaled score
-// comes nearest the target.
-void SetScaled(int slot, int target) {
-  const bool digitSpan = slot == 20;
-  if (target == 0) {
-    const std::vector<int> cleared = digitSpan ? std::vector<int>{kForward, kBackward} : std::vector<int>{slot};
-    for (int s : cleared) SetRaw(s, -1);
-    return;
-  }
-  int best[2] = {0, 0};
-  int gap = 99;
-  for (int first = 0; first <= 140; ++first) {
-    for (int second = 0; second <= (digitSpan ? 14 : 0); ++second) {
-      if (digitSpan) {
-        if (first > 16) break;
-        SetRaw(kForward, first);
-        SetRaw(kBackward, second);
-      } else if (K32(SetZantRawScore)(slot, std::to_string(first).c_str()) != 1) {
-        break;
-      }
-      if (std::abs(ScaledOf(slot) - target) < gap) {
-        gap = std::abs(ScaledOf(slot) - target);
-        best[0] = first;
-        best[1] = second;
-      }
-    }
-  }
-  SetRaw(digitSpan ? kForward : slot, best[0]);
-  if (digitSpan) SetRaw(kBackward, best[1]);
-}
-
-struct Client {
-  Scaled scaled;
-  const char* birthYear = "1960";  // tested in 2000
-  int longestBackward = 0;         // 0: not entered
-};
-
-void EnterClient(const Client& client) {
-  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
-  K32(SetCaseDateOfBirthYear)(client.birthYear);
-  for (int i = 0; i < 14; ++i) SetScaled(kSlots[i], client.scaled[std::size_t(i)]);
-  if (client.longestBackward > 0) {
-    SetRaw(kLongestForward, 6);
-    SetRaw(kLongestBackward, client.longestBackward);
-  }
-}
-
-constexpr Scaled Even(int verbal, int performance) {
-  return {verbal, verbal, verbal, verbal, verbal, verbal, verbal,
-          performance, performance, performance, performance, performance, performance, performance};
-}
 
 // A report of the code in trace mode: every paragraph is preceded by its key.
 QString Report(int code, const PhraseSource& phrases, ScriptedPrompter& prompter) {

@@ -3,10 +3,13 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "case_info_pass.h"
+#include "clinical_review_names.h"
 #include "clinical_review_rules.h"
 #include "editor_paragraph_sink.h"
+#include "joined_list.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
 #include "prompter.h"
@@ -73,6 +76,18 @@ TokenRow HistoryText(const char16_t* token, std::string_view getter) {
           .value = [getter](const PassInputs& in) { return TokenValue(in.sources.phrases.text(getter)); }};
 }
 
+TokenRow Named(const char16_t* token, std::function<QString(const NarrativeSources&)> value) {
+  return {.token = QString::fromUtf16(token),
+          .value = [value = std::move(value)](const PassInputs& in) { return TokenValue(value(in.sources)); }};
+}
+
+// The subtests of the slots that have no scaled score, as a sentence lists them.
+TokenRow Unscored(const char16_t* token, std::span<const int> subtestSlots) {
+  return Named(token, [subtestSlots](const NarrativeSources& sources) {
+    return JoinedList(UnscoredSubtests(sources.scores, subtestSlots));
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -105,6 +120,31 @@ std::vector<TokenRow> ClinicalReviewRows() {
   rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_MILD_ITEMS", "GetMotorMildItems"));
   rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_SIG_ITEMS", "GetMotorSigItems"));
   rows.push_back(HistoryText(u"@BEHAVIOR_CORRECTIVE_LENSES", "GetCorrectiveLenses"));
+  // What the notes name: the ratings as given, the answers entered, the
+  // subtests that set a rule off.
+  for (auto [token, getter] : {std::pair{u"@BEHAVIOR_ORIENTATION_DETAILS", "GetOrientationDetails"},
+                               {u"@BEHAVIOR_ORIENTATION_NO_ITEMS", "GetOrientationNoItems"},
+                               {u"@BEHAVIOR_ORIENTATION_UNKNOWN_ITEMS", "GetOrientationUnknownItems"},
+                               {u"@BEHAVIOR_SPEECH_DETAILS", "GetSpeechDetails"},
+                               {u"@BEHAVIOR_EXPRESSIVE_ALL_DETAILS", "GetExpressiveAllDetails"},
+                               {u"@BEHAVIOR_RECEPTIVE_DETAILS", "GetReceptiveDetails"},
+                               {u"@BEHAVIOR_HEARING_AIDS", "GetHearingAids"}}) {
+    rows.push_back(HistoryText(token, getter));
+  }
+  rows.push_back(
+      Named(u"@NEURO_AGE_CONCERNS", [](const NarrativeSources& s) { return NeurologicalConcernsTicked(s.phrases); }));
+  rows.push_back(Named(u"@CLIENT_DEGREE", [](const NarrativeSources& s) { return ClientDegree(s.phrases); }));
+  rows.push_back(Named(u"@VERBAL_SUBTESTS_APART", [](const NarrativeSources& s) {
+    return SubtestsApartFromMean(s.scores, clinical::kVerbalMarked);
+  }));
+  rows.push_back(Named(u"@PERFORMANCE_SUBTESTS_APART", [](const NarrativeSources& s) {
+    return SubtestsApartFromMean(s.scores, clinical::kPerformanceMarked);
+  }));
+  rows.push_back(Unscored(u"@VERBAL_UNSCORED", clinical::kVerbalScale));
+  rows.push_back(Unscored(u"@VCI_UNSCORED", clinical::kVerbalComprehension));
+  rows.push_back(Unscored(u"@POI_UNSCORED", clinical::kPerceptualOrganization));
+  rows.push_back(Unscored(u"@WMI_UNSCORED", clinical::kWorkingMemory));
+  rows.push_back(Unscored(u"@PSI_UNSCORED", clinical::kProcessingSpeed));
   // The ability score named as the client's ("Ann's ZANT-III Full Scale IQ"),
   // since the sentence opens with the MOX-III index.
   rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 
+#include "clinical_review_names.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
 #include "zant_numbers.h"
@@ -30,15 +32,40 @@ const ClinicalReviewFacts::Answers kLensesInadequate = {
     "required but not worn", "worn but did not compensate adequately for vision problems"};
 const ClinicalReviewFacts::Answers kHearingAidsInadequate = {
     "required but not worn", "worn but did not compensate adequately for hearing problems"};
+const ClinicalReviewFacts::Answers kHearingReported = {"client reported difficulties hearing the examiner"};
 
-bool AnyScaledMissing(F f, std::initializer_list<int> subtestSlots) {
+// The hearing answers as recorded. Every client the other reports caution
+// about hearing for (the problem ticked, hearing aids inadequate, or
+// difficulty hearing reported) gets exactly one of the hearing notes.
+enum class Hearing { None, AidsInadequateReported, AidsInadequate, AidsWornReported, Reported, TickedOnly };
+
+Hearing HearingRecorded(F f) {
+  const bool inadequate = f.is("GetHearingAids", kHearingAidsInadequate);
+  const bool reported = f.is("GetHearingDifficulties", kHearingReported);
+  if (inadequate) return reported ? Hearing::AidsInadequateReported : Hearing::AidsInadequate;
+  if (reported) return f.is("GetHearingAids", {"required and worn"}) ? Hearing::AidsWornReported : Hearing::Reported;
+  return f.set("GetProblemHearing") ? Hearing::TickedOnly : Hearing::None;
+}
+
+// A note that names ZANT-III subtests as examples has a MOX-III-only
+// counterpart naming memory tasks instead.
+bool MoxOnly(F f) { return f.mox && !f.zant; }
+
+// Speech ratings outside normal limits.
+bool SpeechOutsideNormalLimits(F f) {
+  return f.is("GetSpeechRate", {"very fast", "very slow"}) || f.is("GetSpeechVolume", {"very loud", "very quiet"}) ||
+         f.is("GetSpeechRhythm", {"remarkable"}) || f.is("GetSpeechAmount", {"excessive", "sparse"}) ||
+         f.is("GetSpeechAccent", {"difficult to understand"});
+}
+
+bool AnyScaledMissing(F f, std::span<const int> subtestSlots) {
   for (int slot : subtestSlots) {
     if (f.scaledMissing(slot)) return true;
   }
   return false;
 }
 
-bool AnySubtestDiffSignificant(F f, std::initializer_list<int> subtestSlots) {
+bool AnySubtestDiffSignificant(F f, std::span<const int> subtestSlots) {
   for (int slot : subtestSlots) {
     if (f.subtestDiffSignificant(slot)) return true;
   }
@@ -113,6 +140,11 @@ int PairPattern(int immediate, int delayed) {
   return immediate != 0 ? immediate : delayed;
 }
 
+// The immediate and the delayed auditory-visual pairs: 1 auditory
+// significantly higher, -1 visual, 0 neither (or not comparable).
+int ImmediateDirection(F f) { return PairDirection(f.moxIndex(mox::AI), f.moxIndex(mox::VI), f.critical.aiVi); }
+int DelayedDirection(F f) { return PairDirection(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd); }
+
 // Some ZANT-III composite or MOX-III index of the batteries in the report is
 // present and below 110, that is Average or lower.
 bool SomeResultAverageOrLower(F f) {
@@ -131,6 +163,13 @@ bool SomeResultAverageOrLower(F f) {
 }
 
 const ClinicalReviewFacts::Answers kVisionReported = {"client reported difficulties seeing the stimuli"};
+
+// Vision marked, corrective lenses not worn or not enough, and difficulty
+// seeing reported or not. With it reported, the note follows CR10050.
+bool LensesInadequate(F f, bool reported) {
+  return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
+         f.is("GetVisionDifficulties", kVisionReported) == reported;
+}
 
 // The Working Memory index of the MOX-III against another index, both present.
 int WorkingMemoryMinus(F f, int index, bool& present) {
@@ -168,17 +207,18 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
                          "within normal limits") &&
                 f.is("GetSpeechAccent", {"easily understood"});
        }},
-      {.key = "CR10023",
-       .holds = [](F f) {
-         return f.set("GetProblemSpeech") &&
-                (f.is("GetSpeechRate", {"very fast", "very slow"}) ||
-                 f.is("GetSpeechVolume", {"very loud", "very quiet"}) || f.is("GetSpeechRhythm", {"remarkable"}) ||
-                 f.is("GetSpeechAmount", {"excessive", "sparse"}) ||
-                 f.is("GetSpeechAccent", {"difficult to understand"}) || !f.set("GetSpeechKnown"));
-       }},
+      // Which of the two holds: a rating outside normal limits, or no rating at all.
+      {.key = "CR10023", .holds = [](F f) { return f.set("GetProblemSpeech") && SpeechOutsideNormalLimits(f); }},
+      {.key = "CR10024", .holds = [](F f) { return f.set("GetProblemSpeech") && !f.set("GetSpeechKnown"); }},
       {.key = "CR10025", .holds = [](F f) { return f.set("GetProblemExpressive") && f.allAre(kExpressive, "No"); }},
       {.key = "CR10028",
-       .holds = [](F f) { return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently); }},
+       .holds = [](F f) {
+         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && !MoxOnly(f);
+       }},
+      {.key = "CR10029",
+       .holds = [](F f) {
+         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && MoxOnly(f);
+       }},
       {.key = "CR10030", .holds = [](F f) { return f.set("GetProblemReceptive") && f.allAre(kReceptive, "No"); }},
       {.key = "CR10032",
        .holds = [](F f) { return f.set("GetProblemReceptive") && f.anyIs(kReceptive, kOccasionallyOrFrequently); }},
@@ -191,11 +231,11 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
          return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
                 f.is("GetVisionDifficulties", kVisionReported);
        }},
-      {.key = "CR10060",
-       .holds = [](F f) {
-         return f.set("GetProblemHearing") && f.is("GetHearingAids", kHearingAidsInadequate) &&
-                f.is("GetHearingDifficulties", {"client reported difficulties hearing the examiner"});
-       }},
+      {.key = "CR10060", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsInadequateReported; }},
+      {.key = "CR10061", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsInadequate; }},
+      {.key = "CR10062", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsWornReported; }},
+      {.key = "CR10063", .holds = [](F f) { return HearingRecorded(f) == Hearing::Reported; }},
+      {.key = "CR10064", .holds = [](F f) { return HearingRecorded(f) == Hearing::TickedOnly; }},
       {.key = "CR10070", .holds = [](F f) { return f.set("GetProblemMotor"); }},
       {.key = "CR10071", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"No"}); }},
       {.key = "CR10073", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Mild"}); }},
@@ -264,8 +304,14 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
          const int wm = f.moxIndex(mox::WM);
          return wmi > 0 && wm > 0 && std::abs(wmi - wm) >= 10;
        }},
+      // All three apart: the check's code 0 for the other reason, Arithmetic
+      // and Digit Span missing, leaves no index to compute.
       {.key = "CR10705",
-       .holds = [](F f) { return f.zant && f.composite(zant::WMI) > 0 && WorkingMemoryCode(f) == 0; }},
+       .holds = [](F f) {
+         bool allSignificant = false;
+         return f.zant && f.composite(zant::WMI) > 0 && f.checks().CheckWMISubtests(allSignificant) == 0 &&
+                allSignificant;
+       }},
       // The first check that keeps the VIQ from being read as one score.
       {.key = "CR10715",
        .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 1; }},
@@ -296,8 +342,16 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR10740", .holds = [](F f) { return f.zant && f.mox && WorkingMemoryAbove(f, mox::GM, 10.2); }},
       {.key = "CR10741", .holds = [](F f) { return f.mox && WorkingMemoryAbove(f, mox::IMM, 10.3); }},
       {.key = "CR10800", .holds = [](F f) { return f.set("GetReasonLanguage"); }},
-      {.key = "CR10805", .holds = [](F f) { return f.anySet({"GetExpressiveOccasItems", "GetExpressiveFreqItems"}); }},
-      {.key = "CR10810", .holds = [](F f) { return f.anySet({"GetReceptiveOccasItems", "GetReceptiveFreqItems"}); }},
+      // Ratings without the difficulty ticked; with it ticked, CR10028 and
+      // CR10032 have said it.
+      {.key = "CR10805",
+       .holds = [](F f) {
+         return f.anySet({"GetExpressiveOccasItems", "GetExpressiveFreqItems"}) && !f.set("GetProblemExpressive");
+       }},
+      {.key = "CR10810",
+       .holds = [](F f) {
+         return f.anySet({"GetReceptiveOccasItems", "GetReceptiveFreqItems"}) && !f.set("GetProblemReceptive");
+       }},
       {.key = "CR10815",
        .holds = [](F f) {
          return f.zant && f.compositeDiffSignificant(zant::VIQ, zant::PIQ) && f.checks().CheckPIQComponents() &&
@@ -305,19 +359,21 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR10820",
        .holds = [](F f) {
-         return f.zant && AnySubtestDiffSignificant(f, {zant::Vocabulary, zant::Similarities, zant::Arithmetic,
-                                                        zant::DigitSpan, zant::Information, zant::Comprehension,
-                                                        zant::LetterNumberSequencing});
+         return f.zant && AnySubtestDiffSignificant(f, clinical::kVerbalMarked);
+       }},
+      // Why the VCI cannot be read as one score: a subtest without a scaled
+      // score, or all three apart.
+      {.key = "CR10823",
+       .holds = [](F f) {
+         return f.zant && !UnscoredSubtests(f.sources.scores, clinical::kVerbalComprehension).isEmpty();
        }},
       {.key = "CR10825",
        .holds = [](F f) {
          bool allSignificant = false;
-         return f.zant && !f.checks().CheckVCISubtests(allSignificant);
+         return f.zant && !f.checks().CheckVCISubtests(allSignificant) && allSignificant;
        }},
-      {.key = "CR10827",
-       .holds = [](F f) {
-         return f.mox && DiffersBeyond(f.moxIndex(mox::AI), f.moxIndex(mox::VI), f.critical.aiVi, false);
-       }},
+      {.key = "CR10827", .holds = [](F f) { return f.mox && ImmediateDirection(f) == 1; }},
+      {.key = "CR10826", .holds = [](F f) { return f.mox && ImmediateDirection(f) == -1; }},
       {.key = "CR10828",
        .holds = [](F f) {
          return f.mox && PairDirection(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd) == 1;
@@ -326,6 +382,20 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) {
          return f.mox && PairDirection(f.moxIndex(mox::AD), f.moxIndex(mox::VD), f.critical.adVd) == -1;
        }},
+      // What the immediate indexes show beside a delayed difference, on the
+      // line after it: the same difference, none, or the opposite one.
+      {.key = "CR10832",
+       .holds = [](F f) { return f.mox && DelayedDirection(f) != 0 && ImmediateDirection(f) == DelayedDirection(f); },
+       .blankLinesBefore = false},
+      {.key = "CR10833",
+       .holds = [](F f) {
+         return f.mox && DelayedDirection(f) != 0 && ImmediateDirection(f) == 0 && f.moxIndex(mox::AI) > 0 &&
+                f.moxIndex(mox::VI) > 0 && f.critical.aiVi.has_value();
+       },
+       .blankLinesBefore = false},
+      {.key = "CR10834",
+       .holds = [](F f) { return f.mox && DelayedDirection(f) != 0 && ImmediateDirection(f) == -DelayedDirection(f); },
+       .blankLinesBefore = false},
       // The subtest pairs name the higher score; what a pattern may mean is
       // said once, by CR40000 to CR40030.
       {.key = "CR10830", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 1) == 1; }},
@@ -334,28 +404,23 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR10836", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == -1; }},
       // Without the client's report of difficulty seeing (CR10050 not written)
       // the note says the lenses; with it, it refers back to CR10050.
-      {.key = "CR10900",
-       .holds = [](F f) {
-         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
-                !f.is("GetVisionDifficulties", kVisionReported);
-       }},
-      {.key = "CR10901",
-       .holds = [](F f) {
-         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
-                f.is("GetVisionDifficulties", kVisionReported);
-       }},
+      {.key = "CR10900", .holds = [](F f) { return LensesInadequate(f, false) && !MoxOnly(f); }},
+      {.key = "CR10901", .holds = [](F f) { return LensesInadequate(f, true) && !MoxOnly(f); }},
+      {.key = "CR10902", .holds = [](F f) { return LensesInadequate(f, false) && MoxOnly(f); }},
+      {.key = "CR10903", .holds = [](F f) { return LensesInadequate(f, true) && MoxOnly(f); }},
       {.key = "CR10905", .holds = [](F f) { return f.zant && f.set("GetProblemMotor"); }},
       {.key = "CR10915",
        .holds = [](F f) {
-         return f.zant && AnySubtestDiffSignificant(f, {zant::PictureCompletion, zant::DigitSymbolCoding,
-                                                        zant::BlockDesign, zant::MatrixReasoning,
-                                                        zant::PictureArrangement, zant::SymbolSearch,
-                                                        zant::ObjectAssembly});
+         return f.zant && AnySubtestDiffSignificant(f, clinical::kPerformanceMarked);
        }},
       {.key = "CR10920",
        .holds = [](F f) {
          bool allSignificant = false;
-         return f.zant && !f.checks().CheckPOISubtests(allSignificant);
+         return f.zant && !f.checks().CheckPOISubtests(allSignificant) && allSignificant;
+       }},
+      {.key = "CR10921",
+       .holds = [](F f) {
+         return f.zant && !UnscoredSubtests(f.sources.scores, clinical::kPerceptualOrganization).isEmpty();
        }},
       {.key = "CR10935", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == 1; }},
       {.key = "CR10936", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == -1; }},
@@ -383,7 +448,7 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       // Both speed subtests present and apart; both missing is CR30030's.
       {.key = "CR11025",
        .holds = [](F f) {
-         return f.zant && ProcessingSpeedCode(f) == 0 && !AnyScaledMissing(f, {zant::DigitSymbolCoding, zant::SymbolSearch});
+         return f.zant && ProcessingSpeedCode(f) == 0 && !AnyScaledMissing(f, clinical::kProcessingSpeed);
        }},
       {.key = "CR11030",
        .holds = [](F f) {
@@ -411,19 +476,18 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) { return f.zant && f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
       {.key = "CR30005",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, {zant::Vocabulary, zant::Similarities, zant::Information,
-                                               zant::Comprehension, zant::Arithmetic, zant::DigitSpan});
+         return f.zant && AnyScaledMissing(f, clinical::kVerbalScale);
        }},
       {.key = "CR30020",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, {zant::PictureCompletion, zant::BlockDesign, zant::MatrixReasoning});
+         return f.zant && AnyScaledMissing(f, clinical::kPerceptualOrganization);
        }},
       {.key = "CR30025",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, {zant::Arithmetic, zant::DigitSpan, zant::LetterNumberSequencing});
+         return f.zant && AnyScaledMissing(f, clinical::kWorkingMemory);
        }},
       {.key = "CR30030",
-       .holds = [](F f) { return f.zant && AnyScaledMissing(f, {zant::DigitSymbolCoding, zant::SymbolSearch}); }},
+       .holds = [](F f) { return f.zant && AnyScaledMissing(f, clinical::kProcessingSpeed); }},
       {.key = "CR30035", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher); }},
       {.key = "CR30037", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower); }},
       {.key = "CR30055",
@@ -452,9 +516,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) { return f.mox && PairPattern(FacesOverFamilyPictures(f, 1), FacesOverFamilyPictures(f, 2)) == -1; }},
       {.key = "CR40030",
        .holds = [](F f) { return f.mox && PairPattern(FacesOverFamilyPictures(f, 1), FacesOverFamilyPictures(f, 2)) == 1; }},
+      // The FSIQ is named only where the ZANT-III is in the review.
       {.key = "CR40200",
        .holds = [](F f) {
-         if (!f.mox) return false;
+         if (!f.mox || !f.zant) return false;
          const int fsiq = f.composite(zant::FSIQ);
          return fsiq > 0 && fsiq < 80 && f.anySet({"GetClientEducMasters", "GetClientEducDoctoral"});
        },

@@ -78,6 +78,12 @@ TEST(ClinicalReview, EachNoteFollowsABlankLineButTheTwoThatCommentOnTheNoteBefor
   // General Memory 78 is also more than 10 points below Working Memory 100 (CR10740).
   EXPECT_EQ(run.appended(), QStringList({"CR0035", "CR0031", "\n", "\n", "CR10038", "\n", "\n", "CR10740", "\n", "\n",
                                          "CR11003", "CR40300"}));
+
+  // What the immediate pair shows follows the note on the delayed pair.
+  ClinicalReviewRun delayed;
+  MoxIndex(mox::AD, "114")(delayed);
+  delayed.write();
+  EXPECT_EQ(delayed.appended().mid(2), QStringList({"\n", "\n", "CR10828", "CR10833"}));
 }
 
 TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
@@ -159,8 +165,15 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
        All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveWordFinding", "No")}), "CR10028", false},
       {"expressive ticked, one rating Frequently",
        All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveLogic", "Frequently")}), "CR10028", true},
-      {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10023", true},
+      {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10024", true},
+      {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10023", false},
       {"speech ticked, every row unknown", Answer("GetProblemSpeech", "X"), "CR10020", false},
+      {"speech ticked, rate very slow",
+       All({Answer("GetProblemSpeech", "X"), Answer("GetSpeechKnown", "X"), Answer("GetSpeechRate", "very slow")}),
+       "CR10023", true},
+      {"speech ticked, rate very slow",
+       All({Answer("GetProblemSpeech", "X"), Answer("GetSpeechKnown", "X"), Answer("GetSpeechRate", "very slow")}),
+       "CR10024", false},
       {"speech ticked, rated normal",
        All({Answer("GetProblemSpeech", "X"), Answer("GetSpeechKnown", "X"),
             Answer("GetSpeechRate", "within normal limits"), Answer("GetSpeechVolume", "within normal limits"),
@@ -299,9 +312,10 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
        All({ZantScaled(zant::Arithmetic, "18"), ZantScaled(zant::DigitSpan, "2"),
             ZantScaled(zant::LetterNumberSequencing, "14")}),
        {"CR10705", "CR10716"}},
+      // Without Arithmetic and Digit Span there is no index to describe.
       {"Arithmetic and Digit Span missing, code 0",
-       All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, "")}),
-       {"CR10705", "CR10716", "CR30005", "CR30025"}},
+       All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, ""), ZantComposite(zant::WMI, "")}),
+       {"CR10716", "CR30005", "CR30025"}},
       {"motor problem, speed subtests code 1", Answer("GetProblemMotor", "X"), {"CR10070", "CR10905", "CR11000"}},
       {"motor problem, both speed subtests missing with no Object Assembly, code 0",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::DigitSymbolCoding, ""),
@@ -333,6 +347,14 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
     }
     for (int index = 0; index < 8; ++index) r.scores.setText("GetMoxPrimaryIndex", {index}, "120");
   };
+  const Change expressiveRated = All({Answer("GetExpressiveGrammar", "Frequently"),
+                                      Answer("GetExpressiveFreqItems", "grammar")});
+  const Change receptiveRated = All({Answer("GetReceptiveRemind", "Occasionally"),
+                                     Answer("GetReceptiveOccasItems", "reminders while completing test items")});
+  const Change lensesNotWorn =
+      All({Answer("GetProblemVision", "X"), Answer("GetCorrectiveLenses", "required but not worn")});
+  const Change verbalComprehensionApart = All({ZantScaled(zant::Vocabulary, "16"), ZantScaled(zant::Information, "13"),
+                                               ZantScaled(zant::Similarities, "4")});
   const Change neurologicalReferralWithDoctorate =
       All({Answer("GetReasonNeurological", "X"), Answer("GetReferralNeurological", "memory"),
            Answer("GetClientEducDoctoral", "X"), Age(40)});
@@ -371,9 +393,9 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
       {"Faces I higher, Family Pictures II higher", All({MoxScaled(mox::Faces1, "15"), MoxScaled(mox::FamPic2, "15")}),
        {"CR10935", "CR10941", "CR40020"}},
       {"differences of 3, below the critical value 3.5", All({MoxScaled(mox::LM1, "13"), MoxScaled(mox::FamPic2, "13")}), {}},
-      // The delayed indexes: the direction named.
-      {"Auditory Delayed higher", MoxIndex(mox::AD, "114"), {"CR10828"}},
-      {"Visual Delayed higher", MoxIndex(mox::VD, "114"), {"CR10829"}},
+      // The delayed indexes: the direction named, then what the immediate pair shows.
+      {"Auditory Delayed higher", MoxIndex(mox::AD, "114"), {"CR10828", "CR10833"}},
+      {"Visual Delayed higher", MoxIndex(mox::VD, "114"), {"CR10829", "CR10833"}},
       {"delayed indexes 13 apart", MoxIndex(mox::VD, "113"), {}},
       // The VIQ and the PIQ: the check that fails, and the scale that is missing.
       {"VCI-WMI difference rare",
@@ -390,12 +412,128 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
        {}},
       {"doctorate, neurological referral, every score 120 but the VIQ 109",
        All({neurologicalReferralWithDoctorate, allAboveAverage, ZantComposite(zant::VIQ, "109")}), {"CR10330"}},
+      // A difficulty rated and ticked is one note; a review of the MOX-III alone gives its own examples.
+      {"expressive ticked and rated", All({Answer("GetProblemExpressive", "X"), expressiveRated}), {"CR10028"}},
+      {"expressive rated, not ticked", expressiveRated, {"CR10805"}},
+      {"expressive ticked and rated, MOX-III only",
+       All({Answer("GetProblemExpressive", "X"), expressiveRated, Batteries(false, true)}), {"CR10029"}},
+      {"receptive ticked and rated", All({Answer("GetProblemReceptive", "X"), receptiveRated}), {"CR10032"}},
+      {"receptive rated, not ticked", receptiveRated, {"CR10810"}},
+      {"lenses not worn, MOX-III only", All({lensesNotWorn, Batteries(false, true)}), {"CR10902"}},
+      {"lenses not worn, difficulty seeing reported, MOX-III only",
+       All({lensesNotWorn, Answer("GetVisionDifficulties", "client reported difficulties seeing the stimuli"),
+            Batteries(false, true)}),
+       {"CR10050", "CR10903"}},
+      {"FSIQ 75 with a master's degree, MOX-III only",
+       All({ZantComposite(zant::FSIQ, "75"), Answer("GetClientEducMasters", "X"), Age(40), Batteries(false, true)}),
+       {}},
+      // Why the VCI cannot be read as one score: 16, 13 and 4 each lie apart
+      // from their mean of 11 (the VIQ then cannot be read as one score either).
+      {"the three VCI subtests apart", verbalComprehensionApart, {"CR10715", "CR10825"}},
+      {"no Information", ZantScaled(zant::Information, ""), {"CR10715", "CR10823", "CR30005"}},
+      // Visual above auditory immediate memory as the reverse; beside a
+      // delayed difference, what the immediate pair shows.
+      {"Visual Immediate 113, Auditory Immediate 100", MoxIndex(mox::VI, "113"), {"CR10826"}},
+      {"Visual Immediate 112, Auditory Immediate 100", MoxIndex(mox::VI, "112"), {}},
+      {"visual higher, immediate and delayed", All({MoxIndex(mox::VI, "113"), MoxIndex(mox::VD, "114")}),
+       {"CR10826", "CR10829", "CR10832"}},
+      {"auditory higher immediate, visual delayed", All({MoxIndex(mox::AI, "113"), MoxIndex(mox::VD, "114")}),
+       {"CR10827", "CR10829", "CR10834"}},
+      {"auditory delayed higher, Auditory Immediate missing",
+       All({MoxIndex(mox::AD, "114"), MoxIndex(mox::AI, "")}), {"CR10828"}},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;
     c.change(run);
     EXPECT_EQ(run.notes(), c.notes) << c.what << ": " << run.notes().join(' ').toStdString();
     EXPECT_TRUE(run.prompter.asked().empty()) << c.what;
+  }
+}
+
+// Every client whom the other reports caution about hearing for gets one
+// hearing note, and it says what was recorded.
+TEST(ClinicalReview, EachRecordOfHearingGetsTheOneNoteThatStatesIt) {
+  const char* const kReported = "client reported difficulties hearing the examiner";
+  struct Case {
+    bool ticked;
+    const char* aids;  // "": not answered
+    bool reported;
+    QStringList notes;
+  };
+  const Case cases[] = {
+      {true, "required but not worn", true, {"CR10060"}},
+      {false, "worn but did not compensate adequately for hearing problems", true, {"CR10060"}},
+      {true, "required but not worn", false, {"CR10061"}},
+      {true, "required and worn", true, {"CR10062"}},
+      {false, "required and worn", true, {"CR10062"}},
+      {true, "", true, {"CR10063"}},
+      {true, "", false, {"CR10064"}},
+      {true, "required and worn", false, {"CR10064"}},
+      {false, "required and worn", false, {}},
+      {false, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    if (c.ticked) run.phrases.setText("GetProblemHearing", "X");
+    run.phrases.setText("GetHearingAids", c.aids);
+    if (c.reported) run.phrases.setText("GetHearingDifficulties", kReported);
+    EXPECT_EQ(run.notes(), c.notes) << c.ticked << " " << c.aids << " " << c.reported;
+    EXPECT_EQ(run.valueOf("@BEHAVIOR_HEARING_AIDS"), c.aids);
+  }
+}
+
+// A note names what its rule found: the concerns ticked, the degree entered,
+// the subtests apart from their mean or without a score.
+TEST(ClinicalReview, NotesNameWhatTheirRuleFound) {
+  struct Case {
+    const char* what;
+    Change change;
+    const char* key;
+    const char* token;
+    const char* value;
+  };
+  const Change subtestApart = [](ClinicalReviewRun& r) {
+    r.scores.setText("GetZantSigDiffLevel", {zant::Vocabulary}, ".05*").setText("GetZantDiffMean", {zant::Vocabulary}, "3.14");
+    r.scores.setText("GetZantSigDiffLevel", {zant::DigitSpan}, ".15*").setText("GetZantDiffMean", {zant::DigitSpan}, "-2.86");
+    r.scores.setText("GetZantSigDiffLevel", {zant::Information}, ".05").setText("GetZantDiffMean", {zant::Information}, "-1.86");
+    r.scores.setText("GetZantSigDiffLevel", {zant::BlockDesign}, ".05*").setText("GetZantDiffMean", {zant::BlockDesign}, "-4.00");
+  };
+  const Case cases[] = {
+      {"only memory ticked, 60", All({Age(60), Answer("GetNeuroItemMemory", "X")}), "CR10315", "@NEURO_AGE_CONCERNS",
+       "memory problems"},
+      {"dementia and attention ticked, 72",
+       All({Age(72), Answer("GetNeuroItemDementia", "X"), Answer("GetNeuroItemAttention", "X")}), "CR10315",
+       "@NEURO_AGE_CONCERNS", "suspected dementia and attentional problems"},
+      {"a doctorate, neurological referral",
+       All({Answer("GetReasonNeurological", "X"), Answer("GetReferralNeurological", "memory problems"),
+            Answer("GetClientEducDoctoral", "X")}),
+       "CR10330", "@CLIENT_DEGREE", "a doctoral degree"},
+      {"a master's degree, FSIQ 75", All({ZantComposite(zant::FSIQ, "75"), Answer("GetClientEducMasters", "X")}),
+       "CR40200", "@CLIENT_DEGREE", "a master's degree"},
+      {"a four-year university degree at 17", All({Age(17), Answer("GetClientEducUniversity4Yr", "X")}), "CR10305",
+       "@CLIENT_DEGREE", "a degree from a four-year university program"},
+      {"Vocabulary above and Digit Span below their mean", subtestApart, "CR10820", "@VERBAL_SUBTESTS_APART",
+       "Vocabulary (above) and Digit Span (below)"},
+      {"Block Design below its mean", subtestApart, "CR10915", "@PERFORMANCE_SUBTESTS_APART", "Block Design (below)"},
+      {"no Similarities", ZantScaled(zant::Similarities, ""), "CR10823", "@VCI_UNSCORED", "Similarities"},
+      {"no Similarities, no Comprehension",
+       All({ZantScaled(zant::Similarities, ""), ZantScaled(zant::Comprehension, "")}), "CR30005", "@VERBAL_UNSCORED",
+       "Similarities and Comprehension"},
+      {"no Block Design, no Matrix Reasoning",
+       All({ZantScaled(zant::BlockDesign, ""), ZantScaled(zant::MatrixReasoning, "")}), "CR10921", "@POI_UNSCORED",
+       "Block Design and Matrix Reasoning"},
+      {"no Block Design, no Matrix Reasoning",
+       All({ZantScaled(zant::BlockDesign, ""), ZantScaled(zant::MatrixReasoning, "")}), "CR30020", "@POI_UNSCORED",
+       "Block Design and Matrix Reasoning"},
+      {"no Letter-Number Sequencing", ZantScaled(zant::LetterNumberSequencing, ""), "CR30025", "@WMI_UNSCORED",
+       "Letter-Number Sequencing"},
+      {"no Symbol Search", ZantScaled(zant::SymbolSearch, ""), "CR30030", "@PSI_UNSCORED", "Symbol Search"},
+  };
+  for (const Case& c : cases) {
+    ClinicalReviewRun run;
+    c.change(run);
+    EXPECT_TRUE(run.notes().contains(c.key)) << c.what << ": " << run.notes().join(' ').toStdString();
+    EXPECT_EQ(run.valueOf(c.token), c.value) << c.what;
   }
 }
 
@@ -409,7 +547,7 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
                                      MoxScaled(mox::Faces2, "18"), ZantComposite(zant::FSIQ, "140")});
   const Case cases[] = {
       {"every value given", bigDifferences,
-       {"CR10827", "CR10828", "CR10830", "CR10940", "CR40010", "CR40030"}},
+       {"CR10827", "CR10828", "CR10832", "CR10830", "CR10940", "CR40010", "CR40030"}},
       {"no age group",
        All({bigDifferences, [](ClinicalReviewRun& r) { r.scores.setNumber("GetMoxAgeGroup", {}, -999); }}),
        {"CR10830", "CR10940", "CR40010", "CR40030"}},
@@ -420,7 +558,7 @@ TEST(ClinicalReview, ACriticalValueTheLibraryDoesNotGiveLeavesItsRulesOut) {
                 r.scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, -999);
               }
             }}),
-       {"CR10827", "CR10828"}},
+       {"CR10827", "CR10828", "CR10832"}},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;

@@ -18,10 +18,11 @@ struct DetailRow {
   std::array<const char*, 3> words;
 };
 
-// The rows of one phrase, in the order it names them.
+// The rows of one phrase, in the order it names them: the lead rows first.
 struct DetailList {
   const char* getter;
   std::span<const DetailRow> rows;
+  std::span<const DetailRow> lead = {};
 };
 
 constexpr DetailRow kSpeechRows[] = {
@@ -43,6 +44,12 @@ constexpr DetailRow kExpressiveRows[] = {
     {"ELLogic",
      {nullptr, "occasional difficulty with the logic and coherence of speech",
       "frequent difficulty with the logic and coherence of speech"}},
+};
+
+// Word finding leads the expressive rows in the phrase that names every
+// expressive rating; the introduction gives it sentences of its own.
+constexpr DetailRow kWordFindingRows[] = {
+    {"ELWord", {nullptr, "occasional difficulty finding words", "frequent difficulty finding words"}},
 };
 
 constexpr DetailRow kReceptiveRows[] = {
@@ -83,18 +90,21 @@ constexpr DetailRow kMotorRows[] = {
 constexpr DetailList kDetailLists[] = {
     {"GetSpeechDetails", kSpeechRows},
     {"GetExpressiveDetails", kExpressiveRows},
+    {.getter = "GetExpressiveAllDetails", .rows = kExpressiveRows, .lead = kWordFindingRows},
     {"GetReceptiveDetails", kReceptiveRows},
     {"GetAffectConductDetails", kConductRows},
     {"GetAffectEnergyDetails", kEnergyRows},
     {"GetMotorDetails", kMotorRows},
 };
 
-QString Details(const HistoryRow& answers, std::span<const DetailRow> rows) {
+QString Details(const HistoryRow& answers, const DetailList& list) {
   QStringList named;
-  for (const DetailRow& row : rows) {
-    const std::optional<int> button = answers.chosenButton(row.field);
-    if (!button || *button < 0 || *button >= static_cast<int>(row.words.size())) continue;
-    if (const char* word = row.words[static_cast<size_t>(*button)]) named << QString::fromLatin1(word);
+  for (std::span<const DetailRow> rows : {list.lead, list.rows}) {
+    for (const DetailRow& row : rows) {
+      const std::optional<int> button = answers.chosenButton(row.field);
+      if (!button || *button < 0 || *button >= static_cast<int>(row.words.size())) continue;
+      if (const char* word = row.words[static_cast<size_t>(*button)]) named << QString::fromLatin1(word);
+    }
   }
   return FormatItemList(named);
 }
@@ -137,7 +147,7 @@ std::vector<PhraseGetter> BehaviorDetailGetters() {
   std::vector<PhraseGetter> getters;
   for (const DetailList& list : kDetailLists) {
     getters.push_back({.name = list.getter, .answer = [&list](const HistoryAnswers& answers) {
-                         return Details(answers.row(kBehavior), list.rows);
+                         return Details(answers.row(kBehavior), list);
                        }});
   }
   getters.push_back({.name = "GetOrientationDetails", .answer = OrientationDetails});

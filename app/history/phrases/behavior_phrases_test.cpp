@@ -162,6 +162,12 @@ TEST(BehaviorPhrases, NameEachDifficultyWithItsRating) {
                                 {B, "ELLogic", 2}},
        "occasional difficulty with grammar, frequent difficulty with fluency and frequent difficulty with the logic and "
        "coherence of speech"},
+      // The Clinical Review names every expressive rating, word finding first.
+      {"GetExpressiveAllDetails", {{B, "ELWord", 2}, {B, "ELGrammar", 1}, {B, "ELSyntax", 0}, {B, "ELLogic", 2}},
+       "frequent difficulty finding words, occasional difficulty with grammar and frequent difficulty with the logic "
+       "and coherence of speech"},
+      {"GetExpressiveAllDetails", {{B, "ELWord", 1}, {B, "ELGrammar", 0}}, "occasional difficulty finding words"},
+      {"GetExpressiveAllDetails", {{B, "ELWord", 0}, {B, "ELUsage", 1}}, "occasional difficulty with word usage"},
       {"GetReceptiveDetails", {{B, "RLRepeat", 2}, {B, "RLClarify", 0}, {B, "RLRemind", 1}},
        "frequent repetition of instructions and occasional reminders while completing test items"},
       {"GetReceptiveDetails", {{B, "RLClarify", 1}}, "occasional clarification or simplification of instructions"},

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+#include "narrative_sources.h"
+
+// What the Clinical Review's notes name where the rule that chose them knows
+// the answer: the subtests that set the rule off, the concerns that were
+// ticked, the degree that was entered. Lists read as a sentence lists them
+// ("Vocabulary, Similarities and Information").
+
+// The ZANT-III subtests (the library's subtestSlots) that a note looks at.
+namespace clinical {
+inline constexpr int kVerbalMarked[] = {1, 6, 8, 20, 12, 14, 16};       // verbal subtests against their mean
+inline constexpr int kPerformanceMarked[] = {0, 2, 7, 9, 13, 15, 17};   // performance subtests against their mean
+inline constexpr int kVerbalScale[] = {1, 6, 12, 14, 8, 20};            // the six that make up the Verbal IQ
+inline constexpr int kVerbalComprehension[] = {1, 12, 6};
+inline constexpr int kPerceptualOrganization[] = {0, 7, 9};
+inline constexpr int kWorkingMemory[] = {8, 20, 16};
+inline constexpr int kProcessingSpeed[] = {2, 15};
+}  // namespace clinical
+
+// The subtests of the subtestSlots that have no scaled score, by name.
+QStringList UnscoredSubtests(const ScoreSource& scores, std::span<const int> subtestSlots);
+
+// The subtests of the subtestSlots whose difference from the mean they are compared
+// with carries the library's mark of significance, each with the side of the
+// mean it lies on: "Vocabulary (above) and Digit Span (below)"; empty when none.
+QString SubtestsApartFromMean(const ScoreSource& scores, std::span<const int> subtestSlots);
+
+// The concerns that age makes notable, as the referral screen names those
+// ticked: "suspected dementia", "memory problems", "attentional problems".
+QString NeurologicalConcernsTicked(const PhraseSource& phrases);
+
+// The four-year or higher degree entered as the client's highest education
+// ("a master's degree"); empty when none of them is.
+QString ClientDegree(const PhraseSource& phrases);
