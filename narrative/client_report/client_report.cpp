@@ -1,7 +1,9 @@
 #include "client_report.h"
 
+#include "client_report_readings.h"
 #include "referral.h"
 #include "score_source.h"
+#include "zant_fill.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -47,17 +49,10 @@ constexpr MoxIndexLine kMoxIndexLines[] = {
     {.index = 6, .present = "CL150", .missing = "CL151"},  // General Memory
 };
 
-// A subtest of the four indexes has no score: the Full Scale IQ may then
-// fail its check for a part not given rather than for uneven results.
-bool AnyIndexSubtestUnscored(const ScoreSource& scores) {
-  constexpr int kIndexSubtests[] = {zant::Vocabulary,        zant::Similarities, zant::Information,
-                                    zant::PictureCompletion, zant::BlockDesign,  zant::MatrixReasoning,
-                                    zant::Arithmetic,        zant::DigitSpan,    zant::DigitSymbolCoding,
-                                    zant::SymbolSearch};
-  for (int slot : kIndexSubtests) {
-    if (scores.text("GetZantScaledScore", {slot}).trimmed().isEmpty()) return true;
-  }
-  return false;
+// A note on a list of scores: its paragraph for one score and for more.
+void AddListNote(ParagraphSink& sink, const QStringList& scores, const char* one, const char* more) {
+  if (scores.isEmpty()) return;
+  sink.addParagraph(QLatin1String(scores.size() == 1 ? one : more));
 }
 
 // The two scales, the Full Scale IQ and the indexes. What the scores are
@@ -78,16 +73,22 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
 
     s.FSIQ = context.sources.scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
     const int fsiqCheck = context.writers.checkFSIQ(context.inputs());
+    const ZantNarrativeState& readings = context.states.zant;
     if (s.FSIQ > 1 && (fsiqCheck == 1 || fsiqCheck == 2)) {
       add("CL121");
       add("CL123");
     } else if (s.FSIQ > 1 && fsiqCheck == 0) {
-      add(AnyIndexSubtestUnscored(context.sources.scores) ? "CL124" : "CL122");
+      // Uneven parts, or only tasks not given.
+      add(FullScaleUneven(readings) ? "CL122" : "CL124");
       add("CL123");
     } else if (s.FSIQ < 1 && fsiqCheck == 0) {
       if (s.VIQ > 1) add("CL134");
       if (s.PIQ > 1) add("CL136");
     }
+    // The scales as the interpretation weighs them: estimated from the tasks
+    // given, or too uneven to be read as one score.
+    AddListNote(sink, EstimatedScores(readings), "CL125", "CL126");
+    AddListNote(sink, UnevenScales(readings), "CL127", "CL129");
   }
 
   int present = 0;
@@ -103,6 +104,7 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
       if (s.*index.score > 1) add(index.key);
     }
   }
+  AddListNote(sink, UnevenIndexes(context.states.zant), "CL152", "CL153");
 }
 
 // The ZANT-III section: its heading and what the test is, then (with a valid
@@ -118,6 +120,8 @@ void WriteZantSection(NarrativeContext& context, ClientScores& scores) {
   add("CL110");
   section.opened();
   if (context.sources.scores.number("IsZantDateOfTestValid") != 1) return;
+  // What the interpretation reads as one score, and how the IQs were computed.
+  FillZantReadings(context.sources, context.states.zant);
   SectionOpening explanations(sink);
   sink.addBlankLines();
   add("CL115");
@@ -207,10 +211,10 @@ QStringList ClientReachableKeys() {
   QStringList keys = {"CL040", "CL041", "CL042", "CL103", "CL107", "CL104", "CL105", "CL1001"};
   keys << ReferralKeysOf(kClientReferralKeys);
   keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL124", "CL123", "CL134", "CL136",
-                      "CL137"};
+                      "CL125", "CL126", "CL127", "CL129", "CL137"};
   for (const IndexParagraph& index : kOneIndexMissing) keys << QLatin1String(index.key);
   for (const IndexParagraph& index : kIndexPresent) keys << QLatin1String(index.key);
-  keys << QStringList{"CL130", "CL131"};
+  keys << QStringList{"CL152", "CL153", "CL130", "CL131"};
   for (const MoxIndexLine& line : kMoxIndexLines) keys << QLatin1String(line.present) << QLatin1String(line.missing);
   keys << QStringList{"CL132", "CL135"};
   return keys;

@@ -1,6 +1,8 @@
 #include "background_pass.h"
 #include "case_info_pass.h"
 #include "client_report.h"
+#include "client_report_readings.h"
+#include "joined_list.h"
 #include "mox_rule.h"
 #include "percentile_words.h"
 #include "score_band_chart.h"
@@ -168,6 +170,13 @@ const TokenPass& ClientReportPass() {
     });
     for (TokenRow& row : ReferralRows()) rows.push_back(std::move(row));
     AppendPlainRows(rows);
+    // The scores the report tells as estimates or as too uneven, as the
+    // writer weighed them.
+    for (auto [token, list] : {std::pair{u"@ESTIMATED_SCORES", &EstimatedScores},
+                               {u"@UNEVEN_SCALES", &UnevenScales},
+                               {u"@UNEVEN_INDEXES", &UnevenIndexes}}) {
+      rows.push_back(Row(token, [list](const PassInputs& in) { return TokenValue(JoinedList(list(in.states.zant))); }));
+    }
     AppendChartRows(rows, QStringLiteral("@TOK"), {Zant(zant::VIQ), Zant(zant::PIQ)});
     AppendChartRows(rows, QStringLiteral("@l"), {Mox(kMoxWM), Mox(kMoxIMM), Mox(kMoxGM)});
     return made;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "client_report.h"
 #include "composite_classification.h"
 #include "qt_test_app.h"
@@ -228,26 +231,85 @@ TEST_F(ClientReportTest, ScalesFullScaleAndIndexes) {
   }
 }
 
-// An FSIQ that fails its check is put down to uneven results only when every
-// subtest of the four indexes has a score.
-TEST_F(ClientReportTest, TheFullScaleCautionSaysAPartWasNotGivenOnlyWhenOneWasNot) {
-  const int indexSubtests[] = {zant::Vocabulary,        zant::Similarities, zant::Information,
-                               zant::PictureCompletion, zant::BlockDesign,  zant::MatrixReasoning,
-                               zant::Arithmetic,        zant::DigitSpan,    zant::DigitSymbolCoding,
-                               zant::SymbolSearch};
-  const struct {
-    int unscored;  // -1: every subtest scored
-    const char* caution;
-  } cases[] = {{-1, "CL122"}, {zant::Similarities, "CL124"}, {zant::SymbolSearch, "CL124"}};
-  for (const auto& c : cases) {
+// The ZANT-III scores are weighed as the interpretation weighs them: an FSIQ
+// that fails its check is put down to uneven parts only where a part is
+// uneven, and an IQ or index is told as an estimate or as too uneven to
+// describe the skills on its own where it is one.
+TEST_F(ClientReportTest, ScoresAreToldAsEstimatesOrAsUnevenWhereTheInterpretationDoesNotReadThemAsOne) {
+  const auto scaled = [this](std::initializer_list<std::pair<int, const char*>> changed) {
+    for (int slot : {0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20}) scores.setText("GetZantScaledScore", {slot}, "10");
+    for (auto [slot, text] : changed) scores.setText("GetZantScaledScore", {slot}, text);
+  };
+  // Vocabulary 16, Information 13, Similarities 4 each lie apart from their mean of 11.
+  const std::initializer_list<std::pair<int, const char*>> verbalComprehensionApart = {
+      {zant::Vocabulary, "16"}, {zant::Information, "13"}, {zant::Similarities, "4"}};
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    QStringList notes;  // the caution and note keys, in order
+    std::map<QString, QString> lists;
+  };
+  const Case cases[] = {
+      {"every subtest 10", [&] { scaled({}); }, {"CL121"}, {}},
+      {"VIQ and PIQ rarely far apart",
+       [&] {
+         scaled({});
+         scores.setText("GetZantCompositeDiffFrequency", {zant::VIQ, zant::PIQ}, "3.5%");
+         fsiqCheck = 0;
+       },
+       {"CL122"}, {}},
+      {"the VCI subtests apart",
+       [&] {
+         scaled(verbalComprehensionApart);
+         fsiqCheck = 0;
+       },
+       {"CL122", "CL127", "CL152"},
+       {{"@UNEVEN_SCALES", "your Verbal IQ"}, {"@UNEVEN_INDEXES", "your Verbal Comprehension Index"}}},
+      {"the VCI and the PSI subtests apart",
+       [&] {
+         scaled(verbalComprehensionApart);
+         scores.setText("GetZantScaledScore", {zant::DigitSymbolCoding}, "4");
+         scores.setText("GetZantScaledScore", {zant::SymbolSearch}, "15");
+         fsiqCheck = 0;
+       },
+       {"CL122", "CL129", "CL153"},
+       {{"@UNEVEN_SCALES", "your Verbal IQ and your Performance IQ"},
+        {"@UNEVEN_INDEXES", "your Verbal Comprehension Index and your Processing Speed Index"}}},
+      {"Comprehension not given: the VIQ prorated",
+       [&] {
+         scaled({{zant::Comprehension, ""}});
+         scores.setNumber("GetZantFlag", {0}, 1);
+       },
+       {"CL121", "CL126"}, {{"@ESTIMATED_SCORES", "your Verbal IQ and your Full Scale IQ"}}},
+      {"Similarities not given: the VIQ prorated and its check failed for that only",
+       [&] {
+         scaled({{zant::Similarities, ""}});
+         scores.setNumber("GetZantFlag", {0}, 1);
+         fsiqCheck = 0;
+       },
+       {"CL124", "CL126"}, {{"@ESTIMATED_SCORES", "your Verbal IQ and your Full Scale IQ"}}},
+      {"Block Design not given, Object Assembly in its place",
+       [&] {
+         scaled({{zant::BlockDesign, ""}});
+         scores.setNumber("GetZantFlag", {4}, 1);
+       },
+       {"CL121", "CL126"}, {{"@ESTIMATED_SCORES", "your Performance IQ and your Full Scale IQ"}}},
+  };
+  const QStringList noteKeys = {"CL121", "CL122", "CL124", "CL125", "CL126", "CL127", "CL129", "CL152", "CL153"};
+  for (const Case& c : cases) {
     scores.clear();
     scores.setNumber("IsZantDateOfTestValid", {}, 1);
-    setComposites({124, 86, 100, 108, 99, 103, 95});
-    for (int slot : indexSubtests) scores.setText("GetZantScaledScore", {slot}, slot == c.unscored ? "" : "10");
-    fsiqCheck = 0;
+    setComposites({104, 96, 100, 108, 99, 103, 95});
+    fsiqCheck = 1;
+    c.change();
     write(true, false);
-    EXPECT_TRUE(paragraphs().contains(c.caution)) << c.unscored;
-    EXPECT_FALSE(paragraphs().contains(QString(c.caution) == "CL122" ? "CL124" : "CL122")) << c.unscored;
+    QStringList notes = paragraphs();
+    notes.removeIf([&](const QString& key) { return !noteKeys.contains(key); });
+    EXPECT_EQ(notes, c.notes) << c.name;
+    for (const char* token : {"@ESTIMATED_SCORES", "@UNEVEN_SCALES", "@UNEVEN_INDEXES"}) {
+      const auto listed = c.lists.find(token);
+      EXPECT_EQ(this->token(token), listed == c.lists.end() ? QString() : listed->second) << c.name << " " << token;
+    }
   }
 }
 

@@ -420,6 +420,18 @@ QString GetZantStrengthWeaknessMark(const ScoreSource& scores, int slot) {
   return QStringLiteral("R");
 }
 
+void FillZantReadings(const NarrativeSources& sources, ZantNarrativeState& state) {
+  Fill fill{.scores = sources.scores,
+            .phrases = sources.phrases,
+            .options = sources.options,
+            .checks = IndexChecks(sources.scores, sources.options.zantCompositeDiff),
+            .state = state};
+  for (void (*step)(Fill&) :
+       {ReadComposites, ReadScoreAdjustments, ReadRarities, RunIndexChecks, DecideFsiqInterpretable}) {
+    step(fill);
+  }
+}
+
 void FillZantState(NarrativeContext& context) {
   ZantNarrativeState& state = context.states.zant;
   Fill fill{.scores = context.sources.scores,
