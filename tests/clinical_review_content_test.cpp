@@ -106,11 +106,11 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
        [](TablePhraseSource&) {},
        {" CR10823The Verbal Comprehension Index cannot be read as a single score, because there is no scaled score "
         "for Similarities",
-        " CR30005There is no scaled score for Similarities.",
-        " CR30025There is no scaled score for Letter-Number Sequencing, so the WMI is not available."},
+        " CR30005There is no scaled score for Similarities;",
+        " CR30025There is no scaled score for Letter-Number Sequencing, so the WMI is not available;"},
        {"At least one"}},
       {"Digit Symbol-Coding not given", codingNotGiven, [](TablePhraseSource&) {},
-       {" CR30030There is no scaled score for Digit Symbol-Coding, so the Processing Speed Index is not available."},
+       {" CR30030There is no scaled score for Digit Symbol-Coding, so the Processing Speed Index is not available;"},
        {"Symbol Search has no", " or "}},
       {"rated in the session", Even(10, 10),
        [](TablePhraseSource& h) {
