@@ -17,6 +17,7 @@ set(torva_unity_exclusions
   scoring/zant/norms/zant_norm_loader_test.cpp
   tools/normgen/mox_norm_files_test.cpp
   narrative/zant/zant_index_sections.cpp
+  narrative/zant/zant_scale_sections.cpp
   narrative/mox/mox_state_reader_test.cpp
   narrative/frame/frame_test.cpp
   app/history/phrases/behavior_ratings.cpp

@@ -5,6 +5,7 @@
 #include "joined_list.h"
 
 #include "phrase_source.h"
+#include "unreadable_answer.h"
 
 QString LanguageBackground::phrase() const {
   QStringList facts;
@@ -28,7 +29,9 @@ bool EnglishDifficulty(const PhraseSource& phrases) { return phrases.truth("HasE
 bool SchooledAbroad(const PhraseSource& phrases) { return phrases.isSet("GetClientEducOutsideCountry"); }
 
 LanguageBackground ReadLanguageBackground(const PhraseSource& phrases) {
-  return {.otherDominantLanguage = OtherDominantLanguage(phrases),
-          .englishDifficulty = EnglishDifficulty(phrases),
-          .schooledAbroad = SchooledAbroad(phrases)};
+  // Each fact on its own: one whose answer cannot be read is not recorded,
+  // and the facts that can be read still count.
+  return {.otherDominantLanguage = IfReadable([&] { return OtherDominantLanguage(phrases); }, QString()),
+          .englishDifficulty = IfReadable([&] { return EnglishDifficulty(phrases); }, false),
+          .schooledAbroad = IfReadable([&] { return SchooledAbroad(phrases); }, false)};
 }

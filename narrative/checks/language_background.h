@@ -24,4 +24,6 @@ QString OtherDominantLanguage(const PhraseSource& phrases);
 bool EnglishDifficulty(const PhraseSource& phrases);
 bool SchooledAbroad(const PhraseSource& phrases);
 
+// All three; a fact whose answer the build could not read counts as not
+// recorded, and the others still count.
 LanguageBackground ReadLanguageBackground(const PhraseSource& phrases);

@@ -3,6 +3,7 @@
 #include "client_report_readings.h"
 #include "referral.h"
 #include "score_source.h"
+#include "unreadable_answer.h"
 #include "zant_fill.h"
 #include "zant_numbers.h"
 
@@ -175,7 +176,8 @@ void WriteClientParagraphs(NarrativeContext& context) {
   if (zant) add(mox ? "CL107" : "CL104");
   if (!zant && mox) add("CL105");
 
-  if (sources.phrases.isSet("GetReferralReasons")) {
+  // Reasons that cannot be read leave the section out; the build names the answer.
+  if (IfReadable([&] { return sources.phrases.isSet("GetReferralReasons"); }, false)) {
     SectionOpening referral(sink);
     sink.addBlankLines();
     add("CL1001");

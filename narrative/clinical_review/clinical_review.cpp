@@ -13,6 +13,7 @@
 #include "language_background.h"
 #include "mox_ability_memory.h"
 #include "prompter.h"
+#include "unreadable_answer.h"
 
 namespace {
 
@@ -26,8 +27,11 @@ bool Guarded(Prompter& prompter, const std::function<void()>& statement) {
     statement();
     return true;
   } catch (const std::exception& error) {
-    prompter.tell(QStringLiteral("Error: %1 (writing Clinical Review)").arg(QString::fromUtf8(error.what())),
-                  MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    // A history answer the build noted is told after the report.
+    if (!AlreadyNoted(error)) {
+      prompter.tell(QStringLiteral("Error: %1 (writing Clinical Review)").arg(QString::fromUtf8(error.what())),
+                    MessageIcon::Critical, QLatin1String(kReportErrorTitle));
+    }
     return false;
   }
 }
@@ -201,7 +205,7 @@ void WriteClinicalReview(NarrativeContext& context) {
 
   const PassInputs inputs = context.inputs();
   for (const TokenRow& row : ClinicalReviewPass().rows) {
-    Guarded(prompter, [&] { context.tokens.detokenize(row.token, row.value(inputs)); });
+    Guarded(prompter, [&] { ReplaceRow(row, inputs, context.tokens); });
   }
 }
 

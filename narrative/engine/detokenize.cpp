@@ -89,6 +89,10 @@ int Detokenize(RichTextEditor& editor, const QString& token, const TokenValue& v
   return replaced;
 }
 
+std::vector<qsizetype> TokenOccurrences(RichTextEditor& editor, const QString& token) {
+  return TokenPositions(EditorReplacementText(editor, false), token);
+}
+
 bool IsInsertedValue(const RichTextEditor& editor, int position) {
   return IsInserted(FormatOfCharacter(*editor.document(), position));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "token_value.h"
 
 class RichTextEditor;
@@ -15,6 +17,9 @@ class RichTextEditor;
 // token ("@FNAME" typed as a first name) stays as it is. Afterwards the
 // insertion point is at the end. Returns how many were replaced.
 int Detokenize(RichTextEditor& editor, const QString& token, const TokenValue& value, bool traceMode = false);
+
+// Where Detokenize would replace the token: its occurrences outside inserted values.
+std::vector<qsizetype> TokenOccurrences(RichTextEditor& editor, const QString& token);
 
 // True when the character at the position was put there by Detokenize.
 bool IsInsertedValue(const RichTextEditor& editor, int position);

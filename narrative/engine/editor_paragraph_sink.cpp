@@ -15,6 +15,7 @@
 #include "paragraph_store.h"
 #include "prompter.h"
 #include "rich_text_editor.h"
+#include "report_entries.h"
 #include "rtf_reader.h"
 #include "trim_reader_line_feed.h"
 
@@ -104,7 +105,9 @@ void EditorParagraphSink::appendStored(const QString& key, const QByteArray& rtf
   }
   QTextCursor end(report_.document());
   end.movePosition(QTextCursor::End);
+  const int start = end.position();
   InsertDocument(end, reader);
+  MarkEntry(*report_.document(), start, ++entries_);
   report_.setSelectionStart(-1);
 }
 
@@ -143,7 +146,10 @@ void EditorParagraphSink::addChart(const QString& key) {
 void EditorParagraphSink::insertAfter(const QString& text) {
   try {
     report_.setSelectionStart(-1);
+    const int start = report_.selectionStart();
     report_.setSelectedText(text);
+    // Text of no entry, though it takes the format of what stands before it.
+    MarkEntry(*report_.document(), start, kNoEntry);
   } catch (const std::exception& error) {
     reportError(QStringLiteral("Error: %1 (InsertAfter)").arg(QString::fromStdString(error.what())));
   }
@@ -170,4 +176,11 @@ void EditorParagraphSink::detokenize(const QString& token, const TokenValue& val
   } catch (const std::exception& error) {
     reportError(QStringLiteral("Error: %1 (detokenizing)").arg(QString::fromStdString(error.what())));
   }
+}
+
+bool EditorParagraphSink::holds(const QString& token) const { return !TokenOccurrences(report_, token).empty(); }
+
+void EditorParagraphSink::leaveOut(const QString& token) {
+  RemoveEntriesAt(*report_.document(), TokenOccurrences(report_, token));
+  report_.setSelectionStart(-1);
 }

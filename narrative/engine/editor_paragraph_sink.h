@@ -32,6 +32,10 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   void cutBackTo(std::size_t mark) override;
 
   void detokenize(const QString& token, const TokenValue& value) override;
+  bool holds(const QString& token) const override;
+  // Takes out the entries holding the token; entries are marked as they are
+  // appended (see report_entries.h).
+  void leaveOut(const QString& token) override;
 
  private:
   // Appends the stored entry; a trace label goes where its text begins.
@@ -45,6 +49,7 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   ReportModes modes_;
   MissingParagraphs& missing_;
   ParagraphTable table_ = ParagraphTable::Zant;
+  int entries_ = 0;  // the number of the last entry appended
 };
 
 // The title of every message box of the narrative engine.

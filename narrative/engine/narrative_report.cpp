@@ -10,8 +10,10 @@
 #include "prompter.h"
 #include "recommendations_section.h"
 #include "report_codes.h"
+#include "report_entries.h"
 #include "rich_text_editor.h"
 #include "summary.h"
+#include "unreadable_answers.h"
 
 namespace {
 
@@ -136,9 +138,13 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   MissingParagraphs missing;
   EditorParagraphSink sink(editor, store, prompter, request.modes, missing);
   NarrativeStates states;
+  // A history answer that fails is noted here and costs only what needs it.
+  UnreadableAnswers unreadable;
+  const NotingPhraseSource answers(sources.phrases, unreadable);
+  const NarrativeSources noted = sources.withPhrases(answers);
   NarrativeContext context{.sink = sink,
                            .tokens = sink,
-                           .sources = sources,
+                           .sources = noted,
                            .states = states,
                            .writers = registry.writers,
                            .prompter = prompter,
@@ -152,12 +158,14 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
     sink.selectTable(code == kClinicalReviewReport ? ParagraphTable::ClinicalReview : ParagraphTable::Client);
     (code == kClinicalReviewReport ? registry.writers.clinicalReview : registry.writers.clientReport)(context);
   }
+  ClearEntryMarks(*editor.document());
   CollapseEmptyLines(*editor.document());
   TrimLineEnds(*editor.document());
   SetDisplayLineSpacing(editor);
   if (!missing.empty()) {
     prompter.tell(missing.message(store.file()), MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }
+  if (!unreadable.empty()) context.dataFaults << unreadable.message();
   for (const QString& fault : context.dataFaults) {
     prompter.tell(fault, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }

@@ -44,7 +44,9 @@ QString NarrativeTitle(int code);
 // throws, its text saying what failed; the editor then holds a part of the
 // report, not to be shown. Messages during the build (a failed replacement)
 // go through the prompter and the build goes on; the keys the paragraph
-// database lacks are told in one message at the end.
+// database lacks are told in one message at the end, and so are the history
+// answers that could not be read, each of which costs only the paragraph
+// entries that need it.
 // The line spacing of the report on screen: 150 % over the whole text.
 inline constexpr int kDisplayLineSpacing = 150;
 void SetDisplayLineSpacing(RichTextEditor& editor);

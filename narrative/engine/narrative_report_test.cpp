@@ -99,8 +99,10 @@ TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
 
 TEST_F(NarrativeReportTest, PassesRunInTheOrderOfTheCode) {
   QStringList ran;
+  // Each spy reads the value of a token of its own, which the report holds.
   const auto spy = [&](const char* name) {
-    return TokenPass{.name = name, .rows = {{.token = "@never", .value = [&ran, name](const PassInputs&) {
+    return TokenPass{.name = name, .rows = {{.token = QStringLiteral("@spy_") + name,
+                                             .value = [&ran, name](const PassInputs&) {
                                                ran << name;
                                                return TokenValue("");
                                              }}}};
@@ -108,7 +110,10 @@ TEST_F(NarrativeReportTest, PassesRunInTheOrderOfTheCode) {
   const TokenPass background = spy("background"), zant = spy("zant"), mox = spy("mox"), caseInfo = spy("case"),
                   scores = spy("scores");
   registry_.passes = {.background = &background, .zant = &zant, .mox = &mox, .caseInfo = &caseInfo, .scores = &scores};
-  // The spies replace no token of the paragraphs.
+  registry_.writers.introductionBackground = [](NarrativeContext& c) {
+    c.sink.insertAfter("@spy_background @spy_zant @spy_mox @spy_case @spy_scores");
+  };
+  // The spies replace none of the paragraphs' tokens.
   const UncheckedReports unchecked;
   struct Case {
     int code;

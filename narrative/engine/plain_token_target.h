@@ -4,11 +4,15 @@
 #include "token_target.h"
 
 // A TokenTarget over a plain text, with the replacer's rules (inserted values
-// are never searched again), for tests and checks that need no document.
+// are never searched again), for tests and checks that need no document. Its
+// entries are its lines.
 class PlainTokenTarget : public TokenTarget {
  public:
   explicit PlainTokenTarget(QString text) : text_(std::move(text)) {}
   void detokenize(const QString& token, const TokenValue& value) override { ReplaceEvery(text_, token, value.text()); }
+  bool holds(const QString& token) const override { return !TokenPositions(text_, token).empty(); }
+  // Takes out each line that holds the token, with its line end.
+  void leaveOut(const QString& token) override;
   QString text() const { return text_.plainText(); }
 
  private:

@@ -17,6 +17,8 @@ void RecordingParagraphSink::detokenize(const QString& token, const TokenValue& 
   steps_.push_back({Kind::Token, token, table_, value.text()});
 }
 
+void RecordingParagraphSink::leaveOut(const QString& token) { steps_.push_back({Kind::LeftOut, token, table_, {}}); }
+
 bool RecordingParagraphSink::textSince(std::size_t mark) const {
   for (std::size_t at = mark; at < steps_.size(); ++at) {
     const Step& step = steps_[at];
@@ -39,6 +41,7 @@ QStringList RecordingParagraphSink::steps() const {
       case Kind::Text: out << step.text; break;
       case Kind::Label: out << QStringLiteral("label ") + step.text; break;
       case Kind::Token: out << step.text + QStringLiteral(" = ") + step.value; break;
+      case Kind::LeftOut: out << QStringLiteral("left out ") + step.text; break;
     }
   }
   return out;

@@ -16,10 +16,10 @@
 //   EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", "\n", "SUM111", ...}));
 class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
  public:
-  enum class Kind { Table, Paragraph, Text, Label, Token };
+  enum class Kind { Table, Paragraph, Text, Label, Token, LeftOut };
   struct Step {
     Kind kind;
-    QString text;  // the table's name, the key, the inserted text, the label or the token
+    QString text;  // the table's name, the key, the inserted text, the label or the token (replaced or left out)
     ParagraphTable table = ParagraphTable::Zant;  // the table current at the step
     QString value;  // a token's value
     bool operator==(const Step&) const = default;
@@ -35,6 +35,7 @@ class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
   void showTraceText(const QString& text) override;
   bool traceMode() const override { return trace_; }
   void detokenize(const QString& token, const TokenValue& value) override;
+  void leaveOut(const QString& token) override;
   // Marks count steps; a paragraph, or inserted text other than blanks and line feeds, is text.
   std::size_t endMark() const override { return steps_.size(); }
   bool textSince(std::size_t mark) const override;
@@ -42,7 +43,8 @@ class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
 
   const std::vector<Step>& recorded() const { return steps_; }
   // Every step as one text: "table tblSummary", a key as asked, inserted text
-  // as it is ("\n" for a line feed), "label <text>", "<token> = <value>".
+  // as it is ("\n" for a line feed), "label <text>", "<token> = <value>",
+  // "left out <token>".
   QStringList steps() const;
   // The keys alone, in order.
   QStringList keys() const;

@@ -33,8 +33,15 @@ struct TokenPass {
   std::optional<ParagraphTable> homeTable;
   std::vector<TokenRow> rows;
 
-  // Replaces the rows' tokens in order. A value that cannot be read ends the
-  // pass with its exception; a failing replacement is reported by the target.
+  // Replaces the rows' tokens in order (ReplaceRow). A value that cannot be
+  // read, other than a history answer, ends the pass with its exception; a
+  // failing replacement is reported by the target.
   void run(const PassInputs& inputs, TokenTarget& target) const;
   bool holds(const QString& token) const;
 };
+
+// Replaces one row's token. The value is read only when the target holds the
+// token, so an answer that no paragraph of the report needs is never asked
+// for; a history answer that cannot be read takes out the entries that hold
+// the token (the build names the answer after the report).
+void ReplaceRow(const TokenRow& row, const PassInputs& inputs, TokenTarget& target);

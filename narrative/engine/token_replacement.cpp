@@ -1,20 +1,25 @@
 #include "token_replacement.h"
 
-int ReplaceEvery(ReplacementText& target, const QString& token, const QString& value) {
-  if (token.isEmpty()) return 0;
+std::vector<qsizetype> TokenPositions(const ReplacementText& target, const QString& token) {
+  std::vector<qsizetype> positions;
+  if (token.isEmpty()) return positions;
   const QString text = target.plainText();
   qsizetype at = text.indexOf(token);
-  if (at < 0) return 0;
+  if (at < 0) return positions;
   // Read only when the token occurs: most rows of a pass find nothing.
   const std::vector<TextRange> inserted = target.insertedValues();
   auto nextInserted = inserted.begin();
-  std::vector<qsizetype> positions;
   while (at >= 0) {
     while (nextInserted != inserted.end() && nextInserted->end() <= at) ++nextInserted;
     const bool inValue = nextInserted != inserted.end() && nextInserted->start < at + token.size();
     if (!inValue) positions.push_back(at);
     at = text.indexOf(token, inValue ? at + 1 : at + token.size());
   }
+  return positions;
+}
+
+int ReplaceEvery(ReplacementText& target, const QString& token, const QString& value) {
+  const std::vector<qsizetype> positions = TokenPositions(target, token);
   if (!positions.empty()) target.replaceAt(positions, token.size(), value);
   return int(positions.size());
 }
@@ -54,4 +59,9 @@ void PlainReplacementText::replaceAt(const std::vector<qsizetype>& positions, qs
   inserted.insert(inserted.end(), inserted_.begin() + copied, inserted_.end());
   text_ = std::move(text);
   inserted_ = std::move(inserted);
+}
+
+void PlainReplacementText::cut(TextRange range) {
+  text_.remove(range.start, range.length);
+  inserted_.erase(inserted_.begin() + range.start, inserted_.begin() + range.end());
 }

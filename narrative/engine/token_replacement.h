@@ -30,6 +30,11 @@ class ReplacementText {
   virtual void replaceAt(const std::vector<qsizetype>& positions, qsizetype length, const QString& value) = 0;
 };
 
+// Where the token occurs (exact, case-sensitive) outside inserted values,
+// each search going on after the occurrence found: the positions
+// ReplaceEvery() replaces.
+std::vector<qsizetype> TokenPositions(const ReplacementText& text, const QString& token);
+
 // Replaces every occurrence of the token (exact, case-sensitive) outside
 // inserted values, left to right, each search going on after the occurrence
 // replaced. Returns how many were replaced.
@@ -44,6 +49,8 @@ class PlainReplacementText : public ReplacementText {
   QString plainText() const override { return text_; }
   std::vector<TextRange> insertedValues() const override;
   void replaceAt(const std::vector<qsizetype>& positions, qsizetype length, const QString& value) override;
+  // Takes the characters of the range out.
+  void cut(TextRange range);
 
  private:
   QString text_;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "unreadable_answer.h"
+
 namespace {
 
 constexpr std::string_view kTestSessionAnswers[] = {
@@ -27,7 +29,8 @@ void WriteSection(NarrativeContext& context, const QString& before, const char* 
 
 bool AnythingKnownOfTestSession(const PhraseSource& phrases) {
   for (std::string_view getter : kTestSessionAnswers) {
-    if (phrases.isSet(getter)) return true;
+    // An answer that cannot be read says nothing; the others still count.
+    if (IfReadable([&] { return phrases.isSet(getter); }, false)) return true;
   }
   return false;
 }
@@ -36,7 +39,8 @@ void WriteIntroduction(NarrativeContext& context) {
   ParagraphSink& sink = context.sink;
   const QString lineFeed = QStringLiteral("\n");
   sink.selectTable(ParagraphTable::Introduction);
-  if (context.sources.phrases.isSet("GetReferralReasons")) {
+  // Reasons that cannot be read leave the referral out; the build names the answer.
+  if (IfReadable([&] { return context.sources.phrases.isSet("GetReferralReasons"); }, false)) {
     WriteSection(context, {}, "INTR1001", context.writers.introductionReferral);
     sink.insertAfter(lineFeed);
   }

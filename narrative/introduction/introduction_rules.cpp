@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "unreadable_answer.h"
+
 int IntroductionAnswers::age() const {
   if (sources_.selection.zant) return sources_.scores.leadingNumber("GetZantAge");
   if (sources_.selection.mox) return sources_.scores.leadingNumber("GetMoxAge");
@@ -12,12 +14,13 @@ int IntroductionAnswers::age() const {
 void RunIntroRules(const std::vector<IntroRuleGroup>& groups, NarrativeContext& context,
                    const std::function<void(const std::exception&)>& tell) {
   const IntroductionAnswers answers(context.sources);
-  // The condition's truth; none when reading it failed (already told).
+  // The condition's truth; none when reading it failed (told, unless the
+  // build noted the answer already).
   const auto check = [&](const IntroCondition& condition) -> std::optional<bool> {
     try {
       return condition(answers);
     } catch (const std::exception& error) {
-      tell(error);
+      if (!AlreadyNoted(error)) tell(error);
       return std::nullopt;
     }
   };

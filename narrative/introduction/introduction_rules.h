@@ -47,8 +47,8 @@ struct IntroRuleGroup {
 };
 
 // Walks the groups in order and appends the key of each rule that holds. An
-// error while a condition is read (a failing getter) is told through `tell`
-// and the rule is left out: a guard's error leaves out its group, a rule's
+// error while a condition is read (a failing getter) is told through `tell`,
+// unless the build has noted it (see UnreadableAnswer), and the rule is left out: a guard's error leaves out its group, a rule's
 // error in a first-match group the rest of the group (which branch holds is
 // not known), any other rule's error only that rule.
 void RunIntroRules(const std::vector<IntroRuleGroup>& groups, NarrativeContext& context,

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "unreadable_answer.h"
+
 namespace {
 
 struct DetailPair {
@@ -49,6 +51,7 @@ const ReferralKeys kClientReferralKeys = {
 void WriteReferral(const ReferralKeys& keys, NarrativeContext& context) {
   const PhraseSource& phrases = context.sources.phrases;
   const auto tell = [&](const std::exception& error) {
+    if (AlreadyNoted(error)) return;
     context.prompter.tell(QString::fromStdString(error.what()) + QLatin1String(keys.errorPlace), MessageIcon::Warning);
   };
   const auto guarded = [&](const auto& statement) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "introduction_frame.h"
+#include "unreadable_answer.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct Conditions {
   // Anything of the session was recorded: without it, no condition set is no
   // observation, not an observation of no difficulty.
   bool observed = false;
+  // Every condition could be read: one that could not is not known to be absent.
+  bool complete = true;
 
   bool anySensory() const { return V || H || E || M; }
   bool anyLanguage() const { return s || x || r; }
@@ -60,8 +63,8 @@ const std::vector<CautionRow>& CautionRows() {
       Sensory(7065, C::kV | C::kM | C::kE),
       Sensory(7070, C::kH | C::kM | C::kE),
       Sensory(7075, C::kV | C::kH | C::kE | C::kM),
-      {7001, [](const C& c) { return c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
-      {7002, [](const C& c) { return !c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
+      {7001, [](const C& c) { return c.complete && c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
+      {7002, [](const C& c) { return c.complete && !c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
       {7115, [](const C& c) { return c.anySensory() && c.anyLanguage(); }},
       Language(7080, C::kS),
       Language(7085, C::kX),
@@ -87,10 +90,13 @@ const QString kOpening = QStringLiteral("mox7000");
 bool WriteCautionaryPart(NarrativeContext& context) {
   const PhraseSource& phrases = context.sources.phrases;
   // Each statement on its own: one that fails is reported and the part goes on.
+  bool unread = false;
   const auto guarded = [&](const std::function<void()>& statement) {
     try {
       statement();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+      unread = true;
+      if (AlreadyNoted(error)) return;  // told after the report
       context.prompter.tell(QStringLiteral("Error in WriteCautionaryPart function in modMoxdInterp"),
                             MessageIcon::Information);
     }
@@ -105,6 +111,7 @@ bool WriteCautionaryPart(NarrativeContext& context) {
   guarded([&] { c.r = phrases.text("GetProblemReceptive") == u"X"; });
   guarded([&] { c.a = phrases.text("GetProblemAffect") == u"X"; });
   guarded([&] { c.observed = AnythingKnownOfTestSession(phrases); });
+  c.complete = !unread;
 
   guarded([&] { context.sink.addParagraph(kOpening); });
   for (const CautionRow& row : CautionRows()) {

@@ -24,4 +24,10 @@ struct NarrativeSources {
   NarrativeOptions options = {};
   const Clock& clock = kSystemClock;
   const TickedRecommendations& recommendations = kNothingTicked;
+
+  // The same sources with other history answers.
+  NarrativeSources withPhrases(const PhraseSource& answers) const {
+    return {.scores = scores, .phrases = answers, .selection = selection, .options = options, .clock = clock,
+            .recommendations = recommendations};
+  }
 };

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "prompter.h"
+#include "unreadable_answer.h"
 
 void ShowStandardError(Prompter& prompter, const QString& module, const QString& procedure,
                        const QString& description, int number, int statement) {
@@ -18,6 +19,8 @@ bool RunZantStep(Prompter& prompter, const char* procedure, int step, const std:
     work();
     return true;
   } catch (const std::exception& error) {
+    // A history answer the build noted is told after the report.
+    if (AlreadyNoted(error)) return false;
     // Our failures carry no error number.
     ShowStandardError(prompter, QStringLiteral("modZantInterp"), QLatin1String(procedure),
                       QString::fromStdString(error.what()), 0, step);
