@@ -12,6 +12,7 @@
 #include <string>
 
 #include "library/library_score_source.h"
+#include "zant_numbers.h"
 #include "library_client.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
@@ -192,6 +193,21 @@ TEST(ZantReportContent, TheEthnicityChangesNothingButTheSentenceThatReportsIt) {
         EXPECT_EQ(text, first) << code << " " << ethnicity;
       }
     }
+  }
+}
+
+// Every subtest the library marks a relative strength or weakness has its
+// band sentence, a weakness scoring 4 among them.
+TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {
+  ASSERT_NO_FATAL_FAILURE(EnterClient({{4, 10, 10, 10, 10, 10, 10, 10, 10, 10, 4, 10, 10, 10}}));
+  for (int slot : {zant::Vocabulary, zant::MatrixReasoning}) {
+    ASSERT_EQ(K32_TEXT(GetZantScaledScore, slot), "4") << slot;
+    ASSERT_TRUE(K32_TEXT(GetZantStrengthWeakness, slot).contains(u'W')) << slot;
+  }
+  const QString text = Report(4);
+  for (const char* phrase : {" ZANT4011", " ZANT4045On Vocabulary, where Ann showed relative weakness",
+                             " ZANT5011", " ZANT5045On Matrix Reasoning, where Ann showed relative weakness"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
   }
 }
 

@@ -72,11 +72,15 @@ const SequenceRow kSequenceRows[] = {
      .verbal = "ZANT4030", .performance = "ZANT5030"},
     {.step = 48, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = -kNoLimit, .high = 4,
      .verbal = "ZANT4035", .performance = "ZANT5035"},
+    // Every marked subtest has its band, the Average band and a score of 4 included.
+    {.step = 57, .test = SequenceTest::MarkedInRange, .mark = 'S', .low = 8, .high = 12,
+     .verbal = "ZANT4028", .performance = "ZANT5028"},
     {.step = 49, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 5, .high = 7,
      .verbal = "ZANT4040", .performance = "ZANT5040"},
-    // Below 4: a weakness scoring exactly 4 has no paragraph of its own.
-    {.step = 50, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = -kNoLimit, .high = 3,
+    {.step = 50, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = -kNoLimit, .high = 4,
      .verbal = "ZANT4045", .performance = "ZANT5045"},
+    {.step = 58, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 8, .high = 12,
+     .verbal = "ZANT4048", .performance = "ZANT5048"},
     {.step = 51, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 13, .high = 15,
      .verbal = "ZANT4050", .performance = "ZANT5050"},
     {.step = 52, .test = SequenceTest::MarkedInRange, .mark = 'W', .low = 16, .high = kNoLimit,
