@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -209,6 +210,22 @@ TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {
                              " ZANT5011", " ZANT5045On Matrix Reasoning, where Ann showed relative weakness"}) {
     EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
   }
+}
+
+// A strength predicted for the highest index's area is qualified by the
+// relative weakness the report names in that area.
+TEST(ZantReportContent, AStrengthPredictedForAnAreaNamesItsRelativeWeakness) {
+  ASSERT_NO_FATAL_FAILURE(EnterClient({{10, 10, 10, 10, 10, 10, 10, 15, 10, 16, 9, 13, 10, 14}}));
+  ASSERT_GT(Composite(zant::POI).toInt(), 109);
+  for (int composite : {zant::VCI, zant::WMI, zant::PSI}) ASSERT_LT(Composite(composite), Composite(zant::POI));
+  const QString text = Report(4);
+  const qsizetype weakness = text.indexOf(QLatin1String(" ZANT521Ann's Matrix Reasoning score (9)"));
+  const qsizetype prediction = text.indexOf(QLatin1String(" ZANT8117"));
+  ASSERT_GE(weakness, 0);
+  EXPECT_GT(prediction, weakness);
+  EXPECT_TRUE(text.contains(QLatin1String("the relative weakness she showed on Matrix Reasoning, noted above")));
+  EXPECT_FALSE(text.contains(QLatin1String(" ZANT8017")));
+  ExpectCleanText(text, "scatter");
 }
 
 // An answer of the history that cannot be read loses only itself.

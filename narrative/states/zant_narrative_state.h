@@ -114,6 +114,10 @@ struct ZantNarrativeState {
   QString VCISubRange, POISubRange, PSISubRange, WMISubRange;
 
   int SubtestCount = 0;  // subtests with a score
+  // The subtests the part has named a relative weakness, by their scale's
+  // marks or their index's, set as the rules write them; a later sentence
+  // that predicts a strength in their area must not pass over them.
+  std::array<bool, 14> NamedWeakness{};
   bool VerbalAnyStrength = false;
   bool VerbalAnyWeakness = false;
   bool PerformanceAnyStrength = false;

@@ -122,6 +122,7 @@ struct ProfileKeys {
   const char* verbalPairOnTop;
   const char* performancePairOnTop;
   int topAboveAverageBase;       // + x: the highest index above 109
+  int qualifiedStrengthBase;     // + x: the same, with a weakness named in the index's area
   int allAverageBase;            // + x: every cell 90-109
   int allLowAverageBase;         // + x: every cell 80-89
   int allBelowBase;              // + x: every cell 79 or below
@@ -137,6 +138,7 @@ const ProfileKeys kKeys{.lead = "ZANT270",
                         .verbalPairOnTop = "ZANT6031",
                         .performancePairOnTop = "ZANT6032",
                         .topAboveAverageBase = 8015,
+                        .qualifiedStrengthBase = 8115,
                         .allAverageBase = 8020,
                         .allLowAverageBase = 8025,
                         .allBelowBase = 8030};
@@ -151,6 +153,22 @@ const NotInterpretedNote kNotInterpretedNotes[] = {
     {zant::VCI, "ZANT271"}, {zant::POI, "ZANT272"}, {zant::WMI, "ZANT273"}, {zant::PSI, "ZANT274"}};
 
 QString Key(int number) { return QStringLiteral("ZANT%1").arg(number); }
+
+// The area of tasks of each index, by the digit of its keys.
+struct TaskArea {
+  int digit;
+  std::initializer_list<ZantSubtest> subtests;
+};
+const TaskArea kTaskAreas[] = {
+    {.digit = 1,
+     .subtests = {ZantSubtest::Vocabulary, ZantSubtest::Similarities, ZantSubtest::Information,
+                  ZantSubtest::Comprehension}},
+    {.digit = 2,
+     .subtests = {ZantSubtest::PictureCompletion, ZantSubtest::BlockDesign, ZantSubtest::MatrixReasoning,
+                  ZantSubtest::PictureArrangement, ZantSubtest::ObjectAssembly}},
+    {.digit = 3, .subtests = {ZantSubtest::Arithmetic, ZantSubtest::DigitSpan, ZantSubtest::LetterNumberSequencing}},
+    {.digit = 4, .subtests = {ZantSubtest::DigitSymbolCoding, ZantSubtest::SymbolSearch}},
+};
 
 // The index scores (not the missing ones) within a band of the count.
 int InBand(const CountBandRow& band, std::span<const int> cells) {
@@ -230,7 +248,9 @@ void ZantRuleBase::indexProfile() {
         const int x = DigitOf(name(1));
         if (holds(240, [&] { return score(1) > 109; })) {
           append(kKeys.topAboveAverage);
-          append(Key(kKeys.topAboveAverageBase + x));
+          // A strength predicted for an area in which a subtest was named a relative weakness names it.
+          const bool weakInArea = !WeaknessesInTopIndexArea(state_).isEmpty();
+          append(Key((weakInArea ? kKeys.qualifiedStrengthBase : kKeys.topAboveAverageBase) + x));
         }
         if (holds(241, [&] { return AllTestsInRange(cells, 90, 109); })) {
           if (row.with8020) append(kKeys.allAverageMissing);
@@ -293,6 +313,19 @@ void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vecto
   }
 }
 
+QStringList WeaknessesInTopIndexArea(const ZantNarrativeState& state) {
+  const int digit = DigitOf(state.IndexAbbrevs[0]);
+  QStringList names;
+  for (const TaskArea& area : kTaskAreas) {
+    if (area.digit != digit) continue;
+    for (const ZantSubtestText& subtest : ZantSubtests()) {
+      const bool inArea = std::find(area.subtests.begin(), area.subtests.end(), subtest.subtest) != area.subtests.end();
+      if (inArea && state.NamedWeakness[static_cast<std::size_t>(subtest.subtest)]) names << QLatin1String(subtest.name);
+    }
+  }
+  return names;
+}
+
 int IndexesAvailable(std::span<const int> cells) {
   return int(std::count_if(cells.begin(), cells.end(), [](int score) { return score > 0; }));
 }
@@ -316,7 +349,8 @@ void AddProfileKeys(QStringList& keys) {
   for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
   for (const ZantIndexText& index : ZantIndexes()) {
     for (const PositionBandRow& band : kPositionBands) keys << Key(band.base + index.digit);
-    for (int base : {kKeys.topAboveAverageBase, kKeys.allAverageBase, kKeys.allLowAverageBase, kKeys.allBelowBase}) {
+    for (int base : {kKeys.topAboveAverageBase, kKeys.qualifiedStrengthBase, kKeys.allAverageBase,
+                     kKeys.allLowAverageBase, kKeys.allBelowBase}) {
       keys << Key(base + index.digit);
     }
   }

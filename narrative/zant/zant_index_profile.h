@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <span>
 
 class ScoreSource;
@@ -17,3 +19,11 @@ int IndexesAvailable(std::span<const int> cells);
 // The most of them that share one band of the profile (110 and above, 90-109,
 // 80-89, 70-79, 69 and below).
 int IndexesInFullestBand(std::span<const int> cells);
+
+// The subtests of the highest index's area of tasks that the part has named a
+// relative weakness, in the fixed order of the subtests: the prediction of a
+// strength in that area names them. The fourteen subtests fall into the four
+// areas: each index's own and the others of its kind (Comprehension with the
+// verbal comprehension subtests, Picture Arrangement and Object Assembly with
+// the perceptual organization ones).
+QStringList WeaknessesInTopIndexArea(const ZantNarrativeState& state);

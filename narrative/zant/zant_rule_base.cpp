@@ -7,6 +7,7 @@
 #include "zant_numbers.h"
 #include "zant_rule_keys.h"
 #include "zant_standard_error.h"
+#include "zant_tables.h"
 
 namespace {
 
@@ -126,6 +127,10 @@ std::optional<QString> ZantRuleBase::indexMark(int composite, int slot) {
   // The routine has shown its own box; a mark it could not read decides nothing.
   if (failed) return std::nullopt;
   return mark;
+}
+
+void ZantRuleBase::namedWeakness(ZantSubtest subtest) {
+  context_.states.zant.NamedWeakness[static_cast<std::size_t>(subtest)] = true;
 }
 
 void ZantRuleBase::readClientAge() {

@@ -11,6 +11,7 @@
 #include "index_checks.h"
 #include "narrative_context.h"
 #include "zant_mark_rules.h"
+#include "zant_tables.h"
 
 // The ZANT-III rule base: tests the filled state and appends the keys of
 // tblZANT. Every rule has a step number for the error box; a rule whose test
@@ -56,6 +57,8 @@ class ZantRuleBase {
   // place of another), once, where the IQ or the FSIQ that includes it is
   // first given.
   void scoreNotes(Side side);
+  // Records that the paragraph just written named the subtest a relative weakness.
+  void namedWeakness(ZantSubtest subtest);
 
   int clientAgeYears() const { return clientAgeYears_; }
 

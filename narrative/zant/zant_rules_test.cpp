@@ -612,6 +612,87 @@ TEST(ZantRules, EveryBranchOfTheIndexProfile) {
   }
 }
 
+// A strength predicted for the highest index's area of tasks names the
+// subtests of that area the part has already named relative weaknesses,
+// whether by the scale's marks or by the index's.
+TEST(ZantRules, AStrengthPredictedForAnAreaNamesTheWeaknessesNamedInIt) {
+  using Part = std::function<void(ZantTestCase&, ZantRuleBase&)>;
+  // Within the index: the library's subtest scores decide the index marks.
+  const auto indexMarks = [](Side side, std::vector<std::pair<int, const char*>> scaled) -> Part {
+    return [side, scaled](ZantTestCase& test, ZantRuleBase& rules) {
+      test.scores.setText("GetZantCompositeIQIndex", {zant::VCI}, "104").setText("GetZantCompositeIQIndex",
+                                                                                 {zant::POI}, "121");
+      for (const auto& [slot, score] : scaled) test.scores.setText("GetZantScaledScore", {slot}, score);
+      rules.markSequence(side, false);
+    };
+  };
+  // On the scale: the state's marks.
+  const auto scaleMarks = [](Side side, std::vector<ZantSubtest> weak) -> Part {
+    return [side, weak](ZantTestCase& test, ZantRuleBase& rules) {
+      ZantNarrativeState& s = test.state();
+      (side == Side::Verbal ? s.VerbalScores : s.PerformanceScores) = {14, 10, 6};
+      (side == Side::Verbal ? s.VerbalAnyWeakness : s.PerformanceAnyWeakness) = true;
+      for (ZantSubtest subtest : weak) {
+        Mark(s, subtest) = "W";
+        Scaled(s, subtest) = 6;
+      }
+      rules.scaleSequence(side);
+    };
+  };
+  const struct {
+    const char* name;
+    Profile profile;
+    Part before;
+    const char* prediction;
+    QString weakNames;
+  } cases[] = {
+      {"POI on top, Matrix Reasoning weak within the POI", {{"POI", "VCI", "WMI", "PSI"}, {121, 104, 100, 98}},
+       indexMarks(Side::Performance,
+                  {{zant::PictureCompletion, "13"}, {zant::BlockDesign, "16"}, {zant::MatrixReasoning, "9"}}),
+       "ZANT8117", "Matrix Reasoning"},
+      {"POI on top, Picture Completion and Object Assembly weak on the scale",
+       {{"POI", "VCI", "WMI", "PSI"}, {121, 104, 100, 98}},
+       scaleMarks(Side::Performance, {ZantSubtest::ObjectAssembly, ZantSubtest::PictureCompletion}), "ZANT8117",
+       "Picture Completion and Object Assembly"},
+      {"POI on top, only a processing-speed subtest weak", {{"POI", "VCI", "WMI", "PSI"}, {121, 104, 100, 98}},
+       scaleMarks(Side::Performance, {ZantSubtest::SymbolSearch}), "ZANT8017", ""},
+      {"POI on top, Vocabulary weak", {{"POI", "VCI", "WMI", "PSI"}, {121, 104, 100, 98}},
+       scaleMarks(Side::Verbal, {ZantSubtest::Vocabulary}), "ZANT8017", ""},
+      {"VCI on top, Comprehension weak within the VCI", {{"VCI", "POI", "WMI", "PSI"}, {121, 104, 100, 98}},
+       indexMarks(Side::Verbal, {{zant::Vocabulary, "11"}, {zant::Information, "11"}, {zant::Similarities, "11"},
+                                 {zant::Comprehension, "6"}}),
+       "ZANT8116", "Comprehension"},
+      {"WMI on top, Digit Span weak within the WMI", {{"WMI", "VCI", "POI", "PSI"}, {121, 104, 100, 98}},
+       [](ZantTestCase& test, ZantRuleBase& rules) {
+         test.scores.setText("GetZantCompositeIQIndex", {zant::WMI}, "121")
+             .setText("GetZantScaledScore", {zant::Arithmetic}, "15")
+             .setText("GetZantScaledScore", {zant::DigitSpan}, "9")
+             .setText("GetZantScaledScore", {zant::LetterNumberSequencing}, "15");
+         for (ZantSubtest t : {ZantSubtest::Arithmetic, ZantSubtest::DigitSpan, ZantSubtest::LetterNumberSequencing}) {
+           Scaled(test.state(), t) = 10;
+         }
+         test.state().WMI = 121;
+         rules.workingMemorySection();
+       },
+       "ZANT8118", "Digit Span"},
+      {"PSI on top, Symbol Search weak on the scale", {{"PSI", "VCI", "WMI", "POI"}, {121, 104, 100, 98}},
+       scaleMarks(Side::Performance, {ZantSubtest::SymbolSearch}), "ZANT8119", "Symbol Search"},
+      {"PSI on top, nothing weak", {{"PSI", "VCI", "WMI", "POI"}, {121, 104, 100, 98}},
+       [](ZantTestCase&, ZantRuleBase&) {}, "ZANT8019", ""},
+  };
+  for (const auto& c : cases) {
+    ZantTestCase test;
+    WithProfile(test, c.profile);
+    const QStringList steps = Keys(test, [&](ZantRuleBase& r) {
+      c.before(test, r);
+      r.indexProfile();
+    });
+    const QStringList profile = steps.mid(steps.indexOf("ZANT270"));
+    EXPECT_EQ(profile, (QStringList{"ZANT270", "ZANT6010", "ZANT8015", c.prediction})) << c.name;
+    EXPECT_EQ(WeaknessesInTopIndexArea(test.state()).join(" and "), c.weakNames) << c.name;
+  }
+}
+
 TEST(ZantRules, AFailingReadIsShownAndOnlyItsRuleIsLeftOut) {
   ZantTestCase test;
   SetZantExampleClient(test.scores);

@@ -213,6 +213,12 @@ void ZantRuleBase::scaleSequence(Side side) {
       append(KeyOf(*row, side));
       // The IQ is given here when no FSIQ has given it before.
       if (row->test == SequenceTest::ScaleUsable) scoreNotes(side);
+      // The mark paragraphs name every weakness of the scale.
+      if (row->test == SequenceTest::WeaknessesOnly || row->test == SequenceTest::Both) {
+        for (const ZantSubtestText& subtest : ZantSubtests()) {
+          if (subtest.scale == fields.scale && MarkOf(state_, subtest.subtest) == 'W') namedWeakness(subtest.subtest);
+        }
+      }
     }
   };
   run({SequenceTest::ScaleUsable, SequenceTest::NeitherUsable});
@@ -272,7 +278,12 @@ void ZantRuleBase::runMarkRules(int composite, std::span<const MarkRule> rules) 
       }
       return rule.also == nullptr || rule.also(state_);
     });
-    if (held) append(rule.key);
+    if (!held) continue;
+    append(rule.key);
+    for (const SlotMark& named : rule.marks) {
+      if (named.mark != 'W') continue;
+      if (const std::optional<ZantSubtest> subtest = SubtestOfSlot(named.slot)) namedWeakness(*subtest);
+    }
   }
 }
 

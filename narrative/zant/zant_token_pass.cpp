@@ -130,6 +130,7 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
       Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
       Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
+      Computed(u"@TopIndexWeakNames", [](const State& s) { return TokenValue(JoinedList(WeaknessesInTopIndexArea(s))); }),
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),
       Computed(u"@ShareFSIQ", [](const State& s) { return TokenValue(PercentileShareWords(s.PRFSIQ)); }),
