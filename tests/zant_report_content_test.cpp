@@ -197,6 +197,114 @@ TEST(ZantReportContent, TheEthnicityChangesNothingButTheSentenceThatReportsIt) {
   }
 }
 
+// The caution paragraphs of each topic that a sentence can refer to.
+struct CautionTopic {
+  const char* topic;
+  QStringList keys;
+};
+const CautionTopic kCautionTopics[] = {
+    {"vision", {"ZANT2150", "ZANT2250"}},
+    {"motor skills", {"ZANT2155", "ZANT2255"}},
+    {"vision and motor skills", {"ZANT2160", "ZANT2260"}},
+    {"English", {"ZANT2145", "ZANT2251"}},
+    {"hearing", {"ZANT2146", "ZANT2394"}},
+    {"speech and language", {"ZANT2263"}},
+    {"understanding or expressing language", {"ZANT2261"}},
+    {"speech", {"ZANT2262"}},
+    {"affect and motivation", {"ZANT2264"}},
+    {"language background", {"ZANT2325"}},
+};
+
+// Every caution a sentence refers to stands where the sentence says: one of
+// its paragraphs before "given above", after "given below".
+void ExpectCautionReferencesHold(const QString& text, const std::string& client) {
+  static const QRegularExpression reference(QStringLiteral("the cautions? (about .+?) given (above|below)"));
+  for (auto match = reference.globalMatch(text); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    const bool above = found.captured(2) == u"above";
+    QString topics = found.captured(1);
+    topics.replace(QLatin1String(" and about "), QLatin1String(", about "));
+    for (QString topic : topics.split(QLatin1String(", "))) {
+      topic.remove(0, 6);  // "about "
+      const auto known = std::find_if(std::begin(kCautionTopics), std::end(kCautionTopics),
+                                      [&](const CautionTopic& t) { return topic == QLatin1String(t.topic); });
+      ASSERT_NE(known, std::end(kCautionTopics)) << client << ": " << topic.toStdString();
+      bool standsThere = false;
+      for (const QString& key : known->keys) {
+        const qsizetype at = above ? text.indexOf(" " + key) : text.indexOf(" " + key, found.capturedEnd());
+        standsThere = standsThere || (at >= 0 && (!above || at < found.capturedStart()));
+      }
+      EXPECT_TRUE(standsThere) << client << ": " << topic.toStdString() << " given " << found.captured(2).toStdString();
+    }
+  }
+}
+
+// A sentence that presents the FSIQ, a scale or an index as a summary, in the
+// part and in the summary, names in itself every caution the report gives for
+// that score; where no caution bears on a score its sentence stays as it was.
+TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCautions) {
+  const struct {
+    const char* client;
+    Client scores;
+    std::function<void(TablePhraseSource&)> history;
+    std::function<void()> library;  // what the case needs of the library's values
+    QStringList present;            // keys (in this order) and phrases
+    QStringList absent;
+  } cases[] = {
+      {"low profile, affect and motivation", {Even(4, 4)},
+       [](TablePhraseSource& p) { p.setText("GetProblemAffect", "X"); },
+       [] { EXPECT_LT(Composite(2).toInt(), 70); },
+       {" ZANT1031", "with the caution about affect and motivation given below", " ZANT2264", " ZANT2167",
+        " ZANT2168", " ZANT509", " SUM311", " SUM316", " SUM319"},
+       {" ZANT1030", " ZANT2165", " ZANT2166", " ZANT508", " SUM111", " SUM116", " SUM119"}},
+      {"89 years old, hearing", {Even(9, 9), "1911"},
+       [](TablePhraseSource& p) { p.setTruth("HasHearingDifficulty", true); },
+       [] { EXPECT_TRUE(K32_TEXT(GetZantAge).startsWith("89")); },
+       {" ZANT1031", " ZANT2146", " ZANT2167", " ZANT2168", " SUM311",
+        "overall intellectual ability, with the caution about hearing given above", " SUM316", " SUM319"},
+       {" ZANT1030", " SUM111", " SUM116"}},
+      {"split, vision and motor skills: the performance scores only", {Even(13, 6)},
+       [](TablePhraseSource& p) { p.setTruth("HasVisionDifficulty", true).setTruth("HasMotorDifficulty", true); },
+       [] { EXPECT_EQ(K32_TEXT(GetZantCompositeDiffSignificanceLevel, 0, 1).contains(u'*'), true); },
+       {" ZANT2310", " ZANT2260", " ZANT2165", " ZANT2168", " ZANT509", " SUM322", " SUM116", " SUM319",
+        "nonverbal abilities, with the caution about vision and motor skills given above", " SUM324"},
+       {" ZANT2167", " ZANT2166", " SUM316", " SUM119", " SUM124"}},
+      {"Arabic dominant and English a difficulty", {Even(8, 11)},
+       [](TablePhraseSource& p) { p.setText("GetDominantLanguage", "Arabic").setTruth("HasEnglishDifficulty", true); },
+       [] {},
+       {" ZANT2251", " ZANT2167",
+        "with the caution about English given above and the caution about language background given below",
+        " ZANT2168", " ZANT2325", " SUM322", " SUM316", "the cautions about English and about language background given above",
+        " SUM319", " SUM324"},
+       {" SUM116", " SUM119", " SUM122", " SUM124"}},
+      {"schooled abroad alone, FSIQ interpreted", {Even(10, 10)},
+       [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },
+       [] {},
+       {" ZANT1031", "with the caution about language background given below", " ZANT2167", " ZANT2168",
+        " ZANT2325", " ZANT509", " SUM311", " SUM316", " SUM319"},
+       {" ZANT1030", " SUM111"}},
+      {"nothing noted", {Even(10, 10)}, [](TablePhraseSource&) {}, [] {},
+       {" ZANT1030", " ZANT2165", " ZANT2166", " ZANT508", " SUM111", " SUM116", " SUM119"},
+       {"caution", " ZANT1031", " SUM311"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient(c.scores)) << c.client;
+    c.library();
+    TablePhraseSource phrases;
+    c.history(phrases);
+    const QString text = Report(4, phrases);
+    qsizetype at = 0;
+    for (const QString& phrase : c.present) {
+      const qsizetype found = text.indexOf(phrase, at);
+      EXPECT_GE(found, 0) << c.client << ": " << phrase.toStdString() << " (in this order)";
+      if (found >= 0) at = found;
+    }
+    for (const QString& phrase : c.absent) EXPECT_FALSE(text.contains(phrase)) << c.client << ": " << phrase.toStdString();
+    ExpectCautionReferencesHold(text, c.client);
+    ExpectCleanText(text, c.client);
+  }
+}
+
 // Every subtest the library marks a relative strength or weakness has its
 // band sentence, a weakness scoring 4 among them.
 TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {

@@ -7,6 +7,7 @@
 #include "frame_keys.h"
 #include "index_interpretation.h"
 #include "mox_summary.h"
+#include "zant_cautions.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -90,6 +91,7 @@ QStringList ZantSummaryKeys() {
     for (const IndexParagraph& index : *indexes) keys << QLatin1String(index.key);
   }
   for (const auto& [index, key] : kIndexNotInterpreted) keys << QLatin1String(key);
+  for (const Endorsement& endorsement : SummaryEndorsements()) keys << QLatin1String(endorsement.withCautions);
   return keys;
 }
 
@@ -127,8 +129,9 @@ void WriteSummary(int code, NarrativeContext& context) {
     context.states.zant.FSIQ = scores.FSIQ;
     fsiqRead = true;
   });
+  // A sentence that presents a score as a summary carries the cautions the body gives for that score.
   const auto add = [&](const char* key) {
-    if (key) guarded([&] { sink.addParagraph(QLatin1String(key)); });
+    if (key) guarded([&] { sink.addParagraph(EndorsementKey(QLatin1String(key), zant)); });
   };
   if (fsiqRead) add(FsiqKey(scores.FSIQ, zant));
   if (scoresRead) {

@@ -4,6 +4,7 @@
 
 #include "score_source.h"
 #include "zant_bands.h"
+#include "zant_cautions.h"
 #include "zant_numbers.h"
 #include "zant_rule_keys.h"
 #include "zant_standard_error.h"
@@ -32,59 +33,6 @@ const ScoreBand kFsiqBands[] = {
     {.from = 130, .below = kHighest, .key = "ZANT1025"},
 };
 
-// The caution paragraphs of the three blocks. A row marked elseOfPrevious is
-// tested only when no row of its run before it held.
-struct CautionRow {
-  int step;
-  ZantRuleBase::CautionKind kind;
-  bool elseOfPrevious;
-  bool (*when)(const ZantNarrativeState&);
-  const char* blockA;
-  const char* blockB;
-  const char* blockC;
-};
-using Kind = ZantRuleBase::CautionKind;
-const CautionRow kCautionRows[] = {
-    {.step = 20, .kind = Kind::VisionMotor, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.VisionFlag && !s.MotorFlag; },
-     .blockA = "ZANT2150", .blockB = "ZANT0017", .blockC = "ZANT2250"},
-    {.step = 21, .kind = Kind::VisionMotor, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.MotorFlag && !s.VisionFlag; },
-     .blockA = "ZANT2155", .blockB = "ZANT0018", .blockC = "ZANT2255"},
-    {.step = 22, .kind = Kind::VisionMotor, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.VisionFlag && s.MotorFlag; },
-     .blockA = "ZANT2160", .blockB = "ZANT0019", .blockC = "ZANT2260"},
-    {.step = 23, .kind = Kind::English, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.EnglishFlag; },
-     // With the comparison, the paragraph on language and schooling, which
-     // always stands with this one, says what the difficulty means for it.
-     .blockA = "ZANT2145", .blockB = nullptr, .blockC = "ZANT2251"},
-    {.step = 24, .kind = Kind::Hearing, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.HearingFlag; },
-     .blockA = "ZANT2146", .blockB = "ZANT0022", .blockC = "ZANT2394"},
-    {.step = 25, .kind = Kind::Speech, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.SpeechFlag && (s.ExpressiveFlag || s.ReceptiveFlag); },
-     .blockA = "ZANT2263", .blockB = "ZANT2149", .blockC = "ZANT2263"},
-    {.step = 26, .kind = Kind::Speech, .elseOfPrevious = true,
-     .when = [](const ZantNarrativeState& s) { return s.ExpressiveFlag || s.ReceptiveFlag; },
-     .blockA = "ZANT2261", .blockB = "ZANT2148", .blockC = "ZANT2261"},
-    {.step = 27, .kind = Kind::Speech, .elseOfPrevious = true,
-     .when = [](const ZantNarrativeState& s) { return s.SpeechFlag; },
-     .blockA = "ZANT2262", .blockB = "ZANT2147", .blockC = "ZANT2262"},
-    {.step = 28, .kind = Kind::Affect, .elseOfPrevious = false,
-     .when = [](const ZantNarrativeState& s) { return s.AffectFlag; },
-     .blockA = "ZANT2264", .blockB = "ZANT2144", .blockC = "ZANT2264"},
-};
-
-const char* KeyOfBlock(const CautionRow& row, ZantRuleBase::CautionBlock block) {
-  switch (block) {
-    case ZantRuleBase::CautionBlock::A: return row.blockA;
-    case ZantRuleBase::CautionBlock::B: return row.blockB;
-    case ZantRuleBase::CautionBlock::C: return row.blockC;
-  }
-  return row.blockA;
-}
-
 }  // namespace
 
 ZantRuleBase::ZantRuleBase(NarrativeContext& context)
@@ -108,8 +56,9 @@ bool ZantRuleBase::holds(int step, const std::function<bool()>& test) {
   return result;
 }
 
-void ZantRuleBase::append(const char* key) { context_.sink.addParagraph(QLatin1String(key)); }
-void ZantRuleBase::append(const QString& key) { context_.sink.addParagraph(key); }
+void ZantRuleBase::append(const char* key) { append(QLatin1String(key)); }
+// A sentence that presents a score as a summary is written with the cautions that bear on the score.
+void ZantRuleBase::append(const QString& key) { context_.sink.addParagraph(EndorsementKey(key, state_)); }
 void ZantRuleBase::blankLines() { context_.sink.addBlankLines(); }
 
 std::optional<QString> ZantRuleBase::indexMark(int composite, int slot) {
@@ -165,15 +114,12 @@ void ZantRuleBase::cautionBlockAWhenDue() {
 }
 
 void ZantRuleBase::cautionBlock(CautionBlock block, std::initializer_list<CautionKind> kinds) {
-  bool runHeld = false;
-  for (const CautionRow& row : kCautionRows) {
+  const std::vector<const CautionRow*> held = CautionRowsThatHold(state_);
+  for (const CautionRow& row : CautionRows()) {
     if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) continue;
-    if (row.elseOfPrevious && runHeld) continue;
     const char* key = KeyOfBlock(row, block);
     if (key == nullptr) continue;
-    const bool held = holds(row.step, [&] { return row.when(state_); });
-    if (held) append(key);
-    runHeld = row.elseOfPrevious ? runHeld || held : held;
+    if (holds(row.step, [&] { return std::find(held.begin(), held.end(), &row) != held.end(); })) append(key);
   }
 }
 
@@ -182,9 +128,10 @@ void AddOverallKeys(QStringList& keys) {
     for (const char* key : rule.keys) keys << QLatin1String(key);
   }
   for (const ScoreBand& band : kFsiqBands) keys << QLatin1String(band.key);
-  for (const CautionRow& row : kCautionRows) {
+  for (const CautionRow& row : CautionRows()) {
     for (const char* key : {row.blockA, row.blockB, row.blockC}) {
       if (key != nullptr) keys << QLatin1String(key);
     }
   }
+  for (const Endorsement& endorsement : PartEndorsements()) keys << QLatin1String(endorsement.withCautions);
 }

@@ -10,6 +10,7 @@
 
 #include "index_checks.h"
 #include "narrative_context.h"
+#include "zant_cautions.h"
 #include "zant_mark_rules.h"
 #include "zant_tables.h"
 
@@ -38,8 +39,8 @@ class ZantRuleBase {
 
   // The caution blocks (A after the FSIQ, B with the scale comparison, C when
   // the FSIQ is not interpreted), and the kinds of paragraph a block holds.
-  enum class CautionBlock { A, B, C };
-  enum class CautionKind { VisionMotor, English, Hearing, Speech, Affect };
+  using CautionBlock = ::CautionBlock;
+  using CautionKind = ::CautionKind;
   void cautionBlock(CautionBlock block,
                     std::initializer_list<CautionKind> kinds = {CautionKind::VisionMotor, CautionKind::English,
                                                                 CautionKind::Hearing, CautionKind::Speech,

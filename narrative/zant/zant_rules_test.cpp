@@ -334,16 +334,16 @@ TEST(ZantRules, SectionsThreeAndFour) {
         "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n"}},
       {"affect noted: block C after the FSIQ, 2144 at the end",
        [](ZantNarrativeState& s) { s.AffectFlag = s.AnyCaution = true; },
-       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165", "ZANT7005", "ZANT310",
-        "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167", "ZANT7005", "ZANT310",
+        "ZANT6073", "\n", "\n", "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
         "ZANT2314", "ZANT2144"}},
       {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison, English through the language paragraph",
        [](ZantNarrativeState& s) {
          s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true;
          s.Language.englishDifficulty = true;
        },
-       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
-        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n",
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167",
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n",
         "\n", "ZANT2312", "ZANT2314", "ZANT2325", "ZANT0017", "ZANT2144"}},
       // Without a comparison the cautions of block C have said all there is.
       {"every caution, no performance score",
@@ -355,7 +355,7 @@ TEST(ZantRules, SectionsThreeAndFour) {
            Scaled(s, t) = 0;
          }
        },
-       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2165",
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167",
         "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT2144"}},
       {"performance higher, below 90",
        [](ZantNarrativeState& s) {
@@ -506,7 +506,10 @@ TEST(ZantRules, ProcessingSpeedCautions) {
   const struct {
     bool vision, motor;
     QStringList expected;
-  } cases[] = {{false, false, {}}, {true, false, {"ZANT6022"}}, {false, true, {"ZANT6023"}}, {true, true, {"ZANT6020"}}};
+  } cases[] = {{false, false, {"ZANT508"}},
+               {true, false, {"ZANT509", "ZANT6022"}},
+               {false, true, {"ZANT509", "ZANT6023"}},
+               {true, true, {"ZANT509", "ZANT6020"}}};
   for (const auto& c : cases) {
     ZantTestCase test;
     test.scores.setText("GetZantCompositeIQIndex", {zant::PSI}, "88")
@@ -518,7 +521,7 @@ TEST(ZantRules, ProcessingSpeedCautions) {
     s.VisionFlag = c.vision;
     s.MotorFlag = c.motor;
     EXPECT_EQ(Keys(test, [](ZantRuleBase& r) { r.processingSpeedSection(); }),
-              QStringList({"ZANT265", "ZANT305", "ZANT6062", "ZANT508"}) + c.expected);
+              QStringList({"ZANT265", "ZANT305", "ZANT6062"}) + c.expected);
   }
 }
 

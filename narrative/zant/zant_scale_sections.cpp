@@ -3,6 +3,7 @@
 
 #include "fsiq_interpretability.h"
 #include "phrase_source.h"
+#include "zant_cautions.h"
 #include "zant_education.h"
 #include "zant_rule_base.h"
 #include "zant_rule_keys.h"
@@ -240,7 +241,7 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
     }
   }
   if (holds(152, [&] { return bothPresent && !compared; })) append(kKeys.notCompared);
-  if (bothPresent) languageBackground();
+  languageBackground();
   if (section == 4) sectionFourCautions();
 }
 
@@ -251,7 +252,7 @@ bool ZantRuleBase::differenceSignificance() {
 }
 
 void ZantRuleBase::languageBackground() {
-  if (holds(154, [&] { return state_.Language.any(); })) append(kKeys.backgroundMatters);
+  if (holds(154, [&] { return LanguageCautionGiven(state_); })) append(kKeys.backgroundMatters);
 }
 
 void ZantRuleBase::sectionFourCautions() {

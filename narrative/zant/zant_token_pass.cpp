@@ -4,6 +4,7 @@
 
 #include "joined_list.h"
 #include "percentile_words.h"
+#include "zant_cautions.h"
 #include "zant_index_profile.h"
 #include "zant_lists.h"
 #include "zant_marked_subtests.h"
@@ -95,6 +96,13 @@ QString IndexesInBandWords(const State& s) {
   return count.left(1).toUpper() + count.mid(1);
 }
 
+// The cautions that bear on a score, named where a sentence presents the score as a summary.
+TokenRow Cautions(const char16_t* token, CautionScope scope, ReferencePlace place) {
+  return Computed(token, [scope, place](const State& s) {
+    return TokenValue(CautionReference(ZantCautions(s), scope, place));
+  });
+}
+
 // The names of the pair through which the scales are compared.
 struct PairNames {
   const char* verbal;
@@ -130,6 +138,12 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
       Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
       Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
+      Cautions(u"@CautionsFSIQBelow", CautionScope::FullScale, ReferencePlace::BeforeCautions),
+      Cautions(u"@CautionsVerbalScale", CautionScope::Verbal, ReferencePlace::WithScales),
+      Cautions(u"@CautionsPerformanceScale", CautionScope::Performance, ReferencePlace::WithScales),
+      Cautions(u"@CautionsFSIQAbove", CautionScope::FullScale, ReferencePlace::AfterCautions),
+      Cautions(u"@CautionsVerbalAbove", CautionScope::Verbal, ReferencePlace::AfterCautions),
+      Cautions(u"@CautionsPerformanceAbove", CautionScope::Performance, ReferencePlace::AfterCautions),
       Computed(u"@TopIndexWeakNames", [](const State& s) { return TokenValue(JoinedList(WeaknessesInTopIndexArea(s))); }),
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),

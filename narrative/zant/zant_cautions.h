@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+struct ZantNarrativeState;
+
+// The cautions the ZANT-III part gives from the test session and the history,
+// kept in one record that the part's own sentences and the summary read: a
+// sentence that presents a score as a summary names, in the same sentence,
+// every caution that bears on that score.
+
+// The kinds of caution paragraph, and the three blocks that give them: A
+// after an interpreted FSIQ, B with the comparison of the scales, C when the
+// FSIQ is not interpreted.
+enum class CautionKind { VisionMotor, English, Hearing, Speech, Affect };
+enum class CautionBlock { A, B, C };
+
+// One caution paragraph of the blocks: its test, its key in each block (none
+// where the block has no such paragraph), the words a later sentence names it
+// by, and the scales it bears on (the FSIQ bears everything its scales bear).
+// A row marked elseOfPrevious is tested only when no row of its run before it
+// held.
+struct CautionRow {
+  int step;
+  CautionKind kind;
+  bool elseOfPrevious;
+  bool (*when)(const ZantNarrativeState&);
+  const char* blockA;
+  const char* blockB;
+  const char* blockC;
+  const char* topic;
+  bool verbal;
+  bool performance;
+};
+std::span<const CautionRow> CautionRows();
+const char* KeyOfBlock(const CautionRow& row, CautionBlock block);
+// The rows that hold for the client, in their order.
+std::vector<const CautionRow*> CautionRowsThatHold(const ZantNarrativeState& state);
+
+// The caution on language background and schooling, given after the scales
+// are compared: only when the history gives a reason for it and there is a
+// comparison of both scales to stand beside (always with an interpreted FSIQ).
+bool LanguageCautionGiven(const ZantNarrativeState& state);
+
+// A caution the part gives: the words that name it, the scales it bears on,
+// and whether it stands after the scales are compared (the language
+// caution) or before the scales are described (the blocks, A or C, which
+// every noted difficulty reaches).
+struct ZantCaution {
+  QString topic;
+  bool verbal;
+  bool performance;
+  bool afterComparison;
+};
+std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state);
+
+// The score a sentence presents, and where the sentence stands among the cautions.
+enum class CautionScope { FullScale, Verbal, Performance };
+enum class ReferencePlace {
+  BeforeCautions,  // the FSIQ paragraphs, before block A: every caution is given below
+  WithScales,      // the scale descriptions: the blocks above, the language caution below
+  AfterCautions,   // the index sections and the summary: every caution is given above
+};
+// The cautions that bear on the score, named with where they stand: "the
+// caution about hearing given above", "the cautions about vision and motor
+// skills and about affect and motivation given above", "the caution about
+// English given above and the caution about language background given
+// below"; empty when none bears on it.
+QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place);
+
+// A sentence that presents a score as a summary, and its twin that says the
+// same with the cautions that bear on the score.
+struct Endorsement {
+  const char* key;
+  const char* withCautions;
+  CautionScope scope;
+};
+// The ZANT-III part's sentences (tblZANT) and the summary's (tblSummary).
+std::span<const Endorsement> PartEndorsements();
+std::span<const Endorsement> SummaryEndorsements();
+// The key to write for a sentence: its twin when a caution bears on its
+// score; any other key as it is.
+QString EndorsementKey(const QString& key, const ZantNarrativeState& state);
