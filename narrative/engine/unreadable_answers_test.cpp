@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "token_pass.h"
 #include "unreadable_answer.h"
 #include "unreadable_answers.h"
+#include "zant_cautions.h"
 
 namespace {
 
@@ -159,9 +161,18 @@ TEST(UnreadableAnswers, EachAnswerThatFailsCostsOnlyWhatNeedsItInEveryReport) {
   const SampleCase sample;
   // A referral fact that cannot be read counts as not given: the sentence
   // names the referral by what can be read.
-  const std::set<std::pair<std::string, QString>> readableInstead = {
+  std::set<std::pair<std::string, QString>> readableInstead = {
       {"GetReferralName", "INTR1005"}, {"GetReferralRelationship", "INTR1010"},
       {"GetReferralName", "CL1005"},   {"GetReferralRelationship", "CL1010"}};
+  // A caution that cannot be read counts as not noted: a sentence that
+  // presents a score as a summary stands without it.
+  for (const char* getter : {"HasVisionDifficulty", "HasMotorDifficulty", "HasHearingDifficulty", "HasEnglishDifficulty",
+                             "GetProblemSpeech", "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect",
+                             "GetDominantLanguage", "GetClientEducOutsideCountry"}) {
+    for (std::span<const Endorsement> endorsements : {PartEndorsements(), SummaryEndorsements()}) {
+      for (const Endorsement& endorsement : endorsements) readableInstead.insert({getter, endorsement.key});
+    }
+  }
   for (int code : {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport, kClientReport,
                    kBothInterpretiveReport}) {
     std::set<std::string> read;
