@@ -37,6 +37,14 @@ QString PercentileRankWords(const QString& rank) {
   return split.number;
 }
 
+double PercentileRankNumber(const QString& rank) {
+  const Rank split = Split(rank);
+  const double number = LeadingDecimal(split.number);
+  if (split.bound == u'<') return number / 2;
+  if (split.bound == u'>') return (number + 100) / 2;
+  return number;
+}
+
 QString PercentileShareWords(const QString& rank) {
   const Rank split = Split(rank);
   if (split.number.isEmpty()) return {};

@@ -9,6 +9,11 @@
 // The rank itself: "50", "below 1", "above 99.9".
 QString PercentileRankWords(const QString& rank);
 
+// The rank as a number to compare with a cut-off; a bound gives the middle of
+// what lies beyond it ("<1" 0.5, ">99" 99.5), so that it compares on its own
+// side of every whole rank. The empty text gives 0.
+double PercentileRankNumber(const QString& rank);
+
 // How many people of the norm sample scored at or below the client:
 // "about 50 in 100", "fewer than 1 in 100", "more than 99 in 100",
 // "fewer than 1 in 1,000", "more than 999 in 1,000".

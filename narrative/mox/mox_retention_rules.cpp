@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "mox_comparisons.h"
@@ -13,6 +14,17 @@ double A(const MoxRuleInputs& in) { return in(AI)-in(AD); }
 double V(const MoxRuleInputs& in) { return in(VI)-in(VD); }
 bool Between(double x, double low, double high) { return low <= x && x <= high; }
 
+// The library's retention scores: what was kept over the delay, heard and
+// seen. One at a percentile rank of 9 or below is low, whatever the index
+// differences say, and is named; retention is called good only when none is.
+constexpr std::initializer_list<MoxValue> kRetention = {RetentionPercentile, FacesRetentionPercentile,
+                                                        FamPicRetentionPercentile};
+constexpr double kHighestLowPercentile = 9;
+bool Low(const MoxRuleInputs& in, MoxValue percentile) { return in(percentile) <= kHighestLowPercentile; }
+bool AnyRetentionLow(const MoxRuleInputs& in) {
+  return Low(in, RetentionPercentile) || Low(in, FacesRetentionPercentile) || Low(in, FamPicRetentionPercentile);
+}
+
 struct RetentionRule {
   const char* label;  // the trace label, "**" and the number included
   const char* key;
@@ -24,7 +36,7 @@ struct RetentionRule {
 
 // Section 5: immediate against delayed memory for heard and for seen material.
 // After each drop from 5110 to 5145 an added rule appends MOX5111 when General
-// Memory is 80 or above.
+// Memory is 80 or above. Then each retention score that is low, named.
 const std::vector<MoxStep>& RetentionRules() {
   static const std::vector<MoxStep> rules = [] {
     const RetentionRule kRows[] = {
@@ -54,17 +66,23 @@ const std::vector<MoxStep>& RetentionRules() {
     const std::vector<MoxValue> drops = {AI, AD, VI, VD};
     const std::vector<MoxValue> dropsAndGeneral = {AI, AD, VI, VD, GM};
     const std::vector<MoxValue> recognition = {AI, AD, ARD};
+    const std::vector<MoxValue> dropsAndRetention = Inputs({{AI, AD, VI, VD}, kRetention});
+    const std::vector<MoxValue> allOfThem = Inputs({{AI, AD, VI, VD, GM}, kRetention});
     const MoxCondition noDrop = kRows[0].condition;
 
     std::vector<MoxStep> table = {
         Label("**Print introduction for section 5-retention (5000)"),
         Opening("MOX5000"),
+        // Without a drop in the indexes, what was taken in was kept only when
+        // the retention scores say so too.
         Label(kRows[0].label),
-        Rule(kRows[0].key, drops, noDrop),
+        Rule(kRows[0].key, dropsAndRetention, [=](auto& in) { return noDrop(in) && !AnyRetentionLow(in); }),
+        Label("**A-None V-None., ai=ad, vi=vd, a retention score low (5104)"),
+        Rule("MOX5104", dropsAndRetention, [=](auto& in) { return noDrop(in) && AnyRetentionLow(in); }),
         Label("**A-None V-None., ai=ad, vi=vd, qual that gmi is borderline (5106)"),
         Rule("MOX5106", dropsAndGeneral, [=](auto& in) { return noDrop(in) && Between(in(GM), 70, 79); }),
         Label("**A-None V-None., ai=ad, vi=vd, qual that gmi is extremely low (5107)"),
-        Rule("MOX5107", dropsAndGeneral, [=](auto& in) { return noDrop(in) && in(GM) < 70; }),
+        Rule("MOX5107", allOfThem, [=](auto& in) { return noDrop(in) && in(GM) < 70 && !AnyRetentionLow(in); }),
     };
     for (const RetentionRule& row : std::span(kRows).subspan(1)) {
       table.push_back(Label(row.label));
@@ -73,8 +91,20 @@ const std::vector<MoxStep>& RetentionRules() {
       table.push_back(
           Rule("MOX5111", dropsAndGeneral, [drop = row.condition](auto& in) { return drop(in) && in(GM) > 79; }));
     }
+    const std::vector<MoxValue> visual = {FacesRetentionPercentile, FamPicRetentionPercentile};
     Append(table,
            {
+               Label("**Auditory Retention at a percentile rank of 9 or below (5160)"),
+               Rule("MOX5160", {RetentionPercentile}, [](auto& in) { return Low(in, RetentionPercentile); }),
+               Label("**Faces percent retention at a percentile rank of 9 or below, Family Pictures not (5161)"),
+               Rule("MOX5161", visual,
+                    [](auto& in) { return Low(in, FacesRetentionPercentile) && !Low(in, FamPicRetentionPercentile); }),
+               Label("**Family Pictures percent retention at a percentile rank of 9 or below, Faces not (5162)"),
+               Rule("MOX5162", visual,
+                    [](auto& in) { return !Low(in, FacesRetentionPercentile) && Low(in, FamPicRetentionPercentile); }),
+               Label("**Faces and Family Pictures percent retention at a percentile rank of 9 or below (5163)"),
+               Rule("MOX5163", visual,
+                    [](auto& in) { return Low(in, FacesRetentionPercentile) && Low(in, FamPicRetentionPercentile); }),
                Label("**A-Mod/Sev & adrec>ad Mod. (5150)"),
                Rule("MOX5150", recognition, [](auto& in) { return A(in) > 9 && Between(in(ARD)-in(AD), 17, 26); }),
                Label("**A-Mod/Sev & adrec>ad Sev. (5155)"),

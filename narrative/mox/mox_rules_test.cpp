@@ -309,6 +309,28 @@ TEST(MoxRules, Retention) {
            {"MOX5000", "MOX5120", "MOX5111", "MOX5155"}},
           {"a drop with GM missing", [](S& s) { s.AD = 88, Missing(s, GM); }, {"MOX5000", "MOX5120"}},
           {"VD missing", [](S& s) { Missing(s, VD); }, {}},
+          // The retention scores: one at a percentile rank of 9 or below is
+          // named, and retention is then not called good, whatever the indexes say.
+          {"no drop, auditory Retention at 9", [](S& s) { s.RetentionPercentile = 9; },
+           {"MOX5000", "MOX5104", "MOX5160"}},
+          {"no drop, auditory Retention at 10", [](S& s) { s.RetentionPercentile = 10; }, {"MOX5000", "MOX5105"}},
+          {"no drop, auditory Retention below 1, GM 69", [](S& s) { s.RetentionPercentile = 0.5, s.GM = 69; },
+           {"MOX5000", "MOX5104", "MOX5160"}},
+          {"no drop, auditory Retention at 7, GM 75", [](S& s) { s.RetentionPercentile = 7, s.GM = 75; },
+           {"MOX5000", "MOX5104", "MOX5106", "MOX5160"}},
+          {"no drop, Faces retention low", [](S& s) { s.FacesRetentionPercentile = 2; },
+           {"MOX5000", "MOX5104", "MOX5161"}},
+          {"no drop, Family Pictures retention low", [](S& s) { s.FamPicRetentionPercentile = 9; },
+           {"MOX5000", "MOX5104", "MOX5162"}},
+          {"no drop, every retention score low",
+           [](S& s) { s.RetentionPercentile = s.FacesRetentionPercentile = s.FamPicRetentionPercentile = 1; },
+           {"MOX5000", "MOX5104", "MOX5160", "MOX5163"}},
+          {"an auditory drop with auditory Retention low", [](S& s) { s.AD = 88, s.RetentionPercentile = 5; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5160"}},
+          {"no drop, a retention score missing: retention is not judged",
+           [](S& s) { Missing(s, FamPicRetentionPercentile); }, {}},
+          {"no drop, GM 69, a retention score missing", [](S& s) { s.GM = 69, Missing(s, RetentionPercentile); },
+           {}},
       });
 }
 

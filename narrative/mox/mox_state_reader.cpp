@@ -2,6 +2,7 @@
 
 #include "mox_ability_memory.h"
 #include "mox_values.h"
+#include "percentile_words.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval,  &S::IMMInterv
 void SetFromText(S& state, MoxValue value, const QString& text) {
   SetMoxValue(state, value, LeadingNumber(text), !text.isEmpty());
 }
+
+// A percentile text of the library: the text, and its number for the rules,
+// missing when the library gave none.
+void SetPercentile(S& state, MoxValue value, QString S::*text, const QString& percentile) {
+  state.*text = percentile.trimmed();
+  SetMoxValue(state, value, PercentileRankNumber(percentile), !(state.*text).isEmpty());
+}
+
+// The library's numbers of the scores of what was kept over the delay.
+constexpr int kRetentionComposite = 2;
+constexpr int kFacesPercentRetention = 13;
+constexpr int kFamilyPicturesPercentRetention = 14;
 
 // A critical value of the library, or missing at -999.
 void SetCritical(S& state, MoxValue value, double number) {
@@ -68,6 +81,17 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
 
   SetFromText(state, STLPercentile, scores.text("GetMoxAuditoryCompositePercentile", {0}));
   SetFromText(state, LSPercentile, scores.text("GetMoxAuditoryCompositePercentile", {1}));
+
+  state.RetentionScore = scores.text("GetMoxAuditoryCompositeSum", {kRetentionComposite}).trimmed();
+  SetPercentile(state, RetentionPercentile, &S::RetentionPercentileText,
+                scores.text("GetMoxAuditoryCompositePercentile", {kRetentionComposite}));
+  state.FacesRetentionScore = scores.text("GetMoxSupplementalScaledScore", {kFacesPercentRetention}).trimmed();
+  SetPercentile(state, FacesRetentionPercentile, &S::FacesRetentionPercentileText,
+                scores.text("GetMoxSupplementalScaledScorePR", {kFacesPercentRetention}));
+  state.FamPicRetentionScore =
+      scores.text("GetMoxSupplementalScaledScore", {kFamilyPicturesPercentRetention}).trimmed();
+  SetPercentile(state, FamPicRetentionPercentile, &S::FamPicRetentionPercentileText,
+                scores.text("GetMoxSupplementalScaledScorePR", {kFamilyPicturesPercentRetention}));
 }
 
 void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& state) {

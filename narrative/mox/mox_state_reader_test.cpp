@@ -91,6 +91,30 @@ TEST_F(MoxStateReaderTest, EmptyScoresAndMissingCriticalValuesAreMarkedMissing) 
   }
 }
 
+TEST_F(MoxStateReaderTest, RetentionScoresKeepTheLibrarysTextsAndABoundStaysOnItsSide) {
+  // The auditory Retention composite; Faces and Family Pictures percent retention.
+  scores.setText("GetMoxAuditoryCompositeSum", {2}, "2").setText("GetMoxAuditoryCompositePercentile", {2}, "1");
+  scores.setText("GetMoxSupplementalScaledScore", {13}, "1").setText("GetMoxSupplementalScaledScorePR", {13}, " <1");
+  scores.setText("GetMoxSupplementalScaledScore", {14}, "19").setText("GetMoxSupplementalScaledScorePR", {14}, ">99");
+  ReadMoxScores(sources(), state);
+  EXPECT_EQ(state.RetentionScore, "2");
+  EXPECT_EQ(state.RetentionPercentileText, "1");
+  EXPECT_EQ(state.RetentionPercentile, 1);
+  EXPECT_EQ(state.FacesRetentionScore, "1");
+  EXPECT_EQ(state.FacesRetentionPercentileText, "<1");
+  EXPECT_LT(state.FacesRetentionPercentile, 1);
+  EXPECT_EQ(state.FamPicRetentionScore, "19");
+  EXPECT_GT(state.FamPicRetentionPercentile, 99);
+  for (MoxValue given : {RetentionPercentile, FacesRetentionPercentile, FamPicRetentionPercentile}) {
+    EXPECT_TRUE(state.has(given)) << MoxValueName(given).toStdString();
+  }
+
+  scores.clear();
+  ReadMoxScores(sources(), state);
+  EXPECT_FALSE(state.has(RetentionPercentile)) << "a percentile the library does not give is not a percentile of 0";
+  EXPECT_EQ(state.RetentionScore, QString());
+}
+
 TEST_F(MoxStateReaderTest, ClassTextsComeFromTheClassificationOrAreEmpty) {
   NarrativeWriters writers;
   writers.compositeClassification = [](int score) {

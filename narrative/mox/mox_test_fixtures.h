@@ -5,9 +5,10 @@
 #include "mox_narrative_state.h"
 
 // A state in which every score is average and every pair of scores agrees:
-// indexes 100, scaled scores 10, learning percentiles 50, critical values of
-// 3.5 for subtest pairs, 12.6 and 13 for the index pairs. Every value is given
-// but the ability-memory comparisons: there is no ability score.
+// indexes 100, scaled scores 10, learning and retention percentiles 50,
+// critical values of 3.5 for subtest pairs, 12.6 and 13 for the index pairs.
+// Every value is given but the ability-memory comparisons: there is no
+// ability score.
 inline MoxNarrativeState AverageMoxState() {
   MoxNarrativeState s;
   s.missing.reset();
@@ -16,6 +17,7 @@ inline MoxNarrativeState AverageMoxState() {
   s.LM2 = s.Faces2 = s.VPA2 = s.FamPic2 = s.AudRec = 10;
   s.AbilityName = "NONE";
   s.STLPercentile = s.LSPercentile = 50;
+  s.RetentionPercentile = s.FacesRetentionPercentile = s.FamPicRetentionPercentile = 50;
   s.CritAIVI = 12.6;
   s.CritADVD = 13;
   s.CritSSLNS = s.CritLM1VPA1 = s.CritFaces1FamPic1 = s.CritLM2VPA2 = s.CritFaces2FamPic2 = 3.5;

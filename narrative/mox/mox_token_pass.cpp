@@ -2,6 +2,7 @@
 
 #include "mox_index_subtests.h"
 #include "mox_values.h"
+#include "percentile_words.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ TokenRow BaseRate(const char16_t* token, int S::*field) {
 TokenRow NotGiven(const char16_t* token, MoxValue index) {
   return {.token = QString::fromUtf16(token),
           .value = [index](const PassInputs& in) { return TokenValue(SubtestsWithoutScore(in.states.mox, index)); }};
+}
+
+// A percentile text of the library in the words of a sentence ("below 1").
+TokenRow Percentile(const char16_t* token, QString S::*field) {
+  return {.token = QString::fromUtf16(token),
+          .value = [field](const PassInputs& in) { return TokenValue(PercentileRankWords(in.states.mox.*field)); }};
 }
 
 // A token that no rule gives a value.
@@ -115,6 +122,12 @@ const TokenPass& MoxPass() {
                                   NotGiven(u"@WM_NOT_GIVEN", WM),
                                   NotGiven(u"@IMM_NOT_GIVEN", IMM),
                                   NotGiven(u"@GM_NOT_GIVEN", GM),
+                                  Field(u"@AUDRETSS", &S::RetentionScore),
+                                  Percentile(u"@AUDRETPR", &S::RetentionPercentileText),
+                                  Field(u"@FACESRETSS", &S::FacesRetentionScore),
+                                  Percentile(u"@FACESRETPR", &S::FacesRetentionPercentileText),
+                                  Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
+                                  Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
                               }};
   return pass;
 }

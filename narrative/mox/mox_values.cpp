@@ -49,6 +49,11 @@ constexpr ValueField kFields[] = {
     {CritFaces2FamPic2, "CritFaces2FamPic2", &S::CritFaces2FamPic2},
     {CritAudRecLM2, "CritAudRecLM2", &S::CritAudRecLM2},
     {CritAudRecVPA2, "CritAudRecVPA2", &S::CritAudRecVPA2},
+    {RetentionPercentile, "RetentionPercentile", &S::RetentionPercentile},
+    {FacesRetentionPercentile, "FacesRetentionPercentile", &S::FacesRetentionPercentile},
+    {FamPicRetentionPercentile, "FamPicRetentionPercentile", &S::FamPicRetentionPercentile},
+    {FSIQNotInterpreted, "FSIQNotInterpreted", &S::FSIQNotInterpreted},
+    {ZantPartInReport, "ZantPartInReport", &S::ZantPartInReport},
 };
 static_assert(std::size(kFields) == kMoxValueCount);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <bitset>
 #include <cstddef>
@@ -14,8 +15,10 @@ enum class MoxValue : std::size_t {
   IQ, STLPercentile, LSPercentile,
   IQvsWM, IQvsIMM, IQvsGM, CritAIVI, CritADVD,
   CritSSLNS, CritLM1VPA1, CritFaces1FamPic1, CritLM2VPA2, CritFaces2FamPic2, CritAudRecLM2, CritAudRecVPA2,
+  RetentionPercentile, FacesRetentionPercentile, FamPicRetentionPercentile,
+  FSIQNotInterpreted, ZantPartInReport,
 };
-inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::CritAudRecVPA2) + 1;
+inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::ZantPartInReport) + 1;
 
 // What the MOX-III interpretation knows of the case, once its writer has run:
 // what its rules and its tokens read, and the values the summary and the
@@ -48,6 +51,30 @@ struct MoxNarrativeState {
 
   // Percentiles of Single Trial Learning and Learning Slope.
   double STLPercentile = 0, LSPercentile = 0;
+
+  // What was kept over the delay, as the library scores it: the auditory
+  // Retention score (its value and percentile), and the percent retention of
+  // Faces and of Family Pictures (scaled score and percentile). The texts as
+  // the library gives them; the percentiles also as numbers for the rules
+  // ("<1" counts 0.5, see PercentileRankNumber).
+  QString RetentionScore, RetentionPercentileText;
+  QString FacesRetentionScore, FacesRetentionPercentileText;
+  QString FamPicRetentionScore, FamPicRetentionPercentileText;
+  double RetentionPercentile = 0, FacesRetentionPercentile = 0, FamPicRetentionPercentile = 0;
+
+  // The ability score is the FSIQ, and the report gives it without
+  // interpreting it (FsiqNotInterpreted): the comparisons with memory are then
+  // given as the scores stand, and nothing is concluded from them. 1 or 0.
+  double FSIQNotInterpreted = 0;
+  // The report has the ZANT-III part, which then has said so: 1 or 0.
+  double ZantPartInReport = 0;
+
+  // What the cautionary part cautioned about, in words ("hearing", "language
+  // background"), for the summary's sentences; empty when it gave no caution.
+  QStringList CautionAreas;
+  // The language-background facts the cautionary part names: "a dominant
+  // language other than English (Spanish) and schooling outside the country".
+  QString LanguageHistory;
 
   // Directional base rates of index differences (percent; -1 when not read).
   int BaseRateAIgtVI = -1, BaseRateVIgtAI = -1, BaseRateADgtVD = -1, BaseRateVDgtAD = -1;
