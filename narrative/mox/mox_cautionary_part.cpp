@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "introduction_frame.h"
+#include "language_background.h"
 #include "unreadable_answer.h"
 
 namespace {
@@ -13,11 +15,17 @@ struct Conditions {
   bool V = false, H = false, E = false, M = false;  // vision, hearing, English, motor
   bool s = false, x = false, r = false;             // speech, expressive, receptive language
   bool a = false;                                   // affect
+  // What the history says of language and schooling beyond English noted
+  // during testing (E): a dominant language other than English, schooling
+  // outside the country. Stories and word lists are verbal material in English.
+  LanguageBackground language;
   // Anything of the session was recorded: without it, no condition set is no
   // observation, not an observation of no difficulty.
   bool observed = false;
   // Every condition could be read: one that could not is not known to be absent.
   bool complete = true;
+
+  bool L() const { return language.any(); }
 
   bool anySensory() const { return V || H || E || M; }
   bool anyLanguage() const { return s || x || r; }
@@ -63,7 +71,10 @@ const std::vector<CautionRow>& CautionRows() {
       Sensory(7065, C::kV | C::kM | C::kE),
       Sensory(7070, C::kH | C::kM | C::kE),
       Sensory(7075, C::kV | C::kH | C::kE | C::kM),
-      {7001, [](const C& c) { return c.complete && c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
+      {7016, [](const C& c) { return c.L(); }},
+      {7001, [](const C& c) {
+         return c.complete && c.observed && !c.anySensory() && !c.anyLanguage() && !c.a && !c.L();
+       }},
       {7002, [](const C& c) { return c.complete && !c.observed && !c.anySensory() && !c.anyLanguage() && !c.a; }},
       {7115, [](const C& c) { return c.anySensory() && c.anyLanguage(); }},
       Language(7080, C::kS),
@@ -82,6 +93,27 @@ const std::vector<CautionRow>& CautionRows() {
 }
 
 QString Key(int number) { return QStringLiteral("MOX%1").arg(number); }
+
+// What the part cautions about, in words, in the order of its paragraphs.
+QStringList CautionAreas(const Conditions& c) {
+  const std::pair<bool, const char*> areas[] = {
+      {c.V, "vision"},
+      {c.H, "hearing"},
+      {c.E, "command of English"},
+      {c.M, "motor skills"},
+      {!c.language.otherDominantLanguage.isEmpty(), "language background"},
+      {c.language.schooledAbroad, "schooling outside the country"},
+      {c.s, "speech"},
+      {c.x, "expressive language"},
+      {c.r, "receptive language"},
+      {c.a, "affect"},
+  };
+  QStringList words;
+  for (const auto& [noted, area] : areas) {
+    if (noted) words << QLatin1String(area);
+  }
+  return words;
+}
 
 const QString kOpening = QStringLiteral("mox7000");
 
@@ -110,8 +142,13 @@ bool WriteCautionaryPart(NarrativeContext& context) {
   guarded([&] { c.x = phrases.text("GetProblemExpressive") == u"X"; });
   guarded([&] { c.r = phrases.text("GetProblemReceptive") == u"X"; });
   guarded([&] { c.a = phrases.text("GetProblemAffect") == u"X"; });
+  guarded([&] { c.language.otherDominantLanguage = OtherDominantLanguage(phrases); });
+  guarded([&] { c.language.schooledAbroad = SchooledAbroad(phrases); });
   guarded([&] { c.observed = AnythingKnownOfTestSession(phrases); });
   c.complete = !unread;
+  MoxNarrativeState& state = context.states.mox;
+  state.CautionAreas = CautionAreas(c);
+  state.LanguageHistory = c.language.phrase();
 
   guarded([&] { context.sink.addParagraph(kOpening); });
   for (const CautionRow& row : CautionRows()) {

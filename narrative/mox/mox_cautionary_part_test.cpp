@@ -12,8 +12,11 @@
 namespace {
 
 struct CautionCase {
-  const char* conditions;  // letters of the conditions noted: V H E M s x r a; o: the session was recorded
+  // Letters of the conditions noted: V H E M s x r a; o: the session was
+  // recorded; L: Spanish the dominant language; A: schooled abroad.
+  const char* conditions;
   QStringList keys;
+  QStringList areas = {};  // what the summary is told the part cautioned about
 };
 
 // The answers for the letters: V, H, E, M from the caution tests, s, x, r, a as marks.
@@ -29,19 +32,25 @@ TablePhraseSource PhrasesFor(const char* conditions) {
   if (noted.contains('r')) phrases.setText("GetProblemReceptive", "X");
   if (noted.contains('a')) phrases.setText("GetProblemAffect", "X");
   if (noted.contains('o')) phrases.setText("GetTimeOfArrival", "on time");
+  if (noted.contains('L')) phrases.setText("GetDominantLanguage", "Spanish");
+  if (noted.contains('A')) phrases.setText("GetClientEducOutsideCountry", "X");
   return phrases;
 }
 
-QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter) {
+QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter, NarrativeStates& states) {
   RecordingParagraphSink sink;
   TableScoreSource scores;
   const NarrativeSources sources{.scores = scores, .phrases = phrases};
-  NarrativeStates states;
   const NarrativeWriters writers;
   NarrativeContext context{
       .sink = sink, .tokens = sink, .sources = sources, .states = states, .writers = writers, .prompter = prompter};
   EXPECT_TRUE(WriteCautionaryPart(context));
   return sink.keys();
+}
+
+QStringList CautionKeys(const PhraseSource& phrases, ScriptedPrompter& prompter) {
+  NarrativeStates states;
+  return CautionKeys(phrases, prompter, states);
 }
 
 TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
@@ -60,12 +69,33 @@ TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
       {"Ma", {"mox7000", "MOX7020", "MOX7120"}},
       {"xra", {"mox7000", "MOX7105", "MOX7130"}},
       {"VHEMsxra", {"mox7000", "MOX7075", "MOX7115", "MOX7110", "MOX7140"}},
+      // The language background the history records: stories and word lists
+      // are English verbal material, so no "standard conditions" with it.
+      {"oL", {"mox7000", "MOX7016"}, {"language background"}},
+      {"oA", {"mox7000", "MOX7016"}, {"schooling outside the country"}},
+      {"oE", {"mox7000", "MOX7015"}, {"command of English"}},
+      {"A", {"mox7000", "MOX7016", "MOX7002"}, {"schooling outside the country"}},
+      {"HELAa", {"mox7000", "MOX7040", "MOX7016", "MOX7120"},
+       {"hearing", "command of English", "language background", "schooling outside the country", "affect"}},
   };
   for (const CautionCase& c : cases) {
     ScriptedPrompter prompter;
-    EXPECT_EQ(CautionKeys(PhrasesFor(c.conditions), prompter), c.keys) << c.conditions;
+    NarrativeStates states;
+    EXPECT_EQ(CautionKeys(PhrasesFor(c.conditions), prompter, states), c.keys) << c.conditions;
     EXPECT_TRUE(prompter.asked().empty()) << c.conditions;
+    if (!c.areas.isEmpty()) EXPECT_EQ(states.mox.CautionAreas, c.areas) << c.conditions;
   }
+}
+
+TEST(MoxCautionaryPart, TheLanguageHistoryNamesTheFactsRecordedAndNotTheEnglishNotedInTesting) {
+  ScriptedPrompter prompter;
+  NarrativeStates states;
+  CautionKeys(PhrasesFor("oLAE"), prompter, states);
+  EXPECT_EQ(states.mox.LanguageHistory,
+            "a dominant language other than English (Spanish) and schooling outside the country");
+  NarrativeStates none;
+  EXPECT_EQ(CautionKeys(PhrasesFor("o"), prompter, none), QStringList({"mox7000", "MOX7001"}));
+  EXPECT_TRUE(none.mox.CautionAreas.isEmpty());
 }
 
 TEST(MoxCautionaryPart, AConditionThatCannotBeReadIsReportedAndThePartGoesOn) {

@@ -69,7 +69,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 196);
+  EXPECT_EQ(reachable.size(), 197);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {

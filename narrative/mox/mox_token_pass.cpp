@@ -1,5 +1,6 @@
 #include "mox_token_pass.h"
 
+#include "joined_list.h"
 #include "mox_index_subtests.h"
 #include "mox_values.h"
 #include "percentile_words.h"
@@ -128,6 +129,10 @@ const TokenPass& MoxPass() {
                                   Percentile(u"@FACESRETPR", &S::FacesRetentionPercentileText),
                                   Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
                                   Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
+                                  Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
+                                  {.token = QStringLiteral("@MOX_CAUTION_AREAS"), .value = [](const PassInputs& in) {
+                                     return TokenValue(JoinedList(in.states.mox.CautionAreas));
+                                   }},
                               }};
   return pass;
 }
