@@ -21,3 +21,5 @@ int FsiqInterpretability(const FsiqEvidence& e) {
   if (e.viqUsable != e.piqUsable || (e.vciUsable && e.poiUsable)) return 2;
   return 0;
 }
+
+bool FsiqReportedNotInterpreted(double fsiq, int interpretability) { return fsiq > 0 && interpretability == 0; }

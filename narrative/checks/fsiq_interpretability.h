@@ -22,3 +22,8 @@ struct FsiqEvidence {
 // both indexes of verbal comprehension and perceptual organization are; 0
 // (no) otherwise, and always without an FSIQ.
 int FsiqInterpretability(const FsiqEvidence& evidence);
+
+// The FSIQ exists but cannot be read as one score (interpretability 0): a
+// report gives it without interpreting it, says so, and draws no conclusion
+// from it anywhere.
+bool FsiqReportedNotInterpreted(double fsiq, int interpretability);

@@ -113,6 +113,8 @@ struct SummaryCase {
   double ability = 0;
   int iqVsImm = 0, iqVsGm = 0;  // 0: not determined
   QStringList afterHeading;  // the steps after "table tblSummary", "SUM100", "\n"
+  bool fsiqNotInterpreted = false;   // the ability is an FSIQ the report gives but does not interpret
+  QStringList memoryCautions = {};   // what the MOX-III part cautioned about
 };
 
 TEST_F(FrameTest, SummaryOfEachCase) {
@@ -122,8 +124,17 @@ TEST_F(FrameTest, SummaryOfEachCase) {
   const ZantDecisions readable{.fsiqInterpretable = 1, .subtestCount = 14, .viqUsable = true, .piqUsable = true,
                                .vciUsable = true, .poiUsable = true};
   const SummaryCase cases[] = {
+      // The MOX-III-only summary gives the ability against memory as the combined one does.
       {.name = "MOX-III only", .code = 2, .composites = all, .zant = readable, .pattern = 6, .ability = 104,
-       .iqVsImm = 2, .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163"}},
+       .iqVsImm = 2, .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163", "sum2250"}},
+      {.name = "MOX-III only, an FSIQ not interpreted", .code = 2, .composites = all, .ability = 104, .iqVsImm = 2,
+       .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163", "sum2311", "sum2317", "sum2300"},
+       .fsiqNotInterpreted = true},
+      {.name = "both batteries, an FSIQ not interpreted, General Memory alike", .code = 7, .ability = 104,
+       .iqVsImm = 1, .iqVsGm = 1, .afterHeading = withMemory({}, {"sum2310", "sum2315", "sum2300"}),
+       .fsiqNotInterpreted = true},
+      {.name = "MOX-III only, with the part's cautions", .code = 2, .afterHeading = {"sum131", "sum161", "sum163"},
+       .memoryCautions = {"hearing", "language background"}},
       {.name = "no ZANT-III score at all", .code = 7, .afterHeading = withMemory({})},
       {.name = "ability higher than immediate, lower than general memory", .code = 7, .ability = 104, .iqVsImm = 2,
        .iqVsGm = 3, .afterHeading = withMemory({}, {"sum2250"})},
@@ -175,6 +186,8 @@ TEST_F(FrameTest, SummaryOfEachCase) {
     states.mox = WithAbility(AverageMoxState(), 1, c.iqVsImm, c.iqVsGm);
     states.mox.AbilityScore = c.ability;
     if (c.iqVsImm == 0) states.mox.missing.set(static_cast<std::size_t>(MoxValue::IQvsIMM));
+    states.mox.FSIQNotInterpreted = c.fsiqNotInterpreted ? 1 : 0;
+    states.mox.CautionAreas = c.memoryCautions;
     NarrativeContext frame = context();
     WriteSummary(c.code, frame);
     EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF}) + c.afterHeading) << c.name;

@@ -119,6 +119,7 @@ void WriteSummary(int code, NarrativeContext& context) {
   guarded([&] { sink.insertAfter(QStringLiteral("\n")); });
   if (code == kMoxInterpretiveReport) {
     WriteMemorySummary(context);
+    WriteAbilityMemorySummary(context);
     return;
   }
   if (code != kZantInterpretiveReport && code != kBothInterpretiveReport) return;

@@ -1,6 +1,10 @@
 #include "mox_ability_memory.h"
 
+#include <algorithm>
+
 #include "case_info_pass.h"
+#include "fsiq_not_interpreted.h"
+#include "zant_numbers.h"
 #include "mox_state_reader.h"
 #include "mox_values.h"
 
@@ -53,6 +57,8 @@ const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options) {
   return kNoAbility;
 }
 
+double AbilityMemoryLevel(const NarrativeOptions& options) { return options.moxMemAbility == 1 ? 0.05 : 0.01; }
+
 AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index,
                                                  const QString& whose) {
   AbilityMemoryComparison comparison;
@@ -86,6 +92,16 @@ void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeS
   }
 }
 
+void ReadAbilityInterpretation(const PassInputs& in, MoxNarrativeState& state) {
+  const bool fsiq = ChosenMemoryAbility(in.sources.options).composite == zant::FSIQ;
+  SetMoxValue(state, FSIQNotInterpreted, fsiq && FsiqNotInterpreted(in) ? 1 : 0, true);
+  SetMoxValue(state, ZantPartInReport, in.states.zant.partOfReport ? 1 : 0, true);
+}
+
+bool AbilityNotInterpreted(const MoxNarrativeState& state) {
+  return state.has(FSIQNotInterpreted) && state.FSIQNotInterpreted == 1;
+}
+
 int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
   if (!Known(iqVsImmediate) || !Known(iqVsGeneral)) return 0;
   return 2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1);
@@ -96,7 +112,7 @@ int ImmediateOnlyKeyNumber(int iqVsImmediate) { return Known(iqVsImmediate) ? 22
 int GeneralOnlyKeyNumber(int iqVsGeneral) { return Known(iqVsGeneral) ? 2294 + iqVsGeneral : 0; }
 
 int AbilityMemoryParagraphNumber(const MoxNarrativeState& state) {
-  if (state.AbilityScore <= 0) return 0;
+  if (state.AbilityScore <= 0 || AbilityNotInterpreted(state)) return 0;
   const int immediate = StateOf(state, IQvsIMM);
   const int general = StateOf(state, IQvsGM);
   if (!state.has(GM)) return ImmediateOnlyKeyNumber(immediate);
@@ -104,12 +120,25 @@ int AbilityMemoryParagraphNumber(const MoxNarrativeState& state) {
   return AbilityMemoryKeyNumber(immediate, general);
 }
 
+std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state) {
+  if (state.AbilityScore <= 0 || !AbilityNotInterpreted(state)) return {};
+  std::vector<int> numbers;
+  const int immediate = StateOf(state, IQvsIMM);
+  const int general = StateOf(state, IQvsGM);
+  if (Known(immediate)) numbers.push_back(2309 + immediate);
+  if (Known(general)) numbers.push_back(2314 + general);
+  return numbers;
+}
+
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink) {
   if (state.AbilityScore <= 0) return;
   const int chosen = AbilityMemoryParagraphNumber(state);
+  const std::vector<int> uninterpreted = UninterpretedAbilityNumbers(state);
   const auto rule = [&](const QString& label, int number) {
     sink.showTraceText(label.arg(number));
-    if (number == chosen) sink.addParagraph(QStringLiteral("MOX%1").arg(number));
+    const bool holds = number == chosen || std::find(uninterpreted.begin(), uninterpreted.end(), number) !=
+                                               uninterpreted.end();
+    if (holds) sink.addParagraph(QStringLiteral("MOX%1").arg(number));
   };
   for (int immediate = 1; immediate <= 3; ++immediate) {
     for (int general = 1; general <= 3; ++general) {
@@ -124,6 +153,20 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
   for (int general = 1; general <= 3; ++general) {
     rule(QStringLiteral("**IQ%1GMI, IMM NOT COMPUTED (%2)**").arg(Relation(general)), GeneralOnlyKeyNumber(general));
   }
+  // An FSIQ the report does not interpret: said once, before the first
+  // comparison with it, which is Working Memory's when that was compared.
+  const bool first = !uninterpreted.empty() && !state.has(IQvsWM);
+  const bool zantPart = state.has(ZantPartInReport) && state.ZantPartInReport == 1;
+  sink.showTraceText(QStringLiteral("**FSIQ NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**"));
+  if (first && !zantPart) sink.addParagraph(QLatin1String(kFsiqNotInterpretedCaution));
+  sink.showTraceText(QStringLiteral("**FSIQ NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"));
+  if (first && zantPart) sink.addParagraph(QLatin1String(kFsiqNotInterpretedAsTheZantPartSays));
+  for (int immediate = 1; immediate <= 3; ++immediate) {
+    rule(QStringLiteral("**FSIQ NOT INTERPRETED, IQ%1IMM (%2)**").arg(Relation(immediate)), 2309 + immediate);
+  }
+  for (int general = 1; general <= 3; ++general) {
+    rule(QStringLiteral("**FSIQ NOT INTERPRETED, IQ%1GMI (%2)**").arg(Relation(general)), 2314 + general);
+  }
   sink.addBlankLines();
 }
 
@@ -135,5 +178,8 @@ QStringList AbilityMemoryRuleKeys() {
   }
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(ImmediateOnlyKeyNumber(state));
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(GeneralOnlyKeyNumber(state));
+  keys << QLatin1String(kFsiqNotInterpretedCaution) << QLatin1String(kFsiqNotInterpretedAsTheZantPartSays);
+  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2309 + state);
+  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2314 + state);
   return keys;
 }

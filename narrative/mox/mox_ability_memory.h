@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
+#include <vector>
+
 #include "ability_memory_source.h"
 #include "mox_narrative_state.h"
+#include "narrative_context.h"
 #include "narrative_sources.h"
 #include "paragraph_sink.h"
 
@@ -26,6 +29,9 @@ struct MemoryAbility {
 };
 const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options);
 
+// The level at which the options test the ability against memory: .01 or .05.
+double AbilityMemoryLevel(const NarrativeOptions& options);
+
 struct AbilityMemoryComparison {
   AbilityMemoryDifference library;
   int state = kNotCompared;
@@ -46,10 +52,22 @@ AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources
 // their states (missing when not compared), references and base rates in words.
 void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeState& state);
 
+// Into the state: whether the ability score is an FSIQ that the report gives
+// without interpreting it (FsiqNotInterpreted), and whether the report has the
+// ZANT-III part, which then says so.
+void ReadAbilityInterpretation(const PassInputs& in, MoxNarrativeState& state);
+
+// The ability score is an FSIQ the report does not interpret: each comparison
+// is then given as the scores stand, with no conclusion drawn from it.
+bool AbilityNotInterpreted(const MoxNarrativeState& state);
+
 // With an ability score above 0: the trace label of each pair of states and
 // the paragraph of the pair that holds; then, when one of the two indexes
-// could not be computed, the paragraph of the other's state alone; then a
-// blank line. Nothing without an ability score.
+// could not be computed, the paragraph of the other's state alone. When the
+// ability score is an FSIQ the report does not interpret, none of those but,
+// after their labels, the caution that says so (unless the Working Memory
+// comparison gave it first) and each index's comparison as the scores stand,
+// MOX2300 to MOX2317. Then a blank line. Nothing without an ability score.
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink);
 
 // The keys, in rule order.
@@ -66,5 +84,18 @@ int ImmediateOnlyKeyNumber(int iqVsImmediate);
 int GeneralOnlyKeyNumber(int iqVsGeneral);
 
 // The number of the paragraph that the state's comparisons call for, pair or
-// single, 0 for none.
+// single, 0 for none; 0 also when the ability score is not interpreted.
 int AbilityMemoryParagraphNumber(const MoxNarrativeState& state);
+
+// With an FSIQ the report does not interpret: the numbers of the paragraphs
+// that give Immediate and General Memory against it as the scores stand,
+// 2310 to 2312 and 2315 to 2317 by the comparison's state, for each index
+// compared; none otherwise. The MOX-III part writes them under "MOX", the
+// summary under "sum".
+std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state);
+
+// The caution before the first comparison with an FSIQ the report does not
+// interpret: it says why without the ZANT-III part, and refers to that part
+// when the report has it.
+inline constexpr const char* kFsiqNotInterpretedCaution = "MOX2300";
+inline constexpr const char* kFsiqNotInterpretedAsTheZantPartSays = "MOX2301";

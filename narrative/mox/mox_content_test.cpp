@@ -69,7 +69,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 197);
+  EXPECT_EQ(reachable.size(), 208);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {

@@ -23,6 +23,7 @@ void WriteMoxReport(NarrativeContext& context) {
   }
   ReadMoxCriticalValues(context.sources, state);
   ReadAbilityMemoryComparisons(context.sources, state);
+  ReadAbilityInterpretation(context.inputs(), state);
   SetMoxClasses(context.writers, state);
   if (WriteCautionaryPart(context)) context.sink.addBlankLines();
   MoxInterpretation(state, context.sink);
@@ -48,7 +49,9 @@ QStringList MoxReachableKeys() {
   };
   ruleKeys(WorkingMemoryRules());
   ruleKeys(ImmediateAndGeneralMemoryRules());
-  keys << AbilityMemoryRuleKeys();
+  for (const QString& key : AbilityMemoryRuleKeys()) {
+    if (!keys.contains(key)) keys << key;
+  }
   for (const std::vector<MoxStep>* section : SectionsAfterStates()) ruleKeys(*section);
   return keys;
 }

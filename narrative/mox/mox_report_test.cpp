@@ -187,6 +187,10 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
   RecordingParagraphSink sink;
   const NarrativeSources sources{.scores = scores_};
   NarrativeStates states;
+  // The ZANT-III part of the report read the FSIQ of 118 as one score.
+  states.zant.partOfReport = true;
+  states.zant.FSIQ = 118;
+  states.zant.FSIQInterpretable = 1;
   const NarrativeWriters writers;
   NarrativeContext context{.sink = sink,
                            .tokens = sink,
@@ -206,6 +210,26 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
   EXPECT_TRUE(keys.contains("MOX2210"));
   EXPECT_EQ(states.mox.GMBaseRate, "between 10 and 15 percent");
   EXPECT_EQ(states.mox.IMMBaseRate, "between 15 and 20 percent");
+
+  // The same FSIQ, which the ZANT-III part gives but does not interpret: the
+  // comparisons as the scores stand, after the caution that refers to that part.
+  NarrativeStates notInterpreted;
+  notInterpreted.zant.partOfReport = true;
+  notInterpreted.zant.FSIQ = 118;
+  notInterpreted.zant.FSIQInterpretable = 0;
+  RecordingParagraphSink uninterpreted;
+  NarrativeContext second{.sink = uninterpreted,
+                          .tokens = uninterpreted,
+                          .sources = sources,
+                          .states = notInterpreted,
+                          .writers = writers,
+                          .prompter = prompter_,
+                          .baseRateDatabase = baseRates_};
+  WriteMoxReport(second);
+  const QStringList said = uninterpreted.keys();
+  for (const char* key : {"MOX2301", "mox170", "MOX2310", "MOX2316"}) EXPECT_TRUE(said.contains(key)) << key;
+  for (const char* key : {"mox45", "MOX2210", "MOX2300"}) EXPECT_FALSE(said.contains(key)) << key;
+  EXPECT_LT(said.indexOf("MOX2301"), said.indexOf("mox170"));
 }
 
 }  // namespace

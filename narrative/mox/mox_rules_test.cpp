@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "mox_ability_memory.h"
@@ -201,6 +202,43 @@ TEST(MoxRules, AbilityAgainstImmediateAndGeneralMemory) {
     WriteAbilityMemoryRules(state, sink);
     EXPECT_EQ(sink.keys(), *c.key ? QStringList({c.key}) : QStringList()) << c.name;
   }
+}
+
+TEST(MoxRules, AgainstAnFsiqNotInterpretedTheComparisonsStandWithoutAConclusion) {
+  struct UninterpretedCase {
+    const char* name;
+    int wm, immediate, general;  // the library's comparisons; 0 not compared
+    bool zantPart;               // the report has the ZANT-III part, which says the FSIQ is not interpreted
+    QStringList keys;            // of working memory and of the ability against memory
+  };
+  const UninterpretedCase cases[] = {
+      {"MOX-III only: the reason first, before Working Memory", 2, 2, 1, false,
+       {"mox10", "mox30", "MOX2300", "mox170", "MOX2311", "MOX2315"}},
+      {"with the ZANT-III part: it is referred to", 1, 1, 3, true,
+       {"mox10", "mox30", "MOX2301", "mox175", "MOX2310", "MOX2317"}},
+      {"Working Memory not compared: the caution before Immediate Memory", 0, 3, 2, false,
+       {"mox10", "mox30", "MOX2300", "MOX2312", "MOX2316"}},
+      {"General Memory alone compared", 0, 0, 2, true, {"mox10", "mox30", "MOX2301", "MOX2316"}},
+      {"Working Memory alone compared", 3, 0, 0, false, {"mox10", "mox30", "MOX2300", "mox180"}},
+  };
+  for (const UninterpretedCase& c : cases) {
+    S state = WithAbility(AverageMoxState(), c.wm, c.immediate, c.general);
+    for (const auto& [comparison, value] : {std::pair{IQvsWM, c.wm}, {IQvsIMM, c.immediate}, {IQvsGM, c.general}}) {
+      if (value == 0) Missing(state, comparison);
+    }
+    state.FSIQNotInterpreted = 1;
+    state.ZantPartInReport = c.zantPart ? 1 : 0;
+    RecordingParagraphSink sink;
+    RunMoxSteps(WorkingMemoryRules(), state, sink);
+    WriteAbilityMemoryRules(state, sink);
+    EXPECT_EQ(sink.keys(), c.keys) << c.name;
+  }
+  // An FSIQ the report interprets, and another ability score, keep their paragraphs.
+  S interpreted = WithAbility(AverageMoxState(), 2, 2, 2);
+  RecordingParagraphSink sink;
+  RunMoxSteps(WorkingMemoryRules(), interpreted, sink);
+  WriteAbilityMemoryRules(interpreted, sink);
+  EXPECT_EQ(sink.keys(), QStringList({"mox10", "mox30", "mox45", "MOX2240"}));
 }
 
 TEST(MoxRules, Learning) {

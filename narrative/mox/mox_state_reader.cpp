@@ -69,7 +69,7 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {1});
 
   const NarrativeOptions& options = sources.options;
-  state.SigLevel = options.moxMemAbility == 1 ? 0.05 : 0.01;
+  state.SigLevel = AbilityMemoryLevel(options);
   state.MethodWord = options.memoryMethod ? QStringLiteral("SIMP") : QStringLiteral("PRED");
   const MemoryAbility& ability = ChosenMemoryAbility(options);
   state.AbilityName = QLatin1String(ability.name);

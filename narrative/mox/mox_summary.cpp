@@ -9,18 +9,25 @@ namespace {
 using namespace mox;
 using S = MoxNarrativeState;
 
-// An index's sentence: its level, or that it could not be computed.
+// An index's sentence: its level, or that it could not be computed; and its
+// level with the cautions of the MOX-III part, for the first level the
+// summary gives when the part gave a caution.
 struct IndexSentence {
   MoxValue index;
   const char* given;
   const char* missing;
+  const char* givenWithCaution;
 };
 // General Memory first: its sentence opens the memory summary.
 constexpr IndexSentence kIndexSentences[] = {
-    {GM, "sum130", "sum160"},
-    {IMM, "sum161", "sum162"},
-    {WM, "sum163", "sum164"},
+    {GM, "sum130", "sum160", "sum131"},
+    {IMM, "sum161", "sum162", "sum165"},
+    {WM, "sum163", "sum164", "sum166"},
 };
+
+// After the comparisons with an FSIQ the report does not interpret: that no
+// conclusion is drawn from them.
+constexpr const char* kNoConclusionFromTheFsiq = "sum2300";
 
 // Heard against seen material, right after presentation and after a delay,
 // tested as the MOX-III part's comparison paragraphs test it.
@@ -66,8 +73,13 @@ const QString kError = QStringLiteral("Error writing summary");
 
 void WriteMemorySummary(NarrativeContext& context) {
   const S& state = context.states.mox;
+  bool cautionDue = !state.CautionAreas.isEmpty();
   for (const IndexSentence& sentence : kIndexSentences) {
     const char* key = state.has(sentence.index) ? sentence.given : sentence.missing;
+    if (state.has(sentence.index) && cautionDue) {
+      key = sentence.givenWithCaution;
+      cautionDue = false;
+    }
     RunGuarded(context, kError, [&] { context.sink.addParagraph(QLatin1String(key)); });
   }
   for (const QString& key : ModalitySentenceKeys(state)) {
@@ -76,24 +88,36 @@ void WriteMemorySummary(NarrativeContext& context) {
 }
 
 void WriteAbilityMemorySummary(NarrativeContext& context) {
-  const int number = AbilityMemoryParagraphNumber(context.states.mox);
-  if (number == 0) return;
-  RunGuarded(context, kError, [&] { context.sink.addParagraph(QStringLiteral("sum%1").arg(number)); });
+  const S& state = context.states.mox;
+  const auto add = [&](const QString& key) { RunGuarded(context, kError, [&] { context.sink.addParagraph(key); }); };
+  const std::vector<int> uninterpreted = UninterpretedAbilityNumbers(state);
+  if (!uninterpreted.empty()) {
+    for (int number : uninterpreted) add(QStringLiteral("sum%1").arg(number));
+    add(QLatin1String(kNoConclusionFromTheFsiq));
+    return;
+  }
+  const int number = AbilityMemoryParagraphNumber(state);
+  if (number != 0) add(QStringLiteral("sum%1").arg(number));
 }
 
 std::vector<FrameParagraph> MemorySummaryParagraphs() {
   const std::vector<int> withMox = {kMoxInterpretiveReport, kBothInterpretiveReport};
   std::vector<FrameParagraph> paragraphs;
+  const auto add = [&](const QString& key) { paragraphs.push_back({ParagraphTable::Summary, key, withMox}); };
   for (const IndexSentence& sentence : kIndexSentences) {
-    for (const char* key : {sentence.given, sentence.missing})
-      paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withMox});
+    for (const char* key : {sentence.given, sentence.missing, sentence.givenWithCaution}) add(QLatin1String(key));
   }
   for (const ModalityKeys& keys : {kHeardKeys, kSeenKeys}) {
-    for (const char* key : {keys.both, keys.immediate, keys.delayed})
-      paragraphs.push_back({ParagraphTable::Summary, QLatin1String(key), withMox});
+    for (const char* key : {keys.both, keys.immediate, keys.delayed}) add(QLatin1String(key));
   }
+  // The MOX-III part's ability paragraphs under "sum", but for its caution
+  // before the first comparison with an uninterpreted FSIQ: the summary's own
+  // stands after its comparisons.
   for (const QString& key : AbilityMemoryRuleKeys()) {
-    paragraphs.push_back({ParagraphTable::Summary, QStringLiteral("sum") + key.mid(3), {kBothInterpretiveReport}});
+    if (key == QLatin1String(kFsiqNotInterpretedCaution) || key == QLatin1String(kFsiqNotInterpretedAsTheZantPartSays))
+      continue;
+    add(QStringLiteral("sum") + key.mid(3));
   }
+  add(QLatin1String(kNoConclusionFromTheFsiq));
   return paragraphs;
 }

@@ -9,12 +9,15 @@
 // (codes 2 and 7), in tblSummary: the level of General, Immediate and Working
 // Memory or that the index could not be computed, then a difference between
 // heard and seen material that the MOX-III part reports. They describe what
-// the part found, from its state. An error shows "Error writing summary" and
-// the summary goes on.
+// the part found, from its state; the first level given carries the cautions
+// the part gave about the testing conditions and the language background. An
+// error shows "Error writing summary" and the summary goes on.
 void WriteMemorySummary(NarrativeContext& context);
 
-// The combined report's paragraph on the ability against immediate and
-// general memory, the one the MOX-III part wrote; none without one.
+// The paragraph on the ability against immediate and general memory, the one
+// the MOX-III part wrote; with an FSIQ the report does not interpret, each
+// comparison as the scores stand and that no conclusion is drawn from them.
+// None without an ability score.
 void WriteAbilityMemorySummary(NarrativeContext& context);
 
 // Every summary paragraph these two can append, with the codes of its reports.

@@ -58,6 +58,13 @@ TEST(MoxSummary, EachIndexOrThatItCouldNotBeComputedThenAHeardSeenDifference) {
       {"seen above heard after a delay only", [](S& s) { s.VD = 113; }, {"sum130", "sum161", "sum163", "sum175"}},
       {"opposite ways", [](S& s) { s.VI = 113, s.AD = 113; }, {"sum130", "sum161", "sum163", "sum173", "sum174"}},
       {"one short of the critical value", [](S& s) { s.AI = 112; }, {"sum130", "sum161", "sum163"}},
+      // The cautions of the MOX-III part go with the first level the summary gives, and only there.
+      {"a caution", [](S& s) { s.CautionAreas = {"hearing"}; }, {"sum131", "sum161", "sum163"}},
+      {"a caution, General Memory not computed",
+       [](S& s) { s.CautionAreas = {"affect"}, NotGiven(s, {AudRec, ARD, GM}); }, {"sum160", "sum165", "sum163"}},
+      {"a caution, only Working Memory computed",
+       [](S& s) { s.CautionAreas = {"vision"}, NotGiven(s, {Faces1, Faces2, GM, IMM}); },
+       {"sum160", "sum162", "sum166"}},
       {"a difference the part does not compare: recognition not given",
        [](S& s) { s.AD = 120, NotGiven(s, {AudRec, ARD, GM}); },
        {"sum160", "sum161", "sum163"}},
@@ -78,10 +85,17 @@ TEST(MoxSummary, TheAbilityParagraphIsTheOneThePartWrote) {
   S generalNotComputed = WithAbility(AverageMoxState(), 1, 2, 0);
   SetMoxValue(generalNotComputed, GM, 0, false);
   SetMoxValue(generalNotComputed, IQvsGM, 0, false);
+  S uninterpreted = WithAbility(AverageMoxState(), 1, 2, 3);
+  uninterpreted.FSIQNotInterpreted = 1;
+  S uninterpretedImmediateOnly = generalNotComputed;
+  uninterpretedImmediateOnly.FSIQNotInterpreted = 1;
   const Case cases[] = {
       {"no ability score", AverageMoxState(), {}},
       {"both lower than the ability", WithAbility(AverageMoxState(), 1, 2, 2), {"sum2240"}},
       {"General Memory not computed", generalNotComputed, {"sum2291"}},
+      {"an FSIQ not interpreted: the comparisons as they stand, then no conclusion", uninterpreted,
+       {"sum2311", "sum2317", "sum2300"}},
+      {"an FSIQ not interpreted, General Memory not computed", uninterpretedImmediateOnly, {"sum2311", "sum2300"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SummaryKeys(c.state, WriteAbilityMemorySummary), c.keys) << c.name;
 }

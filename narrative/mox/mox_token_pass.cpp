@@ -133,6 +133,13 @@ const TokenPass& MoxPass() {
                                   {.token = QStringLiteral("@MOX_CAUTION_AREAS"), .value = [](const PassInputs& in) {
                                      return TokenValue(JoinedList(in.states.mox.CautionAreas));
                                    }},
+                                  // The end of a summary's conclusion about memory: the cautions, or nothing.
+                                  {.token = QStringLiteral("@MOX_CAUTION_CLAUSE"), .value = [](const PassInputs& in) {
+                                     const QStringList& areas = in.states.mox.CautionAreas;
+                                     return TokenValue(areas.isEmpty() ? QString()
+                                                                       : QStringLiteral(", with the caution given above about ") +
+                                                                             JoinedList(areas));
+                                   }},
                               }};
   return pass;
 }

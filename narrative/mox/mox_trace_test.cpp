@@ -20,6 +20,11 @@ const QStringList kBeforeTheStates = {
     "**interprets FSIQ-WM differences when ss>lns and iq is present (95,100,105)**",
     "**evaluates WM Level when SS < lns(125,130,135,140,145,150)**",
     "*interprets FSIQ-WM differences when ss<lns and iq is present (155,160,165)**",
+    "**FSIQ NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**",
+    "**FSIQ NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**",
+    "**FSIQ NOT INTERPRETED, IQ>WM (170)**",
+    "**FSIQ NOT INTERPRETED, IQ=WM (175)**",
+    "**FSIQ NOT INTERPRETED, IQ<WM (180)**",
     "**PRINTS INTRODUCTION TO SECTION #2**",
     "**INTERPRETS LEVEL OF IM IDX (210,220,230,240,250,260,261)**",
     "**IMM NOT COMPUTED, SUBTESTS WITHOUT A SCORE (mox205)**",
@@ -65,6 +70,11 @@ const QStringList kAbilityAndMemory = {
     "**IQ<IMM AND IQ=GMI (2260)**", "**IQ<IMM AND IQ>GMI (2270)**", "**IQ<IMM AND IQ<GMI (2280)**",
     "**IQ=IMM, GMI NOT COMPUTED (2290)**", "**IQ>IMM, GMI NOT COMPUTED (2291)**", "**IQ<IMM, GMI NOT COMPUTED (2292)**",
     "**IQ=GMI, IMM NOT COMPUTED (2295)**", "**IQ>GMI, IMM NOT COMPUTED (2296)**", "**IQ<GMI, IMM NOT COMPUTED (2297)**",
+    "**FSIQ NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**",
+    "**FSIQ NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**",
+    "**FSIQ NOT INTERPRETED, IQ=IMM (2310)**", "**FSIQ NOT INTERPRETED, IQ>IMM (2311)**",
+    "**FSIQ NOT INTERPRETED, IQ<IMM (2312)**", "**FSIQ NOT INTERPRETED, IQ=GMI (2315)**",
+    "**FSIQ NOT INTERPRETED, IQ>GMI (2316)**", "**FSIQ NOT INTERPRETED, IQ<GMI (2317)**",
 };
 
 // Learning, modality-specific memory, retention and retrieval.

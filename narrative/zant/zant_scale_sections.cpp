@@ -166,7 +166,8 @@ void ZantRuleBase::comparisonOfScales(int section) {
 void ZantRuleBase::sectionThreeOrFour(int section) {
   const ZantNarrativeState& s = state_;
   append(kKeys.fsiqLead);
-  if (holds(130, [&] { return s.FSIQ > 0; })) {
+  // The FSIQ is given but not interpreted: the decision every other part of the report keeps to.
+  if (holds(130, [&] { return FsiqReportedNotInterpreted(s.FSIQ, s.FSIQInterpretable); })) {
     append(kKeys.fsiqScore);
     scoreNotes(Side::Verbal);
     scoreNotes(Side::Performance);
