@@ -155,6 +155,10 @@ std::vector<TokenRow> ClinicalReviewRows() {
                     const QString whose = in.sources.scores.text("GetCaseFirstName").trimmed() + QStringLiteral("'s");
                     return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM, whose).reference);
                   }});
+  // The level at which the options test the ability against memory: ".01" or ".05".
+  rows.push_back({.token = QStringLiteral("@SIGLEV"), .value = [](const PassInputs& in) {
+                    return TokenValue(AbilityMemoryLevel(in.sources.options));
+                  }});
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "clinical_review_names.h"
+#include "fsiq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
 #include "zant_numbers.h"
@@ -195,6 +196,12 @@ bool WorkingMemoryAbove(F f, int index, double margin) {
 // library compares them by the method and level of the options.
 bool AbilityAgainstGeneralMemory(F f, AbilityMemoryState state) {
   return f.zant && f.mox && CompareAbilityWithMemory(f.sources, mox::GM).state == state;
+}
+
+// The ability score is the FSIQ, which the Interpretive report gives without
+// interpreting it: a difference from it says nothing of memory against ability.
+bool AgainstFsiqNotInterpreted(F f) {
+  return ChosenMemoryAbility(f.sources.options).composite == zant::FSIQ && LibraryFsiqNotInterpreted(f.sources);
 }
 
 const std::vector<ClinicalReviewRule>& BehaviourRules() {
@@ -488,8 +495,14 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR30030",
        .holds = [](F f) { return f.zant && AnyScaledMissing(f, clinical::kProcessingSpeed); }},
-      {.key = "CR30035", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher); }},
-      {.key = "CR30037", .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower); }},
+      {.key = "CR30035",
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && !AgainstFsiqNotInterpreted(f); }},
+      {.key = "CR30036",
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && AgainstFsiqNotInterpreted(f); }},
+      {.key = "CR30037",
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && !AgainstFsiqNotInterpreted(f); }},
+      {.key = "CR30038",
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && AgainstFsiqNotInterpreted(f); }},
       {.key = "CR30055",
        .holds = [](F f) {
          if (!f.mox) return false;

@@ -30,6 +30,10 @@ Change GeneralMemoryAgainstAbility(const char* method, const char* difference, c
     r.scores.setText(std::string("GetMoxPrimaryIndex") + method + "SigLevel", {6}, significance);
   };
 }
+// The VIQ-PIQ difference found in fewer than 15 % of the norm sample: the FSIQ cannot be read as one score.
+Change RareVerbalPerformanceDifference() {
+  return [](ClinicalReviewRun& r) { r.scores.setText("GetZantCompositeDiffFrequency", {0, 1}, "4.5%"); };
+}
 Change Answer(const char* getter, const char* answer) {
   return [=](ClinicalReviewRun& r) { r.phrases.setText(getter, answer); };
 }
@@ -227,6 +231,26 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
       {"GM 11 below its prediction, significant at .05 only", GeneralMemoryAgainstAbility("PredMem", "11", ".05"),
        "CR30035", false},
       {"GM 13 above its prediction", GeneralMemoryAgainstAbility("PredMem", "-13", ".01*"), "CR30037", true},
+      {"GM 13 below its prediction, the FSIQ read as one score", GeneralMemoryAgainstAbility("PredMem", "13", ".01*"),
+       "CR30036", false},
+      // An FSIQ the Interpretive report gives without interpreting it (here the
+      // VIQ-PIQ difference is rare): its own notes, which draw no conclusion.
+      {"GM 13 below the prediction from an FSIQ not interpreted",
+       All({GeneralMemoryAgainstAbility("PredMem", "13", ".01*"), RareVerbalPerformanceDifference()}), "CR30036",
+       true},
+      {"GM 13 below the prediction from an FSIQ not interpreted, the usual note",
+       All({GeneralMemoryAgainstAbility("PredMem", "13", ".01*"), RareVerbalPerformanceDifference()}), "CR30035",
+       false},
+      {"GM 13 above the prediction from an FSIQ not interpreted",
+       All({GeneralMemoryAgainstAbility("PredMem", "-13", ".01*"), RareVerbalPerformanceDifference()}), "CR30038",
+       true},
+      {"GM 13 above the prediction from an FSIQ not interpreted, the usual note",
+       All({GeneralMemoryAgainstAbility("PredMem", "-13", ".01*"), RareVerbalPerformanceDifference()}), "CR30037",
+       false},
+      {"GM 13 below the prediction from the VIQ, the FSIQ not interpreted",
+       All({GeneralMemoryAgainstAbility("PredMem", "13", ".01*"), RareVerbalPerformanceDifference(),
+            [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 0; }}),
+       "CR30035", true},
       {"GM 13 below its prediction, ability none",
        All({GeneralMemoryAgainstAbility("PredMem", "13", ".01*"),
             [](ClinicalReviewRun& r) { r.options.zantAbilityIndex = 3; }}),
