@@ -2,11 +2,18 @@
 // own values for the same case: what the Statistical report's ability-memory
 // table prints (the method's difference and its significance) is what the
 // text says, at both ends of the range, by both methods and at both levels;
-// an index that cannot be computed is said so; the wording fits every age.
+// an index that cannot be computed is said so; the wording fits every age;
+// retention is judged by the library's retention scores; no conclusion rests
+// on an FSIQ the report does not interpret; the language background the
+// history records gives the memory part its caution.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/library_score_source.h"
@@ -16,6 +23,7 @@
 #include "qt_test_app.h"
 #include "rich_text_editor.h"
 #include "scripted_prompter.h"
+#include "table_phrase_source.h"
 
 namespace {
 
@@ -39,9 +47,39 @@ void SetClient(double zantShare, double moxShare, const std::vector<int>& leftOu
   }
 }
 
+// The detail's share of its largest value, as a whole score.
+void SetDetailShare(int detail, double share) {
+  int maximum = 64;
+  while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
+  ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(int(maximum * share + 0.5)).c_str()), 1) << detail;
+}
+
+// Every MOX-III detail score at `share` of its largest value, but the details
+// given their own share.
+void SetMoxShares(double share, const std::vector<std::pair<int, double>>& details = {}) {
+  for (int detail = 0; detail < 53; ++detail) ASSERT_NO_FATAL_FAILURE(SetDetailShare(detail, share));
+  for (const auto& [detail, own] : details) ASSERT_NO_FATAL_FAILURE(SetDetailShare(detail, own));
+}
+
+// The ZANT-III raw scores at a share of their largest values, the verbal
+// slots at one share and the performance slots at another.
+void SetZantScales(double verbal, double performance) {
+  constexpr int kPerformanceSlots[] = {0, 2, 7, 9, 13, 15, 17};
+  for (int slot = 0; slot < 20; ++slot) {
+    const bool isPerformance = std::find(std::begin(kPerformanceSlots), std::end(kPerformanceSlots), slot) !=
+                               std::end(kPerformanceSlots);
+    int maximum = 200;
+    while (maximum > 0 && K32(SetZantRawScore)(slot, std::to_string(maximum).c_str()) != 1) --maximum;
+    int score = int(maximum * (isPerformance ? performance : verbal) + 0.5);
+    if (K32(SetZantRawScore)(slot, std::to_string(score).c_str()) != 1) ++score;  // the spans refuse 1
+    ASSERT_EQ(K32(SetZantRawScore)(slot, std::to_string(score).c_str()), 1) << slot;
+  }
+}
+
 // The report of the code for the case in the library, whose options the
 // program keeps equal to the narrative options.
-QString Report(int code, const NarrativeOptions& options, bool trace = false) {
+QString Report(int code, const NarrativeOptions& options, bool trace = false,
+               const PhraseSource& phrases = TablePhraseSource()) {
   K32(SetMoxOptionValue)(3, options.moxMemAbility);
   K32(SetMoxOptionValue)(4, options.zantAbilityIndex);
   const LibraryScoreSource scores;
@@ -51,7 +89,7 @@ QString Report(int code, const NarrativeOptions& options, bool trace = false) {
                                   .reportType = code == 5 ? ReportSelection::kClinicalReviewChoice : ReportSelection::kInterpretiveChoice,
                                   .zant = code != 2,
                                   .mox = true};
-  const NarrativeSources sources{.scores = scores, .selection = selection, .options = options};
+  const NarrativeSources sources{.scores = scores, .phrases = phrases, .selection = selection, .options = options};
   EXPECT_TRUE(BuildNarrativeReport({.code = code,
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
@@ -178,6 +216,193 @@ TEST(MoxMemoryContent, TheWordingFitsTheYoungestAndTheOldestClient) {
     const QString text = Report(2, {});
     ExpectNothingUnread(text, birthYear, true);
     EXPECT_TRUE(text.contains("people her age")) << birthYear << "\n" << text.toStdString();
+  }
+}
+
+// The summary of a report, from its heading on.
+QString SummaryOf(const QString& report) { return report.mid(report.lastIndexOf(QLatin1String("Summary"))); }
+
+TEST(MoxMemoryContent, RetentionIsJudgedWithTheLibrarysRetentionScoresBesideTheIndexDifferences) {
+  struct Case {
+    const char* client;
+    double share;
+    std::vector<std::pair<int, double>> details;  // detail scores of their own
+    QStringList keys;    // of the retention section, in trace mode
+    QStringList absent;
+  };
+  // Logical Memory and Verbal Paired Associates I and II (details 1-11, 25-31)
+  // and the visual details set so that immediate and delayed indexes stay
+  // close while the share kept over the delay differs.
+  const Case cases[] = {
+      {"Retention at percentile 1, General Memory in the Low Average range", 0.88,
+       {{1, 0.20}, {3, 0.09}, {5, 0.71}, {8, 0.25}, {9, 0.15}, {10, 0.06}, {11, 1.00}, {25, 0.29}, {27, 0.24},
+        {31, 0.19}, {7, 0.29}, {12, 0.58}, {30, 0.33}, {33, 0.81}},
+       {"MOX5104", "MOX5160"}, {"MOX5105", "MOX5107"}},
+      {"Retention at percentile 1, General Memory Extremely Low", 0.46,
+       {{1, 0.44}, {3, 0.25}, {5, 0.17}, {8, 0.03}, {9, 0.18}, {10, 0.06}, {11, 0.75}, {25, 0.12}, {27, 0.27},
+        {31, 0.30}, {7, 0.20}, {12, 0.41}, {30, 0.45}, {33, 0.41}},
+       {"MOX5104", "MOX5160"}, {"MOX5105", "MOX5107"}},
+      {"Retention at percentile 7, General Memory Borderline", 0.89,
+       {{1, 0.33}, {3, 0.14}, {5, 0.50}, {8, 0.18}, {9, 0.26}, {10, 0.28}, {11, 0.35}, {25, 0.26}, {27, 0.29},
+        {31, 0.28}, {7, 0.29}, {12, 0.39}, {30, 0.31}, {33, 0.39}},
+       {"MOX5104", "MOX5106", "MOX5160"}, {"MOX5105", "MOX5107"}},
+      {"Retention near the middle, General Memory Extremely Low", 0.58,
+       {{1, 0.31}, {3, 0.21}, {5, 0.11}, {8, 0.29}, {9, 0.20}, {10, 0.12}, {11, 0.41}, {25, 0.29}, {27, 0.29},
+        {31, 0.24}, {7, 0.17}, {12, 0.23}, {30, 0.21}, {33, 0.42}},
+       {"MOX5105", "MOX5107"}, {"MOX5104", "MOX5160", "MOX5161", "MOX5162", "MOX5163"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+    ASSERT_NO_FATAL_FAILURE(SetZantScales(0.5, 0.5));
+    ASSERT_NO_FATAL_FAILURE(SetMoxShares(c.share, c.details));
+    const auto index = [](int i) { return Text("GetMoxPrimaryIndex", i).toInt(); };
+    // The index differences are small: no rule of a drop holds.
+    ASSERT_LT(index(0) - index(3), 10) << c.client;
+    ASSERT_LT(index(1) - index(4), 11) << c.client;
+    const QString retention = Text("GetMoxAuditoryCompositeSum", 2);
+    const QString percentile = Text("GetMoxAuditoryCompositePercentile", 2);
+    const bool low = percentile.toInt() <= 9;
+    ASSERT_EQ(low, c.keys.contains("MOX5160")) << c.client << ": percentile " << percentile.toStdString();
+
+    const QString traced = Report(2, {.zantAbilityIndex = 2}, true);
+    const QString section = traced.mid(traced.indexOf(" MOX5000"), traced.indexOf(" MOX6000") - traced.indexOf(" MOX5000"));
+    for (const QString& key : c.keys) EXPECT_TRUE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+    for (const QString& key : c.absent) {
+      EXPECT_FALSE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+    }
+    const QString text = Report(2, {.zantAbilityIndex = 2});
+    ExpectNothingUnread(text, c.client, true);
+    EXPECT_EQ(text.contains(QStringLiteral("auditory Retention score, which sets what she recalled of the stories and "
+                                           "word pairs after the delay against what she had recalled of them before "
+                                           "it, is %1 (percentile rank %2)")
+                                .arg(retention, percentile)),
+              low)
+        << c.client << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains("largely retained over the delay"), !low) << c.client;
+    EXPECT_EQ(text.contains("limited initial learning rather than with loss"), c.keys.contains("MOX5107")) << c.client;
+  }
+}
+
+// An FSIQ that the ZANT-III part gives but does not interpret (verbal far
+// above performance): the comparisons with memory are still given with the
+// library's values, nowhere concluded from, and the reason is said.
+TEST(MoxMemoryContent, NoConclusionAboutMemoryRestsOnAnFsiqTheReportDoesNotInterpret) {
+  struct Case {
+    const char* client;
+    double moxShare;
+    Comparison immediate, general;
+    const char* reviewNote;  // the Clinical Review's note on General Memory, "" for none
+  };
+  // FSIQ 100 from a Verbal IQ of 131 and a Performance IQ of 64: Immediate
+  // Memory 102 and General Memory 93 against predictions of 100; or 58 and 53.
+  const Case cases[] = {
+      {"memory near its prediction", 0.65, kEqual, kEqual, ""},
+      {"memory far below its prediction", 0.2, kMemoryLower, kMemoryLower, "CR30036"},
+  };
+  const NarrativeOptions options{.moxMemAbility = 0, .zantAbilityIndex = 2, .memoryMethod = false};
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+    ASSERT_NO_FATAL_FAILURE(SetZantScales(0.8, 0.25));
+    ASSERT_NO_FATAL_FAILURE(SetMoxShares(c.moxShare));
+    const std::string what = c.client;
+    ASSERT_TRUE(Report(7, options, true).contains(" ZANT2310")) << what << ": the ZANT-III part does not interpret the FSIQ";
+    for (bool withZant : {true, false}) {
+      const QString traced = Report(withZant ? 7 : 2, options, true);
+      const std::string code = what + (withZant ? ", code 7" : ", code 2");
+      EXPECT_TRUE(traced.contains(withZant ? " MOX2301" : " MOX2300")) << code;
+      EXPECT_FALSE(traced.contains(withZant ? " MOX2300" : " MOX2301")) << code;
+      for (int number : {2200, 2210, 2220, 2230, 2240, 2250, 2260, 2270, 2280, 2290, 2291, 2292, 2295, 2296, 2297}) {
+        EXPECT_FALSE(traced.contains(QStringLiteral(" MOX%1").arg(number))) << code << ": " << number;
+        EXPECT_FALSE(traced.contains(QStringLiteral(" sum%1").arg(number))) << code << ": " << number;
+      }
+      for (const char* key : {"mox45", "mox50", "mox55", "mox95", "mox100", "mox105", "mox155", "mox160", "mox165"}) {
+        EXPECT_FALSE(traced.contains(QStringLiteral(" %1").arg(key))) << code << ": " << key;
+      }
+      EXPECT_TRUE(traced.contains(QStringLiteral(" MOX%1").arg(2310 + int(c.immediate)))) << code;
+      EXPECT_TRUE(traced.contains(QStringLiteral(" MOX%1").arg(2315 + int(c.general)))) << code;
+      EXPECT_TRUE(traced.contains(QStringLiteral(" sum%1").arg(2310 + int(c.immediate)))) << code;
+      EXPECT_TRUE(traced.contains(QStringLiteral(" sum%1").arg(2315 + int(c.general)))) << code;
+      EXPECT_TRUE(traced.contains(" sum2300")) << code;
+
+      const QString text = Report(withZant ? 7 : 2, options);
+      ExpectNothingUnread(text, code, !withZant);
+      // The library's comparisons, in the body and, shorter, in the summary.
+      EXPECT_TRUE(text.contains(Sentence("Immediate Memory", 2, c.immediate, false))) << code;
+      EXPECT_TRUE(text.contains(Sentence("General Memory", 6, c.general, false))) << code;
+      EXPECT_TRUE(SummaryOf(text).contains("Full Scale IQ is not interpreted as a summary")) << code;
+      for (const char* conclusion : {"in keeping with her general intellectual ability",
+                                     "in keeping with her intellectual ability", "lower than would be expected",
+                                     "relative weakness when set against", "relative strength when set against"}) {
+        EXPECT_FALSE(text.contains(conclusion)) << code << ": " << conclusion << "\n" << text.toStdString();
+      }
+    }
+    const QString review = Report(5, options, true);
+    for (const char* note : {"CR30035", "CR30036", "CR30037", "CR30038"}) {
+      EXPECT_EQ(review.contains(QStringLiteral(" %1").arg(note)), QLatin1String(note) == QLatin1String(c.reviewNote))
+          << what << ": " << note;
+    }
+    if (*c.reviewNote) EXPECT_TRUE(review.contains("at the .01 level")) << what;
+  }
+}
+
+TEST(MoxMemoryContent, TheLanguageBackgroundTheHistoryRecordsGivesTheMemoryPartItsCaution) {
+  struct Case {
+    const char* history;
+    std::function<void(TablePhraseSource&)> answer;
+    const char* key;    // the caution of the memory part
+    const char* areas;  // what the summary's first memory sentence names
+  };
+  const Case cases[] = {
+      {"Spanish the dominant language", [](TablePhraseSource& p) { p.setText("GetDominantLanguage", "Spanish"); },
+       "MOX7016", "language background"},
+      {"schooled outside the country", [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },
+       "MOX7016", "schooling outside the country"},
+      {"English a difficulty during testing",
+       [](TablePhraseSource& p) { p.setTruth("HasEnglishDifficulty", true); }, "MOX7015", "command of English"},
+  };
+  ASSERT_NO_FATAL_FAILURE(SetClient(0.5, 0.5));
+  TablePhraseSource plain;
+  plain.setText("GetTimeOfArrival", "on time");
+  EXPECT_TRUE(Report(2, {}, true, plain).contains(" MOX7001")) << "nothing of language recorded";
+  for (const Case& c : cases) {
+    TablePhraseSource phrases;
+    phrases.setText("GetTimeOfArrival", "on time");
+    c.answer(phrases);
+    const QString traced = Report(2, {}, true, phrases);
+    EXPECT_TRUE(traced.contains(QStringLiteral(" %1").arg(c.key))) << c.history;
+    EXPECT_FALSE(traced.contains(" MOX7001")) << c.history;
+    EXPECT_TRUE(traced.contains(" sum131")) << c.history;
+    const QString text = Report(2, {}, false, phrases);
+    ExpectNothingUnread(text, c.history, true);
+    EXPECT_FALSE(text.contains("estimate of Ann's memory under standard conditions")) << c.history;
+    EXPECT_TRUE(SummaryOf(text).contains(
+        QStringLiteral("General Memory Index of %1 is in the %2 range, with the caution given above about %3.")
+            .arg(Text("GetMoxPrimaryIndex", 6), Text("GetMoxPrimaryIndexClassification", 6).trimmed(),
+                 QLatin1String(c.areas))))
+        << c.history << "\n" << SummaryOf(text).toStdString();
+  }
+}
+
+// A memory referral with the MOX-III alone: the summary gives the main finding
+// of the memory part, General Memory far below its prediction, as the combined
+// report's summary does.
+TEST(MoxMemoryContent, TheMemoryOnlySummaryStatesTheAbilityMemoryDifferenceAsTheCombinedOneDoes) {
+  ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+  ASSERT_NO_FATAL_FAILURE(SetZantScales(0.6, 0.6));
+  ASSERT_NO_FATAL_FAILURE(SetMoxShares(0.3));
+  ASSERT_EQ(Text("GetMoxPrimaryIndexPredMemSigLevel", 6), ".01*");
+  TablePhraseSource referral;
+  referral.setText("GetReferralReasons", "memory problems");
+  const NarrativeOptions options{.moxMemAbility = 0, .zantAbilityIndex = 2, .memoryMethod = false};
+  const QString general = QStringLiteral("her General Memory Index is significantly lower than the score of %1 "
+                                         "predicted from her ZANT-III Full Scale IQ of %2")
+                              .arg(Text("GetMoxPrimaryIndexPredMemPred", 6),
+                                   LibraryScoreSource().text("GetZantCompositeIQIndex", {2}));
+  for (int code : {2, 7}) {
+    const QString text = Report(code, options, false, referral);
+    ExpectNothingUnread(text, "code " + std::to_string(code), code == 2);
+    EXPECT_TRUE(SummaryOf(text).contains(general)) << code << "\n" << SummaryOf(text).toStdString();
+    EXPECT_TRUE(Report(code, options, true, referral).contains(" sum2240")) << code;
   }
 }
 
