@@ -165,13 +165,15 @@ TEST(UnreadableAnswers, EachAnswerThatFailsCostsOnlyWhatNeedsItInEveryReport) {
       {"GetReferralName", "INTR1005"}, {"GetReferralRelationship", "INTR1010"},
       {"GetReferralName", "CL1005"},   {"GetReferralRelationship", "CL1010"}};
   // A caution that cannot be read counts as not noted: a sentence that
-  // presents a score as a summary stands without it.
+  // presents a score as a summary stands without it, and so does the memory
+  // summary's first sentence.
   for (const char* getter : {"HasVisionDifficulty", "HasMotorDifficulty", "HasHearingDifficulty", "HasEnglishDifficulty",
                              "GetProblemSpeech", "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect",
                              "GetDominantLanguage", "GetClientEducOutsideCountry"}) {
     for (std::span<const Endorsement> endorsements : {PartEndorsements(), SummaryEndorsements()}) {
       for (const Endorsement& endorsement : endorsements) readableInstead.insert({getter, endorsement.key});
     }
+    readableInstead.insert({getter, "sum130"});
   }
   for (int code : {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport, kClientReport,
                    kBothInterpretiveReport}) {
