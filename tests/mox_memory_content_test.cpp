@@ -356,9 +356,9 @@ TEST(MoxMemoryContent, TheLanguageBackgroundTheHistoryRecordsGivesTheMemoryPartI
       {"Spanish the dominant language", [](TablePhraseSource& p) { p.setText("GetDominantLanguage", "Spanish"); },
        "MOX7016", "language background"},
       {"schooled outside the country", [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },
-       "MOX7016", "schooling outside the country"},
+       "MOX7016", "language background"},
       {"English a difficulty during testing",
-       [](TablePhraseSource& p) { p.setTruth("HasEnglishDifficulty", true); }, "MOX7015", "command of English"},
+       [](TablePhraseSource& p) { p.setTruth("HasEnglishDifficulty", true); }, "MOX7015", "English"},
   };
   ASSERT_NO_FATAL_FAILURE(SetClient(0.5, 0.5));
   TablePhraseSource plain;
@@ -376,7 +376,7 @@ TEST(MoxMemoryContent, TheLanguageBackgroundTheHistoryRecordsGivesTheMemoryPartI
     ExpectNothingUnread(text, c.history, true);
     EXPECT_FALSE(text.contains("estimate of Ann's memory under standard conditions")) << c.history;
     EXPECT_TRUE(SummaryOf(text).contains(
-        QStringLiteral("General Memory Index of %1 is in the %2 range, with the caution given above about %3.")
+        QStringLiteral("General Memory Index of %1 is in the %2 range, with the caution about %3 given above.")
             .arg(Text("GetMoxPrimaryIndex", 6), Text("GetMoxPrimaryIndexClassification", 6).trimmed(),
                  QLatin1String(c.areas))))
         << c.history << "\n" << SummaryOf(text).toStdString();

@@ -99,14 +99,13 @@ QStringList CautionAreas(const Conditions& c) {
   const std::pair<bool, const char*> areas[] = {
       {c.V, "vision"},
       {c.H, "hearing"},
-      {c.E, "command of English"},
+      {c.E, "English"},
       {c.M, "motor skills"},
-      {!c.language.otherDominantLanguage.isEmpty(), "language background"},
-      {c.language.schooledAbroad, "schooling outside the country"},
+      {c.L(), "language background"},
       {c.s, "speech"},
       {c.x, "expressive language"},
       {c.r, "receptive language"},
-      {c.a, "affect"},
+      {c.a, "affect and motivation"},
   };
   QStringList words;
   for (const auto& [noted, area] : areas) {

@@ -72,11 +72,11 @@ TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
       // The language background the history records: stories and word lists
       // are English verbal material, so no "standard conditions" with it.
       {"oL", {"mox7000", "MOX7016"}, {"language background"}},
-      {"oA", {"mox7000", "MOX7016"}, {"schooling outside the country"}},
-      {"oE", {"mox7000", "MOX7015"}, {"command of English"}},
-      {"A", {"mox7000", "MOX7016", "MOX7002"}, {"schooling outside the country"}},
+      {"oA", {"mox7000", "MOX7016"}, {"language background"}},
+      {"oE", {"mox7000", "MOX7015"}, {"English"}},
+      {"A", {"mox7000", "MOX7016", "MOX7002"}, {"language background"}},
       {"HELAa", {"mox7000", "MOX7040", "MOX7016", "MOX7120"},
-       {"hearing", "command of English", "language background", "schooling outside the country", "affect"}},
+       {"hearing", "English", "language background", "affect and motivation"}},
   };
   for (const CautionCase& c : cases) {
     ScriptedPrompter prompter;

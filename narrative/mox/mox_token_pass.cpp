@@ -1,6 +1,6 @@
 #include "mox_token_pass.h"
 
-#include "joined_list.h"
+#include "caution_words.h"
 #include "mox_index_subtests.h"
 #include "mox_values.h"
 #include "percentile_words.h"
@@ -130,15 +130,16 @@ const TokenPass& MoxPass() {
                                   Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
                                   Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
                                   Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
-                                  {.token = QStringLiteral("@MOX_CAUTION_AREAS"), .value = [](const PassInputs& in) {
-                                     return TokenValue(JoinedList(in.states.mox.CautionAreas));
+                                  // "the caution about hearing given above"
+                                  {.token = QStringLiteral("@MOX_CAUTIONS_ABOVE"), .value = [](const PassInputs& in) {
+                                     return TokenValue(CautionsAbout(in.states.mox.CautionAreas) + QStringLiteral(" given above"));
                                    }},
                                   // The end of a summary's conclusion about memory: the cautions, or nothing.
                                   {.token = QStringLiteral("@MOX_CAUTION_CLAUSE"), .value = [](const PassInputs& in) {
                                      const QStringList& areas = in.states.mox.CautionAreas;
                                      return TokenValue(areas.isEmpty() ? QString()
-                                                                       : QStringLiteral(", with the caution given above about ") +
-                                                                             JoinedList(areas));
+                                                                       : QStringLiteral(", with %1 given above")
+                                                                             .arg(CautionsAbout(areas)));
                                    }},
                               }};
   return pass;

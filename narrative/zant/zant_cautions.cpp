@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "joined_list.h"
+#include "caution_words.h"
 #include "zant_narrative_state.h"
 
 namespace {
@@ -91,13 +91,6 @@ bool BearsOn(const ZantCaution& caution, CautionScope scope) {
     case CautionScope::Performance: return caution.performance;
   }
   return false;
-}
-
-// "the caution about hearing", "the cautions about hearing and about affect and motivation".
-QString CautionsAbout(const QStringList& topics) {
-  QStringList about;
-  for (const QString& topic : topics) about << QStringLiteral("about ") + topic;
-  return (topics.size() == 1 ? QStringLiteral("the caution ") : QStringLiteral("the cautions ")) + JoinedList(about);
 }
 
 }  // namespace
