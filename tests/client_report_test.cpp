@@ -77,6 +77,7 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
   phrases.setText("GetReferralReasons", "language problems")
       .setText("GetReferralName", "Dr. Morgan Hale")
       .setText("GetReferralRelationship", "physician")
+      .setText("GetReferralRelationshipWords", "physician")
       .setText("GetReasonLanguage", "X")
       .setText("GetReferralLanguage", "expressive language")
       .setText("GetReferralNeurological", "memory")
@@ -98,7 +99,7 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
   const QString text = editor.plainText();
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
   EXPECT_FALSE(text.contains('@')) << text.toStdString();
-  EXPECT_TRUE(text.contains("Dr. Morgan Hale (physician)")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Dr. Morgan Hale, your physician, asked for this testing")) << text.toStdString();
 
   // Each chart line is marked in the columns whose score falls in its band.
   const auto classOf = [&](const char* getter, int which) {

@@ -165,8 +165,6 @@ const TokenPass& ClientReportPass() {
         Class(u"@IMM_CLASS", Mox(kMoxIMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
-        HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
-        HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
     });
     for (TokenRow& row : ReferralRows()) rows.push_back(std::move(row));
     AppendPlainRows(rows);

@@ -162,8 +162,8 @@ TEST(UnreadableAnswers, EachAnswerThatFailsCostsOnlyWhatNeedsItInEveryReport) {
   // A referral fact that cannot be read counts as not given: the sentence
   // names the referral by what can be read.
   std::set<std::pair<std::string, QString>> readableInstead = {
-      {"GetReferralName", "INTR1005"}, {"GetReferralRelationship", "INTR1010"},
-      {"GetReferralName", "CL1005"},   {"GetReferralRelationship", "CL1010"}};
+      {"GetReferralName", "INTR1005"}, {"GetReferralRelationshipWords", "INTR1010"},
+      {"GetReferralName", "CL1005"},   {"GetReferralRelationshipWords", "CL1010"}};
   // A caution that cannot be read counts as not noted: a sentence that
   // presents a score as a summary stands without it, and so does the memory
   // summary's first sentence.

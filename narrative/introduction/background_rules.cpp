@@ -7,19 +7,9 @@ namespace {
 IntroCondition Employed() { return Is("GetEmploymentStatus", {"full-time", "part-time"}); }
 IntroCondition Student() { return Is("GetNotEmployedReason", {"student"}); }
 
-// Marital status and living arrangement: the first row that holds. The
-// arrangement's sentence takes a listed arrangement; a typed one, and a length
-// without a listed arrangement, have sentences of their own.
+// The living arrangement's sentence takes a listed arrangement; a typed one,
+// and a length without a listed arrangement, have sentences of their own.
 IntroCondition ListedArrangement() { return Given("GetLivingArrangementWords"); }
-std::vector<IntroRule> LivingRules() {
-  const IntroCondition status = Given("GetMaritalStatus");
-  const IntroCondition length = Given("GetLivingLength");
-  return {{"INTR2012", AllOf({status, ListedArrangement(), length})},
-          {"INTR2014", AllOf({status, ListedArrangement()})},
-          {"INTR2018", AllOf({ListedArrangement(), length})},
-          {"INTR2017", ListedArrangement()},
-          {"INTR2013", status}};
-}
 
 // One paragraph per level flag that is set.
 struct LevelFlag {
@@ -101,17 +91,34 @@ IntroCondition NotListed(std::string_view answer, std::initializer_list<const ch
   return AllOf({Given(answer), Not(Is(answer, items))});
 }
 
-// School social answers: the four of social conduct, the three of discipline,
-// and all seven, any other answer being a typed one.
-constexpr std::initializer_list<const char*> kSocialAnswers = {
-    "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
-    "frequent disciplinary problems"};
-constexpr std::initializer_list<const char*> kDisciplineAnswers = {
-    "involved in a discipline correction problem", "suspended from school", "expelled from school"};
-constexpr std::initializer_list<const char*> kSchoolSocialAnswers = {
-    "no social or conduct difficulties", "occasional social difficulties", "frequent social difficulties",
-    "frequent disciplinary problems", "involved in a discipline correction problem", "suspended from school",
-    "expelled from school"};
+// The reasons for not being employed whose sentence says so already.
+constexpr std::initializer_list<const char*> kReasonsSayingNotEmployed = {"retired", "long-term/short-term disability",
+                                                                         "homemaker"};
+
+// A listed answer and the paragraph that says it in a sentence of its own.
+struct ItemSentence {
+  const char* item;
+  const char* key;
+};
+constexpr ItemSentence kSchoolsAttendedSentences[] = {
+    {.item = "same school since initial enrollment in school", .key = "INTR2367"},
+    {.item = "more than one school during the current school year", .key = "INTR2368"},
+    {.item = "several different schools since beginning of formal schooling", .key = "INTR2369"},
+};
+
+// A rule for each listed answer, and the rule of a typed answer, which
+// introduces it as typed.
+std::vector<IntroRule> SentencePerItem(std::string_view getter, std::span<const ItemSentence> items,
+                                       const char* typedKey) {
+  std::vector<IntroRule> rules;
+  std::vector<const char*> listed;
+  for (const ItemSentence& item : items) {
+    rules.push_back({item.key, Is(getter, {item.item})});
+    listed.push_back(item.item);
+  }
+  rules.push_back({typedKey, AllOf({Given(getter), Not(IsOneOf(getter, listed))})});
+  return rules;
+}
 
 // The screens of the background section. A screen never stored gives no
 // answer; the section says once that it was not recorded, where its
@@ -133,12 +140,20 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
       {.when = Taken(HistoryPart::Personal),
        .firstMatchOnly = true,
        .rules = {{"INTR2000", Given("GetEthnicity")}, {"INTR2007", Always()}}},
-      // 2. Marital status and living arrangement.
-      {.firstMatchOnly = true, .rules = LivingRules()},
+      // 2. Marital status and living arrangement, each in a sentence of its
+      // own: a listed answer said plainly, a typed one introduced.
+      {.rules = {{"INTR2013", Given("GetMaritalStatusWords")},
+                 {"INTR2015", Typed("GetMaritalStatus", "GetMaritalStatusWords")}}},
+      {.firstMatchOnly = true,
+       .rules = {{"INTR2018", AllOf({ListedArrangement(), Given("GetLivingLength")})},
+                 {"INTR2017", ListedArrangement()}}},
       {.rules = {{"INTR2020", AllOf({Given("GetLivingArrangement"), Not(ListedArrangement())})},
                  {"INTR2019", AllOf({Given("GetLivingLength"), Not(ListedArrangement())})}}},
-      // 3. Children and siblings.
-      {.rules = {{"INTR2060", Given("GetChildrenNumber")}, {"INTR2145", Given("GetSiblingNumber")}}},
+      // 3. Children and siblings: a count in words, any other text as typed.
+      {.rules = {{"INTR2060", Given("GetChildrenWords")},
+                 {"INTR2061", Typed("GetChildrenNumber", "GetChildrenWords")},
+                 {"INTR2145", Given("GetSiblingWords")},
+                 {"INTR2146", Typed("GetSiblingNumber", "GetSiblingWords")}}},
       NotRecorded("INTR2004", HistoryPart::Education),
       // 4. The client's own education, for clients over 18.
       {.when = AgeAbove(18), .rules = LevelRules(kClientLevels)},
@@ -155,8 +170,9 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
       {.when = AllOf({AgeAtMost(18), Given("GetFatherEducKnown")}), .rules = LevelRules(kFatherLevels)},
       // 10.
       {.rules = {{"INTR2303", AllOf({AgeAtMost(18), Given("GetFatherEducOutsideCountry")})}}},
-      // 11.
-      {.rules = {{"INTR2366", Given("GetSchoolsAttended")}}},
+      // 11. The schools attended: a sentence for each listed answer, a typed
+      // one introduced.
+      {.rules = SentencePerItem("GetSchoolsAttended", kSchoolsAttendedSentences, "INTR2366")},
       // 12. Class placement, then earlier diagnoses and treatment.
       {.rules = {{"INTR2340", AllOf({Given("GetRegularPlacement"), Empty("GetRegularPlacementGradeWords")})},
                  {"INTR2345", AllOf({Given("GetRegularPlacement"), Given("GetRegularPlacementGradeWords")})},
@@ -190,9 +206,12 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
                  {"INTR2508", Given("GetHealthOtherDiagnosis")},
                  {"INTR2507", Given("GetTreatedConditionWords")}}},
       NotRecorded("INTR2006", HistoryPart::Work),
-      // 18. Employed, full- or part-time or in another way.
-      {.rules = {{"INTR2517",
-                  AllOf({Given("GetEmploymentStatus"), Not(Is("GetEmploymentStatus", {"not currently employed"}))})}}},
+      // 18. Employed full- or part-time, another status as typed, or not
+      // employed where no reason for it says so.
+      {.rules = {{"INTR2517", Employed()},
+                 {"INTR2519", NotListed("GetEmploymentStatus", {"full-time", "part-time", "not currently employed"})},
+                 {"INTR2518", AllOf({Is("GetEmploymentStatus", {"not currently employed"}),
+                                     Not(Is("GetNotEmployedReason", kReasonsSayingNotEmployed))})}}},
       // 19. The current job: its title and how long it has been held.
       {.when = Employed(),
        .rules = {{"INTR2665", Given("GetCurrentJobTitle")}, {"INTR2668", Given("GetCurrentJobLengthWords")}}},
@@ -219,28 +238,34 @@ const std::vector<IntroRuleGroup>& BackgroundRules() {
        .rules = {{"INTR2696", AllOf({Given("GetPreviousJobTitle"), Given("GetPreviousJobLengthWords")})},
                  {"INTR2695", Given("GetPreviousJobTitle")},
                  {"INTR2697", Given("GetPreviousJobLengthWords")}}},
-      // 22. Why the client is not employed: the first line that holds.
+      // 22. Why the client is not employed: the listed reason said plainly,
+      // a typed one introduced.
       {.when = Given("GetNotEmployedReason"),
        .firstMatchOnly = true,
        .rules = {{"INTR2655", Is("GetNotEmployedReason", {"retired"})},
                  {"INTR2656", Is("GetNotEmployedReason", {"long-term/short-term disability"})},
                  {"INTR2660", Is("GetNotEmployedReason", {"homemaker"})},
-                 {"INTR2631", AllOf({Student(), Given("GetSchoolPastAttendanceWords"),
-                                     Given("GetSchoolCurrentAttendanceWords")})},
-                 {"INTR2632", AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kSocialAnswers)})},
-                 {"INTR2633",
-                  AllOf({Student(), EachIs({"GetSchoolPastSocial", "GetSchoolCurrentSocial"}, kDisciplineAnswers)})},
-                 {"INTR2630", AllOf({Student(), Empty("GetStudentGrade"), Empty("GetStudentInstitution")})},
+                 {"INTR2630", Student()},
                  {"INTR2662", Always()}}},
-      // 23. Grade and institution, whatever the reason.
-      {.rules = {{"INTR2645", AllOf({Given("GetStudentGrade"), Given("GetStudentInstitution")})}}},
-      // 24. A student's school answers typed as other texts, each in a sentence
-      // of its own.
+      // 23. The institution and the grade or year, whatever the reason: a
+      // grade in words, any other text introduced as typed.
+      {.rules = {{"INTR2645", AllOf({Given("GetStudentInstitution"), Given("GetStudentGradeWords")})},
+                 {"INTR2646", AllOf({Given("GetStudentInstitution"), Typed("GetStudentGrade", "GetStudentGradeWords")})},
+                 {"INTR2647", AllOf({Given("GetStudentInstitution"), Empty("GetStudentGrade")})},
+                 {"INTR2648", AllOf({Empty("GetStudentInstitution"), Given("GetStudentGradeWords")})},
+                 {"INTR2649", AllOf({Empty("GetStudentInstitution"), Typed("GetStudentGrade", "GetStudentGradeWords")})}}},
+      // 24. A student's attendance and conduct at school, past and present,
+      // each answer given: a listed one in a sentence, a typed one introduced.
       {.when = Student(),
-       .rules = {{"INTR2634", Typed("GetSchoolPastAttendance", "GetSchoolPastAttendanceWords")},
+       .rules = {{"INTR2631", AllOf({Given("GetSchoolPastAttendanceWords"), Given("GetSchoolCurrentAttendanceWords")})},
+                 {"INTR2639", AllOf({Given("GetSchoolPastAttendanceWords"), Empty("GetSchoolCurrentAttendanceWords")})},
+                 {"INTR2634", Typed("GetSchoolPastAttendance", "GetSchoolPastAttendanceWords")},
+                 {"INTR2640", AllOf({Empty("GetSchoolPastAttendanceWords"), Given("GetSchoolCurrentAttendanceWords")})},
                  {"INTR2635", Typed("GetSchoolCurrentAttendance", "GetSchoolCurrentAttendanceWords")},
-                 {"INTR2637", NotListed("GetSchoolPastSocial", kSchoolSocialAnswers)},
-                 {"INTR2638", NotListed("GetSchoolCurrentSocial", kSchoolSocialAnswers)}}},
+                 {"INTR2641", Given("GetSchoolPastSocialWords")},
+                 {"INTR2637", Typed("GetSchoolPastSocial", "GetSchoolPastSocialWords")},
+                 {"INTR2642", Given("GetSchoolCurrentSocialWords")},
+                 {"INTR2638", Typed("GetSchoolCurrentSocial", "GetSchoolCurrentSocialWords")}}},
   };
   return groups;
 }

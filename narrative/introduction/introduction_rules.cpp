@@ -61,7 +61,11 @@ IntroCondition Empty(std::string_view getter) {
 }
 
 IntroCondition Is(std::string_view getter, std::initializer_list<const char*> answers) {
-  return [getter, list = std::vector<const char*>(answers)](const IntroductionAnswers& a) {
+  return IsOneOf(getter, std::vector<const char*>(answers));
+}
+
+IntroCondition IsOneOf(std::string_view getter, std::vector<const char*> answers) {
+  return [getter, list = std::move(answers)](const IntroductionAnswers& a) {
     const QString answer = a.text(getter);
     return std::any_of(list.begin(), list.end(), [&](const char* text) { return answer == QLatin1String(text); });
   };

@@ -62,6 +62,7 @@ IntroCondition Always();
 IntroCondition Given(std::string_view getter);
 IntroCondition Empty(std::string_view getter);
 IntroCondition Is(std::string_view getter, std::initializer_list<const char*> answers);
+IntroCondition IsOneOf(std::string_view getter, std::vector<const char*> answers);
 IntroCondition AllOf(std::vector<IntroCondition> conditions);
 IntroCondition AnyOf(std::vector<IntroCondition> conditions);
 IntroCondition Not(IntroCondition condition);

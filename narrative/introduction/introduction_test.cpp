@@ -60,16 +60,26 @@ struct Case {
 
 TEST_F(IntroductionTest, Referral) {
   const char* reasons = "GetReferralReasons";
+  // A relationship that can follow "his", and one that says the client referred himself.
+  const std::pair<const char*, const char*> counselor[] = {{"GetReferralRelationship", "the vocational counselor"},
+                                                            {"GetReferralRelationshipWords", "vocational counselor"}};
+  const std::pair<const char*, const char*> self = {"GetSelfReferral", "X"};
   const Case cases[] = {
-      {"all three facts", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"},
-                           {"GetReferralRelationship", "physician"}}, {"INTR1000"}},
+      {"all three facts", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"}, counselor[0], counselor[1]},
+       {"INTR1000"}},
       {"reasons and name", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1010"}},
-      {"reasons and relationship", {{reasons, "language problems"}, {"GetReferralRelationship", "self"}}, {"INTR1005"}},
+      {"reasons and relationship", {{reasons, "language problems"}, counselor[0], counselor[1]}, {"INTR1005"}},
       {"reasons only", {{reasons, "language problems"}}, {"INTR1030"}},
-      {"name and relationship", {{"GetReferralName", "Dr. Lee"}, {"GetReferralRelationship", "self"}}, {"INTR1015"}},
+      {"name and relationship", {{"GetReferralName", "Dr. Lee"}, counselor[0], counselor[1]}, {"INTR1015"}},
       {"name only", {{"GetReferralName", "Dr. Lee"}}, {"INTR1020"}},
-      {"relationship only, no detail", {{"GetReferralRelationship", "self"}, {"GetReasonLanguage", "X"},
+      {"relationship only, no detail", {counselor[0], counselor[1], {"GetReasonLanguage", "X"},
                                         {"GetReferralLanguage", "expressive language"}}, {"INTR1017"}},
+      // A self-referral has its own sentence; a name beside it is the client's.
+      {"self-referred with reasons and a detail",
+       {{reasons, "language problems"}, {"GetReferralName", "Ann Lee"}, self, {"GetReasonLanguage", "X"},
+        {"GetReferralLanguage", "expressive language"}},
+       {"INTR1040", "INTR1003"}},
+      {"self-referred without reasons", {{"GetReferralRelationship", "self"}, self}, {"INTR1041"}},
       {"nothing", {}, {}},
       {"one reason with its list", {{reasons, "language problems"}, {"GetReasonLanguage", "X"},
                                     {"GetReferralLanguage", "expressive language"}}, {"INTR1030", "INTR1003"}},
@@ -102,25 +112,41 @@ TEST_F(IntroductionTest, Referral) {
 TEST_F(IntroductionTest, Background) {
   const Case cases[] = {
       {"ethnicity given", {{"GetEthnicity", "Other text"}}, {"INTR2000"}},
-      {"status alone", {{"GetMaritalStatus", "married"}}, {"INTR2007", "INTR2013"}},
+      {"a listed status alone", {{"GetMaritalStatus", "married"}, {"GetMaritalStatusWords", "married"}},
+       {"INTR2007", "INTR2013"}},
+      {"a typed status alone", {{"GetMaritalStatus", "widowed"}}, {"INTR2007", "INTR2015"}},
       {"status, a listed arrangement and its length",
-       {{"GetMaritalStatus", "married"}, {"GetLivingArrangement", "with spouse/children"},
-        {"GetLivingArrangementWords", "with a spouse or children"}, {"GetLivingLength", "3 years and 2 months"}},
-       {"INTR2007", "INTR2012"}},
-      {"status and a listed arrangement",
-       {{"GetMaritalStatus", "single"}, {"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}},
-       {"INTR2007", "INTR2014"}},
+       {{"GetMaritalStatus", "married"}, {"GetMaritalStatusWords", "married"},
+        {"GetLivingArrangement", "with spouse/children"}, {"GetLivingArrangementWords", "with a spouse or children"},
+        {"GetLivingLength", "3 years and 2 months"}},
+       {"INTR2007", "INTR2013", "INTR2018"}},
+      {"a typed status and a listed arrangement",
+       {{"GetMaritalStatus", "separated"}, {"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}},
+       {"INTR2007", "INTR2015", "INTR2017"}},
       {"a listed arrangement alone", {{"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}},
        {"INTR2007", "INTR2017"}},
       {"a listed arrangement and months only",
        {{"GetLivingArrangement", "alone"}, {"GetLivingArrangementWords", "alone"}, {"GetLivingLength", "4 months"}},
        {"INTR2007", "INTR2018"}},
       {"status and a typed arrangement with its length",
-       {{"GetMaritalStatus", "widowed"}, {"GetLivingArrangement", "with a cousin"}, {"GetLivingLength", "1 year"}},
+       {{"GetMaritalStatus", "single"}, {"GetMaritalStatusWords", "single"}, {"GetLivingArrangement", "with a cousin"},
+        {"GetLivingLength", "1 year"}},
        {"INTR2007", "INTR2013", "INTR2020", "INTR2019"}},
       {"a length without an arrangement", {{"GetLivingLength", "2 years"}}, {"INTR2007", "INTR2019"}},
-      {"children and siblings", {{"GetChildrenNumber", "0"}, {"GetSiblingNumber", "2"}},
+      {"children and siblings counted",
+       {{"GetChildrenNumber", "0"}, {"GetChildrenWords", "no children"}, {"GetSiblingNumber", "2"},
+        {"GetSiblingWords", "2 siblings"}},
        {"INTR2007", "INTR2060", "INTR2145"}},
+      {"children and siblings typed", {{"GetChildrenNumber", "two, both adults"}, {"GetSiblingNumber", "half-brother"}},
+       {"INTR2007", "INTR2061", "INTR2146"}},
+      {"schools, the same since enrolling",
+       {{"GetSchoolsAttended", "same school since initial enrollment in school"}}, {"INTR2007", "INTR2367"}},
+      {"schools, more than one this year",
+       {{"GetSchoolsAttended", "more than one school during the current school year"}}, {"INTR2007", "INTR2368"}},
+      {"schools, several",
+       {{"GetSchoolsAttended", "several different schools since beginning of formal schooling"}},
+       {"INTR2007", "INTR2369"}},
+      {"schools typed", {{"GetSchoolsAttended", "home-schooled until grade 4"}}, {"INTR2007", "INTR2366"}},
       {"placement, regular, no grades", {{"GetRegularPlacement", "X"}}, {"INTR2007", "INTR2340"}},
       {"placement, regular, with grades", {{"GetRegularPlacement", "X"}, {"GetRegularPlacementGradeWords", "grades 1 through 6"}},
        {"INTR2007", "INTR2345"}},
@@ -169,12 +195,15 @@ TEST_F(IntroductionTest, Background) {
         {"GetWorkPastAttendance", "excellent work attendance record"},
         {"GetWorkPastAttendanceWords", "an excellent work attendance record"}},
        {"INTR2007", "INTR2517", "INTR2665", "INTR2512"}},
-      {"an Other employment text has no job rules",
+      {"an Other employment text is introduced and has no job rules",
        {{"GetEmploymentStatus", "volunteer"}, {"GetCurrentJobLengthWords", "two to five years"},
         {"GetCurrentJobTitle", "clerk"}, {"GetWorkPastPerformance", "satisfactory work performance"}},
-       {"INTR2007", "INTR2517"}},
+       {"INTR2007", "INTR2519"}},
       {"not employed, a previous job", {{"GetEmploymentStatus", "not currently employed"}, {"GetPreviousJobTitle", "nurse"}},
-       {"INTR2007", "INTR2695"}},
+       {"INTR2007", "INTR2518", "INTR2695"}},
+      // Retired, on disability or a homemaker says the client is not employed.
+      {"not employed and retired", {{"GetEmploymentStatus", "not currently employed"}, {"GetNotEmployedReason", "retired"}},
+       {"INTR2007", "INTR2655"}},
       {"a previous job and its length",
        {{"GetPreviousJobTitle", "nurse"}, {"GetPreviousJobLengthWords", "six to ten years"}}, {"INTR2007", "INTR2696"}},
       {"the length of a previous job alone", {{"GetPreviousJobLengthWords", "six to ten years"}},
@@ -260,36 +289,64 @@ TEST_F(IntroductionTest, TheCurrentJob) {
 
 TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
   const char* reason = "GetNotEmployedReason";
-  const Answers attendance = {{"GetSchoolPastAttendanceWords", "an excellent school attendance record"},
-                              {"GetSchoolCurrentAttendanceWords", "good school attendance"}};
+  const std::pair<const char*, const char*> student = {reason, "student"};
   const Case cases[] = {
       {"retired", {{reason, "retired"}}, {"INTR2655"}},
       {"disability", {{reason, "long-term/short-term disability"}}, {"INTR2656"}},
       {"homemaker", {{reason, "homemaker"}}, {"INTR2660"}},
-      {"student with attendance, then grade and institution",
-       {{reason, "student"}, attendance[0], attendance[1], {"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"},
-        {"GetSchoolPastSocial", "suspended from school"}, {"GetSchoolCurrentSocial", "expelled from school"}},
-       {"INTR2631", "INTR2645"}},
-      {"student with social answers",
-       {{reason, "student"}, {"GetSchoolPastSocial", "frequent disciplinary problems"},
-        {"GetSchoolCurrentSocial", "no social or conduct difficulties"}},
-       {"INTR2632"}},
-      {"student with discipline answers",
-       {{reason, "student"}, {"GetSchoolPastSocial", "involved in a discipline correction problem"},
-        {"GetSchoolCurrentSocial", "suspended from school"}},
-       {"INTR2633"}},
-      {"student with one social and one discipline answer",
-       {{reason, "student"}, {"GetSchoolPastSocial", "occasional social difficulties"},
-        {"GetSchoolCurrentSocial", "expelled from school"}, {"GetStudentGrade", "10"}},
-       {"INTR2662"}},
-      {"student with nothing else", {{reason, "student"}}, {"INTR2630"}},
-      {"student with typed school answers",
-       {{reason, "student"}, {"GetSchoolPastAttendance", "missed most of grade 9"},
-        {"GetSchoolCurrentAttendance", "half days"}, {"GetSchoolPastSocial", "bullied in middle school"},
-        {"GetSchoolCurrentSocial", "has two close friends"}},
-       {"INTR2630", "INTR2634", "INTR2635", "INTR2637", "INTR2638"}},
+      {"student with nothing else", {student}, {"INTR2630"}},
       {"an Other reason", {{reason, "caring for a parent"}}, {"INTR2662"}},
-      {"no reason, grade and institution", {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2645"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007"}) + c.keys) << c.name;
+  }
+}
+
+// A student's school answers: each one given is said, past and present, a
+// listed answer in a sentence and a typed one introduced.
+TEST_F(IntroductionTest, AStudentsSchool) {
+  const std::pair<const char*, const char*> student = {"GetNotEmployedReason", "student"};
+  const std::pair<const char*, const char*> pastAttendance[] = {
+      {"GetSchoolPastAttendance", "excellent school attendance record"},
+      {"GetSchoolPastAttendanceWords", "an excellent school attendance record"}};
+  const std::pair<const char*, const char*> nowAttendance[] = {
+      {"GetSchoolCurrentAttendance", "good school attendance"},
+      {"GetSchoolCurrentAttendanceWords", "good school attendance"}};
+  const std::pair<const char*, const char*> pastSocial[] = {
+      {"GetSchoolPastSocial", "no social or conduct difficulties"},
+      {"GetSchoolPastSocialWords", "reportedly had no social or conduct difficulties at school"}};
+  const std::pair<const char*, const char*> nowSocial[] = {
+      {"GetSchoolCurrentSocial", "occasional social difficulties"},
+      {"GetSchoolCurrentSocialWords", "reportedly has occasional social difficulties at school"}};
+  const Case cases[] = {
+      {"attendance and conduct, past and present, with grade and institution",
+       {student, pastAttendance[0], pastAttendance[1], nowAttendance[0], nowAttendance[1], pastSocial[0], pastSocial[1],
+        nowSocial[0], nowSocial[1], {"GetStudentGrade", "10th grade"}, {"GetStudentGradeWords", "in the 10th grade"},
+        {"GetStudentInstitution", "Hill"}},
+       {"INTR2630", "INTR2645", "INTR2631", "INTR2641", "INTR2642"}},
+      {"past attendance and present conduct", {student, pastAttendance[0], pastAttendance[1], nowSocial[0], nowSocial[1]},
+       {"INTR2630", "INTR2639", "INTR2642"}},
+      {"present attendance and past conduct", {student, nowAttendance[0], nowAttendance[1], pastSocial[0], pastSocial[1]},
+       {"INTR2630", "INTR2640", "INTR2641"}},
+      {"typed school answers",
+       {student, {"GetSchoolPastAttendance", "missed most of grade 9"}, {"GetSchoolCurrentAttendance", "half days"},
+        {"GetSchoolPastSocial", "bullied in middle school"}, {"GetSchoolCurrentSocial", "has two close friends"}},
+       {"INTR2630", "INTR2634", "INTR2635", "INTR2637", "INTR2638"}},
+      {"typed past and listed present answers",
+       {student, {"GetSchoolPastAttendance", "missed most of grade 9"}, nowAttendance[0], nowAttendance[1],
+        {"GetSchoolPastSocial", "bullied in middle school"}, nowSocial[0], nowSocial[1]},
+       {"INTR2630", "INTR2634", "INTR2640", "INTR2637", "INTR2642"}},
+      {"a typed grade with the institution",
+       {student, {"GetStudentGrade", "second semester"}, {"GetStudentInstitution", "Hill"}}, {"INTR2630", "INTR2646"}},
+      {"the institution alone", {student, {"GetStudentInstitution", "Hill"}}, {"INTR2630", "INTR2647"}},
+      {"a grade alone", {student, {"GetStudentGrade", "junior"}, {"GetStudentGradeWords", "a junior"}},
+       {"INTR2630", "INTR2648"}},
+      {"a typed grade alone", {student, {"GetStudentGrade", "second semester"}}, {"INTR2630", "INTR2649"}},
+      // Grade and institution are said whatever the reason; school answers only for a student.
+      {"no reason, grade and institution",
+       {{"GetStudentGrade", "10"}, {"GetStudentGradeWords", "in grade 10"}, {"GetStudentInstitution", "Hill"},
+        pastSocial[0], pastSocial[1]},
+       {"INTR2645"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007"}) + c.keys) << c.name;
@@ -344,9 +401,10 @@ TEST_F(IntroductionTest, TestSession) {
       {"parent", {{"GetAttended", "with parent"}}, {"INTR3023"}},
       {"partner", {{"GetAttended", "with spouse/partner"}}, {"INTR3024"}},
       {"other company", {{"GetAttended", "with a friend"}}, {"INTR3017"}},
-      {"handedness and looks", {{"GetHandedness", "left"}, {"GetAppearance", "neat"}, {"GetWeight", "slim"},
-                                {"GetProblemSpeech", "X"}},
+      {"handedness and listed looks", {{"GetHandedness", "left"}, {"GetAppearance", "neat"},
+                                       {"GetWeight", "recent weight loss"}, {"GetProblemSpeech", "X"}},
        {"INTR3070", "INTR3076", "INTR3077", "INTR3078"}},
+      {"typed looks", {{"GetAppearance", "dressed for work"}, {"GetWeight", "slim"}}, {"INTR3082", "INTR3083"}},
       {"speech with its details", {{"GetProblemSpeech", "X"}, {"GetSpeechDetails", "very slow"}}, {"INTR3079"}},
       {"motor", {{"GetProblemMotor", "X"}, {"GetMotorArthritis", "Mild"}}, {"INTR3381"}},
       {"motor ratings without the mark", {{"GetMotorArthritis", "Mild"}}, {}},
@@ -486,9 +544,10 @@ TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
        {{"GetHealthAccordingTo", "Client"}, {"GetHealthDiagnoses", "diabetes"}, {"GetHealthDiagnosisWords", "diabetes"}},
        {"INTR2007", "INTR2500", "INTR2506"}, background},
       {"a guard of a first-match group", WriteIntroductionBackground, "GetNotEmployedReason",
-       {{"GetStudentGrade", "10"}, {"GetStudentInstitution", "Hill"}}, {"INTR2007", "INTR2645"}, background},
+       {{"GetStudentGrade", "10"}, {"GetStudentGradeWords", "in grade 10"}, {"GetStudentInstitution", "Hill"}},
+       {"INTR2007", "INTR2645"}, background},
       {"the first line of a first-match group", WriteIntroductionBackground, "GetEthnicity",
-       {{"GetMaritalStatus", "single"}}, {"INTR2013"}, background},
+       {{"GetMaritalStatus", "single"}, {"GetMaritalStatusWords", "single"}}, {"INTR2013"}, background},
       {"a test-session guard", WriteIntroduction_TestSession, "GetProblemHearing",
        {{"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
         {"GetHearingAids", "required but not worn"}, {"GetBehaviorProblemOther", "restless"}},
@@ -498,7 +557,8 @@ TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
        {{"GetReferralReasons", "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1030"},
        box("The history getter GetReferralName failed. in WriteIntroductionReferral Function in Introduction", MessageIcon::Warning)},
       {"a failing reasons text writes no detail", Referral, "GetReferralReasons",
-       {{"GetReferralRelationship", "self"}, {"GetReasonLanguage", "X"}, {"GetReferralLanguage", "speech"}},
+       {{"GetReferralRelationship", "aunt"}, {"GetReferralRelationshipWords", "aunt"}, {"GetReasonLanguage", "X"},
+        {"GetReferralLanguage", "speech"}},
        {"INTR1017"},
        box("The history getter GetReferralReasons failed. in WriteIntroductionReferral Function in Introduction", MessageIcon::Warning)},
   };

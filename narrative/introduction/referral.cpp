@@ -26,6 +26,9 @@ struct Facts {
   bool operator==(const Facts&) const = default;
 };
 
+constexpr std::size_t kWithReasons = 0;
+constexpr std::size_t kWithoutReasons = 1;
+
 // In the order of ReferralKeys::byFacts; nothing given has no paragraph.
 constexpr Facts kFactRows[] = {
     {.reasons = true, .name = true, .relationship = true},   {.reasons = true, .name = true, .relationship = false},
@@ -38,12 +41,14 @@ constexpr Facts kFactRows[] = {
 
 const ReferralKeys kIntroductionReferralKeys = {
     .byFacts = {"INTR1000", "INTR1010", "INTR1005", "INTR1030", "INTR1015", "INTR1020", "INTR1017"},
+    .selfReferred = {"INTR1040", "INTR1041"},
     .details = {"INTR1002", "INTR1003", "INTR1006", "INTR1007", "INTR1011", "INTR1012"},
     .errorPlace = " in WriteIntroductionReferral Function in Introduction",
 };
 
 const ReferralKeys kClientReferralKeys = {
     .byFacts = {"CL1000", "CL1010", "CL1005", "CL1030", "CL1015", "CL1020", "CL1017"},
+    .selfReferred = {"CL1040", "CL1041"},
     .details = {"CL1002", "CL1003", "CL1006", "CL1007", "CL1011", "CL1012"},
     .errorPlace = " in WriteIntroductionReferralForClientReport Sub in Clinical",
 };
@@ -64,11 +69,17 @@ void WriteReferral(const ReferralKeys& keys, NarrativeContext& context) {
   QString reasons;
   bool name = false;
   bool relationship = false;
+  bool self = false;
   guarded([&] { reasons = phrases.text("GetReferralReasons"); });
   guarded([&] { name = phrases.isSet("GetReferralName"); });
-  guarded([&] { relationship = phrases.isSet("GetReferralRelationship"); });
+  guarded([&] { relationship = phrases.isSet("GetReferralRelationshipWords"); });
+  guarded([&] { self = phrases.isSet("GetSelfReferral"); });
+  if (self) {
+    const char* key = keys.selfReferred[reasons.isEmpty() ? kWithoutReasons : kWithReasons];
+    guarded([&] { context.sink.addParagraph(QLatin1String(key)); });
+  }
   const Facts facts{.reasons = !reasons.isEmpty(), .name = name, .relationship = relationship};
-  for (std::size_t row = 0; row < keys.byFacts.size(); ++row) {
+  for (std::size_t row = 0; row < keys.byFacts.size() && !self; ++row) {
     if (kFactRows[row] == facts) guarded([&] { context.sink.addParagraph(QLatin1String(keys.byFacts[row])); });
   }
 
@@ -88,6 +99,7 @@ void WriteReferral(const ReferralKeys& keys, NarrativeContext& context) {
 QStringList ReferralKeysOf(const ReferralKeys& keys) {
   QStringList all;
   for (const char* key : keys.byFacts) all << QLatin1String(key);
+  for (const char* key : keys.selfReferred) all << QLatin1String(key);
   for (const char* key : keys.details) all << QLatin1String(key);
   return all;
 }

@@ -44,6 +44,10 @@ std::vector<IntroRule> ArrivalRules() {
   return rules;
 }
 
+// The listed appearances and weights, which a sentence says as they are.
+constexpr Answers kAppearances = {"disheveled", "neat", "meticulous"};
+constexpr Answers kWeights = {"recent weight loss", "recent weight gain"};
+
 constexpr Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
 constexpr Answers kMildOrSignificant = {"Mild", "Significant"};
 
@@ -68,9 +72,12 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
       {.rules = {{"INTR3065", Is("GetHandedness", {"right"})},
                  {"INTR3070", Is("GetHandedness", {"left"})},
                  {"INTR3075", Is("GetHandedness", {"ambidextrous"})}}},
-      // 4. Appearance, weight, speech.
-      {.rules = {{"INTR3076", Given("GetAppearance")},
-                 {"INTR3077", Given("GetWeight")},
+      // 4. Appearance and weight, a listed answer in a sentence and a typed
+      // one introduced; speech.
+      {.rules = {{"INTR3076", Is("GetAppearance", kAppearances)},
+                 {"INTR3082", AllOf({Given("GetAppearance"), Not(Is("GetAppearance", kAppearances))})},
+                 {"INTR3077", Is("GetWeight", kWeights)},
+                 {"INTR3083", AllOf({Given("GetWeight"), Not(Is("GetWeight", kWeights))})},
                  {"INTR3078", AllOf({Given("GetProblemSpeech"), Empty("GetSpeechDetails")})},
                  {"INTR3079", AllOf({Given("GetProblemSpeech"), Given("GetSpeechDetails")})}}},
       // 5. Expressive language: one sentence names each difficulty with how

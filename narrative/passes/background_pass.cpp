@@ -16,6 +16,9 @@ TokenRow HistoryWordsRow(const char16_t* token, std::string_view getter, QString
 
 std::vector<TokenRow> ReferralRows() {
   return {
+      HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
+      HistoryTextRow(u"@REFERRAL_RELATIONSHIP_WORDS", "GetReferralRelationshipWords"),
+      HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
       HistoryWordsRow(u"@REFERRAL_REASON", "GetReferralReasons", ChecklistLabelsWords),
       HistoryWordsRow(u"@REFERRAL_VOCATIONAL", "GetReferralVocational", ChecklistWords),
       HistoryWordsRow(u"@REFERRAL_SCHOOL", "GetReferralSchool", ChecklistWords),
@@ -87,10 +90,11 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@PERSONAL_LENGTH", "GetLivingLength"),
           HistoryTextRow(u"@PERSONAL_LIVING_WORDS", "GetLivingArrangementWords"),
           HistoryTextRow(u"@PERSONAL_LIVING", "GetLivingArrangement"),
+          HistoryTextRow(u"@PERSONAL_MARITAL_WORDS", "GetMaritalStatusWords"),
           HistoryTextRow(u"@PERSONAL_MARITAL", "GetMaritalStatus"),
+          HistoryTextRow(u"@PERSONAL_CHILDREN_WORDS", "GetChildrenWords"),
+          HistoryTextRow(u"@PERSONAL_SIBLING_WORDS", "GetSiblingWords"),
           HistoryTextRow(u"@PERSONAL_SIBLING_NUMBER", "GetSiblingNumber"),
-          HistoryTextRow(u"@REFERRAL_NAME", "GetReferralName"),
-          HistoryTextRow(u"@REFERRAL_RELATIONSHIP", "GetReferralRelationship"),
           HistoryTextRow(u"@SCHOOLING_GRADE_POINT_AVERAGE", "GetGradePointAverage"),
           HistoryTextRow(u"@SCHOOLING_REGULAR_PLACEMENT_GRADES", "GetRegularPlacementGrades"),
           HistoryTextRow(u"@SCHOOLING_RETENTION_GRADE", "GetRetentionGrades"),
@@ -116,6 +120,7 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@WORK_NOT_EMPLOYED", "GetNotEmployedReason"),
           HistoryTextRow(u"@WORK_PAST_ATTENDANCE", "GetWorkPastAttendance"),
           HistoryTextRow(u"@WORK_PAST_SOCIAL", "GetWorkPastSocial"),
+          HistoryTextRow(u"@WORK_STUDENT_GRADE_WORDS", "GetStudentGradeWords"),
           HistoryTextRow(u"@WORK_STUDENT_GRADE", "GetStudentGrade"),
           HistoryTextRow(u"@WORK_STUDENT_INSTITUTION", "GetStudentInstitution"),
           HistoryTextRow(u"@WORK_THIS_TIME_ATTENDANCE", "GetWorkCurrentAttendance"),
@@ -130,6 +135,8 @@ const TokenPass& BackgroundPass() {
           HistoryTextRow(u"@WORK_HELD_PREVIOUS", "GetPreviousJobLengthWords"),
           HistoryTextRow(u"@SCHOOL_ATTENDED_PAST", "GetSchoolPastAttendanceWords"),
           HistoryTextRow(u"@SCHOOL_ATTENDED_NOW", "GetSchoolCurrentAttendanceWords"),
+          HistoryTextRow(u"@SCHOOL_SOCIAL_PAST", "GetSchoolPastSocialWords"),
+          HistoryTextRow(u"@SCHOOL_SOCIAL_NOW", "GetSchoolCurrentSocialWords"),
           HistoryTextRow(u"@WORK_HELD_CURRENT", "GetCurrentJobLengthWords"),
       }};
     for (TokenRow& row : ReferralRows()) made.rows.push_back(std::move(row));

@@ -11,7 +11,7 @@ TokenRow HistoryTextRow(const char16_t* token, std::string_view getter);
 // ChecklistLabelsWords), for a check-list answer.
 TokenRow HistoryWordsRow(const char16_t* token, std::string_view getter, QString (*words)(const QString&));
 
-// The referral's reasons and their lists, in the words of a sentence.
+// The referral source, and the referral's reasons and their lists in the words of a sentence.
 std::vector<TokenRow> ReferralRows();
 
 // The background pass: the history answers in place of their tokens

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(PhraseSource, GettersAreKnownByTheirNames) {
-  EXPECT_EQ(PhraseGetterNames().size() + TruthGetterNames().size(), 206u);
+  EXPECT_EQ(PhraseGetterNames().size() + TruthGetterNames().size(), 214u);
   EXPECT_TRUE(std::is_sorted(PhraseGetterNames().begin(), PhraseGetterNames().end()));
   EXPECT_TRUE(std::is_sorted(TruthGetterNames().begin(), TruthGetterNames().end()));
 

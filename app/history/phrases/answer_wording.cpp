@@ -70,3 +70,57 @@ QString TimesInWords(const QString& typed) {
   if (whole && count == 2) return QStringLiteral("twice");
   return text + QStringLiteral(" times");
 }
+
+QString CountInWords(const QString& typed, const char* one, const char* many) {
+  const QString text = typed.trimmed();
+  bool whole = false;
+  const int count = text.toInt(&whole);
+  if (!whole || count < 0) return {};
+  if (count == 0) return QStringLiteral("no ") + QLatin1String(many);
+  return QString::number(count) + u' ' + QLatin1String(count == 1 ? one : many);
+}
+
+QString GradeOrYearInWords(const QString& typed) {
+  // Each form a grade or year is typed in, and the words it gives: %1 is the
+  // number, %2 its ending, as typed but in lower case.
+  static const struct {
+    QRegularExpression form;
+    const char* words;
+  } kForms[] = {
+      {QRegularExpression(QStringLiteral("^(?:grade\\s+)?(\\d{1,2})$")), "in grade %1"},
+      {QRegularExpression(QStringLiteral("^(\\d{1,2})(st|nd|rd|th)(?:\\s+grade)?$")), "in the %1%2 grade"},
+      {QRegularExpression(QStringLiteral("^(\\d{1,2})(st|nd|rd|th)\\s+year$")), "in the %1%2 year"},
+      {QRegularExpression(QStringLiteral("^year\\s+(\\d{1,2})$")), "in year %1"},
+      {QRegularExpression(QStringLiteral("^(?:k|kindergarten)$")), "in kindergarten"},
+      {QRegularExpression(QStringLiteral("^(freshman|sophomore|junior|senior)(?:\\s+year)?$")), "a %1"},
+  };
+  QString text = typed.trimmed().toLower();
+  if (text.endsWith(u'.')) text.chop(1);
+  for (const auto& form : kForms) {
+    const QRegularExpressionMatch match = form.form.match(text);
+    if (!match.hasMatch()) continue;
+    QString words = QLatin1String(form.words);
+    for (int group = 1; group <= match.lastCapturedIndex(); ++group) words = words.arg(match.captured(group));
+    return words;
+  }
+  return {};
+}
+
+bool IsSelfReferral(const QString& typed) {
+  // What an examiner types for a client who asked for the evaluation.
+  static const QStringList kSelf = {"self", "self-referral", "self referral", "self-referred", "self referred",
+                                    "client", "the client", "himself", "herself"};
+  QString bare = typed.trimmed().toLower();
+  if (bare.endsWith(u'.')) bare.chop(1);
+  return kSelf.contains(bare);
+}
+
+QString RelationshipWords(const QString& typed) {
+  static const QRegularExpression kArticle(
+      QStringLiteral("^(?:the|a|an|his|her|their|my|client's)\\s+"), QRegularExpression::CaseInsensitiveOption);
+  const QString text = typed.trimmed();
+  if (text.isEmpty() || IsSelfReferral(text)) return {};
+  QString words = text;
+  words.remove(kArticle);
+  return words.isEmpty() ? text : words;
+}

@@ -39,3 +39,24 @@ QString GradesInWords(const QString& typed);
 
 // A number of times: "once", "twice", "3 times"; "" for 0 or nothing.
 QString TimesInWords(const QString& typed);
+
+// A typed count of people as a sentence says it: "2 children", "1 child",
+// "no children"; "" for a text that is not a whole number, which a sentence
+// introduces as typed.
+QString CountInWords(const QString& typed, const char* one, const char* many);
+
+// A typed grade or year as it follows "is": "10" and "grade 10" give "in
+// grade 10", "10th" and "10th grade" give "in the 10th grade", "2nd year"
+// gives "in the 2nd year", "year 2" gives "in year 2", "K" gives "in
+// kindergarten", "junior" and "junior year" give "a junior"; "" for any other
+// text, which a sentence introduces as typed.
+QString GradeOrYearInWords(const QString& typed);
+
+// Whether a typed relationship of the referral source to the client says the
+// client referred himself: "self", "Self-referred.", "client".
+bool IsSelfReferral(const QString& typed);
+
+// A typed relationship of the referral source to the client as it follows
+// "his" or "her": "vocational counselor", "the school nurse" without its
+// article ("school nurse"); "" for a self-referral and for nothing.
+QString RelationshipWords(const QString& typed);

@@ -54,6 +54,57 @@ TEST(AnswerWording, CountsTimes) {
   for (const auto& c : cases) EXPECT_EQ(TimesInWords(c.typed), c.words) << c.typed;
 }
 
+TEST(AnswerWording, CountsPeople) {
+  const struct {
+    const char* typed;
+    const char* words;
+  } cases[] = {{"0", "no children"}, {" 1 ", "1 child"}, {"3", "3 children"},
+               // Anything but a whole number is introduced as typed.
+               {"two", ""}, {"1.5", ""}, {"-1", ""}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(CountInWords(c.typed, "child", "children"), c.words) << c.typed;
+}
+
+TEST(AnswerWording, SaysAGradeOrYearAfterIs) {
+  const struct {
+    const char* typed;
+    const char* words;
+  } cases[] = {
+      {"10", "in grade 10"},
+      {"Grade 10", "in grade 10"},
+      {"10th", "in the 10th grade"},
+      {" 10TH grade. ", "in the 10th grade"},
+      {"2nd year", "in the 2nd year"},
+      {"Year 2", "in year 2"},
+      {"K", "in kindergarten"},
+      {"Junior", "a junior"},
+      {"sophomore year", "a sophomore"},
+      // Any other form is introduced as typed.
+      {"second semester", ""},
+      {"10-11", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GradeOrYearInWords(QString::fromUtf8(c.typed)), c.words) << c.typed;
+}
+
+TEST(AnswerWording, NamesTheReferralSourceAfterHisOrHer) {
+  const struct {
+    const char* typed;
+    const char* words;
+  } cases[] = {
+      {"vocational counselor", "vocational counselor"},
+      {" The school nurse ", "school nurse"},
+      {"client's attorney", "attorney"},
+      {"PCP", "PCP"},
+      // The client's own referral is no relationship that follows "his".
+      {"self", ""},
+      {"Self-referred.", ""},
+      {"client", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RelationshipWords(QString::fromUtf8(c.typed)), c.words) << c.typed;
+}
+
+constexpr HistoryTableId R = HistoryTableId::Referral;
 constexpr HistoryTableId P = HistoryTableId::Personal;
 constexpr HistoryTableId E = HistoryTableId::Education;
 constexpr HistoryTableId H = HistoryTableId::Health;
@@ -90,6 +141,19 @@ TEST(AnswerWording, GettersGiveTheWordsOfTheAnswers) {
       {"GetCurrentJobLengthWords", {{W, "LenCurJob", 4}}, "11 years or more"},
       {"GetPreviousJobLengthWords", {{W, "LenPrevJob", 2}}, "two to five years"},
       {"GetPreviousJobLengthWords", {{W, "LenPrevJob", 5}}, ""},
+      {"GetMaritalStatusWords", {{P, "MartialStatus", 1}}, "married"},
+      {"GetMaritalStatusWords", {{P, "MartialStatus", 3}, {P, "MaritalStatusOther", "widowed"}}, ""},
+      {"GetChildrenWords", {{P, "QtyChildren", 1.0}}, "1 child"},
+      {"GetSiblingWords", {{P, "QtySiblingsHome", 0.0}}, "no siblings"},
+      {"GetReferralRelationshipWords", {{R, "RefRelation", " the vocational counselor "}}, "vocational counselor"},
+      {"GetReferralRelationshipWords", {{R, "RefRelation", "self"}}, ""},
+      {"GetSelfReferral", {{R, "RefRelation", " Self-referred "}}, "X"},
+      {"GetSelfReferral", {{R, "RefRelation", "school counselor"}}, ""},
+      {"GetSchoolPastSocialWords", {{W, "PastSchSocial", 0}}, "reportedly had no social or conduct difficulties at school"},
+      {"GetSchoolCurrentSocialWords", {{W, "CurSchSocial", 5}}, "has reportedly been suspended from school"},
+      {"GetSchoolCurrentSocialWords", {{W, "CurSchSocial", 7}, {W, "CurrentSchoolSocialDifficultiesOther", "shy"}},
+       ""},
+      {"GetStudentGradeWords", {{W, "GradeYear", "10th grade"}}, "in the 10th grade"},
   };
   ExpectPhrases(cases);
 }
@@ -110,6 +174,9 @@ TEST(AnswerWording, EveryListedItemHasWordsWithoutALabel) {
       {"GetPreviousJobLengthWords", W, "LenPrevJob", kJobLengthItems},
       {"GetSchoolPastAttendanceWords", W, "PastSchAttend", kPastSchoolAttendanceItems},
       {"GetSchoolCurrentAttendanceWords", W, "CurSchAttend", kCurrentSchoolAttendanceItems},
+      {"GetMaritalStatusWords", P, "MartialStatus", kMaritalStatusItems},
+      {"GetSchoolPastSocialWords", W, "PastSchSocial", kSchoolSocialItems},
+      {"GetSchoolCurrentSocialWords", W, "CurSchSocial", kSchoolSocialItems},
   };
   for (const auto& list : lists) {
     for (int index = 0; index < list.items.count(); ++index) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include "check_list.h"
 #include "fixture_paragraphs.h"
 #include "library/scoring_library.h"
@@ -138,6 +140,62 @@ class CaseHistoryPhrasesTest : public HistoryScreensFixture {
     leave();
   }
 
+  // A student referred by a counselor: each listed answer, the school's
+  // conduct answers among them, and a typed grade.
+  void fillStudentScreens() {
+    auto* referral = show<ReferralScreen>(4);
+    enter(referral->txtRefRelation, "vocational counselor");
+    referral->chklstReasonForReferral->setValue(1u);  // school-related problems
+    referral->cmdNext->click();
+
+    auto* personal = qobject_cast<PersonalScreen*>(Screens().active());
+    ASSERT_NE(personal, nullptr);
+    personal->optlstMaritalStatus->setValue("single");
+    enter(personal->txtSiblings, "0");
+    personal->cmdNext->click();
+
+    auto* education = qobject_cast<EducationScreen*>(Screens().active());
+    ASSERT_NE(education, nullptr);
+    education->optlstSchAttended->setValue("same school since initial enrollment in school");
+    education->cmdNext->click();
+
+    auto* health = qobject_cast<HealthScreen*>(Screens().active());
+    ASSERT_NE(health, nullptr);
+    health->cmdNext->click();
+
+    auto* work = qobject_cast<WorkScreen*>(Screens().active());
+    ASSERT_NE(work, nullptr);
+    work->optlstEmployment->setValue("not currently employed");
+    work->optlstNotEmployed->setValue("student");
+    enter(work->txtGradeYear, "10th grade");
+    enter(work->txtEducationalInstitution, "Lincoln High School");
+    work->schoolLists[1]->setValue("no social or conduct difficulties");
+    work->schoolLists[2]->setValue("good school attendance");
+    work->schoolLists[3]->setValue("occasional social difficulties");
+    leave();
+  }
+
+  // The ZANT-III Interpretive report, from the program's paragraphs, of the
+  // answers that `fill` enters on the screens.
+  QString zantReportOf(const std::function<void()>& fill) {
+    gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
+    EXPECT_TRUE(QFile::copy(QStringLiteral(TORVA_BIN_DIR "/ReptData.mdb"), gProgramFolder + "ReptData.mdb"));
+    BuildFixtureBaseRates(folder.path());
+    ForgetReportBuilders();
+    RegisterNarrativeReports();
+    gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice, .zant = true};
+    K32(SetZantDateOfTestMonth)("6");
+    K32(SetZantDateOfTestDay)("3");
+    K32(SetZantDateOfTestYear)("2024");
+    fill();
+    if (HasFailure()) return {};
+    EXPECT_EQ(DisplayReport(4), -1) << prompter.texts().join('\n').toStdString();
+    auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
+    const QString report = window != nullptr ? window->TxInterpReport->plainText() : QString();
+    ForgetReportBuilders();
+    return report;
+  }
+
   TableScoreSource scores;
 };
 
@@ -251,25 +309,12 @@ TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
 // screens: the introduction says each answer in plain English, with no
 // check-list label in a sentence.
 TEST_F(CaseHistoryPhrasesTest, TheIntroductionSaysTheBackgroundInWords) {
-  gProgramFolder = QString::fromStdString(folder.path().string()) + u'/';
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TORVA_BIN_DIR "/ReptData.mdb"), gProgramFolder + "ReptData.mdb"));
-  BuildFixtureBaseRates(folder.path());
-  ForgetReportBuilders();
-  RegisterNarrativeReports();
-  gReportSelection = {.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice, .zant = true};
-  K32(SetZantDateOfTestMonth)("6");
-  K32(SetZantDateOfTestDay)("3");
-  K32(SetZantDateOfTestYear)("2024");
-  fillBackgroundScreens();
+  const QString report = zantReportOf([this] { fillBackgroundScreens(); });
   ASSERT_FALSE(HasFailure());
-
-  ASSERT_EQ(DisplayReport(4), -1) << prompter.texts().join('\n').toStdString();
-  auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
-  ASSERT_NE(window, nullptr);
-  const QString report = window->TxInterpReport->plainText();
   const char* sentences[] = {
-      "His marital status was reported as married. He reportedly lives with a spouse or children and has done so "
-      "for 6 years and 1 month.",
+      "He is reportedly married. He reportedly lives with a spouse or children and has done so for 6 years and 1 "
+      "month.",
+      "He reportedly has 2 children.",
       "His highest level of education was reported as a high school diploma.",
       "Ida reportedly attended regular education classes in grades 1 through 6.",
       "Ida was reportedly diagnosed in the past with a learning disability and received treatment for ADHD.",
@@ -281,7 +326,7 @@ TEST_F(CaseHistoryPhrasesTest, TheIntroductionSaysTheBackgroundInWords) {
       "He has reportedly held his current job for two to five years.",
       "With regard to work attendance, he reportedly had an excellent work attendance record in the past and has "
       "had frequent absences from work in his current job.",
-      "Regarding relationships at work, the history noted no social difficulties in the past.",
+      "He reportedly had no social difficulties at work in the past.",
       "Regarding his relationships in his current job, the history noted: withdrawn from coworkers since the injury.",
       "According to Ida's employer, he currently demonstrates satisfactory work performance.",
       "Ida's previous job title was reported as warehouse clerk, a job he held for six to ten years.",
@@ -291,7 +336,31 @@ TEST_F(CaseHistoryPhrasesTest, TheIntroductionSaysTheBackgroundInWords) {
   EXPECT_FALSE(report.contains(QLatin1String("mother"))) << report.toStdString();
   EXPECT_FALSE(report.contains(QLatin1String("father"))) << report.toStdString();
   EXPECT_EQ(ReportTextFindings(report), QStringList()) << report.toStdString();
-  ForgetReportBuilders();
+}
+
+// A student entered through the screens: the referral, the schools, the
+// grade and the conduct at school, past and present, each in a plain
+// sentence; none framed as a label.
+TEST_F(CaseHistoryPhrasesTest, AStudentsAnswersAreSaidPlainly) {
+  const QString report = zantReportOf([this] { fillStudentScreens(); });
+  ASSERT_FALSE(HasFailure());
+  const char* sentences[] = {
+      "Ida was referred for this evaluation by his vocational counselor. According to the referral, the concerns "
+      "involved school-related problems.",
+      "He is reportedly single.",
+      "He reportedly has no siblings living in the home.",
+      "Ida has attended the same school since he first enrolled.",
+      "Ida is reportedly not currently employed. Ida is reportedly a student.",
+      "Ida reportedly attends Lincoln High School, where he is in the 10th grade.",
+      "Regarding school attendance, he reportedly has good school attendance at present.",
+      "In the past, he reportedly had no social or conduct difficulties at school.",
+      "At present, he reportedly has occasional social difficulties at school.",
+  };
+  for (const char* sentence : sentences) EXPECT_TRUE(report.contains(QLatin1String(sentence))) << sentence;
+  for (const char* label : {"given as", "reported as student", "the following was reported"}) {
+    EXPECT_FALSE(report.contains(QLatin1String(label))) << label << "\n" << report.toStdString();
+  }
+  EXPECT_EQ(ReportTextFindings(report), QStringList()) << report.toStdString();
 }
 
 }  // namespace

@@ -13,6 +13,25 @@ constexpr ItemWords kLivingWords[] = {
     {.item = "with spouse/children", .words = "with a spouse or children"},
 };
 
+// The marital status as it follows "is reportedly".
+constexpr ItemWords kMaritalWords[] = {
+    {.item = "single", .words = "single"},
+    {.item = "married", .words = "married"},
+    {.item = "divorced", .words = "divorced"},
+};
+
+// A typed count in the words of a sentence.
+struct CountWords {
+  const char* getter;
+  const char* box;
+  const char* one;
+  const char* many;
+};
+constexpr CountWords kCounts[] = {
+    {.getter = "GetChildrenWords", .box = "QtyChildren", .one = "child", .many = "children"},
+    {.getter = "GetSiblingWords", .box = "QtySiblingsHome", .one = "sibling", .many = "siblings"},
+};
+
 }  // namespace
 
 std::vector<PhraseGetter> PersonalPhraseGetters() {
@@ -47,6 +66,13 @@ std::vector<PhraseGetter> PersonalPhraseGetters() {
   AddGetters(getters, HistoryTableId::Personal, kBoxes);
   getters.push_back(
       ListWordsGetter("GetLivingArrangementWords", HistoryTableId::Personal, "CurLivingArrangement", kLivingWords));
+  getters.push_back(ListWordsGetter("GetMaritalStatusWords", HistoryTableId::Personal, "MartialStatus", kMaritalWords));
+  for (const CountWords& count : kCounts) {
+    getters.push_back({.name = count.getter, .answer = [count](const HistoryAnswers& answers) {
+                         const HistoryRow& row = answers.row(HistoryTableId::Personal);
+                         return CountInWords(BoxText(row, count.box, TextForm::Trimmed), count.one, count.many);
+                       }});
+  }
   getters.push_back({.name = "GetLivingLength", .answer = [](const HistoryAnswers& answers) {
                        const HistoryRow& row = answers.row(HistoryTableId::Personal);
                        return YearsAndMonths(BoxText(row, "LivingArrYears", TextForm::Trimmed),

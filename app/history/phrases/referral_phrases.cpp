@@ -1,3 +1,4 @@
+#include "history/phrases/answer_wording.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
 
@@ -31,5 +32,19 @@ std::vector<PhraseGetter> ReferralPhraseGetters() {
   AddGetters(getters, HistoryTableId::Referral, kMarks);
   AddGetters(getters, HistoryTableId::Referral, kLists);
   AddGetters(getters, HistoryTableId::Referral, kBoxes);
+  // The typed relationship as it follows "his", and the mark of a self-referral.
+  static constexpr struct {
+    const char* getter;
+    QString (*answer)(const QString& relationship);
+  } kRelationship[] = {
+      {.getter = "GetReferralRelationshipWords", .answer = RelationshipWords},
+      {.getter = "GetSelfReferral", .answer = [](const QString& typed) { return Mark(IsSelfReferral(typed)); }},
+  };
+  for (const auto& relationship : kRelationship) {
+    getters.push_back({.name = relationship.getter, .answer = [relationship](const HistoryAnswers& answers) {
+                         return relationship.answer(
+                             BoxText(answers.row(HistoryTableId::Referral), "RefRelation", TextForm::Trimmed));
+                       }});
+  }
   return getters;
 }

@@ -30,6 +30,28 @@ constexpr ItemWords kCurrentSchoolAttendanceWords[] = {
     {.item = "many unexcused absences", .words = "many unexcused absences"},
     {.item = "many excused absences", .words = "many excused absences"},
 };
+// Conduct and relationships at school, past and current, as they follow
+// "@he": each says what was so, "none" included.
+constexpr ItemWords kPastSchoolSocialWords[] = {
+    {.item = "no social or conduct difficulties", .words = "reportedly had no social or conduct difficulties at school"},
+    {.item = "occasional social difficulties", .words = "reportedly had occasional social difficulties at school"},
+    {.item = "frequent social difficulties", .words = "reportedly had frequent social difficulties at school"},
+    {.item = "frequent disciplinary problems", .words = "reportedly had frequent disciplinary problems at school"},
+    {.item = "involved in a discipline correction problem",
+     .words = "was reportedly involved in a disciplinary problem at school"},
+    {.item = "suspended from school", .words = "was reportedly suspended from school"},
+    {.item = "expelled from school", .words = "was reportedly expelled from school"},
+};
+constexpr ItemWords kCurrentSchoolSocialWords[] = {
+    {.item = "no social or conduct difficulties", .words = "reportedly has no social or conduct difficulties at school"},
+    {.item = "occasional social difficulties", .words = "reportedly has occasional social difficulties at school"},
+    {.item = "frequent social difficulties", .words = "reportedly has frequent social difficulties at school"},
+    {.item = "frequent disciplinary problems", .words = "reportedly has frequent disciplinary problems at school"},
+    {.item = "involved in a discipline correction problem",
+     .words = "has reportedly been involved in a disciplinary problem at school"},
+    {.item = "suspended from school", .words = "has reportedly been suspended from school"},
+    {.item = "expelled from school", .words = "has reportedly been expelled from school"},
+};
 // How long a job was held: "... held @his current job for ...".
 constexpr ItemWords kJobLengthWords[] = {
     {.item = "less than 6 months", .words = "less than six months"},
@@ -92,6 +114,14 @@ std::vector<PhraseGetter> WorkPhraseGetters() {
                                     kPastSchoolAttendanceWords));
   getters.push_back(ListWordsGetter("GetSchoolCurrentAttendanceWords", HistoryTableId::Work, "CurSchAttend",
                                     kCurrentSchoolAttendanceWords));
+  getters.push_back(ListWordsGetter("GetSchoolPastSocialWords", HistoryTableId::Work, "PastSchSocial",
+                                    kPastSchoolSocialWords));
+  getters.push_back(ListWordsGetter("GetSchoolCurrentSocialWords", HistoryTableId::Work, "CurSchSocial",
+                                    kCurrentSchoolSocialWords));
+  getters.push_back({.name = "GetStudentGradeWords", .answer = [](const HistoryAnswers& answers) {
+                       return GradeOrYearInWords(BoxText(answers.row(HistoryTableId::Work), "GradeYear",
+                                                         TextForm::Trimmed));
+                     }});
   getters.push_back(ListWordsGetter("GetPreviousJobLengthWords", HistoryTableId::Work, "LenPrevJob", kJobLengthWords));
   getters.push_back(ListWordsGetter("GetCurrentJobLengthWords", HistoryTableId::Work, "LenCurJob", kJobLengthWords));
   return getters;
