@@ -4,13 +4,10 @@
 #include <fstream>
 
 #include "case_database_builder.h"
-#include "security/password_hash.h"
 #include "temp_dir.h"
 
 // A program folder of its own in a temporary folder: links to everything the
 // build assembled in the program folder, and a fresh case database as installed.
-// While it lives, passwords are hashed at the least cost: these tests need a
-// stored hash, not a strong one.
 class ProgramFolder {
  public:
   ProgramFolder() {
@@ -34,6 +31,5 @@ class ProgramFolder {
   }
 
  private:
-  ScopedPasswordHashCost quickHashes_{LeastPasswordHashCost()};
   TempDir dir_;
 };

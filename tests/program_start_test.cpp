@@ -45,7 +45,7 @@ class ProgramStartTest : public ::testing::Test {
   void storeAdministratorPassword(const QString& password) {
     Database db = Database::open(folder.database(), OpenMode::Exclusive);
     db.execute("UPDATE tblSecurity SET Password = ? WHERE UserName = 'admin'",
-               {HashPassword(password).value().toStdString()});
+               {HashPassword(password, ProgramPasswordHashCost()).value().toStdString()});
   }
 
   // After a start that ended: nothing is left open or locked.

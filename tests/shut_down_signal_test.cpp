@@ -14,7 +14,6 @@
 #include "qt_test_app.h"
 #include "score_box.h"
 #include "scripted_prompter.h"
-#include "security/password_hash.h"
 #include "start_steps.h"
 #include "user_steps.h"
 
@@ -30,7 +29,6 @@ const std::pair<int, const char*> kScores[] = {{0, "18"}, {1, "45"}, {2, "17"}};
 TEST(ProgramToldToEnd, DISABLED_TypesScoresAndRunsUntilTold) {
   const QString folder = qEnvironmentVariable(kFolderVariable);
   ASSERT_FALSE(folder.isEmpty());
-  const ScopedPasswordHashCost quickHashes(LeastPasswordHashCost());
   ScriptedPrompter prompter;
   InstallMessages(&prompter);
   Program program(folder);

@@ -15,32 +15,22 @@ bool SodiumReady() {
 
 QByteArray PasswordBytes(const QString& password) { return password.toLower().toUtf8(); }
 
-// The program's cost, libsodium's setting for interactive logins.
-constexpr PasswordHashCost kProgramCost{.passes = crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                        .memoryBytes = crypto_pwhash_MEMLIMIT_INTERACTIVE};
-
-PasswordHashCost gHashCost = kProgramCost;
-
 }  // namespace
 
-PasswordHashCost LeastPasswordHashCost() {
-  return {.passes = crypto_pwhash_OPSLIMIT_MIN, .memoryBytes = crypto_pwhash_MEMLIMIT_MIN};
+PasswordHashCost InteractivePasswordHashCost() {
+  return {.passes = crypto_pwhash_OPSLIMIT_INTERACTIVE, .memoryBytes = crypto_pwhash_MEMLIMIT_INTERACTIVE};
 }
-
-ScopedPasswordHashCost::ScopedPasswordHashCost(PasswordHashCost cost) : previous_(gHashCost) { gHashCost = cost; }
-
-ScopedPasswordHashCost::~ScopedPasswordHashCost() { gHashCost = previous_; }
 
 bool SamePassword(const QString& typed, const QString& retyped) {
   return PasswordBytes(typed) == PasswordBytes(retyped);
 }
 
-std::optional<QString> HashPassword(const QString& password) {
+std::optional<QString> HashPassword(const QString& password, PasswordHashCost cost) {
   if (!SodiumReady()) return std::nullopt;
   const QByteArray bytes = PasswordBytes(password);
   char hashed[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hashed, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                        gHashCost.passes, gHashCost.memoryBytes) != 0) {
+                        cost.passes, cost.memoryBytes) != 0) {
     return std::nullopt;
   }
   return QString::fromLatin1(hashed);

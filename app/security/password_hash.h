@@ -14,9 +14,6 @@
 // them: without regard to letter case.
 bool SamePassword(const QString& typed, const QString& retyped);
 
-// The stored form of a password; nullopt when hashing failed (out of memory).
-std::optional<QString> HashPassword(const QString& password);
-
 // What making one hash costs: Argon2id passes over this much memory. The
 // cost is written into the stored form, so checking a password against it
 // costs the same again.
@@ -25,21 +22,17 @@ struct PasswordHashCost {
   std::size_t memoryBytes = 0;
 };
 
-// The least cost libsodium accepts.
-PasswordHashCost LeastPasswordHashCost();
+// libsodium's cost for interactive logins.
+PasswordHashCost InteractivePasswordHashCost();
 
-// While one lives, HashPassword works at the given cost instead of the
-// program's: for tests that need a stored hash, not a strong one.
-class ScopedPasswordHashCost {
- public:
-  explicit ScopedPasswordHashCost(PasswordHashCost cost);
-  ~ScopedPasswordHashCost();
-  ScopedPasswordHashCost(const ScopedPasswordHashCost&) = delete;
-  ScopedPasswordHashCost& operator=(const ScopedPasswordHashCost&) = delete;
+// The cost at which the program stores passwords. Each executable links one
+// definition of it: the program the interactive cost
+// (program_password_cost.cpp), the test executables a cheap one from their
+// testing library. Nothing linked into the program can lower it.
+PasswordHashCost ProgramPasswordHashCost();
 
- private:
-  PasswordHashCost previous_;
-};
+// The stored form of a password; nullopt when hashing failed (out of memory).
+std::optional<QString> HashPassword(const QString& password, PasswordHashCost cost = InteractivePasswordHashCost());
 
 bool IsPasswordHash(const QString& stored);
 

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/least_password_cost.h"
+
 namespace {
 
 TEST(PasswordHash, StoresAnArgon2idHashNeverThePassword) {
-  const ScopedPasswordHashCost quick(LeastPasswordHashCost());
-  const std::optional<QString> stored = HashPassword(QStringLiteral("Secret"));
+  const std::optional<QString> stored = HashPassword(QStringLiteral("Secret"), LeastPasswordHashCost());
   ASSERT_TRUE(stored.has_value());
   EXPECT_TRUE(stored->startsWith(QStringLiteral("$argon2id$")));
   EXPECT_FALSE(stored->contains(QStringLiteral("secret"), Qt::CaseInsensitive));
   EXPECT_TRUE(IsPasswordHash(*stored));
   // Salted: the same password never gives the same stored text twice.
-  EXPECT_NE(*stored, HashPassword(QStringLiteral("Secret")).value());
+  EXPECT_NE(*stored, HashPassword(QStringLiteral("Secret"), LeastPasswordHashCost()).value());
 }
 
 TEST(PasswordHash, MatchesWithoutRegardToLetterCase) {
-  const ScopedPasswordHashCost quick(LeastPasswordHashCost());
-  const std::optional<QString> stored = HashPassword(QStringLiteral("aBc12"));
+  const std::optional<QString> stored = HashPassword(QStringLiteral("aBc12"), LeastPasswordHashCost());
   struct Case {
     const char* typed;
     PasswordMatch expected;
@@ -30,10 +30,9 @@ TEST(PasswordHash, MatchesWithoutRegardToLetterCase) {
 }
 
 // The stored form names its cost: 64 MiB (in KiB) and two passes.
-TEST(PasswordHash, TheProgramHashesAtTheInteractiveCostOnceAChosenCostEnds) {
+TEST(PasswordHash, HashesAtTheInteractiveCostUnlessGivenAnother) {
   {
-    const ScopedPasswordHashCost quick(LeastPasswordHashCost());
-    const QString cheap = HashPassword(QStringLiteral("abc")).value();
+    const QString cheap = HashPassword(QStringLiteral("abc"), LeastPasswordHashCost()).value();
     EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << cheap.toStdString();
     EXPECT_EQ(MatchPassword(QStringLiteral("ABC"), cheap), PasswordMatch::Match);
   }

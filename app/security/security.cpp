@@ -31,7 +31,7 @@ void RoutineError(const char* routine, const DbError& error) {
 
 // Stores a password in its hashed form in the current row of tblSecurity.
 void StorePassword(TableRecordset& users, const QString& password) {
-  std::optional<QString> hashed = HashPassword(password);
+  std::optional<QString> hashed = HashPassword(password, ProgramPasswordHashCost());
   if (!hashed) throw DbError("The password could not be hashed.");
   users.edit();
   users.setValue("Password", hashed->toStdString());
@@ -157,7 +157,7 @@ bool AddNewUser(LoginDialog& dialog, const QString& userName, const QString& pas
       LoginDialog::focusAndSelect(dialog.txtUserName);
       return true;
     }
-    std::optional<QString> hashed = HashPassword(password);
+    std::optional<QString> hashed = HashPassword(password, ProgramPasswordHashCost());
     if (!hashed) throw DbError("The password could not be hashed.");
 
     // The user and the user's defaults for new clients are stored together or not at all.

@@ -12,8 +12,6 @@ namespace {
 
 class SecurityTest : public ProgramFixture {
  protected:
-  const ScopedPasswordHashCost quickHashes{LeastPasswordHashCost()};
-
   std::optional<QString> storedPassword(const char* user) {
     TableRecordset users = db().openTable("tblSecurity");
     users.setIndex("PrimaryKey");
