@@ -20,8 +20,11 @@ bool ZantScoreTaken(int field, const QString& value) {
   return K32(SetZantRawScore)(slot, ScoringTextArg(score).constData()) != 0;
 }
 
-// The line's MOX-III scores are sums of detail scores, which the library
-// computes and never takes; the import stores none of them.
+// The line's MOX-III scores are sums and differences of detail scores, which
+// the library computes and never takes, so it has no check for them: the only
+// values it refuses are detail scores outside 0 to their maximum, and a line
+// holds none. Judging a sum would copy the library's formulas and maxima into
+// the program. The import stores none of these scores.
 bool MoxScoreTaken(int, const QString&) { return true; }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct ImportBattery {
   QList<int> (*scoreFields)();
   QString (*scoresString)(const QStringList&);
   // Whether the scoring library takes the value of the raw-score field (a
-  // number from scoreFields()) as that score; "-1" stands for no score.
+  // number from scoreFields()) as that score; "-1" stands for no score. The
+  // library takes none of the scores of a MOX-III line: each whole number passes.
   bool (*scoreTaken)(int field, const QString& value);
   const char* emptied;  // which scores the file cannot give
 };

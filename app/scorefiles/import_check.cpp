@@ -2,26 +2,15 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 #include "common/refused_characters.h"
 #include "scorefiles/import_battery.h"
+#include "scorefiles/import_fields.h"
 #include "scorefiles/import_line.h"
 #include "screens/demographics/date_entry.h"
 
 namespace {
-
-constexpr int kBirthDateField = 5;
-constexpr int kTestDateField = 6;
-
-// The fields stored as text of the client and the examiner.
-struct ImportTextField {
-  int field;
-  const char* name;
-};
-constexpr ImportTextField kTextFields[] = {
-    {.field = 1, .name = "the first name"}, {.field = 2, .name = "the middle initial"},
-    {.field = 3, .name = "the last name"},  {.field = 4, .name = "the ID"},
-    {.field = 9, .name = "the examiner"},
-};
 
 DateKind KindOf(LibraryDate which) {
   switch (which) {
@@ -60,12 +49,12 @@ QString ReadImportLine(const QString& line, const ImportBattery& battery, int da
   }
   const QStringList& f = *fields;
   // The screens keep such characters out of these fields: the scoring library cannot hold them.
-  for (const ImportTextField& text : kTextFields) {
-    const QString outside = CharactersOutsideLatin1(f[text.field - 1]);
+  for (const ImportField& text : kImportTextFields) {
+    const QString outside = CharactersOutsideLatin1(FieldText(f, text));
     if (outside.isEmpty()) continue;
     return QStringLiteral("field %1, %2, holds %3, which cannot be stored: only Western European (Latin-1) "
                           "characters can")
-        .arg(text.field)
+        .arg(text.position)
         .arg(QLatin1String(text.name), NamedCharacters(outside));
   }
   if (const int bad = FirstBadScoreField(f, battery.scoreFields())) {
@@ -76,15 +65,13 @@ QString ReadImportLine(const QString& line, const ImportBattery& battery, int da
       return QStringLiteral("field %1, a raw score, is out of range: \"%2\"").arg(field).arg(f[field - 1]);
     }
   }
-  if (!DateTaken(f[kBirthDateField - 1], LibraryDate::Birth, dateFormat)) {
-    return QStringLiteral("field %1, the birth date, is not a valid date: \"%2\"")
-        .arg(kBirthDateField)
-        .arg(f[kBirthDateField - 1]);
-  }
-  if (!DateTaken(f[kTestDateField - 1], battery.testDate, dateFormat)) {
-    return QStringLiteral("field %1, the date of test, is not a valid date: \"%2\"")
-        .arg(kTestDateField)
-        .arg(f[kTestDateField - 1]);
+  for (const auto& [field, which] : {std::pair{kImportBirthDate, LibraryDate::Birth},
+                                     std::pair{kImportTestDate, battery.testDate}}) {
+    if (!DateTaken(FieldText(f, field), which, dateFormat)) {
+      return QStringLiteral("field %1, %2, is not a valid date: \"%3\"")
+          .arg(field.position)
+          .arg(QLatin1String(field.name), FieldText(f, field));
+    }
   }
   return {};
 }

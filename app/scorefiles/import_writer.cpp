@@ -8,21 +8,25 @@
 #include "program/globals.h"
 #include "prompter.h"
 #include "scorefiles/import_battery.h"
+#include "scorefiles/import_fields.h"
 #include "scorefiles/import_line.h"
 #include "scores/scores_string.h"
 
 namespace {
 
-constexpr int kIdLength = 15;  // tblCaseData's id
-
 FieldValue TextOrNull(const QString& text) { return text.isEmpty() ? FieldValue() : FieldValue(text.toStdString()); }
+
+// The field's text cut to its column.
+FieldValue StoredText(const QStringList& fields, const ImportField& field) {
+  return TextOrNull(FieldText(fields, field).left(field.length));
+}
 
 // The identifier's numeric value, or Null when it is not a number. Only an
 // identifier that fits its field is read, so that the value is exact.
 FieldValue NumericValue(const QString& id) {
   static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
   const QString trimmed = id.trimmed();
-  if (trimmed.size() > kIdLength || !number.match(trimmed).hasMatch()) return {};
+  if (trimmed.size() > kImportId.length || !number.match(trimmed).hasMatch()) return {};
   return FieldValue(trimmed.toDouble());
 }
 
@@ -63,12 +67,14 @@ QString ImportWriter::dateText(const QString& field) const {
 
 void ImportWriter::write(std::int16_t caseId, const QStringList& f) {
   const int id = caseId;
-  caseData_.insert({id, TextOrNull(f[0].left(25)), TextOrNull(f[1].left(1)), TextOrNull(f[2].left(25)),
-                    TextOrNull(f[3].left(kIdLength)), SexText(f[7]), dateText(f[4]).toStdString()});
-  examiner_.insert({id, TextOrNull(f[8].left(30)), NumericValue(f[3])});
+  caseData_.insert({id, StoredText(f, kImportFirstName), StoredText(f, kImportMiddleInitial),
+                    StoredText(f, kImportLastName), StoredText(f, kImportId), SexText(FieldText(f, kImportSex)),
+                    dateText(FieldText(f, kImportBirthDate)).toStdString()});
+  examiner_.insert({id, StoredText(f, kImportExaminer), NumericValue(FieldText(f, kImportId))});
   writeOptions(caseId);
-  scores_.insert({id, dateText(f[5]).toStdString(), TextOrNull(ImportDateToText(f[6], dateFormat_)),
-                  battery_.scoresString(f).toStdString(), NumericValue(f[3])});
+  scores_.insert({id, dateText(FieldText(f, kImportTestDate)).toStdString(),
+                  TextOrNull(ImportDateToText(FieldText(f, kImportAge), dateFormat_)),
+                  battery_.scoresString(f).toStdString(), NumericValue(FieldText(f, kImportId))});
   otherScoreRows_.insert({id, emptyDate_.toStdString(), otherScores_});
 }
 

@@ -19,10 +19,12 @@ QString GetImportFileName(const QString& fileName, const QString& defaultExtensi
 // any other count the file is no score file), and every line must have as
 // many. Each line gives a whole case with the next case id: its client,
 // examiner and option rows (the logged-in user's defaults for new clients) and
-// both raw-score rows; a line of nothing but commas is passed over. Each raw
-// score and date is checked as the scoring library checks what a user types,
-// and each name as the screens take it; the library is given back the case in
-// hand afterwards. A file with more lines than case ids left is refused before
+// both raw-score rows; a line of nothing but commas is passed over. Each
+// ZANT-III raw score and each date is checked as the scoring library checks
+// what a user types, and each name as the screens take it; the library is
+// given back the case in hand afterwards. The MOX-III scores of a line are sums
+// and differences of detail scores, which the library computes and never
+// takes: they are checked as whole numbers only, and none is stored. A file with more lines than case ids left is refused before
 // anything is written. Lines end with LF, CR LF or CR; the text is Latin-1, or
 // UTF-8 (see DecodeImportText). A case database that cannot be written stops
 // the import, and the message says so. An import that runs longer than a

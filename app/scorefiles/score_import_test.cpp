@@ -205,6 +205,19 @@ TEST_F(ScoreImportTest, EveryFileOfTheLibrarysLinesImportsEachLineAsOneCase) {
   }
 }
 
+TEST_F(ScoreImportTest, NamesLongerThanTheirColumnsAreStoredCutToThem) {
+  QString line = linesOf(exportedFile("zant.txt", false))[0];
+  line = withField(line, 1, "Maximiliana-Konstantina Aurelia");
+  line = withField(line, 2, "QR");
+  line = withField(line, 3, "Papadopoulou-Vasilakopoulou Ioannidou");
+  line = withField(line, 9, "Dr. Philippa Wintringham-Featherstonehaugh");
+  write("long.txt", line + "\n");
+  ASSERT_TRUE(ImportDat(path("long.txt")));
+  EXPECT_EQ(read("SELECT FirstName || '|' || MI || '|' || LastName AS v FROM tblCaseData WHERE CaseID = ?", 1),
+            "Maximiliana-Konstantina A|Q|Papadopoulou-Vasilakopoul");
+  EXPECT_EQ(read("SELECT name AS v FROM tblExaminer WHERE CaseID = ?", 1), "Dr. Philippa Wintringham-Feath");
+}
+
 TEST_F(ScoreImportTest, EveryCaseGetsTheUsersOptionsForNewClients) {
   userDefaults.dateFormat = 1;
   userDefaults.zantAbilityIndex = 0;
