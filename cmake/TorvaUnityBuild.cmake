@@ -27,8 +27,6 @@ set(torva_unity_exclusions
   app/screens/history/work_screen.cpp
   scoring/exports/zant_data_export_api_test.cpp
   app/program/messages.cpp
-  app/security/security.cpp
-  app/scorefiles/import_line.cpp
   app/history/phrases/education_phrases_test.cpp
   app/history/phrases/health_phrases_test.cpp
 )

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "cases/case_list_model.h"
+#include "common/twips.h"
 #include "db_error.h"
 #include "program/globals.h"
 #include "program/messages.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kCaseIdColumn = 4;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMostRowsShown = 15;
 const std::array<int, 4> kColumnTwips = {2505, 1395, 1395, 1755};
 

@@ -16,6 +16,7 @@
 
 #include "common/date_format.h"
 #include "common/refused_characters.h"
+#include "common/twips.h"
 #include "date_format_switch.h"
 #include "library/scoring_library.h"
 #include "navigation/navigation_keys.h"
@@ -34,10 +35,9 @@
 
 namespace {
 
-// The dialog's size in twips (1/1440 inch), at 96 pixels to the inch.
+// The dialog's size.
 constexpr int kWidthTwips = 9720;
 constexpr int kHeightTwips = 7320;
-constexpr int kTwipsPerPixel = 15;
 
 QGroupBox* Frame(const QString& caption, QWidget* content) {
   auto* frame = new QGroupBox(caption);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kDigitSpanTotal = 20;
-
 // The library judges each subtest's raw score by its own range. The digit-span
 // total is computed by the library and not stored by the import.
 bool ZantScoreTaken(int field, const QString& value) {

@@ -18,8 +18,6 @@ QList<int> EveryThird(int first, int count) {
   return fields;
 }
 
-constexpr int kDigitSpanTotal = 20;
-
 bool IsScore(const QString& value) {
   static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
   return whole.match(value).hasMatch();

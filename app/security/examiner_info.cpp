@@ -9,10 +9,9 @@
 #include "program/globals.h"
 #include "program/std_error.h"
 #include "screens/demographics/demographics_access.h"
+#include "security/security.h"
 
 namespace {
-
-const QString kModule = QStringLiteral("modSecurity.BAS");
 
 bool IsNewMode(const QString& mode) { return mode.compare(QStringLiteral("NEW"), Qt::CaseInsensitive) == 0; }
 
@@ -55,7 +54,7 @@ void LoadExaminerInfo(const ExaminerBoxes& form, const QString& mode) {
     }
     PushExaminerIntoLibrary(form);
   } catch (const DbError& error) {
-    StdError(QStringLiteral("LoadExaminerInfo"), kModule, QString::fromStdString(error.what()), error.code());
+    StdError(QStringLiteral("LoadExaminerInfo"), kSecurityModule, QString::fromStdString(error.what()), error.code());
   }
 }
 
@@ -72,7 +71,7 @@ void SaveExaminerInfo(const ExaminerBoxes& form, const QString& mode) {
       row->update();
     }
   } catch (const DbError& error) {
-    StdError(QStringLiteral("SaveExaminerInfo"), kModule, QString::fromStdString(error.what()), error.code());
+    StdError(QStringLiteral("SaveExaminerInfo"), kSecurityModule, QString::fromStdString(error.what()), error.code());
   }
   if (IsNewMode(mode)) return;
   // The demographics screen and the library take the new examiner at once,

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("modSecurity.BAS");
 const QString kAdministrator = QStringLiteral("admin");
 
 std::optional<QString> TextOf(const FieldValue& value) {
@@ -81,12 +80,12 @@ QString CheckLogOn(const QString& userName, const QString& password) {
       try {
         StorePassword(users, password);
       } catch (const DbError& error) {
-        StdError(QStringLiteral("CheckLogOn"), kModule, QString::fromStdString(error.what()), error.code());
+        StdError(QStringLiteral("CheckLogOn"), kSecurityModule, QString::fromStdString(error.what()), error.code());
       }
     }
     return QStringLiteral("-1");
   } catch (const DbError& error) {
-    StdError(QStringLiteral("CheckLogOn"), kModule, QString::fromStdString(error.what()), error.code());
+    StdError(QStringLiteral("CheckLogOn"), kSecurityModule, QString::fromStdString(error.what()), error.code());
     return QStringLiteral("0");
   }
 }

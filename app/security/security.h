@@ -8,6 +8,10 @@ class QWidget;
 // The user table: login, adding users and changing passwords. The system
 // administrator is the user whose name, lower-cased, is "admin".
 
+// The module named in the error boxes of the user table's routines and of
+// the examiner rows' (examiner_info.h).
+inline const QString kSecurityModule = QStringLiteral("modSecurity.BAS");
+
 bool IsAdministrator(const QString& userName);
 
 // "-1" when the user exists and the password matches (gUserName is then set),
