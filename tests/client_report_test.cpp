@@ -170,9 +170,13 @@ const LibraryClient kLibraryClients[] = {
 
 void SetLibraryClient(const LibraryClient& client) {
   ASSERT_NO_FATAL_FAILURE(SetCompleteClient(client.moxShare));
-  if (client.zantShare > 0) ASSERT_NO_FATAL_FAILURE(SetZantShare(client.zantShare));
+  if (client.zantShare > 0) {
+    ASSERT_NO_FATAL_FAILURE(SetZantShare(client.zantShare));
+  }
   K32(SetCaseDateOfBirthYear)(std::to_string(client.birthYear).c_str());
-  if (client.clearedDetail >= 0) ASSERT_EQ(K32(SetMoxDetailScore)(client.clearedDetail, ""), 1);
+  if (client.clearedDetail >= 0) {
+    ASSERT_EQ(K32(SetMoxDetailScore)(client.clearedDetail, ""), 1);
+  }
 }
 
 // The three memory lines of the Client report, by their index number.

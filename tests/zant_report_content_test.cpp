@@ -187,7 +187,9 @@ TEST(ZantReportContent, TheEthnicityChangesNothingButTheSentenceThatReportsIt) {
         // The Clinical Review's own layout is checked with its writer.
         if (code == 4) ExpectCleanText(text, ethnicity);
         EXPECT_FALSE(text.contains(u'@')) << ethnicity;
-        if (code == 4) EXPECT_TRUE(text.contains(" ZANT2325")) << ethnicity;
+        if (code == 4) {
+          EXPECT_TRUE(text.contains(" ZANT2325")) << ethnicity;
+        }
         EXPECT_TRUE(text.contains("a dominant language other than English (Portuguese)")) << ethnicity;
         text.remove(ethnicitySentence);
         if (first.isEmpty()) first = text;

@@ -145,7 +145,7 @@ TEST_F(ScoreExportTest, ACaseThatCannotBePushedIsLeftOutAndACaseWithoutOptionsUs
   withoutOptions.optionRow = false;
   withoutOptions.dateFormat = userDefaults.dateFormat;
   withoutOptions.ability = userDefaults.zantAbilityIndex;
-  for (const StoredCase c : {kRay, refused, unreadable, withoutOptions}) store(c);
+  for (const StoredCase& c : {kRay, refused, unreadable, withoutOptions}) store(c);
 
   std::map<ExportBattery, QByteArray> written;
   for (ExportBattery battery : {ExportBattery::Zant, ExportBattery::Mox}) {

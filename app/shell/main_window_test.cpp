@@ -218,7 +218,9 @@ TEST_F(MainWindowTest, TheCaseOptionsWarnOfAnOpenReportWindowAndTheNewClientDefa
     OnNextModal([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
     trigger(command);
     ASSERT_EQ(prompter.asked().size(), warns ? 1u : 0u) << command;
-    if (warns) EXPECT_TRUE(prompter.texts()[0].contains(QStringLiteral("Changes to the options"))) << command;
+    if (warns) {
+      EXPECT_TRUE(prompter.texts()[0].contains(QStringLiteral("Changes to the options"))) << command;
+    }
   }
   gReportWindowOpen = false;
 }

@@ -78,7 +78,9 @@ TEST(TextBox, CharactersOutsideLatin1AreLeftOutAndTheRestKeptWhereItWent) {
     EXPECT_EQ(shown, QString::fromUtf8(c.after)) << c.input;
     const QString expected = QString::fromUtf8(c.refused);
     ASSERT_EQ(refused.count(), expected.isEmpty() ? 0 : 1) << c.input;
-    if (!expected.isEmpty()) EXPECT_EQ(refused.at(0).at(0).toString(), expected) << c.input;
+    if (!expected.isEmpty()) {
+      EXPECT_EQ(refused.at(0).at(0).toString(), expected) << c.input;
+    }
   }
 }
 

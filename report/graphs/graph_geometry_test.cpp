@@ -27,8 +27,12 @@ TEST(GraphGeometry, BarsStopAtTheClipValues) {
     EXPECT_EQ(mark.upper == mark.y, !c.upperCap) << c.score;
     EXPECT_EQ(mark.lower == mark.y, !c.lowerCap) << c.score;
     const float half = 3 * kBox.height / c.scale->span;
-    if (c.upperCap) EXPECT_FLOAT_EQ(mark.upper, mark.y - half) << c.score;
-    if (c.lowerCap) EXPECT_FLOAT_EQ(mark.lower, mark.y + half) << c.score;
+    if (c.upperCap) {
+      EXPECT_FLOAT_EQ(mark.upper, mark.y - half) << c.score;
+    }
+    if (c.lowerCap) {
+      EXPECT_FLOAT_EQ(mark.lower, mark.y + half) << c.score;
+    }
   }
 }
 

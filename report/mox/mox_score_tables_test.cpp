@@ -102,7 +102,9 @@ TEST(MoxAuditoryProcessScoreTable, StartsANewPageWhenItsRoomDoesNotFit) {
     ReportMoxAuditoryProcessScoreTable(recorded.report);
     const QStringList log = recorded.doc.log();
     EXPECT_EQ(log.count(QStringLiteral("newPage()")), c.newPage ? 1 : 0) << c.y;
-    if (c.newPage) EXPECT_LT(log.indexOf(QStringLiteral("newPage()")), log.indexOf(QStringLiteral("printParagraph()")));
+    if (c.newPage) {
+      EXPECT_LT(log.indexOf(QStringLiteral("newPage()")), log.indexOf(QStringLiteral("printParagraph()")));
+    }
     EXPECT_EQ(recorded.report.gReportRoomNeeded, 0);
   }
 }

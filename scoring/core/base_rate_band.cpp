@@ -21,5 +21,5 @@ std::string BaseRateBandText(double value, std::span<const double> cuts, std::sp
     if (x > cut) return std::string(percents[i - 1]) + "-" + std::string(percents[i]) + "%";
     if (x == cut) return std::string(percents[i]) + "%";
   }
-  return ">" + std::string(percents[count - 1]) + "%";
+  return '>' + std::string(percents[count - 1]) + '%';
 }

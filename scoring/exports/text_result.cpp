@@ -3,6 +3,7 @@
 #include <vector>
 
 TextResult MakeTextResult(std::string_view text) {
+  if (text.empty()) return TextAlloc(nullptr, 0);
   // Most results are a few characters: widen them on the stack, not in a second allocation.
   constexpr std::size_t kShort = 256;
   TextUnit shortUnits[kShort];

@@ -92,9 +92,13 @@ TEST_F(ZantDataExportApi, FailuresAreReported) {
   EXPECT_EQ(Export(folder_.string(), "a"), -1) << "a folder is no file";
   EXPECT_EQ(Export("", "w"), -1);
   // Read-only for every user, root included.
-  if (fs::exists("/proc/sys/kernel/osrelease")) EXPECT_EQ(Export("/proc/sys/kernel/osrelease", "a"), -1);
+  if (fs::exists("/proc/sys/kernel/osrelease")) {
+    EXPECT_EQ(Export("/proc/sys/kernel/osrelease", "a"), -1);
+  }
   // Opens, but the data cannot be written: the failure shows when the file is flushed and closed.
-  if (fs::exists("/dev/full")) EXPECT_EQ(Export("/dev/full", "w"), -1);
+  if (fs::exists("/dev/full")) {
+    EXPECT_EQ(Export("/dev/full", "w"), -1);
+  }
 }
 
 TEST_F(ZantDataExportApi, ReadOnlyFolder) {

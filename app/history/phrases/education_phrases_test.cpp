@@ -34,7 +34,9 @@ TEST(EducationPhrases, EachButtonSetsOneLevelMarkOfItsRow) {
       }
       const int expected = button == 11 ? 0 : 1;
       ASSERT_EQ(set.size(), expected) << row.row << " " << button << ": " << set.join(' ').toStdString();
-      if (expected == 1) EXPECT_TRUE(set.front().startsWith(QStringLiteral("Get") + row.person)) << button;
+      if (expected == 1) {
+        EXPECT_TRUE(set.front().startsWith(QStringLiteral("Get") + row.person)) << button;
+      }
     }
   }
   const HistoryPhraseSource none = PhrasesOf({});

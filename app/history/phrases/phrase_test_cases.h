@@ -45,7 +45,7 @@ inline std::string Describe(const std::vector<Given>& given) {
   for (const Given& each : given) {
     const FieldValue& value = each.value;
     text += std::string(each.field) + "=" +
-            (value.isText() ? "\"" + *value.text() + "\"" : value.isNull() ? "Null" : std::to_string(*value.number()));
+            (value.isText() ? '"' + *value.text() + '"' : value.isNull() ? "Null" : std::to_string(*value.number()));
     text += " ";
   }
   return text;

@@ -123,7 +123,9 @@ TEST_F(ZantNormLoader, DamagedFilesGiveTheirCodeAndNoCrash) {
     for (const auto& copy : copies) {
       WriteWholeFile(path, copy.bytes);
       EXPECT_EQ(Load(), copy.code) << files[i].name << " " << copy.damage;
-      if (i > 0) EXPECT_NE(LookupZantScaledScore(kZantSlotAR, 10, 0), MISSING) << "the files before stay read";
+      if (i > 0) {
+        EXPECT_NE(LookupZantScaledScore(kZantSlotAR, 10, 0), MISSING) << "the files before stay read";
+      }
     }
     WriteWholeFile(path, good);
   }
