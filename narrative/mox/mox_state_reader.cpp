@@ -79,8 +79,8 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
     SetFromText(state, IQ, scores.text("GetZantCompositeIQIndex", {ability.composite}));
   }
 
-  SetFromText(state, STLPercentile, scores.text("GetMoxAuditoryCompositePercentile", {0}));
-  SetFromText(state, LSPercentile, scores.text("GetMoxAuditoryCompositePercentile", {1}));
+  SetPercentile(state, STLPercentile, &S::STLPercentileText, scores.text("GetMoxAuditoryCompositePercentile", {0}));
+  SetPercentile(state, LSPercentile, &S::LSPercentileText, scores.text("GetMoxAuditoryCompositePercentile", {1}));
 
   state.RetentionScore = scores.text("GetMoxAuditoryCompositeSum", {kRetentionComposite}).trimmed();
   SetPercentile(state, RetentionPercentile, &S::RetentionPercentileText,

@@ -17,6 +17,7 @@ inline MoxNarrativeState AverageMoxState() {
   s.LM2 = s.Faces2 = s.VPA2 = s.FamPic2 = s.AudRec = 10;
   s.AbilityName = "NONE";
   s.STLPercentile = s.LSPercentile = 50;
+  s.STLPercentileText = s.LSPercentileText = "50";
   s.RetentionPercentile = s.FacesRetentionPercentile = s.FamPicRetentionPercentile = 50;
   s.CritAIVI = 12.6;
   s.CritADVD = 13;

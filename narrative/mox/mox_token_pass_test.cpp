@@ -37,7 +37,7 @@ TEST(MoxTokenPass, ValuesOfTheState) {
   MoxNarrativeState mox = AverageMoxState();
   mox.AI = 112, mox.ARD = 95, mox.AD = 101;
   mox.SigLevel = 0.05;
-  mox.STLPercentile = 84;
+  mox.STLPercentileText = "84";
   mox.WMBaseRate = "1-2";
   mox.ClassAI = "High Average";
   mox.GMReference = "her ZANT-III Full Scale IQ of 104";
@@ -70,6 +70,7 @@ TEST(MoxTokenPass, TheAlwaysEmptyTokensAndScoresTheLibraryDidNotGive) {
   MoxNarrativeState mox = AverageMoxState();
   SetMoxValue(mox, MoxValue::AudRec, 0, false);
   SetMoxValue(mox, MoxValue::LSPercentile, 0, false);
+  mox.LSPercentileText.clear();
   EXPECT_EQ(Replaced(mox,
                      "[@AI_GR_VI_BR_Class@VI_GR_AI_BR_Class@AD_GR_VD_BR_Class@VD_GR_AD_BR_Class"
                      "@ARD_GR_VD_BR_Class] [@AUDRECSS] [@LRNCOM] [@FAMP2SS]"),

@@ -49,7 +49,9 @@ struct MoxNarrativeState {
   QString AbilityName;       // "VIQ", "PIQ", "FSIQ" or "NONE"
   double AbilityScore = 0;   // 0 when no ability score is compared with memory
 
-  // Percentiles of Single Trial Learning and Learning Slope.
+  // Percentiles of Single Trial Learning and Learning Slope: the library's
+  // texts, and their numbers for the rules.
+  QString STLPercentileText, LSPercentileText;
   double STLPercentile = 0, LSPercentile = 0;
 
   // What was kept over the delay, as the library scores it: the auditory
