@@ -10,14 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "library/library_score_source.h"
 #include "library_client.h"
-#include "narrative_registry.h"
-#include "narrative_report.h"
+#include "library_report.h"
 #include "qt_test_app.h"
-#include "rich_text_editor.h"
-#include "scripted_prompter.h"
-#include "table_phrase_source.h"
 #include "zant_scaled_client.h"
 
 namespace review_content {
@@ -43,23 +38,7 @@ void SetMemoryShares(double auditory, double visual, double other) {
 // The report of the code for the case in the library, in trace mode: each
 // paragraph follows its key.
 QString TracedReport(int code, const PhraseSource& phrases, bool zant, bool mox) {
-  const LibraryScoreSource scores;
-  RichTextEditor editor;
-  ScriptedPrompter prompter;
-  const NarrativeSources sources{
-      .scores = scores,
-      .phrases = phrases,
-      .selection = {.cancelled = false,
-                    .reportType = code == 5 ? ReportSelection::kClinicalReviewChoice : ReportSelection::kInterpretiveChoice,
-                    .zant = zant,
-                    .mox = mox}};
-  EXPECT_TRUE(BuildNarrativeReport({.code = code,
-                                    .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
-                                    .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
-                                    .modes = {.trace = true}},
-                                   editor, sources, RegisteredNarrative(), prompter));
-  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
-  return editor.plainText();
+  return LibraryReport({.code = code, .trace = true, .zant = zant, .mox = mox}, phrases);
 }
 
 QString ScaledText(int slot) { return LibraryScoreSource().text("GetZantScaledScore", {slot}); }

@@ -16,14 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "library/library_score_source.h"
 #include "library_client.h"
-#include "narrative_registry.h"
-#include "narrative_report.h"
+#include "library_report.h"
 #include "qt_test_app.h"
-#include "rich_text_editor.h"
-#include "scripted_prompter.h"
-#include "table_phrase_source.h"
 
 namespace {
 
@@ -80,23 +75,7 @@ void SetZantScales(double verbal, double performance) {
 // program keeps equal to the narrative options.
 QString Report(int code, const NarrativeOptions& options, bool trace = false,
                const PhraseSource& phrases = TablePhraseSource()) {
-  K32(SetMoxOptionValue)(3, options.moxMemAbility);
-  K32(SetMoxOptionValue)(4, options.zantAbilityIndex);
-  const LibraryScoreSource scores;
-  RichTextEditor editor;
-  ScriptedPrompter prompter;
-  const ReportSelection selection{.cancelled = false,
-                                  .reportType = code == 5 ? ReportSelection::kClinicalReviewChoice : ReportSelection::kInterpretiveChoice,
-                                  .zant = code != 2,
-                                  .mox = true};
-  const NarrativeSources sources{.scores = scores, .phrases = phrases, .selection = selection, .options = options};
-  EXPECT_TRUE(BuildNarrativeReport({.code = code,
-                                    .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
-                                    .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
-                                    .modes = {.trace = trace}},
-                                   editor, sources, RegisteredNarrative(), prompter));
-  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join('\n').toStdString();
-  return editor.plainText();
+  return LibraryReport({.code = code, .options = options, .trace = trace}, phrases);
 }
 
 QString Text(const char* getter, int index) { return LibraryScoreSource().text(getter, {index}); }

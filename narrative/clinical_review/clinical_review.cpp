@@ -12,6 +12,7 @@
 #include "joined_list.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
+#include "mox_token_pass.h"
 #include "prompter.h"
 #include "unreadable_answer.h"
 
@@ -155,6 +156,7 @@ std::vector<TokenRow> ClinicalReviewRows() {
                     const QString whose = in.sources.scores.text("GetCaseFirstName").trimmed() + QStringLiteral("'s");
                     return TokenValue(CompareAbilityWithMemory(in.sources, mox::GM, whose).reference);
                   }});
+  for (TokenRow& row : AbilityScoreWordRows()) rows.push_back(std::move(row));
   // The level at which the options test the ability against memory: ".01" or ".05".
   rows.push_back({.token = QStringLiteral("@SIGLEV"), .value = [](const PassInputs& in) {
                     return TokenValue(AbilityMemoryLevel(in.sources.options));

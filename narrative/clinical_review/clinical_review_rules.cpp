@@ -5,7 +5,7 @@
 #include <span>
 
 #include "clinical_review_names.h"
-#include "fsiq_not_interpreted.h"
+#include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
 #include "zant_numbers.h"
@@ -198,10 +198,11 @@ bool AbilityAgainstGeneralMemory(F f, AbilityMemoryState state) {
   return f.zant && f.mox && CompareAbilityWithMemory(f.sources, mox::GM).state == state;
 }
 
-// The ability score is the FSIQ, which the Interpretive report gives without
+// The ability score is an IQ that the Interpretive report gives without
 // interpreting it: a difference from it says nothing of memory against ability.
-bool AgainstFsiqNotInterpreted(F f) {
-  return ChosenMemoryAbility(f.sources.options).composite == zant::FSIQ && LibraryFsiqNotInterpreted(f.sources);
+bool AgainstAbilityNotInterpreted(F f) {
+  const int composite = ChosenMemoryAbility(f.sources.options).composite;
+  return composite >= 0 && LibraryIqNotInterpreted(f.sources, composite);
 }
 
 const std::vector<ClinicalReviewRule>& BehaviourRules() {
@@ -496,13 +497,13 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR30030",
        .holds = [](F f) { return f.zant && AnyScaledMissing(f, clinical::kProcessingSpeed); }},
       {.key = "CR30035",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && !AgainstFsiqNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30036",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && AgainstFsiqNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30037",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && !AgainstFsiqNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30038",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && AgainstFsiqNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30055",
        .holds = [](F f) {
          if (!f.mox) return false;

@@ -186,7 +186,7 @@ TEST_F(FrameTest, SummaryOfEachCase) {
     states.mox = WithAbility(AverageMoxState(), 1, c.iqVsImm, c.iqVsGm);
     states.mox.AbilityScore = c.ability;
     if (c.iqVsImm == 0) states.mox.missing.set(static_cast<std::size_t>(MoxValue::IQvsIMM));
-    states.mox.FSIQNotInterpreted = c.fsiqNotInterpreted ? 1 : 0;
+    states.mox.AbilityScoreNotInterpreted = c.fsiqNotInterpreted ? 1 : 0;
     states.mox.CautionAreas = c.memoryCautions;
     NarrativeContext frame = context();
     WriteSummary(c.code, frame);

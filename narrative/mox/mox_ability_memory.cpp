@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "case_info_pass.h"
-#include "fsiq_not_interpreted.h"
+#include "iq_not_interpreted.h"
+#include "iq_not_interpreted.h"
 #include "zant_numbers.h"
 #include "mox_state_reader.h"
 #include "mox_values.h"
@@ -13,12 +14,13 @@ namespace {
 using enum MoxValue;
 using S = MoxNarrativeState;
 
+// The abilities the ZANT-III part reads each IQ as a summary of.
 constexpr MemoryAbility kAbilities[] = {
-    {.name = "VIQ", .words = "Verbal IQ", .composite = 0},
-    {.name = "PIQ", .words = "Performance IQ", .composite = 1},
-    {.name = "FSIQ", .words = "Full Scale IQ", .composite = 2},
+    {.name = "VIQ", .words = "Verbal IQ", .measures = "verbal intellectual ability", .composite = zant::VIQ},
+    {.name = "PIQ", .words = "Performance IQ", .measures = "nonverbal intellectual ability", .composite = zant::PIQ},
+    {.name = "FSIQ", .words = "Full Scale IQ", .measures = "general intellectual ability", .composite = zant::FSIQ},
 };
-constexpr MemoryAbility kNoAbility = {.name = "NONE", .words = "", .composite = -1};
+constexpr MemoryAbility kNoAbility = {.name = "NONE", .words = "", .measures = "", .composite = -1};
 
 // The library's numbers of the three memory indexes and where each comparison goes.
 struct MemoryIndex {
@@ -93,13 +95,13 @@ void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeS
 }
 
 void ReadAbilityInterpretation(const PassInputs& in, MoxNarrativeState& state) {
-  const bool fsiq = ChosenMemoryAbility(in.sources.options).composite == zant::FSIQ;
-  SetMoxValue(state, FSIQNotInterpreted, fsiq && FsiqNotInterpreted(in) ? 1 : 0, true);
+  const int composite = ChosenMemoryAbility(in.sources.options).composite;
+  SetMoxValue(state, AbilityScoreNotInterpreted, composite >= 0 && IqNotInterpreted(in, composite) ? 1 : 0, true);
   SetMoxValue(state, ZantPartInReport, in.states.zant.partOfReport ? 1 : 0, true);
 }
 
 bool AbilityNotInterpreted(const MoxNarrativeState& state) {
-  return state.has(FSIQNotInterpreted) && state.FSIQNotInterpreted == 1;
+  return state.has(AbilityScoreNotInterpreted) && state.AbilityScoreNotInterpreted == 1;
 }
 
 int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
@@ -153,19 +155,19 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
   for (int general = 1; general <= 3; ++general) {
     rule(QStringLiteral("**IQ%1GMI, IMM NOT COMPUTED (%2)**").arg(Relation(general)), GeneralOnlyKeyNumber(general));
   }
-  // An FSIQ the report does not interpret: said once, before the first
+  // An ability score the report does not interpret: said once, before the first
   // comparison with it, which is Working Memory's when that was compared.
   const bool first = !uninterpreted.empty() && !state.has(IQvsWM);
   const bool zantPart = state.has(ZantPartInReport) && state.ZantPartInReport == 1;
-  sink.showTraceText(QStringLiteral("**FSIQ NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**"));
-  if (first && !zantPart) sink.addParagraph(QLatin1String(kFsiqNotInterpretedCaution));
-  sink.showTraceText(QStringLiteral("**FSIQ NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"));
-  if (first && zantPart) sink.addParagraph(QLatin1String(kFsiqNotInterpretedAsTheZantPartSays));
+  sink.showTraceText(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**"));
+  if (first && !zantPart) sink.addParagraph(QLatin1String(kAbilityNotInterpretedCaution));
+  sink.showTraceText(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"));
+  if (first && zantPart) sink.addParagraph(QLatin1String(kAbilityNotInterpretedAsTheZantPartSays));
   for (int immediate = 1; immediate <= 3; ++immediate) {
-    rule(QStringLiteral("**FSIQ NOT INTERPRETED, IQ%1IMM (%2)**").arg(Relation(immediate)), 2309 + immediate);
+    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1IMM (%2)**").arg(Relation(immediate)), 2309 + immediate);
   }
   for (int general = 1; general <= 3; ++general) {
-    rule(QStringLiteral("**FSIQ NOT INTERPRETED, IQ%1GMI (%2)**").arg(Relation(general)), 2314 + general);
+    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1GMI (%2)**").arg(Relation(general)), 2314 + general);
   }
   sink.addBlankLines();
 }
@@ -178,7 +180,7 @@ QStringList AbilityMemoryRuleKeys() {
   }
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(ImmediateOnlyKeyNumber(state));
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(GeneralOnlyKeyNumber(state));
-  keys << QLatin1String(kFsiqNotInterpretedCaution) << QLatin1String(kFsiqNotInterpretedAsTheZantPartSays);
+  keys << QLatin1String(kAbilityNotInterpretedCaution) << QLatin1String(kAbilityNotInterpretedAsTheZantPartSays);
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2309 + state);
   for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2314 + state);
   return keys;

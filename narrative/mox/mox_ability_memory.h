@@ -23,9 +23,10 @@ enum AbilityMemoryState : int { kNotCompared = 0, kAbilityEqual = 1, kAbilityHig
 
 // The ZANT-III score the options compare memory with.
 struct MemoryAbility {
-  const char* name;   // "VIQ", "PIQ", "FSIQ", "NONE"
-  const char* words;  // "Verbal IQ"; empty for NONE
-  int composite;      // of GetZantCompositeIQIndex; -1 for NONE
+  const char* name;      // "VIQ", "PIQ", "FSIQ", "NONE"
+  const char* words;     // "Verbal IQ"; empty for NONE
+  const char* measures;  // what the score summarizes: "verbal intellectual ability"; empty for NONE
+  int composite;         // of GetZantCompositeIQIndex; -1 for NONE
 };
 const MemoryAbility& ChosenMemoryAbility(const NarrativeOptions& options);
 
@@ -52,19 +53,19 @@ AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources
 // their states (missing when not compared), references and base rates in words.
 void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeState& state);
 
-// Into the state: whether the ability score is an FSIQ that the report gives
-// without interpreting it (FsiqNotInterpreted), and whether the report has the
+// Into the state: whether the ability score is an IQ that the report gives
+// without interpreting it (IqNotInterpreted), and whether the report has the
 // ZANT-III part, which then says so.
 void ReadAbilityInterpretation(const PassInputs& in, MoxNarrativeState& state);
 
-// The ability score is an FSIQ the report does not interpret: each comparison
+// The ability score is an IQ the report does not interpret: each comparison
 // is then given as the scores stand, with no conclusion drawn from it.
 bool AbilityNotInterpreted(const MoxNarrativeState& state);
 
 // With an ability score above 0: the trace label of each pair of states and
 // the paragraph of the pair that holds; then, when one of the two indexes
 // could not be computed, the paragraph of the other's state alone. When the
-// ability score is an FSIQ the report does not interpret, none of those but,
+// ability score is an IQ the report does not interpret, none of those but,
 // after their labels, the caution that says so (unless the Working Memory
 // comparison gave it first) and each index's comparison as the scores stand,
 // MOX2300 to MOX2317. Then a blank line. Nothing without an ability score.
@@ -87,15 +88,15 @@ int GeneralOnlyKeyNumber(int iqVsGeneral);
 // single, 0 for none; 0 also when the ability score is not interpreted.
 int AbilityMemoryParagraphNumber(const MoxNarrativeState& state);
 
-// With an FSIQ the report does not interpret: the numbers of the paragraphs
+// With an ability score the report does not interpret: the numbers of the paragraphs
 // that give Immediate and General Memory against it as the scores stand,
 // 2310 to 2312 and 2315 to 2317 by the comparison's state, for each index
 // compared; none otherwise. The MOX-III part writes them under "MOX", the
 // summary under "sum".
 std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state);
 
-// The caution before the first comparison with an FSIQ the report does not
-// interpret: it says why without the ZANT-III part, and refers to that part
-// when the report has it.
-inline constexpr const char* kFsiqNotInterpretedCaution = "MOX2300";
-inline constexpr const char* kFsiqNotInterpretedAsTheZantPartSays = "MOX2301";
+// The caution before the first comparison with an ability score the report
+// does not interpret: it says why without the ZANT-III part, and refers to
+// that part when the report has it.
+inline constexpr const char* kAbilityNotInterpretedCaution = "MOX2300";
+inline constexpr const char* kAbilityNotInterpretedAsTheZantPartSays = "MOX2301";

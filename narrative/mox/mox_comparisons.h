@@ -27,8 +27,8 @@ inline bool NoLettersStrength(const MoxRuleInputs& v) { return v(LNS) - v(Spatia
 inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityHigher; }
 inline bool AbilityEqualsWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityEqual; }
 inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityLower; }
-// The ability score is an FSIQ the report does not interpret; the report has the ZANT-III part.
-inline bool FsiqUninterpreted(const MoxRuleInputs& v) { return v(FSIQNotInterpreted) == 1; }
+// The ability score is an IQ the report does not interpret; the report has the ZANT-III part.
+inline bool AbilityUninterpreted(const MoxRuleInputs& v) { return v(AbilityScoreNotInterpreted) == 1; }
 inline bool WithZantPart(const MoxRuleInputs& v) { return v(ZantPartInReport) == 1; }
 
 // Auditory Immediate against Visual Immediate. The rules that compare them

@@ -226,7 +226,7 @@ TEST(MoxRules, AgainstAnFsiqNotInterpretedTheComparisonsStandWithoutAConclusion)
     for (const auto& [comparison, value] : {std::pair{IQvsWM, c.wm}, {IQvsIMM, c.immediate}, {IQvsGM, c.general}}) {
       if (value == 0) Missing(state, comparison);
     }
-    state.FSIQNotInterpreted = 1;
+    state.AbilityScoreNotInterpreted = 1;
     state.ZantPartInReport = c.zantPart ? 1 : 0;
     RecordingParagraphSink sink;
     RunMoxSteps(WorkingMemoryRules(), state, sink);

@@ -25,9 +25,9 @@ constexpr IndexSentence kIndexSentences[] = {
     {WM, "sum163", "sum164", "sum166"},
 };
 
-// After the comparisons with an FSIQ the report does not interpret: that no
+// After the comparisons with an ability score the report does not interpret: that no
 // conclusion is drawn from them.
-constexpr const char* kNoConclusionFromTheFsiq = "sum2300";
+constexpr const char* kNoConclusionFromTheAbilityScore = "sum2300";
 
 // Heard against seen material, right after presentation and after a delay,
 // tested as the MOX-III part's comparison paragraphs test it.
@@ -93,7 +93,7 @@ void WriteAbilityMemorySummary(NarrativeContext& context) {
   const std::vector<int> uninterpreted = UninterpretedAbilityNumbers(state);
   if (!uninterpreted.empty()) {
     for (int number : uninterpreted) add(QStringLiteral("sum%1").arg(number));
-    add(QLatin1String(kNoConclusionFromTheFsiq));
+    add(QLatin1String(kNoConclusionFromTheAbilityScore));
     return;
   }
   const int number = AbilityMemoryParagraphNumber(state);
@@ -111,13 +111,13 @@ std::vector<FrameParagraph> MemorySummaryParagraphs() {
     for (const char* key : {keys.both, keys.immediate, keys.delayed}) add(QLatin1String(key));
   }
   // The MOX-III part's ability paragraphs under "sum", but for its caution
-  // before the first comparison with an uninterpreted FSIQ: the summary's own
+  // before the first comparison with an uninterpreted ability score: the summary's own
   // stands after its comparisons.
   for (const QString& key : AbilityMemoryRuleKeys()) {
-    if (key == QLatin1String(kFsiqNotInterpretedCaution) || key == QLatin1String(kFsiqNotInterpretedAsTheZantPartSays))
+    if (key == QLatin1String(kAbilityNotInterpretedCaution) || key == QLatin1String(kAbilityNotInterpretedAsTheZantPartSays))
       continue;
     add(QStringLiteral("sum") + key.mid(3));
   }
-  add(QLatin1String(kNoConclusionFromTheFsiq));
+  add(QLatin1String(kNoConclusionFromTheAbilityScore));
   return paragraphs;
 }

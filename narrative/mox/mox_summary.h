@@ -15,7 +15,7 @@
 void WriteMemorySummary(NarrativeContext& context);
 
 // The paragraph on the ability against immediate and general memory, the one
-// the MOX-III part wrote; with an FSIQ the report does not interpret, each
+// the MOX-III part wrote; with an ability score the report does not interpret, each
 // comparison as the scores stand and that no conclusion is drawn from them.
 // None without an ability score.
 void WriteAbilityMemorySummary(NarrativeContext& context);

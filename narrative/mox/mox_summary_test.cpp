@@ -86,9 +86,9 @@ TEST(MoxSummary, TheAbilityParagraphIsTheOneThePartWrote) {
   SetMoxValue(generalNotComputed, GM, 0, false);
   SetMoxValue(generalNotComputed, IQvsGM, 0, false);
   S uninterpreted = WithAbility(AverageMoxState(), 1, 2, 3);
-  uninterpreted.FSIQNotInterpreted = 1;
+  uninterpreted.AbilityScoreNotInterpreted = 1;
   S uninterpretedImmediateOnly = generalNotComputed;
-  uninterpretedImmediateOnly.FSIQNotInterpreted = 1;
+  uninterpretedImmediateOnly.AbilityScoreNotInterpreted = 1;
   const Case cases[] = {
       {"no ability score", AverageMoxState(), {}},
       {"both lower than the ability", WithAbility(AverageMoxState(), 1, 2, 2), {"sum2240"}},

@@ -1,6 +1,7 @@
 #include "mox_token_pass.h"
 
 #include "caution_words.h"
+#include "mox_ability_memory.h"
 #include "mox_index_subtests.h"
 #include "mox_values.h"
 #include "percentile_words.h"
@@ -52,95 +53,116 @@ TokenRow Empty(const char16_t* token) {
   return {.token = QString::fromUtf16(token), .value = [](const PassInputs&) { return TokenValue(QString()); }};
 }
 
+// A text of the ability score the options choose.
+TokenRow AbilityText(const char16_t* token, const char* MemoryAbility::*text) {
+  return {.token = QString::fromUtf16(token), .value = [text](const PassInputs& in) {
+            return TokenValue(QLatin1String(ChosenMemoryAbility(in.sources.options).*text));
+          }};
+}
+
+}  // namespace
+
+std::vector<TokenRow> AbilityScoreWordRows() {
+  return {AbilityText(u"@ABILITY_IQ", &MemoryAbility::words), AbilityText(u"@ABILITY_ABBREV", &MemoryAbility::name),
+          AbilityText(u"@ABILITY_MEASURED", &MemoryAbility::measures)};
+}
+
+namespace {
+
+std::vector<TokenRow> MoxRows() {
+  using enum MoxValue;
+  std::vector<TokenRow> rows = {
+      Field(u"@AI_Class", &S::ClassAI),
+      Field(u"@VI_Class", &S::ClassVI),
+      Field(u"@AD_Class", &S::ClassAD),
+      Field(u"@VD_Class", &S::ClassVD),
+      Field(u"@ARD_Class", &S::ClassARD),
+      Empty(u"@AI_GR_VI_BR_Class"),
+      Empty(u"@VI_GR_AI_BR_Class"),
+      Empty(u"@AD_GR_VD_BR_Class"),
+      Empty(u"@VD_GR_AD_BR_Class"),
+      Empty(u"@ARD_GR_VD_BR_Class"),
+      Score(u"@SSSS", SpatialSpan),
+      Score(u"@LNSS", LNS),
+      Percentile(u"@WMPR", &S::WMPercentile),
+      Percentile(u"@IMMPR", &S::IMMPercentile),
+      Score(u"@AUDIMMSS", AI),
+      Score(u"@AUDDELRECSS", ARD),
+      Score(u"@VISIMMSS", VI),
+      Percentile(u"@GMPR", &S::GMPercentile),
+      Score(u"@AUDDELSS", AD),
+      Score(u"@VISDELSS", VD),
+      Score(u"@LM1SS", LM1),
+      Score(u"@LM2SS", LM2),
+      Score(u"@VP1SS", VPA1),
+      Score(u"@VP2SS", VPA2),
+      Score(u"@FACES1SS", Faces1),
+      Score(u"@FACES2SS", Faces2),
+      Score(u"@FAMP1SS", FamPic1),
+      Score(u"@FAMP2SS", FamPic2),
+      Score(u"@AUDRECSS", AudRec),
+      Field(u"@IMMDFLAG", &S::IQvsIMMState),
+      Field(u"@DELDFLAG", &S::IQvsGMState),
+      Field(u"@FSIQ", &S::ZantFSIQ),
+      Field(u"@VIQ", &S::ZantVIQ),
+      Field(u"@PIQ", &S::ZantPIQ),
+      Field(u"@SIGLEV", &S::SigLevel),
+      Field(u"@METHOD", &S::MethodWord),
+      Percentile(u"@STLRNCOM", &S::STLPercentileText),
+      Percentile(u"@LRNCOM", &S::LSPercentileText),
+      Field(u"@CLASS", &S::ClassGM),
+      Field(u"@MOXCL%", &S::IntervalLevelText),
+      Field(u"@WKGMEMCILO-@WKGMEMCIHI", &S::WMInterval),
+      Field(u"@IMMMEMCILO-@IMMMEMCIHI", &S::IMMInterval),
+      Field(u"@GENMEMCILO-@GENMEMCIHI", &S::GMInterval),
+      Field(u"@AUDDELRECCILO-@AUDDELRECCIHI", &S::ARDInterval),
+      Field(u"@AUDDELCILO-@AUDDELCIHI", &S::ADInterval),
+      Field(u"@AUDIMMCILO-@AUDIMMCIHI", &S::AIInterval),
+      Field(u"@VISIMMCILO-@VISIMMCIHI", &S::VIInterval),
+      Field(u"@VISDELCILO-@VISDELCIHI", &S::VDInterval),
+      Field(u"@IQ_WM_baserate", &S::WMBaseRate),
+      Field(u"@IQ_IM_baserate", &S::IMMBaseRate),
+      BaseRate(u"@AI_GT_VI_BR", &S::BaseRateAIgtVI),
+      BaseRate(u"@VI_GT_AI_BR", &S::BaseRateVIgtAI),
+      BaseRate(u"@AD_GT_VD_BR", &S::BaseRateADgtVD),
+      BaseRate(u"@VD_GT_AD_BR", &S::BaseRateVDgtAD),
+      BaseRate(u"@ARD_GT_VD_BR", &S::BaseRateARDgtVD),
+      BaseRate(u"@VD_GT_ARD_BR", &S::BaseRateVDgtARD),
+      BaseRate(u"@ARD_GT_AD_BR", &S::BaseRateARDgtAD),
+      BaseRate(u"@AD_GT_ARD_BR", &S::BaseRateADgtARD),
+      Field(u"@IQ_WM_reference", &S::WMReference),
+      Field(u"@IQ_IM_reference", &S::IMMReference),
+      Field(u"@IQ_GM_reference", &S::GMReference),
+      NotGiven(u"@WM_NOT_GIVEN", WM),
+      NotGiven(u"@IMM_NOT_GIVEN", IMM),
+      NotGiven(u"@GM_NOT_GIVEN", GM),
+      Field(u"@AUDRETSS", &S::RetentionScore),
+      Percentile(u"@AUDRETPR", &S::RetentionPercentileText),
+      Field(u"@FACESRETSS", &S::FacesRetentionScore),
+      Percentile(u"@FACESRETPR", &S::FacesRetentionPercentileText),
+      Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
+      Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
+      Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
+      // "the caution about hearing given above"
+      {.token = QStringLiteral("@MOX_CAUTIONS_ABOVE"), .value = [](const PassInputs& in) {
+         return TokenValue(CautionsAbout(in.states.mox.CautionAreas) + QStringLiteral(" given above"));
+       }},
+      // The end of a summary's conclusion about memory: the cautions, or nothing.
+      {.token = QStringLiteral("@MOX_CAUTION_CLAUSE"), .value = [](const PassInputs& in) {
+         const QStringList& areas = in.states.mox.CautionAreas;
+         return TokenValue(areas.isEmpty() ? QString()
+                                           : QStringLiteral(", with %1 given above")
+                                                 .arg(CautionsAbout(areas)));
+       }},
+  };
+  for (TokenRow& row : AbilityScoreWordRows()) rows.push_back(std::move(row));
+  rows.push_back(Field(u"@ABILITY_VALUE", &S::AbilityScore));
+  return rows;
+}
+
 }  // namespace
 
 const TokenPass& MoxPass() {
-  using enum MoxValue;
-  static const TokenPass pass{.name = QStringLiteral("MOX-III"),
-                              .homeTable = ParagraphTable::Mox,
-                              .rows = {
-                                  Field(u"@AI_Class", &S::ClassAI),
-                                  Field(u"@VI_Class", &S::ClassVI),
-                                  Field(u"@AD_Class", &S::ClassAD),
-                                  Field(u"@VD_Class", &S::ClassVD),
-                                  Field(u"@ARD_Class", &S::ClassARD),
-                                  Empty(u"@AI_GR_VI_BR_Class"),
-                                  Empty(u"@VI_GR_AI_BR_Class"),
-                                  Empty(u"@AD_GR_VD_BR_Class"),
-                                  Empty(u"@VD_GR_AD_BR_Class"),
-                                  Empty(u"@ARD_GR_VD_BR_Class"),
-                                  Score(u"@SSSS", SpatialSpan),
-                                  Score(u"@LNSS", LNS),
-                                  Percentile(u"@WMPR", &S::WMPercentile),
-                                  Percentile(u"@IMMPR", &S::IMMPercentile),
-                                  Score(u"@AUDIMMSS", AI),
-                                  Score(u"@AUDDELRECSS", ARD),
-                                  Score(u"@VISIMMSS", VI),
-                                  Percentile(u"@GMPR", &S::GMPercentile),
-                                  Score(u"@AUDDELSS", AD),
-                                  Score(u"@VISDELSS", VD),
-                                  Score(u"@LM1SS", LM1),
-                                  Score(u"@LM2SS", LM2),
-                                  Score(u"@VP1SS", VPA1),
-                                  Score(u"@VP2SS", VPA2),
-                                  Score(u"@FACES1SS", Faces1),
-                                  Score(u"@FACES2SS", Faces2),
-                                  Score(u"@FAMP1SS", FamPic1),
-                                  Score(u"@FAMP2SS", FamPic2),
-                                  Score(u"@AUDRECSS", AudRec),
-                                  Field(u"@IMMDFLAG", &S::IQvsIMMState),
-                                  Field(u"@DELDFLAG", &S::IQvsGMState),
-                                  Field(u"@FSIQ", &S::ZantFSIQ),
-                                  Field(u"@VIQ", &S::ZantVIQ),
-                                  Field(u"@PIQ", &S::ZantPIQ),
-                                  Field(u"@SIGLEV", &S::SigLevel),
-                                  Field(u"@METHOD", &S::MethodWord),
-                                  Percentile(u"@STLRNCOM", &S::STLPercentileText),
-                                  Percentile(u"@LRNCOM", &S::LSPercentileText),
-                                  Field(u"@CLASS", &S::ClassGM),
-                                  Field(u"@MOXCL%", &S::IntervalLevelText),
-                                  Field(u"@WKGMEMCILO-@WKGMEMCIHI", &S::WMInterval),
-                                  Field(u"@IMMMEMCILO-@IMMMEMCIHI", &S::IMMInterval),
-                                  Field(u"@GENMEMCILO-@GENMEMCIHI", &S::GMInterval),
-                                  Field(u"@AUDDELRECCILO-@AUDDELRECCIHI", &S::ARDInterval),
-                                  Field(u"@AUDDELCILO-@AUDDELCIHI", &S::ADInterval),
-                                  Field(u"@AUDIMMCILO-@AUDIMMCIHI", &S::AIInterval),
-                                  Field(u"@VISIMMCILO-@VISIMMCIHI", &S::VIInterval),
-                                  Field(u"@VISDELCILO-@VISDELCIHI", &S::VDInterval),
-                                  Field(u"@IQ_WM_baserate", &S::WMBaseRate),
-                                  Field(u"@IQ_IM_baserate", &S::IMMBaseRate),
-                                  BaseRate(u"@AI_GT_VI_BR", &S::BaseRateAIgtVI),
-                                  BaseRate(u"@VI_GT_AI_BR", &S::BaseRateVIgtAI),
-                                  BaseRate(u"@AD_GT_VD_BR", &S::BaseRateADgtVD),
-                                  BaseRate(u"@VD_GT_AD_BR", &S::BaseRateVDgtAD),
-                                  BaseRate(u"@ARD_GT_VD_BR", &S::BaseRateARDgtVD),
-                                  BaseRate(u"@VD_GT_ARD_BR", &S::BaseRateVDgtARD),
-                                  BaseRate(u"@ARD_GT_AD_BR", &S::BaseRateARDgtAD),
-                                  BaseRate(u"@AD_GT_ARD_BR", &S::BaseRateADgtARD),
-                                  Field(u"@IQ_WM_reference", &S::WMReference),
-                                  Field(u"@IQ_IM_reference", &S::IMMReference),
-                                  Field(u"@IQ_GM_reference", &S::GMReference),
-                                  NotGiven(u"@WM_NOT_GIVEN", WM),
-                                  NotGiven(u"@IMM_NOT_GIVEN", IMM),
-                                  NotGiven(u"@GM_NOT_GIVEN", GM),
-                                  Field(u"@AUDRETSS", &S::RetentionScore),
-                                  Percentile(u"@AUDRETPR", &S::RetentionPercentileText),
-                                  Field(u"@FACESRETSS", &S::FacesRetentionScore),
-                                  Percentile(u"@FACESRETPR", &S::FacesRetentionPercentileText),
-                                  Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
-                                  Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
-                                  Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
-                                  // "the caution about hearing given above"
-                                  {.token = QStringLiteral("@MOX_CAUTIONS_ABOVE"), .value = [](const PassInputs& in) {
-                                     return TokenValue(CautionsAbout(in.states.mox.CautionAreas) + QStringLiteral(" given above"));
-                                   }},
-                                  // The end of a summary's conclusion about memory: the cautions, or nothing.
-                                  {.token = QStringLiteral("@MOX_CAUTION_CLAUSE"), .value = [](const PassInputs& in) {
-                                     const QStringList& areas = in.states.mox.CautionAreas;
-                                     return TokenValue(areas.isEmpty() ? QString()
-                                                                       : QStringLiteral(", with %1 given above")
-                                                                             .arg(CautionsAbout(areas)));
-                                   }},
-                              }};
+  static const TokenPass pass{.name = QStringLiteral("MOX-III"), .homeTable = ParagraphTable::Mox, .rows = MoxRows()};
   return pass;
 }

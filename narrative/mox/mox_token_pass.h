@@ -4,8 +4,14 @@
 
 // The MOX-III token pass (DetokenizeMox): class texts, index and scaled
 // scores, percentiles, intervals, the ability-memory words and base rates of
-// the MOX-III state, 57 rows. A confidence-interval token is written as a low
+// the MOX-III state. A confidence-interval token is written as a low
 // and a high token joined by a hyphen ("@WKGMEMCILO-@WKGMEMCIHI") and is
 // replaced whole by the interval ("95-113"). A score the library did not give
 // is empty.
 const TokenPass& MoxPass();
+
+// The ability score the options compare memory with, in words, for every
+// report that names it: "@ABILITY_IQ" ("Verbal IQ"), "@ABILITY_ABBREV"
+// ("VIQ") and "@ABILITY_MEASURED", what the ZANT-III part reads it as a
+// summary of ("verbal intellectual ability").
+std::vector<TokenRow> AbilityScoreWordRows();

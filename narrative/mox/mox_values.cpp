@@ -52,7 +52,7 @@ constexpr ValueField kFields[] = {
     {RetentionPercentile, "RetentionPercentile", &S::RetentionPercentile},
     {FacesRetentionPercentile, "FacesRetentionPercentile", &S::FacesRetentionPercentile},
     {FamPicRetentionPercentile, "FamPicRetentionPercentile", &S::FamPicRetentionPercentile},
-    {FSIQNotInterpreted, "FSIQNotInterpreted", &S::FSIQNotInterpreted},
+    {AbilityScoreNotInterpreted, "AbilityScoreNotInterpreted", &S::AbilityScoreNotInterpreted},
     {ZantPartInReport, "ZantPartInReport", &S::ZantPartInReport},
 };
 static_assert(std::size(kFields) == kMoxValueCount);

@@ -6,18 +6,18 @@
 using namespace mox;
 
 // Section 1: the Working Memory level, read with the two spans' agreement, and
-// the ability score against it; against an FSIQ the report does not
+// the ability score against it; against an IQ the report does not
 // interpret, only as the scores stand.
 const std::vector<MoxStep>& WorkingMemoryRules() {
   static const std::vector<MoxStep> rules = [] {
-    const std::vector<MoxValue> spansAndAbility = Inputs({{SpatialSpan, LNS, CritSSLNS}, {IQvsWM, FSIQNotInterpreted}});
+    const std::vector<MoxValue> spansAndAbility = Inputs({{SpatialSpan, LNS, CritSSLNS}, {IQvsWM, AbilityScoreNotInterpreted}});
     // What the spans say of the ability against Working Memory, read only with
     // an ability score the report interprets.
     const auto read = [](bool (*spans)(const MoxRuleInputs&), bool (*ability)(const MoxRuleInputs&)) {
-      return [=](const MoxRuleInputs& v) { return !FsiqUninterpreted(v) && spans(v) && ability(v); };
+      return [=](const MoxRuleInputs& v) { return !AbilityUninterpreted(v) && spans(v) && ability(v); };
     };
-    const std::vector<MoxValue> uninterpreted = {IQvsWM, FSIQNotInterpreted};
-    const std::vector<MoxValue> firstUninterpreted = {IQvsWM, FSIQNotInterpreted, ZantPartInReport};
+    const std::vector<MoxValue> uninterpreted = {IQvsWM, AbilityScoreNotInterpreted};
+    const std::vector<MoxValue> firstUninterpreted = {IQvsWM, AbilityScoreNotInterpreted, ZantPartInReport};
     std::vector<MoxStep> table = {
         Blank(),
         Label("'**intro to section 1**"),
@@ -52,20 +52,20 @@ const std::vector<MoxStep>& WorkingMemoryRules() {
                       Rule("mox155", spansAndAbility, read(LettersHigher, AbilityAboveWM)),
                       Rule("mox160", spansAndAbility, read(LettersHigher, AbilityEqualsWM)),
                       Rule("mox165", spansAndAbility, read(LettersHigher, AbilityBelowWM)),
-                      // An FSIQ the report does not interpret: that said first,
+                      // An ability score the report does not interpret: that said first,
                       // then the comparison as the scores stand, whatever the spans.
-                      Label("**FSIQ NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**"),
-                      Rule(kFsiqNotInterpretedCaution, firstUninterpreted,
-                           [](auto& v) { return FsiqUninterpreted(v) && !WithZantPart(v); }),
-                      Label("**FSIQ NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"),
-                      Rule(kFsiqNotInterpretedAsTheZantPartSays, firstUninterpreted,
-                           [](auto& v) { return FsiqUninterpreted(v) && WithZantPart(v); }),
-                      Label("**FSIQ NOT INTERPRETED, IQ>WM (170)**"),
-                      Rule("mox170", uninterpreted, [](auto& v) { return FsiqUninterpreted(v) && AbilityAboveWM(v); }),
-                      Label("**FSIQ NOT INTERPRETED, IQ=WM (175)**"),
-                      Rule("mox175", uninterpreted, [](auto& v) { return FsiqUninterpreted(v) && AbilityEqualsWM(v); }),
-                      Label("**FSIQ NOT INTERPRETED, IQ<WM (180)**"),
-                      Rule("mox180", uninterpreted, [](auto& v) { return FsiqUninterpreted(v) && AbilityBelowWM(v); }),
+                      Label("**ABILITY SCORE NOT INTERPRETED, FIRST COMPARISON, NO ZANT-III PART (2300)**"),
+                      Rule(kAbilityNotInterpretedCaution, firstUninterpreted,
+                           [](auto& v) { return AbilityUninterpreted(v) && !WithZantPart(v); }),
+                      Label("**ABILITY SCORE NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"),
+                      Rule(kAbilityNotInterpretedAsTheZantPartSays, firstUninterpreted,
+                           [](auto& v) { return AbilityUninterpreted(v) && WithZantPart(v); }),
+                      Label("**ABILITY SCORE NOT INTERPRETED, IQ>WM (170)**"),
+                      Rule("mox170", uninterpreted, [](auto& v) { return AbilityUninterpreted(v) && AbilityAboveWM(v); }),
+                      Label("**ABILITY SCORE NOT INTERPRETED, IQ=WM (175)**"),
+                      Rule("mox175", uninterpreted, [](auto& v) { return AbilityUninterpreted(v) && AbilityEqualsWM(v); }),
+                      Label("**ABILITY SCORE NOT INTERPRETED, IQ<WM (180)**"),
+                      Rule("mox180", uninterpreted, [](auto& v) { return AbilityUninterpreted(v) && AbilityBelowWM(v); }),
                   });
     return table;
   }();

@@ -16,7 +16,7 @@ enum class MoxValue : std::size_t {
   IQvsWM, IQvsIMM, IQvsGM, CritAIVI, CritADVD,
   CritSSLNS, CritLM1VPA1, CritFaces1FamPic1, CritLM2VPA2, CritFaces2FamPic2, CritAudRecLM2, CritAudRecVPA2,
   RetentionPercentile, FacesRetentionPercentile, FamPicRetentionPercentile,
-  FSIQNotInterpreted, ZantPartInReport,
+  AbilityScoreNotInterpreted, ZantPartInReport,
 };
 inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::ZantPartInReport) + 1;
 
@@ -64,10 +64,10 @@ struct MoxNarrativeState {
   QString FamPicRetentionScore, FamPicRetentionPercentileText;
   double RetentionPercentile = 0, FacesRetentionPercentile = 0, FamPicRetentionPercentile = 0;
 
-  // The ability score is the FSIQ, and the report gives it without
-  // interpreting it (FsiqNotInterpreted): the comparisons with memory are then
+  // The report gives the ability score (the FSIQ, VIQ or PIQ) without
+  // interpreting it (IqNotInterpreted): the comparisons with memory are then
   // given as the scores stand, and nothing is concluded from them. 1 or 0.
-  double FSIQNotInterpreted = 0;
+  double AbilityScoreNotInterpreted = 0;
   // The report has the ZANT-III part, which then has said so: 1 or 0.
   double ZantPartInReport = 0;
 
