@@ -359,6 +359,10 @@ TEST(MoxMemoryContent, TheLanguageBackgroundTheHistoryRecordsGivesTheMemoryPartI
             .arg(Text("GetMoxPrimaryIndex", 6), Text("GetMoxPrimaryIndexClassification", 6).trimmed(),
                  QLatin1String(c.areas))))
         << c.history << "\n" << SummaryOf(text).toStdString();
+    // The conclusion about memory in the same paragraph refers back to it.
+    EXPECT_TRUE(traced.contains(" sum2210")) << c.history;
+    EXPECT_TRUE(SummaryOf(text).contains("retaining information over time, with the same caution."))
+        << c.history << "\n" << SummaryOf(text).toStdString();
   }
 }
 

@@ -242,8 +242,11 @@ void ExpectCautionReferencesHold(const QString& text, const std::string& client)
 }
 
 // A sentence that presents the FSIQ, a scale or an index as a summary, in the
-// part and in the summary, names in itself every caution the report gives for
-// that score; where no caution bears on a score its sentence stays as it was.
+// part and in the summary, carries in itself every caution the report gives
+// for that score: it names them, or, where the sentence of its paragraph that
+// named cautions last named the same ones, refers back to them ("with the
+// same cautions"). Where no caution bears on a score its sentence stays as it
+// was.
 TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCautions) {
   const struct {
     const char* client;
@@ -268,16 +271,18 @@ TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCauti
       {"split, vision and motor skills: the performance scores only", {Even(13, 6)},
        [](TablePhraseSource& p) { p.setTruth("HasVisionDifficulty", true).setTruth("HasMotorDifficulty", true); },
        [] { EXPECT_EQ(K32_TEXT(GetZantCompositeDiffSignificanceLevel, 0, 1).contains(u'*'), true); },
-       {" ZANT2310", " ZANT2260", " ZANT2165", " ZANT2168", " ZANT509", " SUM322", " SUM116", " SUM319",
-        "nonverbal abilities, with the caution about vision and motor skills given above", " SUM324"},
+       {" ZANT2310", " ZANT2260", " ZANT2165", " ZANT2168", " ZANT509", " SUM322",
+        "better guide, with the caution about vision and motor skills given above", " SUM116", " SUM319",
+        "nonverbal abilities, with the same caution.", " SUM324", "norm sample, with the same caution."},
        {" ZANT2167", " ZANT2166", " SUM316", " SUM119", " SUM124"}},
       {"Arabic dominant and English a difficulty", {Even(8, 11)},
        [](TablePhraseSource& p) { p.setText("GetDominantLanguage", "Arabic").setTruth("HasEnglishDifficulty", true); },
        [] {},
        {" ZANT2251", " ZANT2167",
         "with the caution about English given above and the caution about language background given below",
-        " ZANT2168", " ZANT2325", " SUM322", " SUM316", "the cautions about English and about language background given above",
-        " SUM319", " SUM324"},
+        " ZANT2168", " ZANT2325", " SUM322", "the cautions about English and about language background given above",
+        " SUM316", "verbal abilities, with the same cautions.", " SUM319", "nonverbal abilities, with the same cautions.",
+        " SUM324"},
        {" SUM116", " SUM119", " SUM122", " SUM124"}},
       {"schooled abroad alone, FSIQ interpreted", {Even(10, 10)},
        [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },

@@ -15,7 +15,7 @@
 #include "table_score_source.h"
 #include "zant_numbers.h"
 
-inline constexpr int kAgeGroup = 5;
+inline constexpr int kReviewAgeGroup = 5;
 
 // Every ZANT-III score 100 or 10 and index gaps needing 12 points; every
 // MOX-III index 100 and scaled score 10; critical values the library would
@@ -36,9 +36,9 @@ inline void SetAverageClient(TableScoreSource& scores) {
   for (int index = 0; index < 8; ++index) scores.setText("GetMoxPrimaryIndex", {index}, "100");
   for (int subtest = 0; subtest < 11; ++subtest) scores.setText("GetMoxPrimaryScaledScore", {subtest}, "10");
   scores.setText("GetMoxSupplementalRawScore", {0}, "12");
-  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kAgeGroup, 0}, 13.0);
+  scores.setNumber("GetMoxAgeGroup", {}, kReviewAgeGroup);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kReviewAgeGroup, 0}, 12.6);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kReviewAgeGroup, 0}, 13.0);
   // The FSIQ against General Memory as the library compares them, by either method.
   scores.setText("GetMoxPrimaryIndexPredMemPred", {6}, "100").setText("GetMoxPrimaryIndexPredMemDiff", {6}, "0");
   scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {6}, "ns").setText("GetMoxPrimaryIndexPredMemFreq", {6}, "NA");

@@ -89,6 +89,15 @@ int Detokenize(RichTextEditor& editor, const QString& token, const TokenValue& v
   return replaced;
 }
 
+int DetokenizeInTextOrder(RichTextEditor& editor, const QStringList& tokens,
+                          const std::function<TokenValue(qsizetype token, qsizetype line)>& value, bool traceMode) {
+  EditorReplacementText text(editor, traceMode);
+  const int replaced =
+      ReplaceInTextOrder(text, tokens, [&](qsizetype token, qsizetype line) { return value(token, line).text(); });
+  editor.setSelectionStart(-1);
+  return replaced;
+}
+
 std::vector<qsizetype> TokenOccurrences(RichTextEditor& editor, const QString& token) {
   return TokenPositions(EditorReplacementText(editor, false), token);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -17,6 +20,14 @@ class RichTextEditor;
 // token ("@FNAME" typed as a first name) stays as it is. Afterwards the
 // insertion point is at the end. Returns how many were replaced.
 int Detokenize(RichTextEditor& editor, const QString& token, const TokenValue& value, bool traceMode = false);
+
+// Replaces every occurrence of the tokens as Detokenize does, taken together
+// in the order of the text, each by the value asked for it in that order with
+// the token's index and the number of its paragraph (ReplaceInTextOrder).
+// Returns how many were replaced.
+int DetokenizeInTextOrder(RichTextEditor& editor, const QStringList& tokens,
+                          const std::function<TokenValue(qsizetype token, qsizetype line)>& value,
+                          bool traceMode = false);
 
 // Where Detokenize would replace the token: its occurrences outside inserted values.
 std::vector<qsizetype> TokenOccurrences(RichTextEditor& editor, const QString& token);

@@ -115,6 +115,37 @@ TEST(Detokenize, EachReplacementSearchesTheTextAsTheEarlierOnesLeftIt) {
   }
 }
 
+// Tokens replaced together are met in the order of the text, each with its
+// line, whatever the order of the tokens' list; a value stays unsearched.
+TEST(Detokenize, TokensInTextOrderAreAskedForInTheOrderOfTheTextWithTheirLines) {
+  const QString text = QStringLiteral("@B then @A, @AB\n@A @X\n\n@B");
+  const QStringList tokens = {"@A", "@B", "@AB"};
+  const QString expected = QStringLiteral("[1 0 0] then [0 0 1], [2 0 2]\n[0 1 3] @X\n\n[1 3 4]");
+  const auto value = [&](QStringList& asked) {
+    return [&asked](qsizetype token, qsizetype line) {
+      const QString text = QStringLiteral("[%1 %2 %3]").arg(token).arg(line).arg(asked.size());
+      asked << text;
+      return TokenValue(text);
+    };
+  };
+  QStringList askedOfEditor;
+  RichTextEditor editor;
+  editor.setPlainText(text);
+  EXPECT_EQ(DetokenizeInTextOrder(editor, tokens, value(askedOfEditor)), 5);
+  EXPECT_EQ(editor.plainText(), expected);
+  QStringList askedOfPlain;
+  PlainTokenTarget plain(text);
+  plain.detokenizeInTextOrder(tokens, value(askedOfPlain));
+  EXPECT_EQ(plain.text(), expected);
+  EXPECT_EQ(askedOfEditor, askedOfPlain);
+
+  // A value that holds a token of the list is never searched again.
+  RichTextEditor typed;
+  typed.setPlainText(QStringLiteral("@A @B"));
+  DetokenizeInTextOrder(typed, {"@A", "@B"}, [](qsizetype token, qsizetype) { return TokenValue(token == 0 ? "@B" : "b"); });
+  EXPECT_EQ(typed.plainText(), "@B b");
+}
+
 TEST(Detokenize, AParagraphOfThousandsOfTokensIsReplacedWhole) {
   const QString text = QStringLiteral("@FNAME @MI. @LNAME, ").repeated(20000);
   const QString expected = QStringLiteral("@MI . Lee, ").repeated(20000);

@@ -178,6 +178,14 @@ void EditorParagraphSink::detokenize(const QString& token, const TokenValue& val
   }
 }
 
+void EditorParagraphSink::detokenizeInTextOrder(const QStringList& tokens, const OrderedValue& value) {
+  try {
+    DetokenizeInTextOrder(report_, tokens, value, modes_.trace);
+  } catch (const std::exception& error) {
+    reportError(QStringLiteral("Error: %1 (detokenizing)").arg(QString::fromStdString(error.what())));
+  }
+}
+
 bool EditorParagraphSink::holds(const QString& token) const { return !TokenOccurrences(report_, token).empty(); }
 
 void EditorParagraphSink::leaveOut(const QString& token) {

@@ -32,6 +32,7 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   void cutBackTo(std::size_t mark) override;
 
   void detokenize(const QString& token, const TokenValue& value) override;
+  void detokenizeInTextOrder(const QStringList& tokens, const OrderedValue& value) override;
   bool holds(const QString& token) const override;
   // Takes out the entries holding the token; entries are marked as they are
   // appended (see report_entries.h).

@@ -11,11 +11,24 @@
 #include "token_target.h"
 #include "token_value.h"
 
+// Tokens whose values depend on what the same paragraph said before them (a
+// set of cautions named once, then referred back to): the pass replaces them
+// together, in the order of the text, at the first of their rows.
+struct TokenGroup {
+  QStringList tokens;
+  // The values for one report: a function asked for each occurrence in the
+  // order of the text (see OrderedValue).
+  std::function<OrderedValue(const PassInputs&)> values;
+};
+
 // One row of a token pass: the token as the paragraphs write it and where its
 // value comes from.
 struct TokenRow {
   QString token;
+  // The value of the token standing alone; a token of a group takes its value
+  // from the group in a report.
   std::function<TokenValue(const PassInputs&)> value;
+  const TokenGroup* group = nullptr;
   // An earlier row of the same pass always takes this token's start (as "@him"
   // takes "@himself", giving "him" and "self"), and that outcome is meant. The
   // content checks then read the token as the shorter one.
@@ -33,7 +46,8 @@ struct TokenPass {
   std::optional<ParagraphTable> homeTable;
   std::vector<TokenRow> rows;
 
-  // Replaces the rows' tokens in order (ReplaceRow). A value that cannot be
+  // Replaces the rows' tokens in order (ReplaceRow; a group at its first row,
+  // ReplaceGroup). A value that cannot be
   // read, other than a history answer, ends the pass with its exception; a
   // failing replacement is reported by the target.
   void run(const PassInputs& inputs, TokenTarget& target) const;
@@ -45,3 +59,7 @@ struct TokenPass {
 // for; a history answer that cannot be read takes out the entries that hold
 // the token (the build names the answer after the report).
 void ReplaceRow(const TokenRow& row, const PassInputs& inputs, TokenTarget& target);
+
+// Replaces the group's tokens in the order of the text; nothing is read when
+// the target holds none of them.
+void ReplaceGroup(const TokenGroup& group, const PassInputs& inputs, TokenTarget& target);

@@ -1,5 +1,8 @@
 #include "token_replacement.h"
 
+#include <algorithm>
+#include <utility>
+
 std::vector<qsizetype> TokenPositions(const ReplacementText& target, const QString& token) {
   std::vector<qsizetype> positions;
   if (token.isEmpty()) return positions;
@@ -22,6 +25,40 @@ int ReplaceEvery(ReplacementText& target, const QString& token, const QString& v
   const std::vector<qsizetype> positions = TokenPositions(target, token);
   if (!positions.empty()) target.replaceAt(positions, token.size(), value);
   return int(positions.size());
+}
+
+int ReplaceInTextOrder(ReplacementText& target, const QStringList& tokens,
+                       const std::function<QString(qsizetype token, qsizetype line)>& value) {
+  struct Occurrence {
+    qsizetype at;
+    qsizetype token;
+  };
+  std::vector<Occurrence> occurrences;
+  for (qsizetype token = 0; token < tokens.size(); ++token) {
+    for (qsizetype at : TokenPositions(target, tokens[token])) occurrences.push_back({at, token});
+  }
+  if (occurrences.empty()) return 0;
+  std::sort(occurrences.begin(), occurrences.end(), [&](const Occurrence& a, const Occurrence& b) {
+    return a.at != b.at ? a.at < b.at : tokens[a.token].size() > tokens[b.token].size();
+  });
+  // The values in the order of the text, each occurrence apart from the one before it.
+  const QString text = target.plainText();
+  std::vector<std::pair<Occurrence, QString>> values;
+  qsizetype line = 0;
+  qsizetype counted = 0;
+  qsizetype end = 0;
+  for (const Occurrence& occurrence : occurrences) {
+    if (occurrence.at < end) continue;
+    line += QStringView(text).sliced(counted, occurrence.at - counted).count(u'\n');
+    counted = occurrence.at;
+    end = occurrence.at + tokens[occurrence.token].size();
+    values.emplace_back(occurrence, value(occurrence.token, line));
+  }
+  // From the last back, so the positions before it stay valid.
+  for (auto it = values.rbegin(); it != values.rend(); ++it) {
+    target.replaceAt({it->first.at}, tokens[it->first.token].size(), it->second);
+  }
+  return int(values.size());
 }
 
 void AppendRange(std::vector<TextRange>& ranges, TextRange range) {

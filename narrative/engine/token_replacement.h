@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -39,6 +42,14 @@ std::vector<qsizetype> TokenPositions(const ReplacementText& text, const QString
 // inserted values, left to right, each search going on after the occurrence
 // replaced. Returns how many were replaced.
 int ReplaceEvery(ReplacementText& text, const QString& token, const QString& value);
+
+// Replaces every occurrence of each of the tokens (as ReplaceEvery does), in
+// the order of the text: each by the value `value` gives for it, asked in that
+// order with the token's index in `tokens` and the number of the line it
+// stands in (lines counted from 0). Where two tokens start at one place the
+// longer is taken. Returns how many were replaced.
+int ReplaceInTextOrder(ReplacementText& text, const QStringList& tokens,
+                       const std::function<QString(qsizetype token, qsizetype line)>& value);
 
 // A plain text with its inserted values, for checks that need no document
 // (the content lint, tests).

@@ -1,5 +1,7 @@
 #include "mox_token_pass.h"
 
+#include <memory>
+
 #include "caution_words.h"
 #include "mox_ability_memory.h"
 #include "mox_index_subtests.h"
@@ -58,6 +60,42 @@ TokenRow AbilityText(const char16_t* token, const char* MemoryAbility::*text) {
   return {.token = QString::fromUtf16(token), .value = [text](const PassInputs& in) {
             return TokenValue(QLatin1String(ChosenMemoryAbility(in.sources.options).*text));
           }};
+}
+
+// The cautions of the MOX-III part in a summary sentence: "the caution about
+// hearing given above" where the memory summary opens; at the end of a
+// conclusion about memory, ", with" and the cautions, or nothing. A later
+// sentence of the same paragraph refers back to the same cautions.
+constexpr const char16_t* kCautionTokens[] = {u"@MOX_CAUTIONS_ABOVE", u"@MOX_CAUTION_CLAUSE"};
+constexpr qsizetype kClause = 1;
+
+QString CautionWords(qsizetype token, const QString& named) {
+  if (token != kClause || named.isEmpty()) return named;
+  return QStringLiteral(", with ") + named;
+}
+
+const TokenGroup& CautionGroup() {
+  static const TokenGroup group{
+      .tokens = {QString::fromUtf16(kCautionTokens[0]), QString::fromUtf16(kCautionTokens[1])},
+      .values = [](const PassInputs& in) -> OrderedValue {
+        return [cautions = CautionsGivenAbove(in.states.mox.CautionAreas),
+                naming = std::make_shared<CautionNaming>()](qsizetype token, qsizetype line) {
+          return TokenValue(CautionWords(token, naming->name(line, cautions)));
+        };
+      }};
+  return group;
+}
+
+std::vector<TokenRow> CautionRows() {
+  std::vector<TokenRow> rows;
+  for (qsizetype token = 0; token < qsizetype(std::size(kCautionTokens)); ++token) {
+    rows.push_back({.token = QString::fromUtf16(kCautionTokens[token]),
+                    .value = [token](const PassInputs& in) {
+                      return TokenValue(CautionWords(token, CautionsGivenAbove(in.states.mox.CautionAreas).words));
+                    },
+                    .group = &CautionGroup()});
+  }
+  return rows;
 }
 
 }  // namespace
@@ -143,18 +181,8 @@ std::vector<TokenRow> MoxRows() {
       Field(u"@FAMPRETSS", &S::FamPicRetentionScore),
       Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
       Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
-      // "the caution about hearing given above"
-      {.token = QStringLiteral("@MOX_CAUTIONS_ABOVE"), .value = [](const PassInputs& in) {
-         return TokenValue(CautionsAbout(in.states.mox.CautionAreas) + QStringLiteral(" given above"));
-       }},
-      // The end of a summary's conclusion about memory: the cautions, or nothing.
-      {.token = QStringLiteral("@MOX_CAUTION_CLAUSE"), .value = [](const PassInputs& in) {
-         const QStringList& areas = in.states.mox.CautionAreas;
-         return TokenValue(areas.isEmpty() ? QString()
-                                           : QStringLiteral(", with %1 given above")
-                                                 .arg(CautionsAbout(areas)));
-       }},
   };
+  for (TokenRow& row : CautionRows()) rows.push_back(std::move(row));
   for (TokenRow& row : AbilityScoreWordRows()) rows.push_back(std::move(row));
   rows.push_back(Field(u"@ABILITY_VALUE", &S::AbilityScore));
   return rows;

@@ -24,6 +24,34 @@ const TextRule kRules[] = {
 
 int gUnchecked = 0;
 
+// A set of cautions a sentence names ("the cautions about hearing and about
+// affect and motivation given above"), or a reference back to the set named
+// before it in the paragraph ("the same cautions").
+const QRegularExpression kCautions(QStringLiteral(
+    "the (same )?(cautions?)\\b(?: (about .+? given (?:above|below)(?: and the cautions? about .+? given below)?))?"));
+
+// Within one paragraph (line), no set of cautions named again right after it
+// was named, and every "the same caution(s)" after a set of that size.
+QStringList CautionFindings(const QString& line, const QString& where) {
+  QStringList findings;
+  QString last;
+  bool lastPlural = false;
+  for (auto match = kCautions.globalMatch(line); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    const bool plural = found.captured(2) == u"cautions" || found.captured(3).contains(QLatin1String(" and the caution"));
+    if (!found.captured(1).isEmpty()) {
+      if (last.isEmpty() || plural != lastPlural) {
+        findings << QStringLiteral("\"%1\" without that set named before it: %2").arg(found.captured(0), where);
+      }
+    } else if (!found.captured(3).isEmpty()) {
+      if (found.captured(0) == last) findings << QStringLiteral("a set of cautions named twice in a row: %1").arg(where);
+      last = found.captured(0);
+      lastPlural = plural;
+    }
+  }
+  return findings;
+}
+
 }  // namespace
 
 UncheckedReports::UncheckedReports() { ++gUnchecked; }
@@ -40,6 +68,7 @@ QStringList ReportTextFindings(const QString& text) {
     for (const TextRule& rule : kRules) {
       if (line.contains(rule.pattern)) findings << QStringLiteral("%1: %2").arg(QLatin1String(rule.what), where);
     }
+    findings << CautionFindings(line, where);
     emptyRun = IsEmptyLine(line) ? emptyRun + 1 : 0;
     if (emptyRun == 2) findings << QStringLiteral("more than one empty line in a row: line %1").arg(number + 1);
   }

@@ -7,7 +7,9 @@
 // "@" (a token left in), "NO_" (a placeholder for a missing score), a number
 // with more than three decimals (a binary float printed whole), a check-list
 // label in a sentence ("spouse/children", "year(s)"), a blank before a line
-// end, and more than one empty line in a row. None for a sound text.
+// end, more than one empty line in a row, and in one paragraph a set of
+// cautions named twice in a row or "the same caution(s)" without that set
+// named before it. None for a sound text.
 QStringList ReportTextFindings(const QString& text);
 
 // While one stands, the reports a test builds are not checked: for a test of

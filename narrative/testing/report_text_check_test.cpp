@@ -33,6 +33,18 @@ TEST(ReportTextCheck, FindsWhatNoPrintedReportMayHold) {
       {"reading and/or writing; a ratio of 3/4", ""},
       {"<b>Summary</b> (s) and (S)", ""},
       {"One\n \t\n\nTwo", "more than one empty line in a row: line 3"},
+      // Cautions named once in a paragraph, then referred back to.
+      {"It is, with the caution about hearing given above. So is this, with the same caution.", ""},
+      {"A, with the cautions about vision and about hearing given above. B, with the caution about hearing given "
+       "above. C, with the cautions about vision and about hearing given above.",
+       ""},
+      {"A, with the caution about hearing given above.\nB, with the caution about hearing given above.", ""},
+      {"A, with the caution about hearing given above. B, with the caution about hearing given above.",
+       "a set of cautions named twice in a row: line 1"},
+      {"A, with the caution about English given above and the caution about language background given below. B, "
+       "with the same caution.",
+       "\"the same caution\" without that set named before it: line 1"},
+      {"A. B, with the same cautions.", "\"the same cautions\" without that set named before it: line 1"},
   };
   for (const auto& c : cases) {
     const QStringList findings = ReportTextFindings(QString::fromUtf8(c.text));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "caution_words.h"
 #include "zant_narrative_state.h"
 
 namespace {
@@ -138,7 +137,7 @@ std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state) {
   return cautions;
 }
 
-QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place) {
+NamedCautions CautionsNamed(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place) {
   QStringList above;
   QStringList below;
   for (const ZantCaution& caution : cautions) {
@@ -150,7 +149,11 @@ QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope 
   QStringList parts;
   if (!above.isEmpty()) parts << CautionsAbout(above) + QStringLiteral(" given above");
   if (!below.isEmpty()) parts << CautionsAbout(below) + QStringLiteral(" given below");
-  return parts.join(QStringLiteral(" and "));
+  return {.topics = above + below, .words = parts.join(QStringLiteral(" and "))};
+}
+
+QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place) {
+  return CautionsNamed(cautions, scope, place).words;
 }
 
 std::span<const Endorsement> PartEndorsements() { return kPartEndorsements; }

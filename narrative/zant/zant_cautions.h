@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "caution_words.h"
+
 #include <span>
 #include <vector>
 
@@ -70,6 +72,9 @@ enum class ReferencePlace {
 // English given above and the caution about language background given
 // below"; empty when none bears on it.
 QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place);
+// The same with the topics named, for a sentence that may refer back to the
+// cautions its paragraph named before it (CautionNaming).
+NamedCautions CautionsNamed(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place);
 
 // A sentence that presents a score as a summary, and its twin that says the
 // same with the cautions that bear on the score.

@@ -1,5 +1,6 @@
 #include "zant_token_pass.h"
 
+#include <memory>
 #include <tuple>
 
 #include "joined_list.h"
@@ -96,11 +97,49 @@ QString IndexesInBandWords(const State& s) {
   return count.left(1).toUpper() + count.mid(1);
 }
 
-// The cautions that bear on a score, named where a sentence presents the score as a summary.
-TokenRow Cautions(const char16_t* token, CautionScope scope, ReferencePlace place) {
-  return Computed(token, [scope, place](const State& s) {
-    return TokenValue(CautionReference(ZantCautions(s), scope, place));
-  });
+// The cautions that bear on a score, named where a sentence presents the
+// score as a summary; a later sentence of the same paragraph with the same
+// cautions refers back to them.
+struct CautionToken {
+  const char16_t* token;
+  CautionScope scope;
+  ReferencePlace place;
+};
+constexpr CautionToken kCautionTokens[] = {
+    {u"@CautionsFSIQBelow", CautionScope::FullScale, ReferencePlace::BeforeCautions},
+    {u"@CautionsVerbalScale", CautionScope::Verbal, ReferencePlace::WithScales},
+    {u"@CautionsPerformanceScale", CautionScope::Performance, ReferencePlace::WithScales},
+    {u"@CautionsFSIQAbove", CautionScope::FullScale, ReferencePlace::AfterCautions},
+    {u"@CautionsVerbalAbove", CautionScope::Verbal, ReferencePlace::AfterCautions},
+    {u"@CautionsPerformanceAbove", CautionScope::Performance, ReferencePlace::AfterCautions},
+};
+
+const TokenGroup& CautionGroup() {
+  static const TokenGroup group = [] {
+    TokenGroup made;
+    for (const CautionToken& caution : kCautionTokens) made.tokens << QString::fromUtf16(caution.token);
+    made.values = [](const PassInputs& in) -> OrderedValue {
+      return [cautions = ZantCautions(Zant(in)), naming = std::make_shared<CautionNaming>()](qsizetype token,
+                                                                                               qsizetype line) {
+        const CautionToken& caution = kCautionTokens[token];
+        return TokenValue(naming->name(line, CautionsNamed(cautions, caution.scope, caution.place)));
+      };
+    };
+    return made;
+  }();
+  return group;
+}
+
+std::vector<TokenRow> CautionRows() {
+  std::vector<TokenRow> rows;
+  for (const CautionToken& caution : kCautionTokens) {
+    TokenRow row = Computed(caution.token, [caution](const State& s) {
+      return TokenValue(CautionReference(ZantCautions(s), caution.scope, caution.place));
+    });
+    row.group = &CautionGroup();
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 // The names of the pair through which the scales are compared.
@@ -138,12 +177,6 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
       Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
       Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
-      Cautions(u"@CautionsFSIQBelow", CautionScope::FullScale, ReferencePlace::BeforeCautions),
-      Cautions(u"@CautionsVerbalScale", CautionScope::Verbal, ReferencePlace::WithScales),
-      Cautions(u"@CautionsPerformanceScale", CautionScope::Performance, ReferencePlace::WithScales),
-      Cautions(u"@CautionsFSIQAbove", CautionScope::FullScale, ReferencePlace::AfterCautions),
-      Cautions(u"@CautionsVerbalAbove", CautionScope::Verbal, ReferencePlace::AfterCautions),
-      Cautions(u"@CautionsPerformanceAbove", CautionScope::Performance, ReferencePlace::AfterCautions),
       Computed(u"@TopIndexWeakNames", [](const State& s) { return TokenValue(JoinedList(WeaknessesInTopIndexArea(s))); }),
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),
@@ -160,6 +193,7 @@ std::vector<TokenRow> ComparisonRows() {
 
 std::vector<TokenRow> MakeRows() {
   std::vector<TokenRow> rows = ComparisonRows();
+  for (TokenRow& row : CautionRows()) rows.push_back(std::move(row));
   std::vector<TokenRow> first = {
       Computed(u"@WMISigif()", [](const State&) { return TokenValue(DetokenizeList(WMISigList())); }),
       Computed(u"@PSISigif()", [](const State&) { return TokenValue(DetokenizeList(PSISigList())); }),
