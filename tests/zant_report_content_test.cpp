@@ -214,7 +214,7 @@ const CautionTopic kCautionTopics[] = {
     {"understanding or expressing language", {"ZANT2261"}},
     {"speech", {"ZANT2262"}},
     {"affect and motivation", {"ZANT2264"}},
-    {"language background", {"ZANT2325"}},
+    {"language background", {"ZANT2325", "ZANT2326"}},
 };
 
 // Every caution a sentence refers to stands where the sentence says: one of
@@ -290,6 +290,13 @@ TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCauti
        {" ZANT1031", "with the caution about language background given below", " ZANT2167", " ZANT2168",
         " ZANT2325", " ZANT509", " SUM311", " SUM316", " SUM319"},
        {" ZANT1030", " SUM111"}},
+      // No FSIQ and no performance score: the language caution still follows the scale that has scores.
+      {"schooled abroad, the performance subtests not given", {Even(10, 0)},
+       [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },
+       [] { EXPECT_TRUE(Composite(1).isEmpty()); },
+       {" ZANT400", " ZANT2167", "with the caution about language background given below", " ZANT710", " ZANT2326",
+        " SUM133", " SUM316", "verbal abilities, with the caution about language background given above"},
+       {" ZANT2165", " ZANT2325", " SUM116"}},
       {"nothing noted", {Even(10, 10)}, [](TablePhraseSource&) {}, [] {},
        {" ZANT1030", " ZANT2165", " ZANT2166", " ZANT508", " SUM111", " SUM116", " SUM119"},
        {"caution", " ZANT1031", " SUM311"}},

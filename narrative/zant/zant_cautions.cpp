@@ -119,7 +119,8 @@ std::vector<const CautionRow*> CautionRowsThatHold(const ZantNarrativeState& sta
 
 bool LanguageCautionGiven(const ZantNarrativeState& s) {
   const bool fsiqRead = s.FSIQInterpretable == 1 || s.FSIQInterpretable == 2;
-  return s.Language.any() && (fsiqRead || s.VScore * s.PScore > 0);
+  const bool scoresReported = fsiqRead || s.VScore > 0 || s.PScore > 0 || s.SubtestCount > 0;
+  return s.Language.any() && scoresReported;
 }
 
 std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state) {

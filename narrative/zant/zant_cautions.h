@@ -43,8 +43,8 @@ const char* KeyOfBlock(const CautionRow& row, CautionBlock block);
 std::vector<const CautionRow*> CautionRowsThatHold(const ZantNarrativeState& state);
 
 // The caution on language background and schooling, given after the scales
-// are compared: only when the history gives a reason for it and there is a
-// comparison of both scales to stand beside (always with an interpreted FSIQ).
+// are described and compared: whenever the history gives a reason for it and
+// the part reports ZANT-III scores, one scale's alone as well as both.
 bool LanguageCautionGiven(const ZantNarrativeState& state);
 
 // A caution the part gives: the words that name it, the scales it bears on,

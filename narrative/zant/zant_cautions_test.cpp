@@ -66,9 +66,15 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
        "the caution about language background given below", "the caution about language background given below",
        "the caution about language background given above", "the caution about language background given above",
        "the caution about language background given above"},
-      // Without an interpreted FSIQ the language caution stands beside a comparison of both scales only.
+      // Without an interpreted FSIQ the language caution stands after one scale's scores as well.
       {"Spanish dominant, FSIQ not interpreted, no performance score",
-       [](ZantNarrativeState& s) { s.Language.otherDominantLanguage = "Spanish"; }, 0, 95, 0, "", "", "", "", "", ""},
+       [](ZantNarrativeState& s) { s.Language.otherDominantLanguage = "Spanish"; }, 0, 95, 0,
+       "the caution about language background given below", "the caution about language background given below",
+       "the caution about language background given below", "the caution about language background given above",
+       "the caution about language background given above", "the caution about language background given above"},
+      // Without any ZANT-III score there is nothing to weigh.
+      {"Spanish dominant, no ZANT-III score",
+       [](ZantNarrativeState& s) { s.Language.otherDominantLanguage = "Spanish"; }, 0, 0, 0, "", "", "", "", "", ""},
       {"every difficulty",
        [](ZantNarrativeState& s) {
          s.VisionFlag = s.MotorFlag = s.EnglishFlag = s.HearingFlag = s.SpeechFlag = s.ExpressiveFlag = true;
@@ -90,6 +96,7 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
   };
   for (const auto& c : cases) {
     ZantNarrativeState s;
+    s.SubtestCount = c.vScore > 0 || c.pScore > 0 ? 11 : 0;
     c.history(s);
     s.FSIQInterpretable = c.interpretable;
     s.VScore = c.vScore;
@@ -114,19 +121,23 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
   EXPECT_EQ(EndorsementKey("ZANT2110", ZantNarrativeState{.AffectFlag = true}), "ZANT2110") << "not a summary";
 }
 
-// The language caution is given where the rules write it, and only there.
-TEST(ZantCautions, TheLanguageCautionStandsBesideAComparisonOfBothScales) {
+// The language caution is given whenever the part reports ZANT-III scores,
+// beside a comparison of both scales or after one scale's scores alone.
+TEST(ZantCautions, TheLanguageCautionIsGivenWheneverThePartReportsScores) {
   const struct {
     int interpretable;
     double vScore, pScore;
+    int subtests;
     bool given;
-  } cases[] = {{1, 100, 100, true}, {2, 100, 0, true}, {0, 100, 90, true}, {0, 100, 0, false}, {0, 0, 90, false}};
+  } cases[] = {{1, 100, 100, 11, true}, {2, 100, 0, 11, true}, {0, 100, 90, 11, true}, {0, 100, 0, 6, true},
+               {0, 0, 90, 5, true},     {0, 0, 0, 3, true},     {0, 0, 0, 0, false}};
   for (const auto& c : cases) {
     ZantNarrativeState s;
     s.Language.schooledAbroad = true;
     s.FSIQInterpretable = c.interpretable;
     s.VScore = c.vScore;
     s.PScore = c.pScore;
+    s.SubtestCount = c.subtests;
     EXPECT_EQ(LanguageCautionGiven(s), c.given) << c.interpretable << " " << c.vScore << " " << c.pScore;
     s.Language = {};
     EXPECT_FALSE(LanguageCautionGiven(s)) << "nothing in the history";

@@ -408,6 +408,8 @@ TEST(ZantRules, LanguageAndSchoolingParagraphsFollowTheHistory) {
       {"Spanish dominant, performance higher", 0, 90, spanish, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
       {"schooled abroad, FSIQ interpreted", 1, 90, abroad, "", 10, 30, 10, std::nullopt, {"ZANT2325"}},
       {"English a difficulty, FSIQ in part", 2, 110, english, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
+      {"Spanish dominant, no verbal score to weigh", 0, 0, spanish, "", 10, 30, std::nullopt, std::nullopt,
+       {"ZANT2326"}},
       {"recorded as Hispanic, nothing in the history", 0, 110, {}, "Hispanic", 10, 30, std::nullopt, std::nullopt,
        {}},
       {"client's education unknown", 0, 125, {}, "", 12, 19, 11, 8, {}},
@@ -436,7 +438,7 @@ TEST(ZantRules, LanguageAndSchoolingParagraphsFollowTheHistory) {
     });
     QStringList found;
     for (const QString& key : steps) {
-      if (key == "ZANT2325" || key == "ZANT2330") found << key;
+      if (key == "ZANT2325" || key == "ZANT2326" || key == "ZANT2330") found << key;
     }
     EXPECT_EQ(found, c.expected) << c.name;
   }

@@ -86,7 +86,8 @@ struct SectionKeys {
   const char* notCompared;               // no pair of scores that can be read
   const char* verbalHigherBothLow;
   const char* verbalHigherVerbalAverage;
-  const char* backgroundMatters;   // what the history says about language and schooling
+  const char* backgroundMatters;   // what the history says about language and schooling, both scales scored
+  const char* backgroundMattersOneScale;  // ... when only one scale has a score to weigh
   const char* schoolingMatters;    // high verbal scores of a young, well-schooled client
   const char* performanceHigher;
   const char* performanceHigherBothLow;
@@ -112,6 +113,7 @@ const SectionKeys kKeys{.scalesLead = "ZANT225",
                         .verbalHigherBothLow = "ZANT2315",
                         .verbalHigherVerbalAverage = "ZANT2320",
                         .backgroundMatters = "ZANT2325",
+                        .backgroundMattersOneScale = "ZANT2326",
                         .schoolingMatters = "ZANT2330",
                         .performanceHigher = "ZANT2332",
                         .performanceHigherBothLow = "ZANT2335",
@@ -253,7 +255,8 @@ bool ZantRuleBase::differenceSignificance() {
 }
 
 void ZantRuleBase::languageBackground() {
-  if (holds(154, [&] { return LanguageCautionGiven(state_); })) append(kKeys.backgroundMatters);
+  if (!holds(154, [&] { return LanguageCautionGiven(state_); })) return;
+  append(state_.VScore * state_.PScore > 0 ? kKeys.backgroundMatters : kKeys.backgroundMattersOneScale);
 }
 
 void ZantRuleBase::sectionFourCautions() {
@@ -275,7 +278,8 @@ void AddSectionKeys(QStringList& keys) {
         kKeys.fsiqScore, kKeys.noFsiq, kKeys.noVerbalIQ, kKeys.noPerformanceIQ, kKeys.verbalIndexAlone,
         kKeys.differenceSignificant, kKeys.differenceNotSignificant, kKeys.notCompared,
         kKeys.performanceIndexAlone, kKeys.verbalAllApart, kKeys.performanceAllApart, kKeys.verbalHigher,
-        kKeys.verbalHigherBothLow, kKeys.verbalHigherVerbalAverage, kKeys.backgroundMatters, kKeys.schoolingMatters,
+        kKeys.verbalHigherBothLow, kKeys.verbalHigherVerbalAverage, kKeys.backgroundMatters, kKeys.backgroundMattersOneScale,
+        kKeys.schoolingMatters,
         kKeys.performanceHigher, kKeys.performanceHigherBothLow, kKeys.performanceHigherPerformanceAverage}) {
     keys << QLatin1String(key);
   }
