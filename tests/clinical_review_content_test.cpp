@@ -59,6 +59,11 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
   similaritiesAndLetterNumberNotGiven[1] = similaritiesAndLetterNumberNotGiven[6] = 0;
   Scaled codingNotGiven = Even(10, 10);
   codingNotGiven[8] = 0;
+  Scaled arithmeticAndDigitSpanNotGiven = Even(10, 10);
+  arithmeticAndDigitSpanNotGiven[2] = arithmeticAndDigitSpanNotGiven[3] = 0;
+  Scaled speedApart = Even(10, 10);
+  speedApart[8] = 16;
+  speedApart[12] = 4;
   const Case cases[] = {
       {"only memory problems ticked, 60", Even(10, 10),
        [](TablePhraseSource& h) {
@@ -91,6 +96,29 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
       {"Digit Symbol-Coding not given", codingNotGiven, [](TablePhraseSource&) {},
        {" CR30030There is no scaled score for Digit Symbol-Coding, so the Processing Speed Index is not available;"},
        {"Symbol Search has no", " or "}},
+      {"vision ticked, nothing else recorded", Even(10, 10),
+       [](TablePhraseSource& h) { h.setText("GetProblemVision", "X"); },
+       {" CR10054Vision was marked as a problem area for the session. Tasks that depend on visual detail, such as "
+        "Picture Completion, Block Design, Matrix Reasoning and the visual memory tasks, Faces and Family Pictures, "
+        "may underestimate Ann's abilities"},
+       {"Corrective lenses were", "reported difficulty"}},
+      {"lenses worn, difficulty seeing reported", Even(10, 10),
+       [](TablePhraseSource& h) {
+         h.setText("GetCorrectiveLenses", "required and worn");
+         h.setText("GetVisionDifficulties", "client reported difficulties seeing the stimuli");
+       },
+       {" CR10052Ann reported difficulty seeing the test materials although corrective lenses were worn."},
+       {"not worn", "marked as a problem"}},
+      {"suspected dementia at 40", Even(10, 10), [](TablePhraseSource& h) { h.setText("GetNeuroItemDementia", "X"); },
+       {" CR10300Suspected dementia is among the neurological concerns, while Ann was 40 at testing."},
+       {"could not be computed", "under 50"}},
+      {"Arithmetic and Digit Span not given", arithmeticAndDigitSpanNotGiven, [](TablePhraseSource&) {},
+       {" CR10718The Verbal IQ is present, but Arithmetic and Digit Span have no scaled score"},
+       {"do not pass", "differ significantly"}},
+      {"Digit Symbol-Coding 16 and Symbol Search 4", speedApart, [](TablePhraseSource&) {},
+       {" CR11016The Performance IQ is present, but Digit Symbol-Coding and Symbol Search each differ significantly "
+        "from their mean"},
+       {"do not pass", "no scaled score"}},
       {"rated in the session", Even(10, 10),
        [](TablePhraseSource& h) {
          h.setText("GetProblemReceptive", "X").setText("GetReceptiveRepeat", "Frequently");
@@ -167,7 +195,7 @@ TEST(ClinicalReviewLibraryContent, AReviewOfTheMemoryBatteryAloneNamesNoZantScor
   history.setText("GetClientEducMasters", "X").setText("GetReasonNeurological", "X");
   history.setText("GetReferralNeurological", "memory problems");
   const QString review = TracedReport(5, history, false, true);
-  for (const char* key : {" CR10029", " CR10050", " CR10903", " CR10826", " CR10330"}) {
+  for (const char* key : {" CR10029", " CR10050", " CR10826", " CR10330"}) {
     EXPECT_TRUE(review.contains(key)) << key << "\n" << review.toStdString();
   }
   for (const char* zant : {"ZANT-III", "FSIQ", "VIQ", "PIQ", "Vocabulary", "Similarities", "Comprehension",

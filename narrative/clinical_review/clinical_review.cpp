@@ -138,6 +138,10 @@ std::vector<TokenRow> ClinicalReviewRows() {
   }
   rows.push_back(
       Named(u"@NEURO_AGE_CONCERNS", [](const NarrativeSources& s) { return NeurologicalConcernsTicked(s.phrases); }));
+  // The age in whole years that the notes on age are tested with.
+  rows.push_back({.token = QStringLiteral("@YEARS_OLD"),
+                  .value = [](const PassInputs& in) { return TokenValue(in.sources.phrases.clientAge()); }});
+  rows.push_back(Named(u"@VISUAL_TASKS", [](const NarrativeSources& s) { return VisualTasks(s.selection); }));
   rows.push_back(Named(u"@CLIENT_DEGREE", [](const NarrativeSources& s) { return ClientDegree(s.phrases); }));
   rows.push_back(Named(u"@VERBAL_SUBTESTS_APART", [](const NarrativeSources& s) {
     return SubtestsApartFromMean(s.scores, clinical::kVerbalMarked);

@@ -63,3 +63,14 @@ QString NeurologicalConcernsTicked(const PhraseSource& phrases) {
 }
 
 QString ClientDegree(const PhraseSource& phrases) { return JoinedList(LabelsOfTicked(phrases, kDegrees)); }
+
+QString VisualTasks(const ReportSelection& selection) {
+  const QString zant = QStringLiteral("Picture Completion, Block Design and Matrix Reasoning");
+  const QString mox = QStringLiteral("the visual memory tasks, Faces and Family Pictures");
+  if (selection.zant && selection.mox) {
+    return QStringLiteral("Picture Completion, Block Design, Matrix Reasoning and ") + mox;
+  }
+  if (selection.zant) return zant;
+  if (selection.mox) return mox;
+  return QStringLiteral("tasks with pictures, designs or printed symbols");
+}

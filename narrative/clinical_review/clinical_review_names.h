@@ -38,3 +38,8 @@ QString NeurologicalConcernsTicked(const PhraseSource& phrases);
 // The four-year or higher degree entered as the client's highest education
 // ("a master's degree"); empty when none of them is.
 QString ClientDegree(const PhraseSource& phrases);
+
+// The tasks of the batteries in the review that depend on visual detail, as
+// examples for a note on vision: "Picture Completion, Block Design and Matrix
+// Reasoning", and "the visual memory tasks, Faces and Family Pictures".
+QString VisualTasks(const ReportSelection& selection);

@@ -29,23 +29,39 @@ const ClinicalReviewFacts::Getters kMotor = {"GetMotorHands", "GetMotorArthritis
 const ClinicalReviewFacts::Getters kDegrees = {"GetClientEducCollege4Yr", "GetClientEducUniversity4Yr",
                                                               "GetClientEducMasters", "GetClientEducDoctoral"};
 const ClinicalReviewFacts::Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
-const ClinicalReviewFacts::Answers kLensesInadequate = {
-    "required but not worn", "worn but did not compensate adequately for vision problems"};
-const ClinicalReviewFacts::Answers kHearingAidsInadequate = {
-    "required but not worn", "worn but did not compensate adequately for hearing problems"};
-const ClinicalReviewFacts::Answers kHearingReported = {"client reported difficulties hearing the examiner"};
+// What the history records of hearing or of vision: the problem ticked, the
+// aid (hearing aids, corrective lenses) and the client's report of difficulty.
+struct Sense {
+  const char* problem;
+  const char* aid;
+  ClinicalReviewFacts::Answers aidInadequate;
+  const char* difficulties;
+  const char* reported;
+};
+const Sense kHearing = {
+    .problem = "GetProblemHearing",
+    .aid = "GetHearingAids",
+    .aidInadequate = {"required but not worn", "worn but did not compensate adequately for hearing problems"},
+    .difficulties = "GetHearingDifficulties",
+    .reported = "client reported difficulties hearing the examiner"};
+const Sense kVision = {
+    .problem = "GetProblemVision",
+    .aid = "GetCorrectiveLenses",
+    .aidInadequate = {"required but not worn", "worn but did not compensate adequately for vision problems"},
+    .difficulties = "GetVisionDifficulties",
+    .reported = "client reported difficulties seeing the stimuli"};
 
-// The hearing answers as recorded. Every client the other reports caution
-// about hearing for (the problem ticked, hearing aids inadequate, or
-// difficulty hearing reported) gets exactly one of the hearing notes.
-enum class Hearing { None, AidsInadequateReported, AidsInadequate, AidsWornReported, Reported, TickedOnly };
+// The answers as recorded. Every client the other reports caution about the
+// sense for (the problem ticked, the aid inadequate, or difficulty reported)
+// gets exactly one of its notes.
+enum class SenseRecord { None, AidInadequateReported, AidInadequate, AidWornReported, Reported, TickedOnly };
 
-Hearing HearingRecorded(F f) {
-  const bool inadequate = f.is("GetHearingAids", kHearingAidsInadequate);
-  const bool reported = f.is("GetHearingDifficulties", kHearingReported);
-  if (inadequate) return reported ? Hearing::AidsInadequateReported : Hearing::AidsInadequate;
-  if (reported) return f.is("GetHearingAids", {"required and worn"}) ? Hearing::AidsWornReported : Hearing::Reported;
-  return f.set("GetProblemHearing") ? Hearing::TickedOnly : Hearing::None;
+SenseRecord Recorded(F f, const Sense& sense) {
+  const bool inadequate = f.is(sense.aid, sense.aidInadequate);
+  const bool reported = f.is(sense.difficulties, {sense.reported});
+  if (inadequate) return reported ? SenseRecord::AidInadequateReported : SenseRecord::AidInadequate;
+  if (reported) return f.is(sense.aid, {"required and worn"}) ? SenseRecord::AidWornReported : SenseRecord::Reported;
+  return f.set(sense.problem) ? SenseRecord::TickedOnly : SenseRecord::None;
 }
 
 // A note that names ZANT-III subtests as examples has a MOX-III-only
@@ -93,25 +109,40 @@ bool WorkingMemoryOrderReadable(F f, int& arithmetic, int& digitSpan, int& lette
   return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) != 0;
 }
 
-// Which reason, checked in this order, keeps the Verbal IQ from being read as
-// one score: 1 the VCI subtest check, 2 the Working Memory subtest check, 3 a
-// rare VCI-WMI difference; 0 when every check passes.
-int VerbalIqFailure(F f) {
-  bool allSignificant = false;
-  if (!f.checks().CheckVCISubtests(allSignificant)) return 1;
-  if (WorkingMemoryCode(f) == 0) return 2;
-  if (f.checks().VCIWMIDiffRare().trimmed() == QLatin1String("R")) return 3;
-  return 0;
+// Which reason, checked in this order, keeps a scale IQ from being read as one
+// score: its index's subtest check; the other index's subtests, all apart from
+// their mean or not there to be checked; a rare difference between the two
+// indexes. None when every check passes.
+enum class IqFailure { None, IndexCheck, SubtestsApart, SubtestsMissing, RareDifference };
+
+IqFailure Failure(bool indexCheck, int otherCode, bool otherAllApart, const QString& rare) {
+  if (!indexCheck) return IqFailure::IndexCheck;
+  if (otherCode == 0) return otherAllApart ? IqFailure::SubtestsApart : IqFailure::SubtestsMissing;
+  if (rare.trimmed() == QLatin1String("R")) return IqFailure::RareDifference;
+  return IqFailure::None;
 }
 
-// The same for the Performance IQ: the POI subtest check, the Processing
-// Speed subtest check, a rare POI-PSI difference.
-int PerformanceIqFailure(F f) {
+// The Verbal IQ: the VCI, the Working Memory subtests, the VCI-WMI difference.
+IqFailure VerbalIqFailure(F f) {
   bool allSignificant = false;
-  if (!f.checks().CheckPOISubtests(allSignificant)) return 1;
-  if (ProcessingSpeedCode(f) == 0) return 2;
-  if (f.checks().POIPSIDiffRare().trimmed() == QLatin1String("R")) return 3;
-  return 0;
+  const bool vci = f.checks().CheckVCISubtests(allSignificant);
+  const int code = f.checks().CheckWMISubtests(allSignificant);
+  return Failure(vci, code, allSignificant, f.checks().VCIWMIDiffRare());
+}
+
+// The Performance IQ: the POI, the Processing Speed subtests, the POI-PSI difference.
+IqFailure PerformanceIqFailure(F f) {
+  bool allSignificant = false;
+  const bool poi = f.checks().CheckPOISubtests(allSignificant);
+  const int code = f.checks().CheckPSISubtests(allSignificant);
+  return Failure(poi, code, allSignificant, f.checks().POIPSIDiffRare());
+}
+
+bool VerbalIqFailsFor(F f, IqFailure reason) {
+  return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == reason;
+}
+bool PerformanceIqFailsFor(F f, IqFailure reason) {
+  return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == reason;
 }
 
 // A pair of MOX-III scores: 1 when a is significantly above b, -1 when b is
@@ -161,15 +192,6 @@ bool SomeResultAverageOrLower(F f) {
     }
   }
   return false;
-}
-
-const ClinicalReviewFacts::Answers kVisionReported = {"client reported difficulties seeing the stimuli"};
-
-// Vision marked, corrective lenses not worn or not enough, and difficulty
-// seeing reported or not. With it reported, the note follows CR10050.
-bool LensesInadequate(F f, bool reported) {
-  return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
-         f.is("GetVisionDifficulties", kVisionReported) == reported;
 }
 
 // The Working Memory index of the MOX-III against another index, both present.
@@ -234,16 +256,16 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       {.key = "CR10038", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Mild"}); }},
       {.key = "CR10040", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Significant"}); }},
       {.key = "CR10045", .holds = [](F f) { return f.set("GetProblemEnglish"); }},
-      {.key = "CR10050",
-       .holds = [](F f) {
-         return f.set("GetProblemVision") && f.is("GetCorrectiveLenses", kLensesInadequate) &&
-                f.is("GetVisionDifficulties", kVisionReported);
-       }},
-      {.key = "CR10060", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsInadequateReported; }},
-      {.key = "CR10061", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsInadequate; }},
-      {.key = "CR10062", .holds = [](F f) { return HearingRecorded(f) == Hearing::AidsWornReported; }},
-      {.key = "CR10063", .holds = [](F f) { return HearingRecorded(f) == Hearing::Reported; }},
-      {.key = "CR10064", .holds = [](F f) { return HearingRecorded(f) == Hearing::TickedOnly; }},
+      {.key = "CR10050", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidInadequateReported; }},
+      {.key = "CR10051", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidInadequate; }},
+      {.key = "CR10052", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidWornReported; }},
+      {.key = "CR10053", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::Reported; }},
+      {.key = "CR10054", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::TickedOnly; }},
+      {.key = "CR10060", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::AidInadequateReported; }},
+      {.key = "CR10061", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::AidInadequate; }},
+      {.key = "CR10062", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::AidWornReported; }},
+      {.key = "CR10063", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::Reported; }},
+      {.key = "CR10064", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::TickedOnly; }},
       {.key = "CR10070", .holds = [](F f) { return f.set("GetProblemMotor"); }},
       {.key = "CR10071", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"No"}); }},
       {.key = "CR10073", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Mild"}); }},
@@ -276,8 +298,13 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
       {.key = "CR10242", .holds = [](F f) { return ReadLanguageBackground(f.sources.phrases).any(); }},
       {.key = "CR10260",
        .holds = [](F f) { return f.anySet({"GetMotherEducOutsideCountry", "GetFatherEducOutsideCountry"}); }},
-      {.key = "CR10300", .holds = [](F f) { return f.age() <= 49 && f.set("GetNeuroItemDementia"); }},
-      {.key = "CR10305", .holds = [](F f) { return f.age() < 18 && f.anySet(kDegrees); }},
+      // An age that could not be computed reads 0: its notes say so, and the
+      // others give the age.
+      {.key = "CR10300",
+       .holds = [](F f) { return f.age() > 0 && f.age() <= 49 && f.set("GetNeuroItemDementia"); }},
+      {.key = "CR10301", .holds = [](F f) { return f.age() == 0 && f.set("GetNeuroItemDementia"); }},
+      {.key = "CR10305", .holds = [](F f) { return f.age() > 0 && f.age() < 18 && f.anySet(kDegrees); }},
+      {.key = "CR10306", .holds = [](F f) { return f.age() == 0 && f.anySet(kDegrees); }},
       {.key = "CR10310",
        .holds = [](F f) {
          return f.age() > 50 && f.is("GetNotEmployedReason", {"student"}) && f.set("GetReasonSchool");
@@ -321,12 +348,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
                 allSignificant;
        }},
       // The first check that keeps the VIQ from being read as one score.
-      {.key = "CR10715",
-       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 1; }},
-      {.key = "CR10716",
-       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 2; }},
-      {.key = "CR10717",
-       .holds = [](F f) { return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == 3; }},
+      {.key = "CR10715", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::IndexCheck); }},
+      {.key = "CR10716", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::SubtestsApart); }},
+      {.key = "CR10718", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::SubtestsMissing); }},
+      {.key = "CR10717", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::RareDifference); }},
       {.key = "CR10725",
        .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::WMI && f.lowestApart; }},
       {.key = "CR10730",
@@ -410,12 +435,6 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR10831", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 1) == -1; }},
       {.key = "CR10835", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == 1; }},
       {.key = "CR10836", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == -1; }},
-      // Without the client's report of difficulty seeing (CR10050 not written)
-      // the note says the lenses; with it, it refers back to CR10050.
-      {.key = "CR10900", .holds = [](F f) { return LensesInadequate(f, false) && !MoxOnly(f); }},
-      {.key = "CR10901", .holds = [](F f) { return LensesInadequate(f, true) && !MoxOnly(f); }},
-      {.key = "CR10902", .holds = [](F f) { return LensesInadequate(f, false) && MoxOnly(f); }},
-      {.key = "CR10903", .holds = [](F f) { return LensesInadequate(f, true) && MoxOnly(f); }},
       {.key = "CR10905", .holds = [](F f) { return f.zant && f.set("GetProblemMotor"); }},
       {.key = "CR10915",
        .holds = [](F f) {
@@ -447,12 +466,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
          return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Significant"});
        }},
       // The first check that keeps the PIQ from being read as one score.
-      {.key = "CR11015",
-       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 1; }},
-      {.key = "CR11016",
-       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 2; }},
-      {.key = "CR11017",
-       .holds = [](F f) { return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == 3; }},
+      {.key = "CR11015", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::IndexCheck); }},
+      {.key = "CR11016", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::SubtestsApart); }},
+      {.key = "CR11018", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::SubtestsMissing); }},
+      {.key = "CR11017", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::RareDifference); }},
       // Both speed subtests present and apart; both missing is CR30030's.
       {.key = "CR11025",
        .holds = [](F f) {

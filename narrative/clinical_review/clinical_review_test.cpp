@@ -139,7 +139,10 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
        "CR30060", true},
       // Ages, with the history that the age rules read.
       {"49, dementia", All({Age(49), Answer("GetNeuroItemDementia", "X")}), "CR10300", true},
+      {"49, dementia", All({Age(49), Answer("GetNeuroItemDementia", "X")}), "CR10301", false},
       {"50, dementia", All({Age(50), Answer("GetNeuroItemDementia", "X")}), "CR10300", false},
+      {"no age computed, dementia", All({Age(0), Answer("GetNeuroItemDementia", "X")}), "CR10301", true},
+      {"no age computed, dementia", All({Age(0), Answer("GetNeuroItemDementia", "X")}), "CR10300", false},
       {"50, dementia", All({Age(50), Answer("GetNeuroItemDementia", "X")}), "CR10315", false},
       {"51, dementia", All({Age(51), Answer("GetNeuroItemDementia", "X")}), "CR10315", true},
       {"50, a student referred for school",
@@ -157,7 +160,10 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
       {"51, dementia, 8th to 11th grade",
        All({Age(51), Answer("GetNeuroItemDementia", "X"), Answer("GetClientEduc8thTo11th", "X")}), "CR10325", true},
       {"17, a doctorate", All({Age(17), Answer("GetClientEducDoctoral", "X")}), "CR10305", true},
+      {"17, a doctorate", All({Age(17), Answer("GetClientEducDoctoral", "X")}), "CR10306", false},
       {"18, a doctorate", All({Age(18), Answer("GetClientEducDoctoral", "X")}), "CR10305", false},
+      {"no age computed, a doctorate", All({Age(0), Answer("GetClientEducDoctoral", "X")}), "CR10306", true},
+      {"no age computed, a doctorate", All({Age(0), Answer("GetClientEducDoctoral", "X")}), "CR10305", false},
       // Behaviour: the ratings decide which of a pair of notes applies.
       {"expressive ticked, every rating No",
        All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveWordFinding", "No"),
@@ -339,12 +345,15 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
       // Without Arithmetic and Digit Span there is no index to describe.
       {"Arithmetic and Digit Span missing, code 0",
        All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, ""), ZantComposite(zant::WMI, "")}),
-       {"CR10716", "CR30005", "CR30025"}},
+       {"CR10718", "CR30005", "CR30025"}},
       {"motor problem, speed subtests code 1", Answer("GetProblemMotor", "X"), {"CR10070", "CR10905", "CR11000"}},
       {"motor problem, both speed subtests missing with no Object Assembly, code 0",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::DigitSymbolCoding, ""),
             ZantScaled(zant::SymbolSearch, ""), ZantScaled(zant::ObjectAssembly, "")}),
-       {"CR10070", "CR10905", "CR11016", "CR30030"}},
+       {"CR10070", "CR10905", "CR11018", "CR30030"}},
+      // 16 and 4: both speed subtests apart from their mean.
+      {"both speed subtests apart, code 0",
+       All({ZantScaled(zant::DigitSymbolCoding, "16"), ZantScaled(zant::SymbolSearch, "4")}), {"CR11016", "CR11025"}},
       {"motor problem, one speed subtest missing, code 2",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::SymbolSearch, "")}),
        {"CR10070", "CR10905", "CR11000", "CR30030"}},
@@ -375,23 +384,12 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
                                       Answer("GetExpressiveFreqItems", "grammar")});
   const Change receptiveRated = All({Answer("GetReceptiveRemind", "Occasionally"),
                                      Answer("GetReceptiveOccasItems", "reminders while completing test items")});
-  const Change lensesNotWorn =
-      All({Answer("GetProblemVision", "X"), Answer("GetCorrectiveLenses", "required but not worn")});
   const Change verbalComprehensionApart = All({ZantScaled(zant::Vocabulary, "16"), ZantScaled(zant::Information, "13"),
                                                ZantScaled(zant::Similarities, "4")});
   const Change neurologicalReferralWithDoctorate =
       All({Answer("GetReasonNeurological", "X"), Answer("GetReferralNeurological", "memory"),
            Answer("GetClientEducDoctoral", "X"), Age(40)});
   const Case cases[] = {
-      // Vision: the lens sentence once.
-      {"lenses not worn, difficulty seeing reported",
-       All({Answer("GetProblemVision", "X"), Answer("GetCorrectiveLenses", "required but not worn"),
-            Answer("GetVisionDifficulties", "client reported difficulties seeing the stimuli")}),
-       {"CR10050", "CR10901"}},
-      {"lenses not adequate, no difficulty reported",
-       All({Answer("GetProblemVision", "X"),
-            Answer("GetCorrectiveLenses", "worn but did not compensate adequately for vision problems")}),
-       {"CR10900"}},
       // Motor: the general caution first, the rest refer back to it.
       {"marked difficulty using the hands",
        All({Answer("GetProblemMotor", "X"), Answer("GetMotorHands", "Significant")}),
@@ -443,11 +441,6 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
        All({Answer("GetProblemExpressive", "X"), expressiveRated, Batteries(false, true)}), {"CR10029"}},
       {"receptive ticked and rated", All({Answer("GetProblemReceptive", "X"), receptiveRated}), {"CR10032"}},
       {"receptive rated, not ticked", receptiveRated, {"CR10810"}},
-      {"lenses not worn, MOX-III only", All({lensesNotWorn, Batteries(false, true)}), {"CR10902"}},
-      {"lenses not worn, difficulty seeing reported, MOX-III only",
-       All({lensesNotWorn, Answer("GetVisionDifficulties", "client reported difficulties seeing the stimuli"),
-            Batteries(false, true)}),
-       {"CR10050", "CR10903"}},
       {"FSIQ 75 with a master's degree, MOX-III only",
        All({ZantComposite(zant::FSIQ, "75"), Answer("GetClientEducMasters", "X"), Age(40), Batteries(false, true)}),
        {}},
@@ -506,6 +499,54 @@ TEST(ClinicalReview, EachRecordOfHearingGetsTheOneNoteThatStatesIt) {
   }
 }
 
+// Every client whom the other reports caution about vision for gets one
+// vision note, which says what was recorded and names the visual tasks of the
+// batteries in the review.
+TEST(ClinicalReview, EachRecordOfVisionGetsTheOneNoteThatStatesIt) {
+  const char* const kReported = "client reported difficulties seeing the stimuli";
+  struct Case {
+    bool ticked;
+    const char* lenses;  // "": not answered
+    bool reported;
+    QStringList notes;
+  };
+  const Case cases[] = {
+      {true, "required but not worn", true, {"CR10050"}},
+      {false, "worn but did not compensate adequately for vision problems", true, {"CR10050"}},
+      {true, "required but not worn", false, {"CR10051"}},
+      {false, "worn but did not compensate adequately for vision problems", false, {"CR10051"}},
+      {true, "required and worn", true, {"CR10052"}},
+      {false, "required and worn", true, {"CR10052"}},
+      {true, "", true, {"CR10053"}},
+      {false, "", true, {"CR10053"}},
+      {true, "", false, {"CR10054"}},
+      {true, "required and worn", false, {"CR10054"}},
+      {false, "required and worn", false, {}},
+      {false, "", false, {}},
+  };
+  const struct {
+    bool zant, mox;
+    const char* tasks;
+  } batteries[] = {
+      {true, true, "Picture Completion, Block Design, Matrix Reasoning and the visual memory tasks, Faces and Family "
+                   "Pictures"},
+      {true, false, "Picture Completion, Block Design and Matrix Reasoning"},
+      {false, true, "the visual memory tasks, Faces and Family Pictures"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& b : batteries) {
+      ClinicalReviewRun run;
+      Batteries(b.zant, b.mox)(run);
+      if (c.ticked) run.phrases.setText("GetProblemVision", "X");
+      run.phrases.setText("GetCorrectiveLenses", c.lenses);
+      if (c.reported) run.phrases.setText("GetVisionDifficulties", kReported);
+      EXPECT_EQ(run.notes(), c.notes) << c.ticked << " " << c.lenses << " " << c.reported;
+      EXPECT_EQ(run.valueOf("@BEHAVIOR_CORRECTIVE_LENSES"), c.lenses);
+      EXPECT_EQ(run.valueOf("@VISUAL_TASKS"), b.tasks);
+    }
+  }
+}
+
 // A note names what its rule found: the concerns ticked, the degree entered,
 // the subtests apart from their mean or without a score.
 TEST(ClinicalReview, NotesNameWhatTheirRuleFound) {
@@ -536,6 +577,9 @@ TEST(ClinicalReview, NotesNameWhatTheirRuleFound) {
        "CR40200", "@CLIENT_DEGREE", "a master's degree"},
       {"a four-year university degree at 17", All({Age(17), Answer("GetClientEducUniversity4Yr", "X")}), "CR10305",
        "@CLIENT_DEGREE", "a degree from a four-year university program"},
+      {"a four-year university degree at 17", All({Age(17), Answer("GetClientEducUniversity4Yr", "X")}), "CR10305",
+       "@YEARS_OLD", "17"},
+      {"dementia at 44", All({Age(44), Answer("GetNeuroItemDementia", "X")}), "CR10300", "@YEARS_OLD", "44"},
       {"Vocabulary above and Digit Span below their mean", subtestApart, "CR10820", "@VERBAL_SUBTESTS_APART",
        "Vocabulary (above) and Digit Span (below)"},
       {"Block Design below its mean", subtestApart, "CR10915", "@PERFORMANCE_SUBTESTS_APART", "Block Design (below)"},
