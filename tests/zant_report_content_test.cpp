@@ -243,10 +243,10 @@ void ExpectCautionReferencesHold(const QString& text, const std::string& client)
 
 // A sentence that presents the FSIQ, a scale or an index as a summary, in the
 // part and in the summary, carries in itself every caution the report gives
-// for that score: it names them, or, where the sentence of its paragraph that
-// named cautions last named the same ones, refers back to them ("with the
-// same cautions"). Where no caution bears on a score its sentence stays as it
-// was.
+// for that score: it names them, or, where a sentence before it in its
+// paragraph named the same ones, refers back to them ("with the same
+// cautions", "with the same cautions as the FSIQ" when other cautions stand
+// between). Where no caution bears on a score its sentence stays as it was.
 TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCautions) {
   const struct {
     const char* client;
@@ -290,6 +290,14 @@ TEST(ZantReportContent, EverySentenceThatPresentsAScoreAsASummaryCarriesItsCauti
        {" ZANT1031", "with the caution about language background given below", " ZANT2167", " ZANT2168",
         " ZANT2325", " ZANT509", " SUM311", " SUM316", " SUM319"},
        {" ZANT1030", " SUM111"}},
+      // The verbal scores without the vision caution stand between the FSIQ and the performance scores.
+      {"vision and hearing", {Even(10, 10)},
+       [](TablePhraseSource& p) { p.setTruth("HasVisionDifficulty", true).setTruth("HasHearingDifficulty", true); },
+       [] {},
+       {" SUM311", "intellectual ability, with the cautions about vision and about hearing given above", " SUM316",
+        "verbal abilities, with the caution about hearing given above", " SUM319",
+        "nonverbal abilities, with the same cautions as the FSIQ."},
+       {" SUM111", " SUM116", " SUM119"}},
       // No FSIQ and no performance score: the language caution still follows the scale that has scores.
       {"schooled abroad, the performance subtests not given", {Even(10, 0)},
        [](TablePhraseSource& p) { p.setText("GetClientEducOutsideCountry", "X"); },

@@ -1,6 +1,14 @@
 #include "caution_words.h"
 
+#include <algorithm>
+
 #include "joined_list.h"
+
+namespace {
+
+bool SameSet(const NamedCautions& a, const NamedCautions& b) { return a.topics == b.topics && a.words == b.words; }
+
+}  // namespace
 
 QString CautionsAbout(const QStringList& topics) {
   if (topics.isEmpty()) return {};
@@ -9,16 +17,26 @@ QString CautionsAbout(const QStringList& topics) {
   return (topics.size() == 1 ? QStringLiteral("the caution ") : QStringLiteral("the cautions ")) + JoinedList(about);
 }
 
-NamedCautions CautionsGivenAbove(const QStringList& topics) {
+NamedCautions CautionsGivenAbove(const QStringList& topics, const QString& subject) {
   if (topics.isEmpty()) return {};
-  return {.topics = topics, .words = CautionsAbout(topics) + QStringLiteral(" given above")};
+  return {.topics = topics, .words = CautionsAbout(topics) + QStringLiteral(" given above"), .subject = subject};
 }
 
 QString CautionNaming::name(qsizetype paragraph, const NamedCautions& cautions) {
   if (cautions.topics.isEmpty()) return {};
-  const bool same = paragraph == paragraph_ && cautions.topics == last_.topics && cautions.words == last_.words;
-  paragraph_ = paragraph;
+  if (paragraph != paragraph_) {
+    paragraph_ = paragraph;
+    named_.clear();
+    last_ = {};
+  }
+  const QString same = cautions.topics.size() == 1 ? QStringLiteral("the same caution") : QStringLiteral("the same cautions");
+  const bool sameAsLast = SameSet(cautions, last_);
   last_ = cautions;
-  if (!same) return cautions.words;
-  return cautions.topics.size() == 1 ? QStringLiteral("the same caution") : QStringLiteral("the same cautions");
+  if (sameAsLast) return same;
+  const auto earlier = std::find_if(named_.begin(), named_.end(), [&](const NamedCautions& before) {
+    return SameSet(cautions, before) && !before.subject.isEmpty();
+  });
+  if (earlier != named_.end()) return same + QStringLiteral(" as ") + earlier->subject;
+  named_.push_back(cautions);
+  return cautions.words;
 }

@@ -3,32 +3,38 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The cautions a part of a report gives, named by their topics as a sentence
 // refers to them: "the caution about hearing", "the cautions about hearing and
 // about affect and motivation"; empty for none.
 QString CautionsAbout(const QStringList& topics);
 
-// The cautions a sentence names: their topics and the words that name them
-// where the sentence stands ("the caution about hearing given above").
+// The cautions a sentence names: their topics, the words that name them where
+// the sentence stands ("the caution about hearing given above"), and what the
+// sentence presents ("the FSIQ"), for a later sentence to refer to.
 struct NamedCautions {
   QStringList topics;
   QString words;
+  QString subject;
 };
 // The topics as cautions given above.
-NamedCautions CautionsGivenAbove(const QStringList& topics);
+NamedCautions CautionsGivenAbove(const QStringList& topics, const QString& subject);
 
 // Names the cautions of the sentences of a report, met in the order of the
-// text with the number of the paragraph each stands in. The first sentence
-// of a paragraph that names a set of cautions names it in full; a later
-// sentence of the same paragraph whose set is the one named last refers back
-// to it ("the same caution", "the same cautions"); one whose set differs
-// names its own. A sentence without a caution names nothing and changes
-// nothing.
+// text with the number of the paragraph each stands in. The first sentence of
+// a paragraph that names a set of cautions names it in full. A later sentence
+// of the same paragraph refers back to a set named before it: "the same
+// cautions" when it is the set named last, "the same cautions as the FSIQ"
+// when another set stands between them. A set not named before in the
+// paragraph is named in full. A sentence without a caution names nothing and
+// changes nothing.
 class CautionNaming {
  public:
   QString name(qsizetype paragraph, const NamedCautions& cautions);
 
  private:
   qsizetype paragraph_ = -1;
+  std::vector<NamedCautions> named_;  // in the paragraph, in order
   NamedCautions last_;
 };

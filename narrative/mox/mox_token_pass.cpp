@@ -68,6 +68,8 @@ TokenRow AbilityText(const char16_t* token, const char* MemoryAbility::*text) {
 // sentence of the same paragraph refers back to the same cautions.
 constexpr const char16_t* kCautionTokens[] = {u"@MOX_CAUTIONS_ABOVE", u"@MOX_CAUTION_CLAUSE"};
 constexpr qsizetype kClause = 1;
+// What the sentence that opens the memory summary with its cautions presents.
+const QString kMemoryScores = QStringLiteral("the memory scores");
 
 QString CautionWords(qsizetype token, const QString& named) {
   if (token != kClause || named.isEmpty()) return named;
@@ -78,7 +80,7 @@ const TokenGroup& CautionGroup() {
   static const TokenGroup group{
       .tokens = {QString::fromUtf16(kCautionTokens[0]), QString::fromUtf16(kCautionTokens[1])},
       .values = [](const PassInputs& in) -> OrderedValue {
-        return [cautions = CautionsGivenAbove(in.states.mox.CautionAreas),
+        return [cautions = CautionsGivenAbove(in.states.mox.CautionAreas, kMemoryScores),
                 naming = std::make_shared<CautionNaming>()](qsizetype token, qsizetype line) {
           return TokenValue(CautionWords(token, naming->name(line, cautions)));
         };
@@ -91,7 +93,7 @@ std::vector<TokenRow> CautionRows() {
   for (qsizetype token = 0; token < qsizetype(std::size(kCautionTokens)); ++token) {
     rows.push_back({.token = QString::fromUtf16(kCautionTokens[token]),
                     .value = [token](const PassInputs& in) {
-                      return TokenValue(CautionWords(token, CautionsGivenAbove(in.states.mox.CautionAreas).words));
+                      return TokenValue(CautionWords(token, CautionsGivenAbove(in.states.mox.CautionAreas, kMemoryScores).words));
                     },
                     .group = &CautionGroup()});
   }

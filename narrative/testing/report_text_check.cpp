@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 #include "empty_lines.h"
 
 namespace {
@@ -25,28 +28,39 @@ const TextRule kRules[] = {
 int gUnchecked = 0;
 
 // A set of cautions a sentence names ("the cautions about hearing and about
-// affect and motivation given above"), or a reference back to the set named
-// before it in the paragraph ("the same cautions").
+// affect and motivation given above"), or a reference back to a set named
+// before it in the paragraph ("the same cautions", "the same cautions as the
+// FSIQ").
 const QRegularExpression kCautions(QStringLiteral(
-    "the (same )?(cautions?)\\b(?: (about .+? given (?:above|below)(?: and the cautions? about .+? given below)?))?"));
+    "the (same )?(cautions?)\\b(?: (about .+? given (?:above|below)(?: and the cautions? about .+? given below)?))?"
+    "( as the [a-zA-Z ]+)?"));
 
-// Within one paragraph (line), no set of cautions named again right after it
-// was named, and every "the same caution(s)" after a set of that size.
+// Within one paragraph (line): no set of cautions named in full when it was
+// named before; "the same caution(s)" after a set of that size named last,
+// "the same caution(s) as ..." after one named earlier.
 QStringList CautionFindings(const QString& line, const QString& where) {
   QStringList findings;
-  QString last;
+  QStringList named;
+  std::vector<bool> plurals;
   bool lastPlural = false;
+  bool any = false;
   for (auto match = kCautions.globalMatch(line); match.hasNext();) {
     const QRegularExpressionMatch found = match.next();
     const bool plural = found.captured(2) == u"cautions" || found.captured(3).contains(QLatin1String(" and the caution"));
     if (!found.captured(1).isEmpty()) {
-      if (last.isEmpty() || plural != lastPlural) {
-        findings << QStringLiteral("\"%1\" without that set named before it: %2").arg(found.captured(0), where);
-      }
-    } else if (!found.captured(3).isEmpty()) {
-      if (found.captured(0) == last) findings << QStringLiteral("a set of cautions named twice in a row: %1").arg(where);
-      last = found.captured(0);
+      const bool earlier = !found.captured(4).isEmpty();
+      const bool fits = earlier ? std::find(plurals.begin(), plurals.end(), plural) != plurals.end()
+                                : any && plural == lastPlural;
+      if (!fits) findings << QStringLiteral("\"%1\" without that set named before it: %2").arg(found.captured(0), where);
       lastPlural = plural;
+    } else if (!found.captured(3).isEmpty()) {
+      if (named.contains(found.captured(0))) {
+        findings << QStringLiteral("a set of cautions named twice in a paragraph: %1").arg(where);
+      }
+      named << found.captured(0);
+      plurals.push_back(plural);
+      lastPlural = plural;
+      any = true;
     }
   }
   return findings;

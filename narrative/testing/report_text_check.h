@@ -8,7 +8,7 @@
 // with more than three decimals (a binary float printed whole), a check-list
 // label in a sentence ("spouse/children", "year(s)"), a blank before a line
 // end, more than one empty line in a row, and in one paragraph a set of
-// cautions named twice in a row or "the same caution(s)" without that set
+// cautions named in full twice or "the same caution(s)" without that set
 // named before it. None for a sound text.
 QStringList ReportTextFindings(const QString& text);
 

@@ -36,11 +36,16 @@ TEST(ReportTextCheck, FindsWhatNoPrintedReportMayHold) {
       // Cautions named once in a paragraph, then referred back to.
       {"It is, with the caution about hearing given above. So is this, with the same caution.", ""},
       {"A, with the cautions about vision and about hearing given above. B, with the caution about hearing given "
-       "above. C, with the cautions about vision and about hearing given above.",
+       "above. C, with the same cautions as the FSIQ. D, with the same cautions.",
        ""},
+      {"A, with the cautions about vision and about hearing given above. B, with the caution about hearing given "
+       "above. C, with the cautions about vision and about hearing given above.",
+       "a set of cautions named twice in a paragraph: line 1"},
+      {"A, with the caution about hearing given above. B, with the same cautions as the FSIQ.",
+       "\"the same cautions as the FSIQ\" without that set named before it: line 1"},
       {"A, with the caution about hearing given above.\nB, with the caution about hearing given above.", ""},
       {"A, with the caution about hearing given above. B, with the caution about hearing given above.",
-       "a set of cautions named twice in a row: line 1"},
+       "a set of cautions named twice in a paragraph: line 1"},
       {"A, with the caution about English given above and the caution about language background given below. B, "
        "with the same caution.",
        "\"the same caution\" without that set named before it: line 1"},

@@ -150,7 +150,10 @@ NamedCautions CautionsNamed(const std::vector<ZantCaution>& cautions, CautionSco
   QStringList parts;
   if (!above.isEmpty()) parts << CautionsAbout(above) + QStringLiteral(" given above");
   if (!below.isEmpty()) parts << CautionsAbout(below) + QStringLiteral(" given below");
-  return {.topics = above + below, .words = parts.join(QStringLiteral(" and "))};
+  static const char* const kSubjects[] = {"the FSIQ", "the verbal scores", "the performance scores"};
+  return {.topics = above + below,
+          .words = parts.join(QStringLiteral(" and ")),
+          .subject = QLatin1String(kSubjects[static_cast<int>(scope)])};
 }
 
 QString CautionReference(const std::vector<ZantCaution>& cautions, CautionScope scope, ReferencePlace place) {
