@@ -320,7 +320,9 @@ TEST(MoxMemoryContent, NoConclusionAboutMemoryRestsOnAnFsiqTheReportDoesNotInter
       EXPECT_EQ(review.contains(QStringLiteral(" %1").arg(note)), QLatin1String(note) == QLatin1String(c.reviewNote))
           << what << ": " << note;
     }
-    if (*c.reviewNote) EXPECT_TRUE(review.contains("at the .01 level")) << what;
+    if (*c.reviewNote) {
+      EXPECT_TRUE(review.contains("at the .01 level")) << what;
+    }
   }
 }
 

@@ -51,7 +51,9 @@ TEST(IqNotInterpreted, TheZantPartsDecisionWhenTheReportHasThatPartElseTheLibrar
     if (c.composite == zant::PIQ) zant.PIQ = c.stateIq, zant.PIQUsable = c.stateInterpretable == 1;
     const NarrativeWriters writers;
     EXPECT_EQ(IqNotInterpreted({sources, states, writers}, c.composite), c.notInterpreted) << c.name;
-    if (!c.zantPart) EXPECT_EQ(LibraryIqNotInterpreted(sources, c.composite), c.notInterpreted) << c.name;
+    if (!c.zantPart) {
+      EXPECT_EQ(LibraryIqNotInterpreted(sources, c.composite), c.notInterpreted) << c.name;
+    }
   }
 }
 
