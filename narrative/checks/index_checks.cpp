@@ -9,15 +9,14 @@
 #include "prompter.h"
 #include "score_source.h"
 #include "subtest_significance.h"
+#include "zant_members.h"
 #include "zant_numbers.h"
 
-// An index for the strength and weakness marks: its subtests, and the one
-// subtest outside it that is also compared with its mean.
+// An index for the strength and weakness marks: the one subtest outside it
+// that is also compared with the mean of its subtests.
 struct IndexChecks::IndexMembers {
   const char* routine;  // named in the error box
   int composite;
-  int count;
-  int members[3];
   int alsoCompared;  // -1: none
 };
 
@@ -26,26 +25,18 @@ namespace {
 constexpr IndexChecks::IndexMembers kVerbalComprehension{
     .routine = "VCIStrongWeak",
     .composite = zant::VCI,
-    .count = 3,
-    .members = {zant::Vocabulary, zant::Information, zant::Similarities},
     .alsoCompared = zant::Comprehension};
 constexpr IndexChecks::IndexMembers kPerceptualOrganization{
     .routine = "POIStrongWeak",
     .composite = zant::POI,
-    .count = 3,
-    .members = {zant::PictureCompletion, zant::BlockDesign, zant::MatrixReasoning},
     .alsoCompared = zant::PictureArrangement};
 constexpr IndexChecks::IndexMembers kWorkingMemory{
     .routine = "WMIStrongWeak",
     .composite = zant::WMI,
-    .count = 3,
-    .members = {zant::Arithmetic, zant::DigitSpan, zant::LetterNumberSequencing},
     .alsoCompared = -1};
 constexpr IndexChecks::IndexMembers kProcessingSpeed{
     .routine = "PSIStrongWeak",
     .composite = zant::PSI,
-    .count = 2,
-    .members = {zant::DigitSymbolCoding, zant::SymbolSearch, -1},
     .alsoCompared = -1};
 
 const QString kSignificant = QStringLiteral("S");
@@ -64,9 +55,10 @@ QString IndexChecks::SubtestDiffSignificance(int slot, float difference) const {
   return ::SubtestDiffSignificance(slot, difference, atFifteen_);
 }
 
-bool IndexChecks::checkThreeSubtests(int index, const int (&members)[3], bool& allSignificant) const {
+bool IndexChecks::checkThreeSubtests(int index, bool& allSignificant) const {
   allSignificant = false;
   if (compositeText(index).isEmpty()) return false;
+  const std::span<const int> members = CompositeMembers(index);
   const int a = scaled(members[0]);
   const int b = scaled(members[1]);
   const int c = scaled(members[2]);
@@ -80,11 +72,11 @@ bool IndexChecks::checkThreeSubtests(int index, const int (&members)[3], bool& a
 }
 
 bool IndexChecks::CheckVCISubtests(bool& allSignificant) const {
-  return checkThreeSubtests(zant::VCI, kVerbalComprehension.members, allSignificant);
+  return checkThreeSubtests(zant::VCI, allSignificant);
 }
 
 bool IndexChecks::CheckPOISubtests(bool& allSignificant) const {
-  return checkThreeSubtests(zant::POI, kPerceptualOrganization.members, allSignificant);
+  return checkThreeSubtests(zant::POI, allSignificant);
 }
 
 int IndexChecks::CheckWMISubtests(bool& allSignificant) const {
@@ -175,15 +167,16 @@ QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& p
   try {
     if (compositeText(index.composite).isEmpty()) return mark;
     bool compared = slot == index.alsoCompared;
+    const std::span<const int> members = CompositeMembers(index.composite);
     int sum = 0;
-    for (int i = 0; i < index.count; ++i) {
-      sum += scaled(index.members[i]);
-      compared = compared || slot == index.members[i];
+    for (int member : members) {
+      sum += scaled(member);
+      compared = compared || slot == member;
     }
     // A subtest that was not given has no mark (a missing score would
     // otherwise read as 0, far below the mean, and count as a weakness).
     if (!compared || scores_.text("GetZantScaledScore", {slot}).isEmpty()) return mark;
-    const float mean = float(sum) / float(index.count);
+    const float mean = float(sum) / float(members.size());
     const float x = float(scaled(slot));
     if (SubtestDiffSignificance(slot, std::fabs(x - mean)) == kSignificant) {
       mark = x > mean ? QStringLiteral("S") : QStringLiteral("W");

@@ -67,7 +67,7 @@ class IndexChecks {
   QString compositeText(int composite) const;
   int scaled(int slot) const;
   QString diffRare(int a, int b) const;
-  bool checkThreeSubtests(int index, const int (&members)[3], bool& allSignificant) const;
+  bool checkThreeSubtests(int index, bool& allSignificant) const;
   QString strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const;
   QString rangeText(int composite, const char* placeholder) const;
 

@@ -15,6 +15,8 @@
 #include "mox_token_pass.h"
 #include "prompter.h"
 #include "unreadable_answer.h"
+#include "zant_members.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -149,11 +151,11 @@ std::vector<TokenRow> ClinicalReviewRows() {
   rows.push_back(Named(u"@PERFORMANCE_SUBTESTS_APART", [](const NarrativeSources& s) {
     return SubtestsApartFromMean(s.scores, clinical::kPerformanceMarked);
   }));
-  rows.push_back(Unscored(u"@VERBAL_UNSCORED", clinical::kVerbalScale));
-  rows.push_back(Unscored(u"@VCI_UNSCORED", clinical::kVerbalComprehension));
-  rows.push_back(Unscored(u"@POI_UNSCORED", clinical::kPerceptualOrganization));
-  rows.push_back(Unscored(u"@WMI_UNSCORED", clinical::kWorkingMemory));
-  rows.push_back(Unscored(u"@PSI_UNSCORED", clinical::kProcessingSpeed));
+  rows.push_back(Unscored(u"@VERBAL_UNSCORED", CompositeMembers(zant::VIQ)));
+  rows.push_back(Unscored(u"@VCI_UNSCORED", CompositeMembers(zant::VCI)));
+  rows.push_back(Unscored(u"@POI_UNSCORED", CompositeMembers(zant::POI)));
+  rows.push_back(Unscored(u"@WMI_UNSCORED", CompositeMembers(zant::WMI)));
+  rows.push_back(Unscored(u"@PSI_UNSCORED", CompositeMembers(zant::PSI)));
   // The ability score named as the client's ("Ann's ZANT-III Full Scale IQ"),
   // since the sentence opens with the MOX-III index.
   rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {

@@ -12,15 +12,11 @@
 // ticked, the degree that was entered. Lists read as a sentence lists them
 // ("Vocabulary, Similarities and Information").
 
-// The ZANT-III subtests (the library's subtestSlots) that a note looks at.
+// The ZANT-III subtests (the library's subtestSlots) that a note looks at;
+// those of a composite are CompositeMembers().
 namespace clinical {
 inline constexpr int kVerbalMarked[] = {1, 6, 8, 20, 12, 14, 16};       // verbal subtests against their mean
 inline constexpr int kPerformanceMarked[] = {0, 2, 7, 9, 13, 15, 17};   // performance subtests against their mean
-inline constexpr int kVerbalScale[] = {1, 6, 12, 14, 8, 20};            // the six that make up the Verbal IQ
-inline constexpr int kVerbalComprehension[] = {1, 12, 6};
-inline constexpr int kPerceptualOrganization[] = {0, 7, 9};
-inline constexpr int kWorkingMemory[] = {8, 20, 16};
-inline constexpr int kProcessingSpeed[] = {2, 15};
 }  // namespace clinical
 
 // The subtests of the subtestSlots that have no scaled score, by name.

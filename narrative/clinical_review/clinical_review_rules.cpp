@@ -8,6 +8,7 @@
 #include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
+#include "zant_members.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -398,7 +399,7 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       // score, or all three apart.
       {.key = "CR10823",
        .holds = [](F f) {
-         return f.zant && !UnscoredSubtests(f.sources.scores, clinical::kVerbalComprehension).isEmpty();
+         return f.zant && !UnscoredSubtests(f.sources.scores, CompositeMembers(zant::VCI)).isEmpty();
        }},
       {.key = "CR10825",
        .holds = [](F f) {
@@ -447,7 +448,7 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR10921",
        .holds = [](F f) {
-         return f.zant && !UnscoredSubtests(f.sources.scores, clinical::kPerceptualOrganization).isEmpty();
+         return f.zant && !UnscoredSubtests(f.sources.scores, CompositeMembers(zant::POI)).isEmpty();
        }},
       {.key = "CR10935", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == 1; }},
       {.key = "CR10936", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 1) == -1; }},
@@ -473,7 +474,7 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       // Both speed subtests present and apart; both missing is CR30030's.
       {.key = "CR11025",
        .holds = [](F f) {
-         return f.zant && ProcessingSpeedCode(f) == 0 && !AnyScaledMissing(f, clinical::kProcessingSpeed);
+         return f.zant && ProcessingSpeedCode(f) == 0 && !AnyScaledMissing(f, CompositeMembers(zant::PSI));
        }},
       {.key = "CR11030",
        .holds = [](F f) {
@@ -501,18 +502,18 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) { return f.zant && f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
       {.key = "CR30005",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, clinical::kVerbalScale);
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::VIQ));
        }},
       {.key = "CR30020",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, clinical::kPerceptualOrganization);
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::POI));
        }},
       {.key = "CR30025",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, clinical::kWorkingMemory);
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::WMI));
        }},
       {.key = "CR30030",
-       .holds = [](F f) { return f.zant && AnyScaledMissing(f, clinical::kProcessingSpeed); }},
+       .holds = [](F f) { return f.zant && AnyScaledMissing(f, CompositeMembers(zant::PSI)); }},
       {.key = "CR30035",
        .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30036",

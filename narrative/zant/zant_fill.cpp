@@ -57,21 +57,17 @@ const CompositeFields& FieldsOf(int composite) {
   return kComposites[0];
 }
 
-// The subtests of each index in the order their lists are filled.
+// Each index's list of its subtests' scores and the range they span.
 struct IndexSubtests {
+  int composite;
   std::vector<int> ZantNarrativeState::*scores;
   QString ZantNarrativeState::*range;
-  std::vector<ZantSubtest> subtests;
 };
 const IndexSubtests kIndexSubtests[] = {
-    {&ZantNarrativeState::VCISubtestScores, &ZantNarrativeState::VCISubRange,
-     {ZantSubtest::Vocabulary, ZantSubtest::Similarities, ZantSubtest::Information}},
-    {&ZantNarrativeState::POISubtestScores, &ZantNarrativeState::POISubRange,
-     {ZantSubtest::MatrixReasoning, ZantSubtest::BlockDesign, ZantSubtest::PictureCompletion}},
-    {&ZantNarrativeState::PSISubtestScores, &ZantNarrativeState::PSISubRange,
-     {ZantSubtest::DigitSymbolCoding, ZantSubtest::SymbolSearch}},
-    {&ZantNarrativeState::WMISubtestScores, &ZantNarrativeState::WMISubRange,
-     {ZantSubtest::Arithmetic, ZantSubtest::DigitSpan, ZantSubtest::LetterNumberSequencing}},
+    {zant::VCI, &ZantNarrativeState::VCISubtestScores, &ZantNarrativeState::VCISubRange},
+    {zant::POI, &ZantNarrativeState::POISubtestScores, &ZantNarrativeState::POISubRange},
+    {zant::PSI, &ZantNarrativeState::PSISubtestScores, &ZantNarrativeState::PSISubRange},
+    {zant::WMI, &ZantNarrativeState::WMISubtestScores, &ZantNarrativeState::WMISubRange},
 };
 
 // A scale's lists and the fields its marks fill.
@@ -175,7 +171,9 @@ void ReadSubtests(Fill& f) {
 void FillIndexSubtests(Fill& f) {
   for (const IndexSubtests& index : kIndexSubtests) {
     std::vector<int> scores;
-    for (ZantSubtest subtest : index.subtests) scores.push_back(RoundHalfEven(SubtestScore(f.state, subtest)));
+    for (ZantSubtest subtest : CompositeSubtests(index.composite)) {
+      scores.push_back(RoundHalfEven(SubtestScore(f.state, subtest)));
+    }
     f.state.*index.scores = scores;
   }
 }

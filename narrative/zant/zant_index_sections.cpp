@@ -39,10 +39,7 @@ const IndexSectionKeys kProcessingSpeedKeys{
 void ZantRuleBase::workingMemorySection() {
   const ZantNarrativeState& s = state_;
   append(kWorkingMemoryKeys.lead);
-  if (holds(150, [&] {
-        return Scaled(s, ZantSubtest::Arithmetic) < 1 || Scaled(s, ZantSubtest::DigitSpan) < 1 ||
-               Scaled(s, ZantSubtest::LetterNumberSequencing) < 1;
-      })) {
+  if (holds(150, [&] { return AnySubtestUnscored(s, zant::WMI); })) {
     append(kWorkingMemoryKeys.subtestMissing);
   } else if (holds(151, [&] { return s.WMIAllSignificant; })) {
     append(kWorkingMemoryKeys.allApart);
@@ -56,9 +53,7 @@ void ZantRuleBase::workingMemorySection() {
 void ZantRuleBase::processingSpeedSection() {
   const ZantNarrativeState& s = state_;
   append(kProcessingSpeedKeys.lead);
-  if (holds(180, [&] {
-        return Scaled(s, ZantSubtest::DigitSymbolCoding) < 1 || Scaled(s, ZantSubtest::SymbolSearch) < 1;
-      })) {
+  if (holds(180, [&] { return AnySubtestUnscored(s, zant::PSI); })) {
     append(kProcessingSpeedKeys.subtestMissing);
   } else if (holds(181, [&] { return s.PSIAllSignificant; })) {
     append(kProcessingSpeedKeys.allApart);

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 #include "joined_list.h"
 #include "zant_narrative_state.h"
@@ -12,6 +11,7 @@
 
 namespace {
 
+// A supplementary subtest whose score stands in for a core one of the IQ.
 struct StandIn {
   ZantSubtest supplementary;
   ZantSubtest core;
@@ -19,26 +19,20 @@ struct StandIn {
 
 struct Members {
   int composite;
-  std::vector<ZantSubtest> core;
   std::optional<StandIn> standIn;
 };
 
-using S = ZantSubtest;
 const Members kMembers[] = {
-    {zant::VIQ,
-     {S::Vocabulary, S::Similarities, S::Arithmetic, S::DigitSpan, S::Information, S::Comprehension},
-     StandIn{S::LetterNumberSequencing, S::DigitSpan}},
-    {zant::PIQ,
-     {S::PictureCompletion, S::DigitSymbolCoding, S::BlockDesign, S::MatrixReasoning, S::PictureArrangement},
-     StandIn{S::SymbolSearch, S::DigitSymbolCoding}},
-    {zant::VCI, {S::Vocabulary, S::Similarities, S::Information}, std::nullopt},
-    {zant::POI, {S::PictureCompletion, S::BlockDesign, S::MatrixReasoning}, std::nullopt},
-    {zant::WMI, {S::Arithmetic, S::DigitSpan, S::LetterNumberSequencing}, std::nullopt},
-    {zant::PSI, {S::DigitSymbolCoding, S::SymbolSearch}, std::nullopt},
+    {zant::VIQ, StandIn{ZantSubtest::LetterNumberSequencing, ZantSubtest::DigitSpan}},
+    {zant::PIQ, StandIn{ZantSubtest::SymbolSearch, ZantSubtest::DigitSymbolCoding}},
+    {zant::VCI, std::nullopt},
+    {zant::POI, std::nullopt},
+    {zant::WMI, std::nullopt},
+    {zant::PSI, std::nullopt},
 };
 
 void CollectNotGiven(const ZantNarrativeState& state, const Members& members, QStringList& names) {
-  for (ZantSubtest subtest : members.core) {
+  for (ZantSubtest subtest : CompositeSubtests(members.composite)) {
     if (Scaled(state, subtest) > 0) continue;
     const bool stoodIn = members.standIn && members.standIn->core == subtest &&
                          Scaled(state, members.standIn->supplementary) > 0;

@@ -103,7 +103,6 @@ struct SideFields {
   const char* indexSpeaks;       // the index speaks for the scale on its own
   const char* subtestMissing;    // an index subtest is missing
   const char* allApart;          // every index subtest apart from their mean
-  ZantSubtest indexSubtests[3];
 };
 
 const SideFields kVerbal{.scale = ZantScale::Verbal,
@@ -119,9 +118,7 @@ const SideFields kVerbal{.scale = ZantScale::Verbal,
                          .bandLead = "ZANT310",
                          .indexSpeaks = "ZANT2170",
                          .subtestMissing = "ZANT8090",
-                         .allApart = "ZANT8095",
-                         .indexSubtests = {ZantSubtest::Vocabulary, ZantSubtest::Similarities,
-                                           ZantSubtest::Information}};
+                         .allApart = "ZANT8095"};
 const SideFields kPerformance{.scale = ZantScale::Performance,
                               .scaleUsable = &ZantNarrativeState::PIQUsable,
                               .indexUsable = &ZantNarrativeState::POIUsable,
@@ -135,9 +132,7 @@ const SideFields kPerformance{.scale = ZantScale::Performance,
                               .bandLead = "ZANT315",
                               .indexSpeaks = "ZANT2175",
                               .subtestMissing = "ZANT8091",
-                              .allApart = "ZANT8096",
-                              .indexSubtests = {ZantSubtest::PictureCompletion, ZantSubtest::BlockDesign,
-                                                ZantSubtest::MatrixReasoning}};
+                              .allApart = "ZANT8096"};
 
 const SideFields& FieldsOf(Side side) { return side == Side::Verbal ? kVerbal : kPerformance; }
 const char* KeyOf(const SequenceRow& row, Side side) { return side == Side::Verbal ? row.verbal : row.performance; }
@@ -251,10 +246,7 @@ void ZantRuleBase::indexSequence(Side side) {
   if (holds(54, [&] { return state_.*fields.indexUsable && !(state_.*fields.scaleUsable); })) {
     append(fields.indexSpeaks);
     markSequence(side, false);
-  } else if (holds(55, [&] {
-               return std::any_of(std::begin(fields.indexSubtests), std::end(fields.indexSubtests),
-                                  [&](ZantSubtest subtest) { return Scaled(state_, subtest) < 1; });
-             })) {
+  } else if (holds(55, [&] { return AnySubtestUnscored(state_, fields.indexComposite); })) {
     append(fields.subtestMissing);
   } else if (holds(56, [&] { return state_.*fields.indexAllSignificant; })) {
     append(fields.allApart);

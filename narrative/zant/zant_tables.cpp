@@ -1,5 +1,8 @@
 #include "zant_tables.h"
 
+#include <algorithm>
+
+#include "zant_members.h"
 #include "zant_narrative_state.h"
 #include "zant_numbers.h"
 
@@ -93,6 +96,20 @@ std::optional<ZantSubtest> SubtestOfSlot(int slot) {
     if (row.slot == slot) return row.subtest;
   }
   return std::nullopt;
+}
+
+std::vector<ZantSubtest> CompositeSubtests(int composite) {
+  const std::span<const int> members = CompositeMembers(composite);
+  std::vector<ZantSubtest> subtests;
+  for (const ZantSubtestText& row : kSubtests) {
+    if (std::find(members.begin(), members.end(), row.slot) != members.end()) subtests.push_back(row.subtest);
+  }
+  return subtests;
+}
+
+bool AnySubtestUnscored(const ZantNarrativeState& state, int composite) {
+  const std::vector<ZantSubtest> subtests = CompositeSubtests(composite);
+  return std::any_of(subtests.begin(), subtests.end(), [&](ZantSubtest subtest) { return Scaled(state, subtest) < 1; });
 }
 
 const std::array<ZantIndexText, kZantIndexCount>& ZantIndexes() { return kIndexes; }

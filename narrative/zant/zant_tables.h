@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The fixed texts of the ZANT-III interpretation: its fourteen subtests and
 // its four indexes.
@@ -46,6 +47,11 @@ const std::array<ZantSubtestText, kZantSubtestCount>& ZantSubtests();
 const ZantSubtestText& SubtestText(ZantSubtest subtest);
 // The subtest read from the slot, if the interpretation reads it.
 std::optional<ZantSubtest> SubtestOfSlot(int slot);
+// The subtests that make up the composite (the library's number; see
+// CompositeMembers()), in the fixed order.
+std::vector<ZantSubtest> CompositeSubtests(int composite);
+// Whether a subtest of the composite has no score in the state.
+bool AnySubtestUnscored(const ZantNarrativeState& state, int composite);
 
 // The four indexes in their starting order (POI, PSI, VCI, WMI), which is also
 // the order that ties keep after sorting.
