@@ -1,9 +1,6 @@
 # Sources kept out of unity builds: each declares names at file scope that
 # another source of its target declares too.
 set(torva_unity_exclusions
-  narrative/clinical_review/clinical_review.cpp
-  narrative/clinical_review/clinical_review_facts.cpp
-  narrative/clinical_review/clinical_review_rules.cpp
   platform/richtext/rich_text_editor_test.cpp
   platform/richtext/rtf_round_trip_test.cpp
   platform/richtext/rtf_reader.cpp
@@ -18,7 +15,6 @@ set(torva_unity_exclusions
   tools/normgen/mox_norm_files_test.cpp
   narrative/zant/zant_index_sections.cpp
   narrative/zant/zant_scale_sections.cpp
-  narrative/mox/mox_state_reader_test.cpp
   narrative/frame/frame_test.cpp
   app/history/phrases/behavior_ratings.cpp
   app/history/phrases/education_phrases.cpp

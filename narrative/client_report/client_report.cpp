@@ -1,6 +1,7 @@
 #include "client_report.h"
 
 #include "client_report_readings.h"
+#include "mox_numbers.h"
 #include "referral.h"
 #include "score_source.h"
 #include "unreadable_answer.h"
@@ -40,14 +41,14 @@ constexpr IndexParagraph kIndexPresent[] = {
 // A MOX-III index of the Client report and its line, written one way when
 // the library gives the score and another when it cannot.
 struct MoxIndexLine {
-  int index;
+  mox::Index index;
   const char* present;
   const char* missing;
 };
 constexpr MoxIndexLine kMoxIndexLines[] = {
-    {.index = 7, .present = "CL146", .missing = "CL147"},  // Working Memory
-    {.index = 2, .present = "CL148", .missing = "CL149"},  // Immediate Memory
-    {.index = 6, .present = "CL150", .missing = "CL151"},  // General Memory
+    {.index = mox::WM, .present = "CL146", .missing = "CL147"},
+    {.index = mox::IMM, .present = "CL148", .missing = "CL149"},
+    {.index = mox::GM, .present = "CL150", .missing = "CL151"},
 };
 
 // A note on a list of scores: its paragraph for one score and for more.

@@ -3,6 +3,7 @@
 #include "client_report.h"
 #include "client_report_readings.h"
 #include "joined_list.h"
+#include "mox_numbers.h"
 #include "mox_rule.h"
 #include "percentile_words.h"
 #include "score_band_chart.h"
@@ -36,7 +37,6 @@ struct Score {
 };
 constexpr Score Zant(int composite) { return {"GetZantCompositeIQIndex", "GetZantCompositePR", composite}; }
 constexpr Score Mox(int index) { return {"GetMoxPrimaryIndex", "GetMoxPrimaryIndexPercentile", index}; }
-constexpr int kMoxGM = 6, kMoxWM = 7, kMoxIMM = 2;
 
 // The score's class; empty when the score is missing, and no paragraph then
 // asks for it.
@@ -85,8 +85,8 @@ struct PlainScore {
 constexpr PlainScore kPlainScores[] = {
     {"FSIQ", Zant(zant::FSIQ), false}, {"VIQ", Zant(zant::VIQ), false}, {"PIQ", Zant(zant::PIQ), false},
     {"VCI", Zant(zant::VCI), true},    {"POI", Zant(zant::POI), true},  {"WMI", Zant(zant::WMI), true},
-    {"PSI", Zant(zant::PSI), true},    {"GM", Mox(kMoxGM), true},       {"WM", Mox(kMoxWM), true},
-    {"IMM", Mox(kMoxIMM), true},
+    {"PSI", Zant(zant::PSI), true},    {"GM", Mox(mox::GM), true},       {"WM", Mox(mox::WM), true},
+    {"IMM", Mox(mox::IMM), true},
 };
 void AppendPlainRows(std::vector<TokenRow>& rows) {
   for (const PlainScore& plain : kPlainScores) {
@@ -157,12 +157,12 @@ const TokenPass& ClientReportPass() {
         Percentile(u"@PSIPR", Zant(zant::PSI)),
         Class(u"@PIQRANGE", Zant(zant::PIQ)),
         Class(u"@VIQRANGE", Zant(zant::VIQ)),
-        Percentile(u"@GMPR", Mox(kMoxGM)),
-        Percentile(u"@WMPR", Mox(kMoxWM)),
-        Percentile(u"@IMMPR", Mox(kMoxIMM)),
-        Class(u"@GM_CLASS", Mox(kMoxGM)),
-        Class(u"@WM_CLASS", Mox(kMoxWM)),
-        Class(u"@IMM_CLASS", Mox(kMoxIMM)),
+        Percentile(u"@GMPR", Mox(mox::GM)),
+        Percentile(u"@WMPR", Mox(mox::WM)),
+        Percentile(u"@IMMPR", Mox(mox::IMM)),
+        Class(u"@GM_CLASS", Mox(mox::GM)),
+        Class(u"@WM_CLASS", Mox(mox::WM)),
+        Class(u"@IMM_CLASS", Mox(mox::IMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
     });
@@ -176,7 +176,7 @@ const TokenPass& ClientReportPass() {
       rows.push_back(Row(token, [list](const PassInputs& in) { return TokenValue(JoinedList(list(in.states.zant))); }));
     }
     AppendChartRows(rows, QStringLiteral("@TOK"), {Zant(zant::VIQ), Zant(zant::PIQ)});
-    AppendChartRows(rows, QStringLiteral("@l"), {Mox(kMoxWM), Mox(kMoxIMM), Mox(kMoxGM)});
+    AppendChartRows(rows, QStringLiteral("@l"), {Mox(mox::WM), Mox(mox::IMM), Mox(mox::GM)});
     return made;
   }();
   return pass;

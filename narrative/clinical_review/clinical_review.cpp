@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kHeadingKeys[] = {"CR0035", "CR0030", "CR0031", "CR0032"};
+constexpr const char* kReviewHeadingKeys[] = {"CR0035", "CR0030", "CR0031", "CR0032"};
 // Written when no note applies, so that the reader sees the checks ran.
 constexpr const char* kNothingToFlagKey = "CR0040";
 
@@ -57,8 +57,8 @@ ClinicalCriticalValues ReadCriticalValues(const NarrativeSources& sources, bool 
   Guarded(prompter, [&] { ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup")); });
   const int group = ageGroup.value_or(static_cast<int>(kMissingNumber));
   const int indexLevel = options.moxIndexTestDiff;
-  values.aiVi = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {0, group, indexLevel}); });
-  values.adVd = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {4, group, indexLevel}); });
+  values.aiVi = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {mox::AIvsVI, group, indexLevel}); });
+  values.adVd = Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryIndexDiff", {mox::ADvsVD, group, indexLevel}); });
   if (!mox) return values;
   const auto pair = [&](int a, int b) {
     return Critical(prompter, [&] { return scores.number("GetMoxNormPrimaryDiffSig", {a, b, indexLevel}); });
@@ -223,7 +223,7 @@ void WriteClinicalReview(NarrativeContext& context) {
 
 QStringList ClinicalReviewKeys() {
   QStringList keys;
-  for (const char* key : kHeadingKeys) keys << QLatin1String(key);
+  for (const char* key : kReviewHeadingKeys) keys << QLatin1String(key);
   keys << QLatin1String(kNothingToFlagKey);
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) keys << QLatin1String(rule.key);
   return keys;

@@ -8,6 +8,7 @@
 
 #include "index_checks.h"
 #include "index_ranking.h"
+#include "mox_numbers.h"
 #include "narrative_sources.h"
 
 // The MOX-III critical values the Clinical Review compares with, read once
@@ -21,12 +22,6 @@ struct ClinicalCriticalValues {
   std::optional<double> lm2Vpa2;
   std::optional<double> faces2FamPic2;
 };
-
-// The MOX-III primary indexes and subtests by the library's numbers.
-namespace mox {
-enum Index : int { AI = 0, VI = 1, IMM = 2, AD = 3, VD = 4, GM = 6, WM = 7 };
-enum Subtest : int { LM1 = 0, Faces1 = 1, VPA1 = 2, FamPic1 = 3, LM2 = 6, Faces2 = 7, VPA2 = 8, FamPic2 = 9 };
-}  // namespace mox
 
 // What the Clinical Review's rules read: the batteries in the report, the
 // index ranking and the critical values taken at the start, and the history

@@ -64,6 +64,12 @@ QString NeurologicalConcernsTicked(const PhraseSource& phrases) {
 
 QString ClientDegree(const PhraseSource& phrases) { return JoinedList(LabelsOfTicked(phrases, kDegrees)); }
 
+std::vector<std::string_view> DegreeGetters() {
+  std::vector<std::string_view> getters;
+  for (const TickedItem& degree : kDegrees) getters.emplace_back(degree.getter);
+  return getters;
+}
+
 QString VisualTasks(const ReportSelection& selection) {
   const QString zant = QStringLiteral("Picture Completion, Block Design and Matrix Reasoning");
   const QString mox = QStringLiteral("the visual memory tasks, Faces and Family Pictures");

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "narrative_sources.h"
 
@@ -34,6 +36,8 @@ QString NeurologicalConcernsTicked(const PhraseSource& phrases);
 // The four-year or higher degree entered as the client's highest education
 // ("a master's degree"); empty when none of them is.
 QString ClientDegree(const PhraseSource& phrases);
+// The getters of those degrees.
+std::vector<std::string_view> DegreeGetters();
 
 // The tasks of the batteries in the review that depend on visual detail, as
 // examples for a note on vision: "Picture Completion, Block Design and Matrix

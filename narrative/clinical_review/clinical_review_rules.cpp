@@ -27,8 +27,6 @@ const ClinicalReviewFacts::Getters kAffect = {
     "GetAffectImpulsiveness", "GetAffectTiredness", "GetAffectEyeContact"};
 const ClinicalReviewFacts::Getters kMotor = {"GetMotorHands", "GetMotorArthritis", "GetMotorTactile",
                                                             "GetMotorCentralNerv"};
-const ClinicalReviewFacts::Getters kDegrees = {"GetClientEducCollege4Yr", "GetClientEducUniversity4Yr",
-                                                              "GetClientEducMasters", "GetClientEducDoctoral"};
 const ClinicalReviewFacts::Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
 // What the history records of hearing or of vision: the problem ticked, the
 // aid (hearing aids, corrective lenses) and the client's report of difficulty.
@@ -304,8 +302,8 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
       {.key = "CR10300",
        .holds = [](F f) { return f.age() > 0 && f.age() <= 49 && f.set("GetNeuroItemDementia"); }},
       {.key = "CR10301", .holds = [](F f) { return f.age() == 0 && f.set("GetNeuroItemDementia"); }},
-      {.key = "CR10305", .holds = [](F f) { return f.age() > 0 && f.age() < 18 && f.anySet(kDegrees); }},
-      {.key = "CR10306", .holds = [](F f) { return f.age() == 0 && f.anySet(kDegrees); }},
+      {.key = "CR10305", .holds = [](F f) { return f.age() > 0 && f.age() < 18 && f.anySet(DegreeGetters()); }},
+      {.key = "CR10306", .holds = [](F f) { return f.age() == 0 && f.anySet(DegreeGetters()); }},
       {.key = "CR10310",
        .holds = [](F f) {
          return f.age() > 50 && f.is("GetNotEmployedReason", {"student"}) && f.set("GetReasonSchool");
@@ -316,7 +314,7 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
                 f.anySet({"GetNeuroItemDementia", "GetNeuroItemMemory", "GetNeuroItemAttention"});
        }},
       {.key = "CR10320",
-       .holds = [](F f) { return f.age() > 50 && f.set("GetNeuroItemDementia") && f.anySet(kDegrees); }},
+       .holds = [](F f) { return f.age() > 50 && f.set("GetNeuroItemDementia") && f.anySet(DegreeGetters()); }},
       {.key = "CR10325",
        .holds = [](F f) {
          return f.age() >= 51 && f.set("GetNeuroItemDementia") &&

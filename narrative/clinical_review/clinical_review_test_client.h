@@ -33,18 +33,21 @@ inline void SetAverageClient(TableScoreSource& scores) {
       if (a != b) scores.setText("GetZantCompositeDiffSignificance", {a, b}, "12.00");
     }
   }
-  for (int index = 0; index < 8; ++index) scores.setText("GetMoxPrimaryIndex", {index}, "100");
-  for (int subtest = 0; subtest < 11; ++subtest) scores.setText("GetMoxPrimaryScaledScore", {subtest}, "10");
+  for (int index = 0; index < mox::kIndexCount; ++index) scores.setText("GetMoxPrimaryIndex", {index}, "100");
+  for (int subtest = 0; subtest < mox::kSubtestCount; ++subtest) scores.setText("GetMoxPrimaryScaledScore", {subtest}, "10");
   scores.setText("GetMoxSupplementalRawScore", {0}, "12");
   scores.setNumber("GetMoxAgeGroup", {}, kReviewAgeGroup);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kReviewAgeGroup, 0}, 12.6);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kReviewAgeGroup, 0}, 13.0);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {mox::AIvsVI, kReviewAgeGroup, 0}, 12.6);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {mox::ADvsVD, kReviewAgeGroup, 0}, 13.0);
   // The FSIQ against General Memory as the library compares them, by either method.
-  scores.setText("GetMoxPrimaryIndexPredMemPred", {6}, "100").setText("GetMoxPrimaryIndexPredMemDiff", {6}, "0");
-  scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {6}, "ns").setText("GetMoxPrimaryIndexPredMemFreq", {6}, "NA");
-  scores.setText("GetMoxPrimaryIndexSimpDiffDiff", {6}, "0").setText("GetMoxPrimaryIndexSimpDiffSigLevel", {6}, "ns");
-  scores.setText("GetMoxPrimaryIndexSimpDiffFreq", {6}, "NA");
-  for (auto [a, b] : {std::pair{0, 2}, {1, 3}, {6, 8}, {7, 9}}) {
+  scores.setText("GetMoxPrimaryIndexPredMemPred", {mox::GM}, "100").setText("GetMoxPrimaryIndexPredMemDiff", {mox::GM}, "0");
+  scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {mox::GM}, "ns")
+      .setText("GetMoxPrimaryIndexPredMemFreq", {mox::GM}, "NA");
+  scores.setText("GetMoxPrimaryIndexSimpDiffDiff", {mox::GM}, "0")
+      .setText("GetMoxPrimaryIndexSimpDiffSigLevel", {mox::GM}, "ns");
+  scores.setText("GetMoxPrimaryIndexSimpDiffFreq", {mox::GM}, "NA");
+  for (auto [a, b] : {std::pair{mox::LM1, mox::VPA1}, {mox::Faces1, mox::FamPic1}, {mox::LM2, mox::VPA2},
+                      {mox::Faces2, mox::FamPic2}}) {
     scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.5);
   }
 }

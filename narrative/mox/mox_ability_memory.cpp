@@ -4,10 +4,10 @@
 
 #include "case_info_pass.h"
 #include "iq_not_interpreted.h"
-#include "iq_not_interpreted.h"
-#include "zant_numbers.h"
+#include "mox_numbers.h"
 #include "mox_state_reader.h"
 #include "mox_values.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -24,15 +24,15 @@ constexpr MemoryAbility kNoAbility = {.name = "NONE", .words = "", .measures = "
 
 // The library's numbers of the three memory indexes and where each comparison goes.
 struct MemoryIndex {
-  int index;
+  mox::Index index;
   MoxValue comparison;
   QString S::*reference;
   QString S::*baseRate;
 };
 const MemoryIndex kMemoryIndexes[] = {
-    {7, IQvsWM, &S::WMReference, &S::WMBaseRate},
-    {2, IQvsIMM, &S::IMMReference, &S::IMMBaseRate},
-    {6, IQvsGM, &S::GMReference, &S::GMBaseRate},
+    {mox::WM, IQvsWM, &S::WMReference, &S::WMBaseRate},
+    {mox::IMM, IQvsIMM, &S::IMMReference, &S::IMMBaseRate},
+    {mox::GM, IQvsGM, &S::GMReference, &S::GMBaseRate},
 };
 
 int StateOf(const AbilityMemoryDifference& difference) {

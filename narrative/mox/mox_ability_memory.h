@@ -43,7 +43,7 @@ struct AbilityMemoryComparison {
   QString reference;
 };
 
-// Primary index 0 to 7 against the ability score of the options. The
+// A primary index (mox_numbers.h) against the ability score of the options. The
 // reference names the ability score as the client's by `whose` ("Ann's"),
 // or by the pronoun when it is empty.
 AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources, int index,

@@ -8,7 +8,7 @@
 
 // The comparisons that several MOX-III rules share, each with the values it
 // reads. A difference reaches its critical value when it is at least as large.
-namespace mox {
+namespace mox_rules {
 
 using enum MoxValue;
 
@@ -47,4 +47,4 @@ inline bool AuditoryDelayedHigher(const MoxRuleInputs& v) { return v(AD) - v(VD)
 inline bool VisualDelayedHigher(const MoxRuleInputs& v) { return v(VD) - v(AD) >= v(CritADVD); }
 inline bool DelayedEqual(const MoxRuleInputs& v) { return std::abs(v(VD) - v(AD)) < v(CritADVD); }
 
-}  // namespace mox
+}  // namespace mox_rules

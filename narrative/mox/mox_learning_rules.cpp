@@ -1,7 +1,7 @@
 #include "mox_comparisons.h"
 #include "mox_rule_sections.h"
 
-using namespace mox;
+using namespace mox_rules;
 
 // Section 3: Single Trial Learning, then the Learning Slope read by how much
 // the first trial already gave.

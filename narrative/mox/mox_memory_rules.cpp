@@ -2,7 +2,7 @@
 #include "mox_index_subtests.h"
 #include "mox_rule_sections.h"
 
-using namespace mox;
+using namespace mox_rules;
 
 namespace {
 

@@ -25,15 +25,13 @@
 
 namespace {
 
-constexpr int kAgeGroup = 5;
-
 // A woman of 41 with every MOX-III score and a ZANT-III FSIQ of 118: her
 // auditory immediate memory is well above her visual immediate memory.
 void SetClient(TableScoreSource& scores) {
   scores.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseLastName", {}, "Lee");
   scores.setNumber("GetCaseSexValue", {}, 0);
   scores.setText("GetMoxAge", {}, "41 years, 3 months").setText("GetMoxDateOfTest", {}, "3/14/2024");
-  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
+  scores.setNumber("GetMoxAgeGroup", {}, kMoxTestAgeGroup);
   const int indexes[8] = {112, 97, 105, 104, 92, 110, 100, 95};
   const char* intervals[8] = {"104-118", "89-105", "98-111", "96-111", "84-101", "100-117", "94-106", "88-102"};
   for (int index = 0; index < 8; ++index) {
@@ -64,8 +62,8 @@ void SetClient(TableScoreSource& scores) {
     scores.setText("GetMoxPrimaryIndexPredMemSigLevel", {m.index}, m.significance);
     scores.setText("GetMoxPrimaryIndexPredMemFreq", {m.index}, m.baseRate);
   }
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kAgeGroup, 0}, 13.1);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kMoxTestAgeGroup, 0}, 12.6);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {4, kMoxTestAgeGroup, 0}, 13.1);
   for (auto [a, b] : {std::pair{5, 4}, {0, 2}, {1, 3}, {6, 8}, {7, 9}, {10, 6}, {10, 8}}) {
     scores.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.5);
   }

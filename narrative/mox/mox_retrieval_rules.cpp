@@ -1,7 +1,7 @@
 #include "mox_comparisons.h"
 #include "mox_rule_sections.h"
 
-using namespace mox;
+using namespace mox_rules;
 
 namespace {
 

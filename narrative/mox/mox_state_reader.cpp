@@ -1,6 +1,9 @@
 #include "mox_state_reader.h"
 
+#include <iterator>
+
 #include "mox_ability_memory.h"
+#include "mox_numbers.h"
 #include "mox_values.h"
 #include "percentile_words.h"
 
@@ -9,12 +12,29 @@ namespace {
 using S = MoxNarrativeState;
 using enum MoxValue;
 
-// The primary indexes 0 to 7 and the primary subtests 0 to 10, in the
-// library's order.
-constexpr MoxValue kIndexes[] = {AI, VI, IMM, AD, VD, ARD, GM, WM};
-constexpr MoxValue kSubtests[] = {LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec};
-QString S::*const kIntervals[] = {&S::AIInterval, &S::VIInterval,  &S::IMMInterval, &S::ADInterval,
-                                  &S::VDInterval, &S::ARDInterval, &S::GMInterval,  &S::WMInterval};
+// The primary indexes and the primary subtests, in the library's order, and
+// where the state keeps each.
+struct IndexField {
+  mox::Index index;
+  MoxValue value;
+  QString S::*interval;
+};
+constexpr IndexField kIndexes[] = {
+    {mox::AI, AI, &S::AIInterval},   {mox::VI, VI, &S::VIInterval}, {mox::IMM, IMM, &S::IMMInterval},
+    {mox::AD, AD, &S::ADInterval},   {mox::VD, VD, &S::VDInterval}, {mox::ARD, ARD, &S::ARDInterval},
+    {mox::GM, GM, &S::GMInterval},   {mox::WM, WM, &S::WMInterval},
+};
+static_assert(std::size(kIndexes) == mox::kIndexCount);
+struct SubtestField {
+  mox::Subtest subtest;
+  MoxValue value;
+};
+constexpr SubtestField kSubtests[] = {
+    {mox::LM1, LM1},   {mox::Faces1, Faces1}, {mox::VPA1, VPA1}, {mox::FamPic1, FamPic1}, {mox::LNS, LNS},
+    {mox::SpatialSpan, SpatialSpan},          {mox::LM2, LM2},   {mox::Faces2, Faces2},   {mox::VPA2, VPA2},
+    {mox::FamPic2, FamPic2},                  {mox::AudRec, AudRec},
+};
+static_assert(std::size(kSubtests) == mox::kSubtestCount);
 
 // A score text of the library as a whole number, or missing when it is empty.
 void SetFromText(S& state, MoxValue value, const QString& text) {
@@ -45,24 +65,29 @@ struct SubtestPair {
   int b;
 };
 constexpr SubtestPair kSubtestPairs[] = {
-    {CritSSLNS, 5, 4},         {CritLM1VPA1, 0, 2},    {CritFaces1FamPic1, 1, 3}, {CritLM2VPA2, 6, 8},
-    {CritFaces2FamPic2, 7, 9}, {CritAudRecLM2, 10, 6}, {CritAudRecVPA2, 10, 8},
+    {CritSSLNS, mox::SpatialSpan, mox::LNS},
+    {CritLM1VPA1, mox::LM1, mox::VPA1},
+    {CritFaces1FamPic1, mox::Faces1, mox::FamPic1},
+    {CritLM2VPA2, mox::LM2, mox::VPA2},
+    {CritFaces2FamPic2, mox::Faces2, mox::FamPic2},
+    {CritAudRecLM2, mox::AudRec, mox::LM2},
+    {CritAudRecVPA2, mox::AudRec, mox::VPA2},
 };
 
 }  // namespace
 
 void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   const ScoreSource& scores = sources.scores;
-  for (int index = 0; index < 8; ++index) {
-    SetFromText(state, kIndexes[index], scores.text("GetMoxPrimaryIndex", {index}));
-    state.*kIntervals[index] = scores.text("GetMoxPrimaryIndexConfInterval", {index});
+  for (const IndexField& index : kIndexes) {
+    SetFromText(state, index.value, scores.text("GetMoxPrimaryIndex", {index.index}));
+    state.*index.interval = scores.text("GetMoxPrimaryIndexConfInterval", {index.index});
   }
   state.IntervalLevelText = scores.text("GetMoxOption", {1}).trimmed();
-  state.IMMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {2});
-  state.GMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {6});
-  state.WMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {7});
-  for (int subtest = 0; subtest < 11; ++subtest) {
-    SetFromText(state, kSubtests[subtest], scores.text("GetMoxPrimaryScaledScore", {subtest}));
+  state.IMMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::IMM});
+  state.GMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::GM});
+  state.WMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::WM});
+  for (const SubtestField& subtest : kSubtests) {
+    SetFromText(state, subtest.value, scores.text("GetMoxPrimaryScaledScore", {subtest.subtest}));
   }
   state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});
   state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {0});
@@ -98,8 +123,8 @@ void ReadMoxCriticalValues(const NarrativeSources& sources, MoxNarrativeState& s
   const ScoreSource& scores = sources.scores;
   const NarrativeOptions& options = sources.options;
   const int ageGroup = static_cast<int>(scores.number("GetMoxAgeGroup"));
-  SetCritical(state, CritAIVI, scores.number("GetMoxNormPrimaryIndexDiff", {0, ageGroup, options.moxIndexTestDiff}));
-  SetCritical(state, CritADVD, scores.number("GetMoxNormPrimaryIndexDiff", {4, ageGroup, options.moxIndexTestDiff}));
+  SetCritical(state, CritAIVI, scores.number("GetMoxNormPrimaryIndexDiff", {mox::AIvsVI, ageGroup, options.moxIndexTestDiff}));
+  SetCritical(state, CritADVD, scores.number("GetMoxNormPrimaryIndexDiff", {mox::ADvsVD, ageGroup, options.moxIndexTestDiff}));
   for (const SubtestPair& pair : kSubtestPairs) {
     SetCritical(state, pair.critical,
                 scores.number("GetMoxNormPrimaryDiffSig", {pair.a, pair.b, options.moxIndexTestDiff}));

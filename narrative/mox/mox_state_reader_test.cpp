@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mox_test_fixtures.h"
 #include "mox_values.h"
 #include "table_score_source.h"
 #include "token_value.h"
@@ -12,8 +13,6 @@
 namespace {
 
 using enum MoxValue;
-
-constexpr int kAgeGroup = 5;
 
 class MoxStateReaderTest : public ::testing::Test {
  protected:
@@ -71,8 +70,8 @@ TEST_F(MoxStateReaderTest, AnAbilityScoreTheLibraryDoesNotGiveIsMissing) {
 TEST_F(MoxStateReaderTest, EmptyScoresAndMissingCriticalValuesAreMarkedMissing) {
   scores.setText("GetMoxPrimaryIndex", {0}, "112").setText("GetMoxPrimaryScaledScore", {5}, "12");
   scores.setText("GetMoxAuditoryCompositePercentile", {0}, "84");
-  scores.setNumber("GetMoxAgeGroup", {}, kAgeGroup);
-  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kAgeGroup, 0}, 12.6);
+  scores.setNumber("GetMoxAgeGroup", {}, kMoxTestAgeGroup);
+  scores.setNumber("GetMoxNormPrimaryIndexDiff", {0, kMoxTestAgeGroup, 0}, 12.6);
   scores.setNumber("GetMoxNormPrimaryDiffSig", {5, 4, 0}, 3.5);
   ReadMoxScores(sources(), state);
   ReadMoxCriticalValues(sources(), state);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace mox;
+using namespace mox_rules;
 using S = MoxNarrativeState;
 
 // An index's sentence: its level, or that it could not be computed; and its

@@ -4,6 +4,9 @@
 
 #include "mox_narrative_state.h"
 
+// The age group the tests' clients are scored at.
+inline constexpr int kMoxTestAgeGroup = 5;
+
 // A state in which every score is average and every pair of scores agrees:
 // indexes 100, scaled scores 10, learning and retention percentiles 50,
 // critical values of 3.5 for subtest pairs, 12.6 and 13 for the index pairs.

@@ -3,7 +3,7 @@
 #include "mox_index_subtests.h"
 #include "mox_rule_sections.h"
 
-using namespace mox;
+using namespace mox_rules;
 
 // Section 1: the Working Memory level, read with the two spans' agreement, and
 // the ability score against it; against an IQ the report does not

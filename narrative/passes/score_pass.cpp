@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "mox_numbers.h"
+
 namespace {
 
 // The first two characters of an age text: the years ("34 years, 2 months" gives "34").
@@ -70,9 +72,9 @@ const TokenPass& ScorePass() {
           Mox(u"@IMMSS", &MoxNarrativeState::IMM),
           Mox(u"@GMSS", &MoxNarrativeState::GM),
           // A missing memory index has no class: no paragraph describes it.
-          ScoreClass(u"@GM_CLASS", "GetMoxPrimaryIndex", 6, u""),
-          ScoreClass(u"@WM_CLASS", "GetMoxPrimaryIndex", 7, u""),
-          ScoreClass(u"@IMM_CLASS", "GetMoxPrimaryIndex", 2, u""),
+          ScoreClass(u"@GM_CLASS", "GetMoxPrimaryIndex", mox::GM, u""),
+          ScoreClass(u"@WM_CLASS", "GetMoxPrimaryIndex", mox::WM, u""),
+          ScoreClass(u"@IMM_CLASS", "GetMoxPrimaryIndex", mox::IMM, u""),
           Mox(u"@IQSPEC", &MoxNarrativeState::AbilityName),
           Mox(u"@IQ_GM_baserate", &MoxNarrativeState::GMBaseRate),
       }};

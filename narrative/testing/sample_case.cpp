@@ -1,5 +1,6 @@
 #include "sample_case.h"
 
+#include "mox_numbers.h"
 #include "zant_example_client.h"
 
 SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
@@ -26,22 +27,27 @@ SampleCase::SampleCase() : clock_(QDate(2024, 3, 7)) {
   // critical values at the age group (8, 45-54) and the levels .05 and .01.
   const int indexes[] = {99, 85, 91, 96, 82, 104, 88, 102};
   const char* intervals[] = {"91-107", "77-95", "84-99", "88-105", "74-93", "94-113", "82-95", "94-110"};
-  for (int index = 0; index < 8; ++index) {
+  for (int index = 0; index < mox::kIndexCount; ++index) {
     scores_.setText("GetMoxPrimaryIndex", {index}, QString::number(indexes[index]));
     scores_.setText("GetMoxPrimaryIndexConfInterval", {index}, intervals[index]);
   }
-  scores_.setText("GetMoxPrimaryIndexPercentile", {2}, "27").setText("GetMoxPrimaryIndexPercentile", {6}, "21");
-  scores_.setText("GetMoxPrimaryIndexPercentile", {7}, "55");
+  scores_.setText("GetMoxPrimaryIndexPercentile", {mox::IMM}, "27")
+      .setText("GetMoxPrimaryIndexPercentile", {mox::GM}, "21")
+      .setText("GetMoxPrimaryIndexPercentile", {mox::WM}, "55");
   const int scaled[] = {10, 7, 10, 8, 11, 10, 9, 6, 10, 8, 11};
-  for (int subtest = 0; subtest < 11; ++subtest) {
+  for (int subtest = 0; subtest < mox::kSubtestCount; ++subtest) {
     scores_.setText("GetMoxPrimaryScaledScore", {subtest}, QString::number(scaled[subtest]));
   }
   scores_.setText("GetMoxAuditoryCompositePercentile", {0}, "50").setText("GetMoxAuditoryCompositePercentile", {1}, "37");
   scores_.setNumber("GetMoxAgeGroup", {}, 6);
-  for (int index : {7, 2, 6}) scores_.setNumber("GetMoxNormPredSimpDiffSig", {2, index, 6, 0, 1}, 12.2);
-  scores_.setText("GetMoxPrimaryIndexPredMemFreq", {2}, "NA").setText("GetMoxPrimaryIndexPredMemFreq", {6}, "10%");
-  scores_.setNumber("GetMoxNormPrimaryIndexDiff", {0, 6, 0}, 12.6).setNumber("GetMoxNormPrimaryIndexDiff", {4, 6, 0}, 13.4);
-  for (auto [a, b] : {std::pair{5, 4}, {0, 2}, {1, 3}, {6, 8}, {7, 9}, {10, 6}, {10, 8}}) {
+  for (int index : {mox::WM, mox::IMM, mox::GM}) scores_.setNumber("GetMoxNormPredSimpDiffSig", {2, index, 6, 0, 1}, 12.2);
+  scores_.setText("GetMoxPrimaryIndexPredMemFreq", {mox::IMM}, "NA")
+      .setText("GetMoxPrimaryIndexPredMemFreq", {mox::GM}, "10%");
+  scores_.setNumber("GetMoxNormPrimaryIndexDiff", {mox::AIvsVI, 6, 0}, 12.6)
+      .setNumber("GetMoxNormPrimaryIndexDiff", {mox::ADvsVD, 6, 0}, 13.4);
+  for (auto [a, b] : {std::pair{mox::SpatialSpan, mox::LNS}, {mox::LM1, mox::VPA1}, {mox::Faces1, mox::FamPic1},
+                      {mox::LM2, mox::VPA2}, {mox::Faces2, mox::FamPic2}, {mox::AudRec, mox::LM2},
+                      {mox::AudRec, mox::VPA2}}) {
     scores_.setNumber("GetMoxNormPrimaryDiffSig", {a, b, 0}, 3.6);
   }
   // The history as the examiner might have recorded it.

@@ -22,14 +22,14 @@ struct IndexPair {
 };
 
 constexpr IndexPair kIndexPairs[] = {
-    {kAuditoryImmediate, kVisualImmediate, "Auditory Immediate-Visual Immediate"},
-    {kAuditoryImmediate, kAuditoryDelayed, "Auditory Immediate-Auditory Delayed"},
-    {kVisualImmediate, kVisualDelayed, "Visual Immediate-Visual Delayed"},
-    {kAuditoryDelayed, kAuditoryRecognitionDelayed, "Auditory Delayed-Auditory Rec. Delayed"},
-    {kAuditoryDelayed, kVisualDelayed, "Auditory Delayed-Visual Delayed"},
-    {kImmediateMemory, kGeneralMemory, "Immediate Memory-General Memory"},
-    {kImmediateMemory, kWorkingMemory, "Immediate Memory-Working Memory"},
-    {kGeneralMemory, kWorkingMemory, "General Memory-Working Memory"},
+    {mox::AI, mox::VI, "Auditory Immediate-Visual Immediate"},
+    {mox::AI, mox::AD, "Auditory Immediate-Auditory Delayed"},
+    {mox::VI, mox::VD, "Visual Immediate-Visual Delayed"},
+    {mox::AD, mox::ARD, "Auditory Delayed-Auditory Rec. Delayed"},
+    {mox::AD, mox::VD, "Auditory Delayed-Visual Delayed"},
+    {mox::IMM, mox::GM, "Immediate Memory-General Memory"},
+    {mox::IMM, mox::WM, "Immediate Memory-Working Memory"},
+    {mox::GM, mox::WM, "General Memory-Working Memory"},
 };
 
 const QString kIndexDifferenceNote = QStringLiteral(

@@ -25,14 +25,14 @@ enum IndexGroup { kImmediateGroup, kDelayedGroup, kWorkingGroup };
 constexpr GraphScale kIndexMarkScale{.base = 45, .span = 110, .offset = -20, .upperClip = 150, .lowerClip = 50};
 
 const std::vector<GraphMark> kIndexMarks = {
-    {kAuditoryImmediate, "AI", 700, kImmediateGroup},
-    {kVisualImmediate, "VI", 1600, kImmediateGroup},
-    {kImmediateMemory, "IM", 2500, kImmediateGroup},
-    {kAuditoryDelayed, "AD", 3600, kDelayedGroup},
-    {kVisualDelayed, "VD", 4500, kDelayedGroup},
-    {kAuditoryRecognitionDelayed, "ARD", 5400, kDelayedGroup},
-    {kGeneralMemory, "GM", 6300, kDelayedGroup},
-    {kWorkingMemory, "WM", 7500, kWorkingGroup},
+    {mox::AI, "AI", 700, kImmediateGroup},
+    {mox::VI, "VI", 1600, kImmediateGroup},
+    {mox::IMM, "IM", 2500, kImmediateGroup},
+    {mox::AD, "AD", 3600, kDelayedGroup},
+    {mox::VD, "VD", 4500, kDelayedGroup},
+    {mox::ARD, "ARD", 5400, kDelayedGroup},
+    {mox::GM, "GM", 6300, kDelayedGroup},
+    {mox::WM, "WM", 7500, kWorkingGroup},
 };
 
 // A group caption on two lines under the box: the first at bottom + 360,
@@ -55,15 +55,15 @@ constexpr TwoLineCaption kIndexCaptions[] = {
 
 const std::vector<LegendColumn> kIndexLegend = {
     {.x = 0,
-     .lines = {{"AI   Auditory Immediate", kAuditoryImmediate},
-               {"VI   Visual Immediate", kVisualImmediate},
-               {"IM   Immediate Memory", kImmediateMemory}}},
+     .lines = {{"AI   Auditory Immediate", mox::AI},
+               {"VI   Visual Immediate", mox::VI},
+               {"IM   Immediate Memory", mox::IMM}}},
     {.x = 2880,
-     .lines = {{"AD   Auditory Delayed", kAuditoryDelayed},
-               {"VD   Visual Delayed", kVisualDelayed},
-               {"ARD Auditory Recognition Delayed", kAuditoryRecognitionDelayed},
-               {"GM   General Memory", kGeneralMemory}}},
-    {.x = 5760, .lines = {{"WM   Working Memory", kWorkingMemory}}},
+     .lines = {{"AD   Auditory Delayed", mox::AD},
+               {"VD   Visual Delayed", mox::VD},
+               {"ARD Auditory Recognition Delayed", mox::ARD},
+               {"GM   General Memory", mox::GM}}},
+    {.x = 5760, .lines = {{"WM   Working Memory", mox::WM}}},
 };
 
 const std::vector<GridLine> kScoreOf100 = {{.x1 = 0, .y1 = 3600, .x2 = 8640, .y2 = 3600}};
@@ -87,17 +87,17 @@ struct SubtestSlot {
 
 const std::vector<SubtestSlot>& SubtestSlots() {
   static const std::vector<SubtestSlot> graphSlots = {
-      {{0, "", SlotX(0), kImmediatePair1}, {"LM I"}},
-      {{2, "", SlotX(1), kImmediatePair1}, {"VPA I"}},
-      {{1, "", SlotX(2), kImmediatePair2}, {"Faces I"}},
-      {{3, "", SlotX(3), kImmediatePair2}, {"Fam", "Pic I"}},
-      {{6, "", SlotX(4), kDelayedAuditory}, {"LM II"}},
-      {{8, "", SlotX(5), kDelayedAuditory}, {"VPA II"}},
-      {{10, "", SlotX(6), kDelayedAuditory}, {"Aud", "Rec", "Del"}},
-      {{7, "", SlotX(7), kDelayedVisual}, {"Faces II"}},
-      {{9, "", SlotX(8), kDelayedVisual}, {"Fam", "Pic II"}},
-      {{4, "", SlotX(9), kWorkingPair}, {"Let-", "Num", "Seq"}},
-      {{5, "", SlotX(10), kWorkingPair}, {"Spatial", "Span"}},
+      {{mox::LM1, "", SlotX(0), kImmediatePair1}, {"LM I"}},
+      {{mox::VPA1, "", SlotX(1), kImmediatePair1}, {"VPA I"}},
+      {{mox::Faces1, "", SlotX(2), kImmediatePair2}, {"Faces I"}},
+      {{mox::FamPic1, "", SlotX(3), kImmediatePair2}, {"Fam", "Pic I"}},
+      {{mox::LM2, "", SlotX(4), kDelayedAuditory}, {"LM II"}},
+      {{mox::VPA2, "", SlotX(5), kDelayedAuditory}, {"VPA II"}},
+      {{mox::AudRec, "", SlotX(6), kDelayedAuditory}, {"Aud", "Rec", "Del"}},
+      {{mox::Faces2, "", SlotX(7), kDelayedVisual}, {"Faces II"}},
+      {{mox::FamPic2, "", SlotX(8), kDelayedVisual}, {"Fam", "Pic II"}},
+      {{mox::LNS, "", SlotX(9), kWorkingPair}, {"Let-", "Num", "Seq"}},
+      {{mox::SpatialSpan, "", SlotX(10), kWorkingPair}, {"Spatial", "Span"}},
   };
   return graphSlots;
 }

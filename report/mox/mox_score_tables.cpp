@@ -18,7 +18,7 @@ constexpr ScoreColumn kIndexColumns[] = {
     {.getter = "GetMoxPrimaryIndexClassification"},
 };
 
-constexpr std::array<const char*, kMoxPrimarySubtestCount> kSubtestLabels = {
+constexpr std::array<const char*, mox::kSubtestCount> kSubtestLabels = {
     "Logical Memory I - Recall",  "Faces I - Recognition",          "Verbal Paired Assoc I - Recall",
     "Family Pictures I - Recall", "Letter-Number Sequencing",       "Spatial Span",
     "Logical Memory II - Recall", "Faces II - Recognition",         "Verbal Paired Assoc II - Recall",
