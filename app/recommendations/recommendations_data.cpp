@@ -18,6 +18,9 @@ void ShowError(const char* procedure, const DbError& error) {
   StdError(QLatin1String(procedure), kModule, QString::fromStdString(error.what()), error.code());
 }
 
+// Opens tblRecommendations as the module's table; DbError when it cannot.
+void OpenRecommendations() { recommendations.emplace(CaseDatabase().openTable("tblRecommendations")); }
+
 // Positions the module's table on the case's row; false when the case has none.
 bool SeekCaseRow() {
   recommendations->setIndex("PrimaryKey");
@@ -50,7 +53,7 @@ struct ClosesRecordSets {
 
 bool InitRecordSets(int table) {
   try {
-    if (table == 1) recommendations.emplace(CaseDatabase().openTable("tblRecommendations"));
+    if (table == 1) OpenRecommendations();
     return true;
   } catch (const DbError& error) {
     ShowError("InitRecordSets", error);
@@ -77,25 +80,19 @@ bool RecommendationsData_Load(RecommendationMasks& masks) {
   }
 }
 
-bool RecommendationsData_Save(const RecommendationMasks& masks) {
-  if (!InitRecordSets(1)) return false;
+void RecommendationsData_Save(const RecommendationMasks& masks) {
   ClosesRecordSets closes;
-  try {
-    if (SeekCaseRow()) {
-      recommendations->edit();
-    } else {
-      recommendations->addNew();
-    }
-    recommendations->setValue("CaseID", int{gCaseID});
-    for (int i = 0; i < kRecommendationListCount; ++i) {
-      recommendations->setValue(RecommendationLists()[i].name, static_cast<std::int64_t>(masks[i]));
-    }
-    recommendations->update();
-    return true;
-  } catch (const DbError& error) {
-    ShowError("RecommendationsData_Save", error);
-    return false;
+  OpenRecommendations();
+  if (SeekCaseRow()) {
+    recommendations->edit();
+  } else {
+    recommendations->addNew();
   }
+  recommendations->setValue("CaseID", int{gCaseID});
+  for (int i = 0; i < kRecommendationListCount; ++i) {
+    recommendations->setValue(RecommendationLists()[i].name, static_cast<std::int64_t>(masks[i]));
+  }
+  recommendations->update();
 }
 
 QString GetDocumentName(const QString& listName) {

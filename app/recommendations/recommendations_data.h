@@ -8,9 +8,9 @@
 // The recommendations of the case in hand (gCaseID) in the case database: one
 // row of tblRecommendations holding the masks of all 24 lists. These routines
 // work on the masks, not on a screen, so that the report writers can read the
-// ticks of a case without the recommendations screen. Each failure shows the
-// common error box (StdError, module "modRecommendations") and gives false, or
-// an empty text.
+// ticks of a case without the recommendations screen. Each failure of a read
+// shows the common error box (StdError, module "modRecommendations") and gives
+// false, or an empty text.
 
 // Opens tblRecommendations (table 1, the only one) as the module's table.
 bool InitRecordSets(int table);
@@ -23,7 +23,8 @@ void CloseRecordSets();
 bool RecommendationsData_Load(RecommendationMasks& masks);
 // Writes `masks` as the case's row: added the first time, changed afterwards,
 // each time by one statement, so a failure leaves the stored row as it was.
-bool RecommendationsData_Save(const RecommendationMasks& masks);
+// Throws DbError when the row cannot be written (the caller tells the user).
+void RecommendationsData_Save(const RecommendationMasks& masks);
 
 // The document stem of the list of that name (tblRecommendationsDocs), or ""
 // when the list has no row there.

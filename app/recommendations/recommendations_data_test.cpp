@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db_error.h"
 #include "testing/program_fixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RecommendationsDataTest, AnItemsKeyIsItsListsStemAndItsNumber) {
       {"chklstMiscellaneous", 0, "RECMISC1"},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(RecommendationsData_Save(MasksOf({{c.list, 1u << c.position}})));
+    RecommendationsData_Save(MasksOf({{c.list, 1u << c.position}}));
     ASSERT_TRUE(FillSelectedDocArray()) << c.list;
     EXPECT_EQ(gSelectedDocs, QStringList{QLatin1String(c.key)}) << c.list;
   }
@@ -106,7 +107,7 @@ TEST_F(RecommendationsDataTest, SelectedKeysFollowTheDocumentRows) {
     SCOPED_TRACE(c.what);
     db().execute("DELETE FROM tblRecommendations");
     if (c.stored) {
-      ASSERT_TRUE(RecommendationsData_Save(MasksOf(c.ticks)));
+      RecommendationsData_Save(MasksOf(c.ticks));
     }
     if (!c.docs.empty() || c.docsEmpty) replaceDocs(c.docs);
     gSelectedDocs = stale;
@@ -127,38 +128,35 @@ TEST_F(RecommendationsDataTest, MasksGoRoundTheStoredRowAddedOnceAndChangedAfter
   ASSERT_TRUE(RecommendationsData_Load(read));  // no row: nothing is read
   EXPECT_EQ(read[3], 99u);
 
-  ASSERT_TRUE(RecommendationsData_Save(masks));
+  RecommendationsData_Save(masks);
   EXPECT_EQ(storedRows(), 1);
   ASSERT_TRUE(RecommendationsData_Load(read));
   EXPECT_EQ(read, masks);
 
   masks[0] = 0;
   masks[23] = 1;
-  ASSERT_TRUE(RecommendationsData_Save(masks));
+  RecommendationsData_Save(masks);
   EXPECT_EQ(storedRows(), 1);
   ASSERT_TRUE(RecommendationsData_Load(read));
   EXPECT_EQ(read, masks);
 
   gCaseID = 8;  // another case has a row of its own
-  ASSERT_TRUE(RecommendationsData_Save(RecommendationMasks{}));
+  RecommendationsData_Save(RecommendationMasks{});
   EXPECT_EQ(storedRows(), 2);
   EXPECT_TRUE(prompter.asked().empty());
 }
 
-TEST_F(RecommendationsDataTest, AFailedSaveTellsAndLeavesTheRowAsItWas) {
+// The screen that saves tells the user; the row stays as it was.
+TEST_F(RecommendationsDataTest, AFailedSaveThrowsAndLeavesTheRowAsItWas) {
   RecommendationMasks masks{};
   masks[5] = 3;
-  ASSERT_TRUE(RecommendationsData_Save(masks));
+  RecommendationsData_Save(masks);
   db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblRecommendations BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
   masks[5] = 1;
   masks[6] = 1;
-  EXPECT_FALSE(RecommendationsData_Save(masks));
-  ASSERT_EQ(prompter.asked().size(), 1u);
-  const QString text = prompter.asked()[0].text;
-  EXPECT_TRUE(text.startsWith(
-      QStringLiteral("The following error occurred in RecommendationsData_Save (modRecommendations):\n\n")));
-  EXPECT_TRUE(text.contains(QStringLiteral("disk full"))) << text.toStdString();
+  EXPECT_THROW(RecommendationsData_Save(masks), DbError);
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
 
   RecommendationMasks read{};
   ASSERT_TRUE(RecommendationsData_Load(read));
@@ -169,7 +167,7 @@ TEST_F(RecommendationsDataTest, AFailedSaveTellsAndLeavesTheRowAsItWas) {
 TEST_F(RecommendationsDataTest, AFieldWithoutValueIsToldAndTheOtherTicksAreKept) {
   RecommendationMasks masks{};
   masks[0] = 5;
-  ASSERT_TRUE(RecommendationsData_Save(masks));
+  RecommendationsData_Save(masks);
   db().execute("UPDATE tblRecommendations SET chklstMiscellaneous = NULL");
 
   RecommendationMasks read{};

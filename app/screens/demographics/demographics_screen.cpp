@@ -357,7 +357,8 @@ bool DemographicsScreen::load() {
 
 void DemographicsScreen::activated() {
   gOptionsTab = 0;
-  m_iDirty = false;
+  // An edit that could not be saved stays due, for the next leave to save.
+  if (!unsavedChange_.unsaved()) m_iDirty = false;
 }
 
 void DemographicsScreen::unloaded() {

@@ -39,7 +39,7 @@ class DemographicsScreen : public DataScreen {
 
   // The screen's changed flag: set by every change of a field and by the
   // options dialog's date-format buttons, cleared when the screen becomes
-  // active and after each save.
+  // active (unless its last save failed) and after each save.
   bool m_iDirty = false;
 
   // Empties the screen for a new case.

@@ -75,17 +75,13 @@ bool DemographicsScreen::SaveDemographicsData() {
 
 bool DemographicsScreen::storeChanges() {
   // The case's rows and both dates of testing are written whole or not at all.
-  try {
+  return unsavedChange_.save([this] {
     Transaction transaction(CaseDatabase());
     if (!SaveDemographicsData()) return false;
     UpdateZantAndMoxTestDates(txtZantDOT->dateText(), txtMoxDOT->dateText());
     transaction.commit();
-    unsavedChange_.saved();
     return true;
-  } catch (const DbError& error) {
-    unsavedChange_.failed(QString::fromStdString(error.what()));
-    return false;
-  }
+  });
 }
 
 void DemographicsScreen::loadTextBoxes(TableRecordset& row, const std::array<std::pair<const char*, int>, 4>& stored) {

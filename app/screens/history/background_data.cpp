@@ -25,8 +25,6 @@ void TellFailure(const QString& procedure, const QString& module, const std::exc
 
 QString LoadFailure(const QString& table) { return QStringLiteral("Unable to load %1 data.").arg(table); }
 
-QString SaveFailure(const QString& table) { return QStringLiteral("Unable to perform save of %1 data.").arg(table); }
-
 const HistoryTable& TableNamed(const QString& table) {
   const HistoryTable* found = HistoryTableNamed(table);
   if (found == nullptr) throw DbError("There is no history table named " + table.toStdString() + ".");
@@ -54,20 +52,7 @@ bool ReadBackgroundData(QWidget& form, const QString& table) {
   return true;
 }
 
-bool SaveBackGroundData(QWidget& form, const QString& table) {
-  std::optional<HistoryRowStore> store;
-  try {
-    store.emplace(CaseDatabase(), TableNamed(table), gCaseID);
-  } catch (const std::exception& error) {
-    TellFailure(QStringLiteral("SaveBackGroundData"), kModule, error, SaveFailure(table));
-    return false;
-  }
+void SaveBackGroundData(QWidget& form, const QString& table) {
   const HistoryTable& history = TableNamed(table);
-  try {
-    store->write(RowFromControls(form, history));
-  } catch (const std::exception& error) {
-    TellFailure(QStringLiteral("Save") + QLatin1String(history.form), kModule, error, SaveFailure(table));
-    return false;
-  }
-  return true;
+  HistoryRowStore(CaseDatabase(), history, gCaseID).write(RowFromControls(form, history));
 }

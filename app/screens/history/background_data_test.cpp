@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "check_list.h"
+#include "db_error.h"
 #include "history/history_row_store.h"
 #include "number_box.h"
 #include "option_button_row.h"
@@ -111,7 +112,7 @@ TEST_F(BackgroundDataTest, EachKindOfControlIsStoredAndReadBack) {
   for (const StorageCase& c : cases) {
     PlainHistoryScreen entered(*c.spec);
     c.set(entered);
-    ASSERT_TRUE(SaveBackGroundData(entered, tableName(*c.spec))) << c.what;
+    ASSERT_NO_THROW(SaveBackGroundData(entered, tableName(*c.spec))) << c.what;
     EXPECT_EQ(storedRow(c.spec->table).value(c.field), c.stored) << c.what;
     PlainHistoryScreen fresh(*c.spec);
     ASSERT_TRUE(ReadBackgroundData(fresh, tableName(*c.spec))) << c.what;
@@ -123,7 +124,7 @@ TEST_F(BackgroundDataTest, EachKindOfControlIsStoredAndReadBack) {
 TEST_F(BackgroundDataTest, MedicationBoxesAreStoredAsTheirNumbersAndTheReadOnlyTicks) {
   PlainHistoryScreen entered(kPlainHealth);
   for (int box : {19, 1, 12}) entered.control<QCheckBox>(qPrintable(QStringLiteral("chkMeds(%1)").arg(box)))->setChecked(true);
-  ASSERT_TRUE(SaveBackGroundData(entered, "tblHealth"));
+  SaveBackGroundData(entered, "tblHealth");
   EXPECT_EQ(storedRow(HistoryTableId::Health).value("Medication"), FieldValue("1,12,19"));
 
   struct ReadCase {
@@ -173,28 +174,26 @@ TEST_F(BackgroundDataTest, AMissingRowIsNoErrorAndANullLeavesItsControlAsItIs) {
 TEST_F(BackgroundDataTest, TheFirstSaveAddsTheCasesRowAndTheNextUpdatesIt) {
   PlainHistoryScreen screen(kPlainReferral);
   screen.control<QLineEdit>("txtRefSource")->setText("Dr. Amos");
-  ASSERT_TRUE(SaveBackGroundData(screen, "tblReferral"));
+  SaveBackGroundData(screen, "tblReferral");
   screen.control<QLineEdit>("txtRefSource")->setText("Dr. Amos and Dr. Bell");
-  ASSERT_TRUE(SaveBackGroundData(screen, "tblReferral"));
+  SaveBackGroundData(screen, "tblReferral");
   Recordset rows = db().query("SELECT CaseID, RefSource FROM tblReferral");
   ASSERT_EQ(rows.recordCount(), 1);
   EXPECT_EQ(*rows.value("CaseID").integer(), 12);
   EXPECT_EQ(*rows.value("RefSource").text(), "Dr. Amos and Dr. Bell");
 }
 
-TEST_F(BackgroundDataTest, AWriteTheDatabaseRefusesIsToldAndChangesNothing) {
+// The screen that saves tells the user; the row stays as it was.
+TEST_F(BackgroundDataTest, AWriteTheDatabaseRefusesThrowsAndChangesNothing) {
   PlainHistoryScreen screen(kPlainReferral);
   screen.control<QLineEdit>("txtRefSource")->setText("first");
-  ASSERT_TRUE(SaveBackGroundData(screen, "tblReferral"));
+  SaveBackGroundData(screen, "tblReferral");
   db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblReferral BEGIN SELECT RAISE(ABORT, 'refused'); END");
   screen.control<QLineEdit>("txtRefSource")->setText("second");
   screen.control<CheckList>("chklstReasonForReferral")->setValue(0b11);
 
-  EXPECT_FALSE(SaveBackGroundData(screen, "tblReferral"));
-  ASSERT_EQ(prompter.asked().size(), 1u);
-  const QString box = prompter.asked()[0].text;
-  EXPECT_TRUE(box.startsWith("The following error occurred in SaveReferral (modBackgroundData.BAS):\n\n")) << box.toStdString();
-  EXPECT_TRUE(box.endsWith("refused\n\nUnable to perform save of tblReferral data.  (1811/0)")) << box.toStdString();
+  EXPECT_THROW(SaveBackGroundData(screen, "tblReferral"), DbError);
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
   const HistoryRow stored = storedRow(HistoryTableId::Referral);
   EXPECT_EQ(stored.text("RefSource"), "first");
   EXPECT_EQ(stored.value("ReferralReason"), FieldValue(0));
@@ -251,12 +250,10 @@ TEST_F(BackgroundDataTest, AFailureOfTheRoutinesOwnStepsNamesThem) {
                                   .changedOnEveryVisit = true};
   PlainHistoryScreen screen(work);
   EXPECT_FALSE(ReadBackgroundData(screen, "tblWork"));
-  EXPECT_FALSE(SaveBackGroundData(screen, "tblWork"));
-  ASSERT_EQ(prompter.asked().size(), 2u);
+  EXPECT_THROW(SaveBackGroundData(screen, "tblWork"), DbError);  // told by the screen that saves
+  ASSERT_EQ(prompter.asked().size(), 1u);
   EXPECT_TRUE(prompter.asked()[0].text.startsWith("The following error occurred in ReadBackgroundData (modBackgroundData):"));
   EXPECT_TRUE(prompter.asked()[0].text.contains("\n\nUnable to load tblWork data.  (0/0)"));
-  EXPECT_TRUE(
-      prompter.asked()[1].text.startsWith("The following error occurred in SaveBackGroundData (modBackgroundData.BAS):"));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(HistoryRoundTripTest, EveryTablesRowIsReadAndSavedAgainUnchanged) {
     store(row);
     HistoryScreen* screen = freshScreenRead(*table);
     EXPECT_EQ(screen->shownRow(), row) << table->name;
-    ASSERT_TRUE(SaveBackGroundData(*screen, QLatin1String(table->name)));
+    SaveBackGroundData(*screen, QLatin1String(table->name));
     EXPECT_EQ(stored(table->id), row) << table->name;
   }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();

@@ -75,6 +75,8 @@ void HistoryScreen::setReadFailed(bool failed) {
 }
 
 void HistoryScreen::activated() {
+  // An edit that could not be saved stays shown and due, for the next leave to save.
+  if (unsavedChange_.unsaved()) return;
   changed_ = spec_.changedOnEveryVisit;
   if (IsNewCase()) {
     Messages().tell(QStringLiteral("Attempting to load form %1 from db for caseid = new case.")
@@ -88,7 +90,10 @@ bool HistoryScreen::saveDue() const { return changed_ && !IsNewCase() && !readFa
 
 bool HistoryScreen::saveChanges() {
   if (!saveDue()) return false;
-  return SaveBackGroundData(*this, QLatin1String(table().name));
+  return unsavedChange_.save([this] {
+    SaveBackGroundData(*this, QLatin1String(table().name));
+    return true;
+  });
 }
 
 void HistoryScreen::deactivated() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cases/unsaved_change_notice.h"
 #include "history/history_row.h"
 #include "navigation/data_screen.h"
 
@@ -29,6 +30,10 @@ struct HistoryScreenSpec {
 // is set, and a successful save clears the flag. The save that a command runs
 // first keeps the flag of a screen that counts every visit as a change, so an
 // edit made after the command is saved when the screen is left.
+//
+// A failed save is told once while the same failure stands. The screen then
+// keeps its flag and, when it becomes active again, the edit it shows instead
+// of the stored row, so the next leave or close saves the edit.
 //
 // For the unsaved new case the screen neither reads nor saves. When a read
 // fails the screen never saves over the stored row and its page is disabled,
@@ -76,7 +81,8 @@ class HistoryScreen : public DataScreen {
   // Whether a save is due: the flag is set, the case is stored and the last
   // read succeeded (a screen whose read failed never writes over the row).
   bool saveDue() const;
-  // Saves when a save is due; true when it was due and succeeded.
+  // Saves when a save is due; true when it was due and succeeded. A failure
+  // is told (see UnsavedChangeNotice).
   bool saveChanges();
   void setReadFailed(bool failed);
 
@@ -86,4 +92,5 @@ class HistoryScreen : public DataScreen {
   QScrollArea* scroll_;  // the page's, in a window too small for it
   bool changed_ = false;
   bool readFailed_ = false;
+  UnsavedChangeNotice unsavedChange_;
 };

@@ -99,9 +99,12 @@ bool RecommendationsScreen::store() {
 
 bool RecommendationsScreen::saveLists() {
   if (IsNewCase()) return false;
-  if (!RecommendationsData_Save(masks())) return false;
-  pendingSave_ = false;
-  return true;
+  const bool saved = unsavedChange_.save([this] {
+    RecommendationsData_Save(masks());
+    return true;
+  });
+  if (saved) pendingSave_ = false;
+  return saved;
 }
 
 RecommendationMasks RecommendationsScreen::masks() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "cases/unsaved_change_notice.h"
 #include "navigation/data_screen.h"
 #include "recommendations/recommendation_lists.h"
 #include "screens/recommendations/recommendation_viewer.h"
@@ -33,7 +34,8 @@ class RecommendationsScreen : public DataScreen {
   // As save(), and false when a due write failed.
   bool store() override;
 
-  // Writes the ticks as shown, whatever the flag; success clears the flag.
+  // Writes the ticks as shown, whatever the flag; success clears the flag. A
+  // failure is told once while the same failure stands (UnsavedChangeNotice).
   // The report command runs it, since the reports read the stored row.
   bool saveLists();
   // The ticks as shown, in the order of RecommendationLists().
@@ -72,4 +74,5 @@ class RecommendationsScreen : public DataScreen {
   // For each tab: which of its lists got the focus last (0 none, 1 the first, 2 the second).
   std::array<int, kRecommendationTabCount> tabPart_{};
   bool pendingSave_ = false;
+  UnsavedChangeNotice unsavedChange_;
 };

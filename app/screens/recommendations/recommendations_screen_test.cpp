@@ -49,13 +49,13 @@ class RecommendationsScreenTest : public CaseScreensFixture {
 };
 
 TEST_F(RecommendationsScreenTest, StoredTicksAreReadOnceWhenTheScreenLoads) {
-  ASSERT_TRUE(RecommendationsData_Save(Ticks(2, 0b101)));
+  RecommendationsData_Save(Ticks(2, 0b101));
   RecommendationsScreen* screen = show();
   EXPECT_EQ(screen->masks(), Ticks(2, 0b101));
   EXPECT_EQ(screen->windowTitle(), QStringLiteral("Recommendations for Ann Lee"));
   EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(255, 255, 192));
 
-  ASSERT_TRUE(RecommendationsData_Save(Ticks(3, 0b1)));  // written behind the screen's back
+  RecommendationsData_Save(Ticks(3, 0b1));  // written behind the screen's back
   Screens().show(0);
   show();
   EXPECT_EQ(screen->masks(), Ticks(2, 0b101));
@@ -99,8 +99,9 @@ TEST_F(RecommendationsScreenTest, AFailedSaveTellsAndTriesAgainOnTheNextLeave) {
   Screens().show(0);
   EXPECT_TRUE(screen->pendingSave());
   ASSERT_EQ(prompter.texts().size(), 1);
-  EXPECT_TRUE(prompter.texts()[0].startsWith(
-      QStringLiteral("The following error occurred in RecommendationsData_Save (modRecommendations):\n\n")));
+  EXPECT_TRUE(prompter.texts()[0].startsWith(QStringLiteral("The change to the client could not be saved:\n")))
+      << prompter.texts()[0].toStdString();
+  EXPECT_TRUE(prompter.texts()[0].contains(QStringLiteral("disk full"))) << prompter.texts()[0].toStdString();
   EXPECT_EQ(storedMasks(), Ticks(0, 0b1));
 
   db().execute("DROP TRIGGER refuse");
@@ -124,7 +125,7 @@ TEST_F(RecommendationsScreenTest, StoreAnswersWhetherTheTicksAreStored) {
 }
 
 TEST_F(RecommendationsScreenTest, LoadedWithoutBeingShownItHoldsTheStoredTicksAndWritesNothing) {
-  ASSERT_TRUE(RecommendationsData_Save(Ticks(13, 0b100001)));
+  RecommendationsData_Save(Ticks(13, 0b100001));
   auto* screen = qobject_cast<RecommendationsScreen*>(Screens().load(10));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->masks(), Ticks(13, 0b100001));
@@ -135,7 +136,7 @@ TEST_F(RecommendationsScreenTest, LoadedWithoutBeingShownItHoldsTheStoredTicksAn
 }
 
 TEST_F(RecommendationsScreenTest, TheNewCaseHasNoRow) {
-  ASSERT_TRUE(RecommendationsData_Save(Ticks(5, 0b1)));
+  RecommendationsData_Save(Ticks(5, 0b1));
   const std::int16_t stored = gCaseID;
   gCaseID = kNewCaseId;
   auto* screen = qobject_cast<RecommendationsScreen*>(Screens().load(10));

@@ -276,14 +276,7 @@ void RawScoreScreen::save() { store(); }
 
 bool RawScoreScreen::store() {
   leaveChangedBoxes();
-  try {
-    if (!spec_.battery->saveRow()) return false;
-    unsavedChange_.saved();
-    return true;
-  } catch (const DbError& error) {
-    unsavedChange_.failed(QString::fromStdString(error.what()));
-    return false;
-  }
+  return unsavedChange_.save(spec_.battery->saveRow);
 }
 
 void RawScoreScreen::leaveChangedBoxes() {

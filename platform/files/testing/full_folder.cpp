@@ -71,6 +71,7 @@ void FullFolder::whileFull(const std::function<void()>& write) {
     }
     close(fd);
     write();
+    QFile::remove(filePath(kFiller));
     return;
   }
   rlimit saved{};

@@ -24,7 +24,7 @@ class FullFolder {
   void put(const QString& name, const QByteArray& bytes) const;
   // The file's bytes, or "<no file>".
   QByteArray read(const QString& name) const;
-  // Runs `write` with the folder full.
+  // Runs `write` with the folder full; afterwards there is room again.
   void whileFull(const std::function<void()>& write);
   // The system's words for the failure the writers meet.
   QString reason() const;
