@@ -20,15 +20,6 @@ QString AgeTextToDigits(const QString& ageText) {
   return UnitDigits(ageText, years, 3) + UnitDigits(ageText, months, 2) + UnitDigits(ageText, days, 2);
 }
 
-QString FormatToday(int dateFormat, const QDate& today) {
-  switch (dateFormat) {
-    case 0: return today.toString(QStringLiteral("MM/dd/yyyy"));
-    case 1: return today.toString(QStringLiteral("yyyy/MM/dd"));
-    case 2: return today.toString(QStringLiteral("dd/MM/yyyy"));
-    default: return {};
-  }
-}
-
 QByteArray QuotedField(const QByteArray& field) {
   if (!field.contains(',') && !field.contains('"') && !field.contains('\r') && !field.contains('\n')) return field;
   QByteArray quoted = field;

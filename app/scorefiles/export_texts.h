@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 
 // Texts of the score export files.
@@ -10,10 +9,6 @@
 // years, months and days digits run together, three, two and two
 // ("0450302"); a part the text does not name counts as zero.
 QString AgeTextToDigits(const QString& ageText);
-
-// `today` in the pattern of a date format (0 mm/dd/yyyy, 1 yyyy/mm/dd,
-// 2 dd/mm/yyyy); the empty text for any other format.
-QString FormatToday(int dateFormat, const QDate& today = QDate::currentDate());
 
 // A field as written to an export line: as it stands, or, when it holds a
 // comma, a double quote, a CR or an LF, in double quotes with each double

@@ -18,13 +18,6 @@ TEST(AgeTextToDigits, YearsMonthsAndDaysRunTogether) {
   for (const auto& [text, digits] : cases) EXPECT_EQ(AgeTextToDigits(QLatin1String(text)), QLatin1String(digits)) << text;
 }
 
-TEST(FormatToday, TheDateInThePatternOfEachFormat) {
-  const QDate day(2024, 3, 7);
-  const std::pair<int, const char*> cases[] = {
-      {0, "03/07/2024"}, {1, "2024/03/07"}, {2, "07/03/2024"}, {3, ""}, {-1, ""}};
-  for (const auto& [format, text] : cases) EXPECT_EQ(FormatToday(format, day), QLatin1String(text)) << format;
-}
-
 TEST(QuotedField, OnlyFieldsWithACommaAQuoteOrALineBreakAreQuoted) {
   const std::pair<const char*, const char*> cases[] = {
       {"Okafor", "Okafor"},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "case_date_text.h"
 #include "database.h"
 #include "db_error.h"
 #include "options/options_store.h"
@@ -94,7 +95,7 @@ QString AskAndExport(ExportBattery battery) {
 
 bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& today) {
   const BatteryFile& file = FileOf(battery);
-  const QString date = FormatToday(gOptions.dateFormat, today);
+  const QString date = CaseDateText(today, gOptions.dateFormat);
   if (date.isEmpty()) {
     TellFailure(file, QStringLiteral("The date format %1 is not one of 0, 1 and 2.").arg(gOptions.dateFormat));
     return false;

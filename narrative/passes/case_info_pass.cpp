@@ -1,8 +1,8 @@
 #include "case_info_pass.h"
 
-#include <QDate>
-
 #include <string_view>
+
+#include "case_date_text.h"
 
 namespace {
 
@@ -31,19 +31,6 @@ TokenRow PronounRow(const char16_t* token, QString PronounSet::*word, bool reach
   return {.token = QString::fromUtf16(token),
           .value = [word](const PassInputs& in) { return TokenValue(Pronouns(in).*word); },
           .reachedThroughShorterToken = reachedThroughShorterToken};
-}
-
-QString CaseDateText(const QDate& day, int dateFormat) {
-  switch (dateFormat) {
-    case 1: return day.toString(QStringLiteral("yyyy/MM/dd"));
-    case 2: return day.toString(QStringLiteral("dd/MM/yyyy"));
-    default: return day.toString(QStringLiteral("MM/dd/yyyy"));
-  }
-}
-
-QString CaseDateText(const QString& libraryDate, int dateFormat) {
-  const QDate day = QDate::fromString(libraryDate.trimmed(), QStringLiteral("M/d/yyyy"));
-  return day.isValid() ? CaseDateText(day, dateFormat) : libraryDate;
 }
 
 TokenRow LibraryDateRow(const char16_t* token, std::string_view getter) {

@@ -32,9 +32,3 @@ TokenRow LibraryDateRow(const char16_t* token, std::string_view getter);
 // examiner, 22 rows.
 const TokenPass& CaseInfoPass();
 
-// A date in one of the case's date formats (see NarrativeOptions), two digits
-// for the month and the day: "06/14/1979", "1979/06/14", "14/06/1979".
-QString CaseDateText(const QDate& day, int dateFormat);
-// The library's date text ("6/14/1979", month first) in the date format; a
-// text that is not such a date stays as it is.
-QString CaseDateText(const QString& libraryDate, int dateFormat);

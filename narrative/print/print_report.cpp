@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
+#include "case_date_text.h"
 #include "editor_paragraph_sink.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
-#include "case_info_pass.h"
 #include "page_header.h"
 #include "printed_file.h"
 #include "prompter.h"

@@ -14,10 +14,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "case_date_text.h"
+#include "chart_row.h"
 #include "export_report.h"
 #include "full_folder.h"
-#include "case_info_pass.h"
-#include "chart_row.h"
 #include "narrative_page_setup.h"
 #include "narrative_report.h"
 #include "page_header.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "case_date_text.h"
 #include "report_context.h"
-#include "report_dates.h"
 #include "report_page.h"
 
 using namespace printdoc;
@@ -66,7 +66,7 @@ void RunningHeader(ReportContext& report) {
   doc.setCurrentY(doc.topMargin() - 360);
   doc.setFontSize(8);
   const QString name = report.text(kWhere, "GetCaseFullName");
-  const QString date = FormatDateByOption(MonthDayYear(report.inputs.today()), report.options().dateFormat);
+  const QString date = CaseDateText(report.inputs.today(), report.options().dateFormat);
   doc.printTable(format + name + u'|' + date + u'|' + QStringLiteral("Page ") + QString::number(doc.pageCount()) +
                  u';');
 }

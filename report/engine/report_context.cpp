@@ -1,7 +1,7 @@
 #include "report_context.h"
 
+#include "case_date_text.h"
 #include "prompter.h"
-#include "report_dates.h"
 
 void ReportContext::warn(const QString& description, const QString& where) const {
   if (inputs.prompter != nullptr) inputs.prompter->tell(description + where, MessageIcon::Warning);
@@ -20,5 +20,5 @@ double ReportContext::number(const QString& where, std::string_view getter, std:
 }
 
 QString ReportContext::date(const QString& where, std::string_view getter) {
-  return FormatDateByOption(PadDateString(text(where, getter)), options().dateFormat);
+  return CaseDateText(text(where, getter), options().dateFormat);
 }

@@ -1,8 +1,8 @@
 #include "report_heading.h"
 
+#include "case_date_text.h"
 #include "prompter.h"
 #include "report_context.h"
-#include "report_dates.h"
 #include "report_kind.h"
 #include "report_page.h"
 
@@ -74,11 +74,9 @@ void ReportHeading(ReportContext& report, int kind) {
   // The report date and the examiner, down the right; each line under the one before.
   const double right = x0 + 4320;
   report.step(kWhere, [&] {
-    const QString today = MonthDayYear(report.inputs.today());
     doc.setCurrentX(right);
     doc.setCurrentY(y0);
-    doc.printParagraph(QStringLiteral("REPORT DATE: ") +
-                       FormatDateByOption(PadDateString(today), report.options().dateFormat));
+    doc.printParagraph(QStringLiteral("REPORT DATE: ") + CaseDateText(report.inputs.today(), report.options().dateFormat));
   });
   const std::pair<const char*, const char*> examinerLines[] = {{"EXAMINER: ", "GetCaseExaminer"},
                                                                {"TITLE: ", "GetCaseExaminerTitle"},
