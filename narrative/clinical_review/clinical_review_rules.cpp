@@ -513,13 +513,13 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR30030",
        .holds = [](F f) { return f.zant && AnyScaledMissing(f, CompositeMembers(zant::PSI)); }},
       {.key = "CR30035",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && !AgainstAbilityNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, AbilityMemoryState::AbilityHigher) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30036",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityHigher) && AgainstAbilityNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, AbilityMemoryState::AbilityHigher) && AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30037",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && !AgainstAbilityNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, AbilityMemoryState::AbilityLower) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30038",
-       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, kAbilityLower) && AgainstAbilityNotInterpreted(f); }},
+       .holds = [](F f) { return AbilityAgainstGeneralMemory(f, AbilityMemoryState::AbilityLower) && AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30055",
        .holds = [](F f) {
          if (!f.mox) return false;

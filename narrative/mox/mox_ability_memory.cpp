@@ -35,20 +35,32 @@ const MemoryIndex kMemoryIndexes[] = {
     {mox::GM, IQvsGM, &S::GMReference, &S::GMBaseRate},
 };
 
-int StateOf(const AbilityMemoryDifference& difference) {
-  if (!difference.known()) return kNotCompared;
-  if (!difference.significant()) return kAbilityEqual;
-  return difference.memoryLower() ? kAbilityHigher : kAbilityLower;
+AbilityMemoryState StateOf(const AbilityMemoryDifference& difference) {
+  if (!difference.known()) return AbilityMemoryState::NotCompared;
+  if (!difference.significant()) return AbilityMemoryState::Equal;
+  return difference.memoryLower() ? AbilityMemoryState::AbilityHigher : AbilityMemoryState::AbilityLower;
 }
+
+// What a comparison can come to, in the order its paragraphs are numbered.
+constexpr AbilityMemoryState kComparedStates[] = {AbilityMemoryState::Equal, AbilityMemoryState::AbilityHigher,
+                                                  AbilityMemoryState::AbilityLower};
+
+bool Known(AbilityMemoryState state) { return state != AbilityMemoryState::NotCompared; }
+
+// The place of a state that was compared in that order, from 0.
+int Rank(AbilityMemoryState state) { return static_cast<int>(state) - static_cast<int>(AbilityMemoryState::Equal); }
 
 // "=", ">" or "<": how the ability stands to the memory index in the state.
-QString Relation(int state) { return QString(QStringLiteral("=><")[state - 1]); }
+QString Relation(AbilityMemoryState state) { return QString(QStringLiteral("=><")[Rank(state)]); }
 
-bool Known(int state) { return state >= kAbilityEqual && state <= kAbilityLower; }
-
-int StateOf(const S& state, MoxValue comparison) {
-  return state.has(comparison) ? static_cast<int>(state.*MoxValueField(comparison)) : kNotCompared;
+AbilityMemoryState StateOf(const S& state, MoxValue comparison) {
+  return state.has(comparison) ? MoxComparison(state, comparison) : AbilityMemoryState::NotCompared;
 }
+
+// The paragraphs that give Immediate and General Memory against an ability
+// score the report does not interpret, as the scores stand.
+int UninterpretedImmediateNumber(AbilityMemoryState iqVsImmediate) { return 2310 + Rank(iqVsImmediate); }
+int UninterpretedGeneralNumber(AbilityMemoryState iqVsGeneral) { return 2315 + Rank(iqVsGeneral); }
 
 }  // namespace
 
@@ -72,7 +84,7 @@ AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources
       sources.options.memoryMethod ? AbilityMemoryMethod::Simple : AbilityMemoryMethod::Predicted;
   comparison.library = ReadAbilityMemoryDifference(sources.scores, method, index);
   comparison.state = StateOf(comparison.library);
-  if (comparison.state == kNotCompared) return comparison;
+  if (comparison.state == AbilityMemoryState::NotCompared) return comparison;
   const QString his =
       whose.isEmpty() ? PronounsFor(static_cast<int>(sources.scores.number("GetCaseSexValue"))).his : whose;
   const QString score =
@@ -87,10 +99,9 @@ AbilityMemoryComparison CompareAbilityWithMemory(const NarrativeSources& sources
 void ReadAbilityMemoryComparisons(const NarrativeSources& sources, MoxNarrativeState& state) {
   for (const MemoryIndex& memory : kMemoryIndexes) {
     const AbilityMemoryComparison comparison = CompareAbilityWithMemory(sources, memory.index);
-    SetMoxValue(state, memory.comparison, comparison.state, comparison.state != kNotCompared);
+    SetMoxComparison(state, memory.comparison, comparison.state);
     state.*memory.reference = comparison.reference;
-    state.*memory.baseRate =
-        comparison.state == kNotCompared ? QString() : BaseRateInWords(comparison.library.baseRate);
+    state.*memory.baseRate = Known(comparison.state) ? BaseRateInWords(comparison.library.baseRate) : QString();
   }
 }
 
@@ -104,19 +115,21 @@ bool AbilityNotInterpreted(const MoxNarrativeState& state) {
   return state.has(AbilityScoreNotInterpreted) && state.AbilityScoreNotInterpreted == 1;
 }
 
-int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral) {
+int AbilityMemoryKeyNumber(AbilityMemoryState iqVsImmediate, AbilityMemoryState iqVsGeneral) {
   if (!Known(iqVsImmediate) || !Known(iqVsGeneral)) return 0;
-  return 2200 + 30 * (iqVsImmediate - 1) + 10 * (iqVsGeneral - 1);
+  return 2200 + 30 * Rank(iqVsImmediate) + 10 * Rank(iqVsGeneral);
 }
 
-int ImmediateOnlyKeyNumber(int iqVsImmediate) { return Known(iqVsImmediate) ? 2289 + iqVsImmediate : 0; }
+int ImmediateOnlyKeyNumber(AbilityMemoryState iqVsImmediate) {
+  return Known(iqVsImmediate) ? 2290 + Rank(iqVsImmediate) : 0;
+}
 
-int GeneralOnlyKeyNumber(int iqVsGeneral) { return Known(iqVsGeneral) ? 2294 + iqVsGeneral : 0; }
+int GeneralOnlyKeyNumber(AbilityMemoryState iqVsGeneral) { return Known(iqVsGeneral) ? 2295 + Rank(iqVsGeneral) : 0; }
 
 int AbilityMemoryParagraphNumber(const MoxNarrativeState& state) {
   if (state.AbilityScore <= 0 || AbilityNotInterpreted(state)) return 0;
-  const int immediate = StateOf(state, IQvsIMM);
-  const int general = StateOf(state, IQvsGM);
+  const AbilityMemoryState immediate = StateOf(state, IQvsIMM);
+  const AbilityMemoryState general = StateOf(state, IQvsGM);
   if (!state.has(GM)) return ImmediateOnlyKeyNumber(immediate);
   if (!state.has(IMM)) return GeneralOnlyKeyNumber(general);
   return AbilityMemoryKeyNumber(immediate, general);
@@ -125,10 +138,10 @@ int AbilityMemoryParagraphNumber(const MoxNarrativeState& state) {
 std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state) {
   if (state.AbilityScore <= 0 || !AbilityNotInterpreted(state)) return {};
   std::vector<int> numbers;
-  const int immediate = StateOf(state, IQvsIMM);
-  const int general = StateOf(state, IQvsGM);
-  if (Known(immediate)) numbers.push_back(2309 + immediate);
-  if (Known(general)) numbers.push_back(2314 + general);
+  const AbilityMemoryState immediate = StateOf(state, IQvsIMM);
+  const AbilityMemoryState general = StateOf(state, IQvsGM);
+  if (Known(immediate)) numbers.push_back(UninterpretedImmediateNumber(immediate));
+  if (Known(general)) numbers.push_back(UninterpretedGeneralNumber(general));
   return numbers;
 }
 
@@ -142,17 +155,17 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
                                                uninterpreted.end();
     if (holds) sink.addParagraph(QStringLiteral("MOX%1").arg(number));
   };
-  for (int immediate = 1; immediate <= 3; ++immediate) {
-    for (int general = 1; general <= 3; ++general) {
+  for (AbilityMemoryState immediate : kComparedStates) {
+    for (AbilityMemoryState general : kComparedStates) {
       rule(QStringLiteral("**IQ%1IMM AND IQ%2GMI (%3)**").arg(Relation(immediate), Relation(general)),
            AbilityMemoryKeyNumber(immediate, general));
     }
   }
-  for (int immediate = 1; immediate <= 3; ++immediate) {
+  for (AbilityMemoryState immediate : kComparedStates) {
     rule(QStringLiteral("**IQ%1IMM, GMI NOT COMPUTED (%2)**").arg(Relation(immediate)),
          ImmediateOnlyKeyNumber(immediate));
   }
-  for (int general = 1; general <= 3; ++general) {
+  for (AbilityMemoryState general : kComparedStates) {
     rule(QStringLiteral("**IQ%1GMI, IMM NOT COMPUTED (%2)**").arg(Relation(general)), GeneralOnlyKeyNumber(general));
   }
   // An ability score the report does not interpret: said once, before the first
@@ -163,25 +176,27 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
   if (first && !zantPart) sink.addParagraph(QLatin1String(kAbilityNotInterpretedCaution));
   sink.showTraceText(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, FIRST COMPARISON, ZANT-III PART (2301)**"));
   if (first && zantPart) sink.addParagraph(QLatin1String(kAbilityNotInterpretedAsTheZantPartSays));
-  for (int immediate = 1; immediate <= 3; ++immediate) {
-    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1IMM (%2)**").arg(Relation(immediate)), 2309 + immediate);
+  for (AbilityMemoryState immediate : kComparedStates) {
+    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1IMM (%2)**").arg(Relation(immediate)),
+         UninterpretedImmediateNumber(immediate));
   }
-  for (int general = 1; general <= 3; ++general) {
-    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1GMI (%2)**").arg(Relation(general)), 2314 + general);
+  for (AbilityMemoryState general : kComparedStates) {
+    rule(QStringLiteral("**ABILITY SCORE NOT INTERPRETED, IQ%1GMI (%2)**").arg(Relation(general)),
+         UninterpretedGeneralNumber(general));
   }
   sink.addBlankLines();
 }
 
 QStringList AbilityMemoryRuleKeys() {
   QStringList keys;
-  for (int immediate = 1; immediate <= 3; ++immediate) {
-    for (int general = 1; general <= 3; ++general)
-      keys << QStringLiteral("MOX%1").arg(AbilityMemoryKeyNumber(immediate, general));
+  const auto add = [&](int number) { keys << QStringLiteral("MOX%1").arg(number); };
+  for (AbilityMemoryState immediate : kComparedStates) {
+    for (AbilityMemoryState general : kComparedStates) add(AbilityMemoryKeyNumber(immediate, general));
   }
-  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(ImmediateOnlyKeyNumber(state));
-  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(GeneralOnlyKeyNumber(state));
+  for (AbilityMemoryState state : kComparedStates) add(ImmediateOnlyKeyNumber(state));
+  for (AbilityMemoryState state : kComparedStates) add(GeneralOnlyKeyNumber(state));
   keys << QLatin1String(kAbilityNotInterpretedCaution) << QLatin1String(kAbilityNotInterpretedAsTheZantPartSays);
-  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2309 + state);
-  for (int state = 1; state <= 3; ++state) keys << QStringLiteral("MOX%1").arg(2314 + state);
+  for (AbilityMemoryState state : kComparedStates) add(UninterpretedImmediateNumber(state));
+  for (AbilityMemoryState state : kComparedStates) add(UninterpretedGeneralNumber(state));
   return keys;
 }

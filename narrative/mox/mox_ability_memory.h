@@ -16,11 +16,6 @@
 // the same values. Then the rules that write the comparison of immediate and
 // of general memory, MOX2200 to MOX2297.
 
-// What a comparison says: the ability score and the memory score agree, the
-// ability score (or the memory score predicted from it) is the higher, or the
-// lower. 0: not compared (no ability score, no memory score, no critical value).
-enum AbilityMemoryState : int { kNotCompared = 0, kAbilityEqual = 1, kAbilityHigher = 2, kAbilityLower = 3 };
-
 // The ZANT-III score the options compare memory with.
 struct MemoryAbility {
   const char* name;      // "VIQ", "PIQ", "FSIQ", "NONE"
@@ -35,7 +30,7 @@ double AbilityMemoryLevel(const NarrativeOptions& options);
 
 struct AbilityMemoryComparison {
   AbilityMemoryDifference library;
-  int state = kNotCompared;
+  AbilityMemoryState state = AbilityMemoryState::NotCompared;
   // What memory is compared with, for the sentence "... is significantly lower
   // than <reference>": "her ZANT-III Full Scale IQ of 139", or under the
   // predicted method "the score of 126 predicted from her ZANT-III Full Scale
@@ -75,14 +70,14 @@ void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink
 QStringList AbilityMemoryRuleKeys();
 
 // The number of a pair of states' paragraph, 2200 to 2280, which the MOX-III
-// part writes under "MOX" and the summary under "sum"; 0 when a state is not
-// 1, 2 or 3.
-int AbilityMemoryKeyNumber(int iqVsImmediate, int iqVsGeneral);
+// part writes under "MOX" and the summary under "sum"; 0 when either was not
+// compared.
+int AbilityMemoryKeyNumber(AbilityMemoryState iqVsImmediate, AbilityMemoryState iqVsGeneral);
 // The number of one index's paragraph when the other could not be computed:
 // 2290 to 2292 for immediate memory, 2295 to 2297 for general memory; 0 when
-// the state is not 1, 2 or 3.
-int ImmediateOnlyKeyNumber(int iqVsImmediate);
-int GeneralOnlyKeyNumber(int iqVsGeneral);
+// it was not compared.
+int ImmediateOnlyKeyNumber(AbilityMemoryState iqVsImmediate);
+int GeneralOnlyKeyNumber(AbilityMemoryState iqVsGeneral);
 
 // The number of the paragraph that the state's comparisons call for, pair or
 // single, 0 for none; 0 also when the ability score is not interpreted.

@@ -29,30 +29,31 @@ void SetGeneralMemory(TableScoreSource& scores, AbilityMemoryMethod method, cons
 }
 
 TEST(MoxAbilityMemory, TheStateAndWordsComeFromTheChosenMethodsDifference) {
+  using enum AbilityMemoryState;
   struct Case {
     const char* name;
     bool simple;
     LibraryValues values;
-    int state;
+    AbilityMemoryState state;
     const char* reference;
     const char* baseRate;
   };
   const char* kPredictedFrom52 = "the score of 71 predicted from her ZANT-III Full Scale IQ of 52";
   const Case cases[] = {
-      {"predicted 13 above memory, .01 chosen", false, {"71", "13", ".01*", "5-10%"}, kAbilityHigher,
+      {"predicted 13 above memory, .01 chosen", false, {"71", "13", ".01*", "5-10%"}, AbilityHigher,
        kPredictedFrom52, "between 5 and 10 percent"},
-      {"predicted 4 above memory", false, {"71", "4", "ns", ">25%"}, kAbilityEqual, kPredictedFrom52,
+      {"predicted 4 above memory", false, {"71", "4", "ns", ">25%"}, Equal, kPredictedFrom52,
        "more than 25 percent"},
-      {"beyond .05 only, .01 chosen", false, {"71", "11", ".05", "10%"}, kAbilityEqual, kPredictedFrom52,
+      {"beyond .05 only, .01 chosen", false, {"71", "11", ".05", "10%"}, Equal, kPredictedFrom52,
        "10 percent"},
-      {"beyond .01, .05 chosen", false, {"71", "14", ".01", "5%"}, kAbilityHigher, kPredictedFrom52, "5 percent"},
-      {"memory 12 above the prediction", false, {"71", "-12", ".05*", "NA"}, kAbilityLower, kPredictedFrom52,
+      {"beyond .01, .05 chosen", false, {"71", "14", ".01", "5%"}, AbilityHigher, kPredictedFrom52, "5 percent"},
+      {"memory 12 above the prediction", false, {"71", "-12", ".05*", "NA"}, AbilityLower, kPredictedFrom52,
        "not available"},
-      {"simple: memory 6 above the FSIQ", true, {"", "-6", "ns", "NA"}, kAbilityEqual,
+      {"simple: memory 6 above the FSIQ", true, {"", "-6", "ns", "NA"}, Equal,
        "her ZANT-III Full Scale IQ of 52", "not available"},
-      {"simple: FSIQ 20 above memory", true, {"", "20", ".01*", "2-3%"}, kAbilityHigher,
+      {"simple: FSIQ 20 above memory", true, {"", "20", ".01*", "2-3%"}, AbilityHigher,
        "her ZANT-III Full Scale IQ of 52", "between 2 and 3 percent"},
-      {"no memory score: nothing compared", false, {"71", "", "", ""}, kNotCompared, "", ""},
+      {"no memory score: nothing compared", false, {"71", "", "", ""}, NotCompared, "", ""},
   };
   for (const Case& c : cases) {
     TableScoreSource scores;
@@ -62,7 +63,7 @@ TEST(MoxAbilityMemory, TheStateAndWordsComeFromTheChosenMethodsDifference) {
     const NarrativeSources sources{.scores = scores, .options = {.zantAbilityIndex = 2, .memoryMethod = c.simple}};
     MoxNarrativeState state;
     ReadAbilityMemoryComparisons(sources, state);
-    EXPECT_EQ(state.has(IQvsGM), c.state != kNotCompared) << c.name;
+    EXPECT_EQ(state.has(IQvsGM), c.state != NotCompared) << c.name;
     EXPECT_EQ(state.IQvsGMState, c.state) << c.name;
     EXPECT_EQ(state.GMReference, c.reference) << c.name;
     EXPECT_EQ(state.GMBaseRate, c.baseRate) << c.name;
@@ -70,15 +71,16 @@ TEST(MoxAbilityMemory, TheStateAndWordsComeFromTheChosenMethodsDifference) {
 }
 
 TEST(MoxAbilityMemory, NothingIsComparedWithoutAnAbilityScore) {
+  using enum AbilityMemoryState;
   TableScoreSource scores;
   SetGeneralMemory(scores, AbilityMemoryMethod::Predicted, {"71", "13", ".01*", "5-10%"});
   scores.setText("GetZantCompositeIQIndex", {0}, "88");
   struct Case {
     int ability;
-    int state;
+    AbilityMemoryState state;
   };
   // NONE, and FSIQ chosen without an FSIQ; VIQ compares.
-  for (const Case& c : {Case{3, kNotCompared}, Case{2, kNotCompared}, Case{0, kAbilityHigher}}) {
+  for (const Case& c : {Case{3, NotCompared}, Case{2, NotCompared}, Case{0, AbilityHigher}}) {
     const NarrativeSources sources{.scores = scores, .options = {.zantAbilityIndex = c.ability}};
     EXPECT_EQ(CompareAbilityWithMemory(sources, 6).state, c.state) << c.ability;
   }

@@ -24,9 +24,9 @@ inline bool NoLettersStrength(const MoxRuleInputs& v) { return v(LNS) - v(Spatia
 // The ability score against the Working Memory index, as the scoring library
 // compares them (mox_ability_memory.h); the comparison is missing without an
 // ability score.
-inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityHigher; }
-inline bool AbilityEqualsWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityEqual; }
-inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v(IQvsWM) == kAbilityLower; }
+inline bool AbilityAboveWM(const MoxRuleInputs& v) { return v.comparison(IQvsWM) == AbilityMemoryState::AbilityHigher; }
+inline bool AbilityEqualsWM(const MoxRuleInputs& v) { return v.comparison(IQvsWM) == AbilityMemoryState::Equal; }
+inline bool AbilityBelowWM(const MoxRuleInputs& v) { return v.comparison(IQvsWM) == AbilityMemoryState::AbilityLower; }
 // The ability score is an IQ the report does not interpret; the report has the ZANT-III part.
 inline bool AbilityUninterpreted(const MoxRuleInputs& v) { return v(AbilityScoreNotInterpreted) == 1; }
 inline bool WithZantPart(const MoxRuleInputs& v) { return v(ZantPartInReport) == 1; }

@@ -42,7 +42,9 @@ std::map<QString, QStringList> LabelsOfKeys() {
     for (int general = 1; general <= 3; ++general) {
       MoxNarrativeState state;
       state.missing.reset();
-      state.AbilityScore = 100, state.IQvsIMMState = immediate, state.IQvsGMState = general;
+      state.AbilityScore = 100;
+      state.IQvsIMMState = static_cast<AbilityMemoryState>(immediate);
+      state.IQvsGMState = static_cast<AbilityMemoryState>(general);
       states.push_back(state);
       for (MoxValue notComputed : {MoxValue::IMM, MoxValue::GM}) {
         states.push_back(state);

@@ -203,8 +203,8 @@ TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {
   EXPECT_EQ(keys.mid(0, 5), QStringList({"mox7000", "MOX7002", "mox10", "mox30", "mox45"}));
   EXPECT_TRUE(keys.contains("MOX2100"));
   // The library's comparisons: IMM not significant at .01, GM and WM below their predictions.
-  EXPECT_EQ(states.mox.IQvsIMMState, 1);
-  EXPECT_EQ(states.mox.IQvsGMState, 2);
+  EXPECT_EQ(states.mox.IQvsIMMState, AbilityMemoryState::Equal);
+  EXPECT_EQ(states.mox.IQvsGMState, AbilityMemoryState::AbilityHigher);
   EXPECT_TRUE(keys.contains("MOX2210"));
   EXPECT_EQ(states.mox.GMBaseRate, "between 10 and 15 percent");
   EXPECT_EQ(states.mox.IMMBaseRate, "between 15 and 20 percent");

@@ -5,11 +5,20 @@
 
 #include "mox_values.h"
 
-double MoxRuleInputs::operator()(MoxValue value) const {
+void MoxRuleInputs::checkListed(MoxValue value) const {
   if (std::find(inputs_.begin(), inputs_.end(), value) == inputs_.end()) {
     throw std::logic_error("A MOX-III rule reads " + MoxValueName(value).toStdString() + ", which it does not list.");
   }
+}
+
+double MoxRuleInputs::operator()(MoxValue value) const {
+  checkListed(value);
   return state_.*MoxValueField(value);
+}
+
+AbilityMemoryState MoxRuleInputs::comparison(MoxValue value) const {
+  checkListed(value);
+  return MoxComparison(state_, value);
 }
 
 MoxStep Blank() { return {.kind = MoxStep::Kind::Blank}; }

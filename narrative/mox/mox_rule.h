@@ -13,11 +13,15 @@
 class MoxRuleInputs {
  public:
   MoxRuleInputs(const MoxNarrativeState& state, const std::vector<MoxValue>& inputs) : state_(state), inputs_(inputs) {}
-  // The value. Reading one that the rule does not list is a fault of the rule
-  // table: std::logic_error naming it.
+  // The value: a number, or the state of a comparison of the ability score
+  // with memory. Reading one that the rule does not list is a fault of the
+  // rule table: std::logic_error naming it.
   double operator()(MoxValue value) const;
+  AbilityMemoryState comparison(MoxValue value) const;
 
  private:
+  void checkListed(MoxValue value) const;
+
   const MoxNarrativeState& state_;
   const std::vector<MoxValue>& inputs_;
 };

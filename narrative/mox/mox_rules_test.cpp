@@ -406,6 +406,20 @@ TEST(MoxRules, ARuleThatReadsAValueItDoesNotListIsAFaultOfTheTable) {
   EXPECT_THROW(RunMoxSteps(faulty, AverageMoxState(), sink), std::logic_error);
 }
 
+// A comparison of the ability score with memory is a state, never a number,
+// and a score never a state.
+TEST(MoxRules, ARuleThatReadsAValueAsWhatItIsNotIsAFaultOfTheTable) {
+  const S state = WithAbility(AverageMoxState(), 2, 1, 1);
+  const MoxStep faulty[] = {
+      Rule("MOX9998", {IQvsWM}, [](const MoxRuleInputs& v) { return v(IQvsWM) == 2; }),
+      Rule("MOX9999", {WM}, [](const MoxRuleInputs& v) { return v.comparison(WM) == AbilityMemoryState::Equal; }),
+  };
+  for (const MoxStep& step : faulty) {
+    RecordingParagraphSink sink;
+    EXPECT_THROW(RunMoxSteps({step}, state, sink), std::logic_error) << step.text.toStdString();
+  }
+}
+
 TEST(MoxRules, TheSectionsInOrderWithTheirBlankLines) {
   const QString LF = QStringLiteral("\n");
   S state = WithAbility(AverageMoxState(), 1, 1, 1);

@@ -37,7 +37,9 @@ inline MoxNarrativeState AverageMoxState() {
 inline MoxNarrativeState WithAbility(MoxNarrativeState s, int wm, int imm, int gm) {
   s.AbilityName = "FSIQ";
   s.AbilityScore = 100;
-  s.IQvsWMState = wm, s.IQvsIMMState = imm, s.IQvsGMState = gm;
+  s.IQvsWMState = static_cast<AbilityMemoryState>(wm);
+  s.IQvsIMMState = static_cast<AbilityMemoryState>(imm);
+  s.IQvsGMState = static_cast<AbilityMemoryState>(gm);
   for (MoxValue comparison : {MoxValue::IQvsWM, MoxValue::IQvsIMM, MoxValue::IQvsGM}) {
     s.missing.reset(static_cast<std::size_t>(comparison));
   }

@@ -19,6 +19,13 @@ TokenRow Field(const char16_t* token, T S::*field) {
           .value = [field](const PassInputs& in) { return TokenValue(in.states.mox.*field); }};
 }
 
+// A comparison of the ability score with memory by its number: 1 equal, 2
+// the ability higher, 3 lower, 0 not compared.
+TokenRow ComparisonFlag(const char16_t* token, AbilityMemoryState S::*field) {
+  return {.token = QString::fromUtf16(token),
+          .value = [field](const PassInputs& in) { return TokenValue(static_cast<int>(in.states.mox.*field)); }};
+}
+
 // A score the rules read: empty when the library did not give it.
 TokenRow Score(const char16_t* token, MoxValue value) {
   return {.token = QString::fromUtf16(token), .value = [value](const PassInputs& in) {
@@ -141,8 +148,8 @@ std::vector<TokenRow> MoxRows() {
       Score(u"@FAMP1SS", FamPic1),
       Score(u"@FAMP2SS", FamPic2),
       Score(u"@AUDRECSS", AudRec),
-      Field(u"@IMMDFLAG", &S::IQvsIMMState),
-      Field(u"@DELDFLAG", &S::IQvsGMState),
+      ComparisonFlag(u"@IMMDFLAG", &S::IQvsIMMState),
+      ComparisonFlag(u"@DELDFLAG", &S::IQvsGMState),
       Field(u"@FSIQ", &S::ZantFSIQ),
       Field(u"@VIQ", &S::ZantVIQ),
       Field(u"@PIQ", &S::ZantPIQ),

@@ -6,9 +6,10 @@
 #include <bitset>
 #include <cstddef>
 
-// The numbers the MOX-III rules read, by name, so that a rule can tell a value
+// The values the MOX-III rules read, by name, so that a rule can tell a value
 // the scoring library gave from one it did not (an empty score, a critical
-// value of -999).
+// value of -999, a comparison it could not make). Each is a number but the
+// comparisons of the ability score with memory (IQvsWM, IQvsIMM, IQvsGM).
 enum class MoxValue : std::size_t {
   AI, VI, IMM, AD, VD, ARD, GM, WM,
   LM1, Faces1, VPA1, FamPic1, LNS, SpatialSpan, LM2, Faces2, VPA2, FamPic2, AudRec,
@@ -19,6 +20,14 @@ enum class MoxValue : std::size_t {
   AbilityScoreNotInterpreted, ZantPartInReport,
 };
 inline constexpr std::size_t kMoxValueCount = static_cast<std::size_t>(MoxValue::ZantPartInReport) + 1;
+
+// What a comparison of the ability score with a memory index says, as the
+// scoring library tests the difference by the method and level of the
+// options: the two agree, the ability score (or the memory score predicted
+// from it) is the higher, or the lower. NotCompared without an ability score,
+// a memory score or a critical value. The paragraphs are numbered in this
+// order.
+enum class AbilityMemoryState { NotCompared = 0, Equal = 1, AbilityHigher = 2, AbilityLower = 3 };
 
 // What the MOX-III interpretation knows of the case, once its writer has run:
 // what its rules and its tokens read, and the values the summary and the
@@ -96,12 +105,11 @@ struct MoxNarrativeState {
   // Class texts of the indexes; empty for an index that is missing.
   QString ClassAI, ClassVI, ClassAD, ClassVD, ClassARD, ClassGM;
 
-  // The ability against working, immediate and general memory, by the method
-  // and level of the options, as the scoring library tests the difference: 1
-  // equal, 2 ability higher, 3 ability lower, 0 (and missing) not compared.
-  double IQvsWMState = 0;
-  double IQvsIMMState = 0;
-  double IQvsGMState = 0;
+  // The ability against working, immediate and general memory; missing when
+  // not compared.
+  AbilityMemoryState IQvsWMState = AbilityMemoryState::NotCompared;
+  AbilityMemoryState IQvsIMMState = AbilityMemoryState::NotCompared;
+  AbilityMemoryState IQvsGMState = AbilityMemoryState::NotCompared;
 
   // The values the library did not give; in a fresh state, every one, so that
   // nothing is described of a part that was never read.
