@@ -124,16 +124,23 @@ int IndexChecks::CheckPSISubtests(bool& allSignificant) const {
   return code;
 }
 
-bool IndexChecks::CheckVIQComponents() const {
+ScaleIqFailure IndexChecks::scaleFailure(bool (IndexChecks::*first)(bool&) const,
+                                         int (IndexChecks::*second)(bool&) const,
+                                         QString (IndexChecks::*rare)() const) const {
   bool allSignificant = false;
-  return CheckVCISubtests(allSignificant) && CheckWMISubtests(allSignificant) != 0 &&
-         SameTrimmed(VCIWMIDiffRare(), kNotRare);
+  if (!(this->*first)(allSignificant)) return ScaleIqFailure::IndexSubtests;
+  if ((this->*second)(allSignificant) == 0) {
+    return allSignificant ? ScaleIqFailure::SubtestsApart : ScaleIqFailure::SubtestsMissing;
+  }
+  return SameTrimmed((this->*rare)(), kNotRare) ? ScaleIqFailure::None : ScaleIqFailure::RareDifference;
 }
 
-bool IndexChecks::CheckPIQComponents() const {
-  bool allSignificant = false;
-  return CheckPOISubtests(allSignificant) && CheckPSISubtests(allSignificant) != 0 &&
-         SameTrimmed(POIPSIDiffRare(), kNotRare);
+ScaleIqFailure IndexChecks::VIQFailure() const {
+  return scaleFailure(&IndexChecks::CheckVCISubtests, &IndexChecks::CheckWMISubtests, &IndexChecks::VCIWMIDiffRare);
+}
+
+ScaleIqFailure IndexChecks::PIQFailure() const {
+  return scaleFailure(&IndexChecks::CheckPOISubtests, &IndexChecks::CheckPSISubtests, &IndexChecks::POIPSIDiffRare);
 }
 
 int IndexChecks::CheckFSIQ() const {

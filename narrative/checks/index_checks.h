@@ -5,6 +5,13 @@
 class Prompter;
 class ScoreSource;
 
+// Why a scale IQ cannot be read as one score: the first of its checks that
+// fails, in this order. Its first index's subtests (VCI, POI) are not close
+// enough together; its second index's subtests (WMI, PSI) all lie apart from
+// their mean, or are not there to be checked; the difference between the two
+// indexes is rare. None when every check passes.
+enum class ScaleIqFailure { None, IndexSubtests, SubtestsApart, SubtestsMissing, RareDifference };
+
 // Whether a ZANT-III composite can be read as one score: its subtests lie
 // close enough together, and the difference between its halves is not rare.
 // Read live from the scoring library's texts; nothing is kept. A score text
@@ -34,8 +41,13 @@ class IndexChecks {
   // Object Assembly score, 2 mixed or incomplete.
   int CheckPSISubtests(bool& allSignificant) const;
 
-  bool CheckVIQComponents() const;
-  bool CheckPIQComponents() const;
+  // The Verbal IQ: the VCI, the Working Memory subtests, the VCI-WMI
+  // difference. The Performance IQ: the POI, the Processing Speed subtests,
+  // the POI-PSI difference.
+  ScaleIqFailure VIQFailure() const;
+  ScaleIqFailure PIQFailure() const;
+  bool CheckVIQComponents() const { return VIQFailure() == ScaleIqFailure::None; }
+  bool CheckPIQComponents() const { return PIQFailure() == ScaleIqFailure::None; }
   // 1 YES, 2 MAYBE, 0 NO.
   int CheckFSIQ() const;
 
@@ -67,6 +79,8 @@ class IndexChecks {
   QString compositeText(int composite) const;
   int scaled(int slot) const;
   QString diffRare(int a, int b) const;
+  ScaleIqFailure scaleFailure(bool (IndexChecks::*first)(bool&) const, int (IndexChecks::*second)(bool&) const,
+                              QString (IndexChecks::*rare)() const) const;
   bool checkThreeSubtests(int index, bool& allSignificant) const;
   QString strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const;
   QString rangeText(int composite, const char* placeholder) const;

@@ -74,6 +74,20 @@ const Probe kPsi = [](const IndexChecks& c, Prompter&) {
 const Probe kViqComponents = [](const IndexChecks& c, Prompter&) {
   return QString(c.CheckVIQComponents() ? "true" : "false");
 };
+// Why the Verbal IQ, then the Performance IQ, cannot be read as one score.
+QString FailureText(ScaleIqFailure failure) {
+  switch (failure) {
+    case ScaleIqFailure::None: return "none";
+    case ScaleIqFailure::IndexSubtests: return "index subtests";
+    case ScaleIqFailure::SubtestsApart: return "subtests apart";
+    case ScaleIqFailure::SubtestsMissing: return "subtests missing";
+    case ScaleIqFailure::RareDifference: return "rare difference";
+  }
+  return "?";
+}
+const Probe kScaleFailures = [](const IndexChecks& c, Prompter&) {
+  return FailureText(c.VIQFailure()) + "/" + FailureText(c.PIQFailure());
+};
 const Probe kViqPiqRare = [](const IndexChecks& c, Prompter&) { return c.VIQPIQDiffRare(); };
 const Probe kFsiqRange = [](const IndexChecks& c, Prompter&) { return c.GetFSIQRangeText(); };
 const Probe kRanges = [](const IndexChecks& c, Prompter&) {
@@ -141,6 +155,18 @@ const Case kCases[] = {
     {"Arithmetic and Digit Span missing", kNoArithmeticNorDigitSpan, 0, kWmi, "0 flag false"},
     {"Arithmetic and Digit Span missing: no VIQ components", kNoArithmeticNorDigitSpan, 0, kViqComponents, "false"},
     {"only Letter-Number Sequencing missing", {Scaled(zant::LetterNumberSequencing, "")}, 0, kWmi, "2 flag false"},
+    // The first check that fails is the reason; a later one is not asked.
+    {"both scales whole", {}, 0, kScaleFailures, "none/none"},
+    {"a VCI subtest missing, the VCI-WMI difference rare too",
+     {Scaled(zant::Similarities, ""), Frequency(zant::VCI, zant::WMI, "10.0%")}, 0, kScaleFailures,
+     "index subtests/none"},
+    {"Arithmetic and Digit Span missing: the verbal reason", kNoArithmeticNorDigitSpan, 0, kScaleFailures,
+     "subtests missing/none"},
+    {"Coding 12 Search 8 at .15: the performance reason", kCodingAndSearchTwoApart, 1, kScaleFailures,
+     "none/subtests apart"},
+    {"both differences rare",
+     {Frequency(zant::VCI, zant::WMI, "10.0%"), Frequency(zant::POI, zant::PSI, "14.9%")}, 0, kScaleFailures,
+     "rare difference/rare difference"},
     {"Digit Span exactly 2.00 from the mean at .05",
      {Scaled(zant::Arithmetic, "10"), Scaled(zant::DigitSpan, "12"), Scaled(zant::LetterNumberSequencing, "8")}, 0,
      Marks(&IndexChecks::WMIStrongWeak, {zant::Arithmetic, zant::DigitSpan, zant::LetterNumberSequencing}),

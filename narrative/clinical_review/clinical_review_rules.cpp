@@ -108,40 +108,12 @@ bool WorkingMemoryOrderReadable(F f, int& arithmetic, int& digitSpan, int& lette
   return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) != 0;
 }
 
-// Which reason, checked in this order, keeps a scale IQ from being read as one
-// score: its index's subtest check; the other index's subtests, all apart from
-// their mean or not there to be checked; a rare difference between the two
-// indexes. None when every check passes.
-enum class IqFailure { None, IndexCheck, SubtestsApart, SubtestsMissing, RareDifference };
-
-IqFailure Failure(bool indexCheck, int otherCode, bool otherAllApart, const QString& rare) {
-  if (!indexCheck) return IqFailure::IndexCheck;
-  if (otherCode == 0) return otherAllApart ? IqFailure::SubtestsApart : IqFailure::SubtestsMissing;
-  if (rare.trimmed() == QLatin1String("R")) return IqFailure::RareDifference;
-  return IqFailure::None;
+// The first check that keeps a scale IQ the library gives from being read as one score.
+bool VerbalIqFailsFor(F f, ScaleIqFailure reason) {
+  return f.zant && f.composite(zant::VIQ) > 0 && f.checks().VIQFailure() == reason;
 }
-
-// The Verbal IQ: the VCI, the Working Memory subtests, the VCI-WMI difference.
-IqFailure VerbalIqFailure(F f) {
-  bool allSignificant = false;
-  const bool vci = f.checks().CheckVCISubtests(allSignificant);
-  const int code = f.checks().CheckWMISubtests(allSignificant);
-  return Failure(vci, code, allSignificant, f.checks().VCIWMIDiffRare());
-}
-
-// The Performance IQ: the POI, the Processing Speed subtests, the POI-PSI difference.
-IqFailure PerformanceIqFailure(F f) {
-  bool allSignificant = false;
-  const bool poi = f.checks().CheckPOISubtests(allSignificant);
-  const int code = f.checks().CheckPSISubtests(allSignificant);
-  return Failure(poi, code, allSignificant, f.checks().POIPSIDiffRare());
-}
-
-bool VerbalIqFailsFor(F f, IqFailure reason) {
-  return f.zant && f.composite(zant::VIQ) > 0 && VerbalIqFailure(f) == reason;
-}
-bool PerformanceIqFailsFor(F f, IqFailure reason) {
-  return f.zant && f.composite(zant::PIQ) > 0 && PerformanceIqFailure(f) == reason;
+bool PerformanceIqFailsFor(F f, ScaleIqFailure reason) {
+  return f.zant && f.composite(zant::PIQ) > 0 && f.checks().PIQFailure() == reason;
 }
 
 // A pair of MOX-III scores: 1 when a is significantly above b, -1 when b is
@@ -347,10 +319,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
                 allSignificant;
        }},
       // The first check that keeps the VIQ from being read as one score.
-      {.key = "CR10715", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::IndexCheck); }},
-      {.key = "CR10716", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::SubtestsApart); }},
-      {.key = "CR10718", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::SubtestsMissing); }},
-      {.key = "CR10717", .holds = [](F f) { return VerbalIqFailsFor(f, IqFailure::RareDifference); }},
+      {.key = "CR10715", .holds = [](F f) { return VerbalIqFailsFor(f, ScaleIqFailure::IndexSubtests); }},
+      {.key = "CR10716", .holds = [](F f) { return VerbalIqFailsFor(f, ScaleIqFailure::SubtestsApart); }},
+      {.key = "CR10718", .holds = [](F f) { return VerbalIqFailsFor(f, ScaleIqFailure::SubtestsMissing); }},
+      {.key = "CR10717", .holds = [](F f) { return VerbalIqFailsFor(f, ScaleIqFailure::RareDifference); }},
       {.key = "CR10725",
        .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::WMI && f.lowestApart; }},
       {.key = "CR10730",
@@ -465,10 +437,10 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
          return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Significant"});
        }},
       // The first check that keeps the PIQ from being read as one score.
-      {.key = "CR11015", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::IndexCheck); }},
-      {.key = "CR11016", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::SubtestsApart); }},
-      {.key = "CR11018", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::SubtestsMissing); }},
-      {.key = "CR11017", .holds = [](F f) { return PerformanceIqFailsFor(f, IqFailure::RareDifference); }},
+      {.key = "CR11015", .holds = [](F f) { return PerformanceIqFailsFor(f, ScaleIqFailure::IndexSubtests); }},
+      {.key = "CR11016", .holds = [](F f) { return PerformanceIqFailsFor(f, ScaleIqFailure::SubtestsApart); }},
+      {.key = "CR11018", .holds = [](F f) { return PerformanceIqFailsFor(f, ScaleIqFailure::SubtestsMissing); }},
+      {.key = "CR11017", .holds = [](F f) { return PerformanceIqFailsFor(f, ScaleIqFailure::RareDifference); }},
       // Both speed subtests present and apart; both missing is CR30030's.
       {.key = "CR11025",
        .holds = [](F f) {
