@@ -4,8 +4,8 @@
 
 #include "common/date_format.h"
 #include "common/date_part.h"
-#include "common/text_list.h"
 #include "database.h"
+#include "joined_list.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::vector<UnreadableDate> RewriteStoredDates(Database& db, std::int16_t caseId
 QString UnreadableDatesMessage(const std::vector<UnreadableDate>& dates, int fromFormat) {
   QStringList named;
   for (const UnreadableDate& date : dates) named << QStringLiteral("the %1 \"%2\"").arg(date.what, date.text);
-  const QString list = JoinAsList(named);
+  const QString list = JoinedList(named);
   const bool one = dates.size() == 1;
   const int format = fromFormat >= 0 && fromFormat <= 2 ? fromFormat : 0;
   return QStringLiteral("The client's dates are now stored in the new date format, except %1, which could not be "

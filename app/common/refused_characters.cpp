@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "common/text_list.h"
+#include "joined_list.h"
 #include "prompter.h"
 #include "text_box.h"
 
@@ -21,7 +21,7 @@ QString NamedCharacters(const QString& characters) {
     named << QStringLiteral("%1 (U+%2)")
                  .arg(QString::fromUcs4(&c, 1), QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
   }
-  return JoinAsList(named);
+  return JoinedList(named);
 }
 
 QString RefusedCharactersMessage(const QString& characters) {

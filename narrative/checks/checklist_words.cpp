@@ -8,11 +8,7 @@
 namespace {
 
 // "a/b" as "a or b", "a/b/c" as "a, b or c".
-QString SlashGroupWords(const QString& group) {
-  QStringList parts = group.split(u'/');
-  const QString last = parts.takeLast();
-  return parts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-}
+QString SlashGroupWords(const QString& group) { return JoinedList(group.split(u'/'), u" or "); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "joined_list.h"
 #include "mox_values.h"
 
 namespace {
@@ -65,9 +66,7 @@ QString SubtestsWithoutScore(const MoxNarrativeState& state, MoxValue index) {
     const bool member = std::find(subtests.begin(), subtests.end(), entry.subtest) != subtests.end();
     if (member && !state.has(entry.subtest)) names << QLatin1String(entry.name);
   }
-  if (names.size() < 2) return names.join(QString());
-  const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return JoinedList(names);
 }
 
 std::vector<MoxStep> NotComputedRules(MoxValue index, const char* withSubtests, const char* allScored) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "history/phrases/format_item_list.h"
+#include "joined_list.h"
 
 QString WordsFor(const QString& answer, std::span<const ItemWords> table) {
   for (const ItemWords& row : table) {
@@ -40,7 +40,7 @@ QString YearsAndMonths(const QString& years, const QString& months) {
   for (const QString& part : {Counted(years, "year", "years"), Counted(months, "month", "months")}) {
     if (!part.isEmpty()) parts << part;
   }
-  return FormatItemList(parts);
+  return JoinedList(parts);
 }
 
 QString GradesInWords(const QString& typed) {
@@ -58,7 +58,7 @@ QString GradesInWords(const QString& typed) {
   const bool allGrades =
       std::all_of(grades.begin(), grades.end(), [](const QString& g) { return kGrade.match(g).hasMatch(); });
   if (grades.isEmpty() || !allGrades) return QStringLiteral("the grades given as \u201C%1\u201D").arg(text);
-  return (grades.size() == 1 ? QStringLiteral("grade ") : QStringLiteral("grades ")) + FormatItemList(grades);
+  return (grades.size() == 1 ? QStringLiteral("grade ") : QStringLiteral("grades ")) + JoinedList(grades);
 }
 
 QString TimesInWords(const QString& typed) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "history/phrases/format_item_list.h"
+#include "joined_list.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ QString Details(const HistoryRow& answers, const DetailList& list) {
       if (const char* word = row.words[static_cast<size_t>(*button)]) named << QString::fromLatin1(word);
     }
   }
-  return FormatItemList(named);
+  return JoinedList(named);
 }
 
 // Orientation groups the rows by answer: "oriented to person and place,
@@ -136,9 +136,9 @@ QString OrientationDetails(const HistoryAnswers& answers) {
     for (const Aspect& aspect : kAspects) {
       if (row.chosenButton(aspect.field) == group.button) names << QString::fromLatin1(aspect.name);
     }
-    if (!names.isEmpty()) groups << QString::fromLatin1(group.lead) + FormatItemList(names, group.beforeLast);
+    if (!names.isEmpty()) groups << QString::fromLatin1(group.lead) + JoinedList(names, group.beforeLast);
   }
-  return FormatItemList(groups, u", and ");
+  return JoinedList(groups, u", and ");
 }
 
 }  // namespace

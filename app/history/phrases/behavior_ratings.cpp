@@ -7,8 +7,8 @@
 #include <string>
 
 #include "history/history_items.h"
-#include "history/phrases/format_item_list.h"
 #include "history/phrases/phrase_rules.h"
+#include "joined_list.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ QString RowsRatedAlike(const HistoryRow& answers, const RatingItemList& list) {
   for (const char* field : list.rows) {
     if (answers.chosenButton(field) == list.button) names << QString::fromLatin1(RatedRowOf(field).name);
   }
-  return FormatItemList(names);
+  return JoinedList(names);
 }
 
 // "X" unless every row of the group has its unknown button (its last)

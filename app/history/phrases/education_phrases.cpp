@@ -1,8 +1,8 @@
 #include "history/history_items.h"
 #include "history/phrases/answer_wording.h"
-#include "history/phrases/format_item_list.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
+#include "joined_list.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ QString ConditionList(const HistoryAnswers& answers, int button) {
   }
   const QString other = OtherConditionText(answers, button).trimmed();
   if (!other.isEmpty()) conditions << other;
-  return FormatItemList(conditions);
+  return JoinedList(conditions);
 }
 
 }  // namespace

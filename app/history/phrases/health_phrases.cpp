@@ -1,8 +1,8 @@
 #include "history/history_items.h"
 #include "history/phrases/answer_wording.h"
-#include "history/phrases/format_item_list.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
+#include "joined_list.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 QString TreatedConditions(const HistoryAnswers& answers) {
   QStringList captions;
   for (int box : answers.row(HistoryTableId::Health).medicationBoxes()) captions << MedicationCaption(box);
-  return FormatItemList(captions);
+  return JoinedList(captions);
 }
 
 // How a sentence names each condition of the list ("@FNAME has reportedly been
@@ -47,7 +47,7 @@ QString DiagnosisWords(const HistoryAnswers& answers) {
     const QString words = WordsFor(item, kConditionWords);
     if (!words.isEmpty()) conditions << words;
   }
-  return FormatItemList(conditions);
+  return JoinedList(conditions);
 }
 
 // The other condition's text, trimmed, when its item is ticked.
@@ -64,7 +64,7 @@ QString TreatedConditionWords(const HistoryAnswers& answers) {
     conditions << WordsFor(MedicationCaption(box), kConditionWords);
   }
   conditions.removeAll(QString());
-  return FormatItemList(conditions);
+  return JoinedList(conditions);
 }
 
 }  // namespace

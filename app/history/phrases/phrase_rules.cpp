@@ -1,7 +1,7 @@
 #include "history/phrases/phrase_rules.h"
 
 #include "history/history_items.h"
-#include "history/phrases/format_item_list.h"
+#include "joined_list.h"
 
 QString Mark(bool set) { return set ? QStringLiteral("X") : QString(); }
 
@@ -90,7 +90,7 @@ PhraseGetter MakeGetter(HistoryTableId table, const ListOrOtherPhrase& record) {
 
 PhraseGetter MakeGetter(HistoryTableId table, const TickedListPhrase& record) {
   PhraseGetter getter{.name = record.getter, .answer = [table, record](const HistoryAnswers& answers) {
-                        return FormatItemList(TickedItems(answers.row(table), record.list, record.other, record.form));
+                        return JoinedList(TickedItems(answers.row(table), record.list, record.other, record.form));
                       }};
   if (record.other != nullptr) getter.compares.push_back({table, record.list, kOtherItem});
   return getter;

@@ -1,6 +1,6 @@
-#include "history/phrases/format_item_list.h"
+#include "joined_list.h"
 
-QString FormatItemList(const QStringList& items, QStringView beforeLast) {
+QString JoinedList(const QStringList& items, QStringView beforeLast) {
   if (items.size() < 2) return items.value(0);
   return items.first(items.size() - 1).join(QStringLiteral(", ")) + beforeLast.toString() + items.last();
 }

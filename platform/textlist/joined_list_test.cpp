@@ -1,10 +1,10 @@
-#include "history/phrases/format_item_list.h"
+#include "joined_list.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FormatItemList, JoinsItemsWholeAsASentenceListsThem) {
+TEST(JoinedList, JoinsItemsWholeAsASentenceListsThem) {
   const struct {
     QStringList items;
     QString joined;
@@ -22,7 +22,15 @@ TEST(FormatItemList, JoinsItemsWholeAsASentenceListsThem) {
       {{"diabetes", ""}, "diabetes and "},
       {{""}, ""},
   };
-  for (const auto& each : cases) EXPECT_EQ(FormatItemList(each.items), each.joined) << each.items.join('|').toStdString();
+  for (const auto& each : cases) EXPECT_EQ(JoinedList(each.items), each.joined) << each.items.join('|').toStdString();
+}
+
+TEST(JoinedList, TheWordsBeforeTheLastItemAreTheCallers) {
+  const QStringList three = {"person", "place", "time"};
+  EXPECT_EQ(JoinedList(three, u" or "), "person, place or time");
+  EXPECT_EQ(JoinedList(three, u", and "), "person, place, and time");
+  EXPECT_EQ(JoinedList({"person", "place"}, u" or "), "person or place");
+  EXPECT_EQ(JoinedList({"person"}, u" or "), "person");
 }
 
 }  // namespace
