@@ -122,7 +122,8 @@ std::vector<IntroRule> SentencePerItem(std::string_view getter, std::span<const 
 
 // The screens of the background section. A screen never stored gives no
 // answer; the section says once that it was not recorded, where its
-// sentences would stand, or once for the whole when no screen was stored.
+// sentences would stand. When no screen was stored, nothing is said of any:
+// nothing was answered, and the writer says that once for the whole.
 const IntroCondition kNothingTaken =
     AllOf({NotTaken(HistoryPart::Personal), NotTaken(HistoryPart::Education), NotTaken(HistoryPart::Health),
            NotTaken(HistoryPart::Work)});
@@ -134,7 +135,6 @@ IntroRuleGroup NotRecorded(const char* key, HistoryPart part) {
 
 const std::vector<IntroRuleGroup>& BackgroundRules() {
   static const std::vector<IntroRuleGroup> groups = {
-      {.rules = {{"INTR2002", kNothingTaken}}},
       NotRecorded("INTR2003", HistoryPart::Personal),
       // 1. Ethnicity, when the personal history was taken.
       {.when = Taken(HistoryPart::Personal),

@@ -543,6 +543,9 @@ TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
       {"a background rule", WriteIntroductionBackground, "GetMedications",
        {{"GetHealthAccordingTo", "Client"}, {"GetHealthDiagnoses", "diabetes"}, {"GetHealthDiagnosisWords", "diabetes"}},
        {"INTR2007", "INTR2500", "INTR2506"}, background},
+      // Nothing else answered: the section says so once, and the failure is still told.
+      {"a background rule where nothing was answered", WriteIntroductionBackground, "GetMedications", {},
+       {"INTR2002"}, background},
       {"a guard of a first-match group", WriteIntroductionBackground, "GetNotEmployedReason",
        {{"GetStudentGrade", "10"}, {"GetStudentGradeWords", "in grade 10"}, {"GetStudentInstitution", "Hill"}},
        {"INTR2007", "INTR2645"}, background},

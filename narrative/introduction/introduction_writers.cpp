@@ -1,22 +1,43 @@
 #include "introduction_writers.h"
 
+#include <exception>
+#include <vector>
+
 #include "introduction_tables.h"
 #include "recording_paragraph_sink.h"
 #include "referral.h"
 
 namespace {
 
-// Whether the background rules would write nothing but the sentence that the
-// ethnicity was not given: then nothing of the history was answered, and a
-// section built around that one gap would tell the reader nothing.
-bool NothingButEthnicityNotGiven(const NarrativeContext& context) {
+// Said once for the whole background when nothing of it was answered.
+constexpr char kNothingRecorded[] = "INTR2002";
+constexpr char kEthnicityNotGiven[] = "INTR2007";
+
+using Tell = std::function<void(const std::exception&)>;
+
+// Whether nothing of the history was answered: the background rules would
+// write nothing, or nothing but the sentence that the ethnicity was not given,
+// and a section built around that one gap would tell the reader nothing. A
+// rule that fails on the way is told when this says so; otherwise it is told
+// when the section is written.
+bool NothingAnswered(const NarrativeContext& context, const Tell& tell) {
   RecordingParagraphSink trial;
   NarrativeStates states;
   NarrativeContext dryRun{.sink = trial, .tokens = trial, .sources = context.sources, .states = states,
                           .writers = context.writers, .prompter = context.prompter};
-  // A failing rule is told once, when the section is written for real.
-  RunIntroRules(BackgroundRules(), dryRun, [](const std::exception&) {});
-  return trial.keys() == QStringList{QStringLiteral("INTR2007")};
+  std::vector<std::exception_ptr> failures;
+  RunIntroRules(BackgroundRules(), dryRun,
+                [&](const std::exception&) { failures.push_back(std::current_exception()); });
+  const QStringList keys = trial.keys();
+  if (!keys.isEmpty() && keys != QStringList{QLatin1String(kEthnicityNotGiven)}) return false;
+  for (const std::exception_ptr& failure : failures) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      tell(error);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -24,14 +45,15 @@ bool NothingButEthnicityNotGiven(const NarrativeContext& context) {
 void WriteIntroductionReferral(NarrativeContext& context) { WriteReferral(kIntroductionReferralKeys, context); }
 
 bool WriteIntroductionBackground(NarrativeContext& context) {
-  if (NothingButEthnicityNotGiven(context)) {
-    context.sink.addParagraph(QStringLiteral("INTR2002"));
-    return true;
-  }
-  RunIntroRules(BackgroundRules(), context, [&](const std::exception&) {
+  const Tell tell = [&](const std::exception&) {
     context.prompter.tell(QStringLiteral("A error occurred in WriteIntroductionBackground in modIntrouduction"),
                           MessageIcon::Information);
-  });
+  };
+  if (NothingAnswered(context, tell)) {
+    context.sink.addParagraph(QLatin1String(kNothingRecorded));
+    return true;
+  }
+  RunIntroRules(BackgroundRules(), context, tell);
   return true;
 }
 
@@ -45,5 +67,6 @@ bool WriteIntroduction_TestSession(NarrativeContext& context) {
 }
 
 QStringList IntroductionReachableKeys() {
-  return ReferralKeysOf(kIntroductionReferralKeys) + KeysOf(BackgroundRules()) + KeysOf(TestSessionRules());
+  return ReferralKeysOf(kIntroductionReferralKeys) + QStringList{QLatin1String(kNothingRecorded)} +
+         KeysOf(BackgroundRules()) + KeysOf(TestSessionRules());
 }
