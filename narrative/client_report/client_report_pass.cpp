@@ -14,14 +14,6 @@
 
 namespace {
 
-// The age text of the heading: the ZANT-III age when the ZANT-III is in the
-// report, else the MOX-III age when the MOX-III is, else empty.
-QString AgeText(const PassInputs& in) {
-  if (in.sources.selection.zant) return in.sources.scores.text("GetZantAge");
-  if (in.sources.selection.mox) return in.sources.scores.text("GetMoxAge");
-  return {};
-}
-
 TokenRow Row(const QString& token, std::function<TokenValue(const PassInputs&)> value) {
   return {.token = token, .value = std::move(value)};
 }
@@ -131,7 +123,7 @@ const TokenPass& ClientReportPass() {
         LibraryTextRow(u"@LNAME", "GetCaseLastName"),
         LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
         LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
-        Row(u"@AGE", [](const PassInputs& in) { return TokenValue(AgeText(in)); }),
+        BatteryAgeRow(),
         ReportDateRow(),
     };
     for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));

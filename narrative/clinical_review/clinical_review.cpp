@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "background_pass.h"
 #include "case_info_pass.h"
 #include "clinical_review_names.h"
 #include "clinical_review_rules.h"
@@ -70,19 +71,6 @@ ClinicalCriticalValues ReadCriticalValues(const NarrativeSources& sources, bool 
   return values;
 }
 
-// The age text of the battery that heads the review: the ZANT-III's when it
-// is in the report, else the MOX-III's.
-QString AgeText(const NarrativeSources& sources) {
-  if (sources.selection.zant) return sources.scores.text("GetZantAge");
-  if (sources.selection.mox) return sources.scores.text("GetMoxAge");
-  return {};
-}
-
-TokenRow HistoryText(const char16_t* token, std::string_view getter) {
-  return {.token = QString::fromUtf16(token),
-          .value = [getter](const PassInputs& in) { return TokenValue(in.sources.phrases.text(getter)); }};
-}
-
 TokenRow Named(const char16_t* token, std::function<QString(const NarrativeSources&)> value) {
   return {.token = QString::fromUtf16(token),
           .value = [value = std::move(value)](const PassInputs& in) { return TokenValue(value(in.sources)); }};
@@ -107,7 +95,7 @@ std::vector<TokenRow> ClinicalReviewRows() {
       LibraryTextRow(u"@LNAME", "GetCaseLastName"),
       LibraryTextRow(u"@MI", "GetCaseMiddleInitial"),
       LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
-      {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) { return TokenValue(AgeText(in.sources)); }},
+      BatteryAgeRow(),
       LibraryDateRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
       LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
       LibraryTextRow(u"@SEX", "GetCaseSex"),
@@ -117,16 +105,16 @@ std::vector<TokenRow> ClinicalReviewRows() {
       LibraryDateRow(u"@MOXDATE", "GetMoxDateOfTest"),
   };
   for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
-  rows.push_back(HistoryText(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
   rows.push_back({.token = QStringLiteral("@LanguageHistory"), .value = [](const PassInputs& in) {
                     return TokenValue(ReadLanguageBackground(in.sources.phrases).phrase());
                   }});
-  rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
-  rows.push_back(HistoryText(u"@BEHAVIOR_AFFECT_SIG_ITEMS", "GetAffectSigItems"));
-  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_NO_ITEMS", "GetMotorNoItems"));
-  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_MILD_ITEMS", "GetMotorMildItems"));
-  rows.push_back(HistoryText(u"@BEHAVIOR_MOTOR_SIG_ITEMS", "GetMotorSigItems"));
-  rows.push_back(HistoryText(u"@BEHAVIOR_CORRECTIVE_LENSES", "GetCorrectiveLenses"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_AFFECT_MILD_ITEMS", "GetAffectMildItems"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_AFFECT_SIG_ITEMS", "GetAffectSigItems"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_MOTOR_NO_ITEMS", "GetMotorNoItems"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_MOTOR_MILD_ITEMS", "GetMotorMildItems"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_MOTOR_SIG_ITEMS", "GetMotorSigItems"));
+  rows.push_back(HistoryTextRow(u"@BEHAVIOR_CORRECTIVE_LENSES", "GetCorrectiveLenses"));
   // What the notes name: the ratings as given, the answers entered, the
   // subtests that set a rule off.
   for (auto [token, getter] : {std::pair{u"@BEHAVIOR_ORIENTATION_DETAILS", "GetOrientationDetails"},
@@ -136,7 +124,7 @@ std::vector<TokenRow> ClinicalReviewRows() {
                                {u"@BEHAVIOR_EXPRESSIVE_ALL_DETAILS", "GetExpressiveAllDetails"},
                                {u"@BEHAVIOR_RECEPTIVE_DETAILS", "GetReceptiveDetails"},
                                {u"@BEHAVIOR_HEARING_AIDS", "GetHearingAids"}}) {
-    rows.push_back(HistoryText(token, getter));
+    rows.push_back(HistoryTextRow(token, getter));
   }
   rows.push_back(
       Named(u"@NEURO_AGE_CONCERNS", [](const NarrativeSources& s) { return NeurologicalConcernsTicked(s.phrases); }));

@@ -39,6 +39,15 @@ TokenRow LibraryDateRow(const char16_t* token, std::string_view getter) {
           }};
 }
 
+TokenRow BatteryAgeRow() {
+  return {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) {
+            const ReportSelection& selection = in.sources.selection;
+            if (selection.zant) return TokenValue(in.sources.scores.text("GetZantAge"));
+            if (selection.mox) return TokenValue(in.sources.scores.text("GetMoxAge"));
+            return TokenValue(QString());
+          }};
+}
+
 std::vector<TokenRow> PronounRows() {
   return {
       PronounRow(u"@his", &PronounSet::his),

@@ -27,6 +27,10 @@ TokenRow ReportDateRow();
 // A date of the library ("6/14/1979", month first) in the case's date format:
 // "@BIRTHDATE", "@ZANTDATE", "@MOXDATE".
 TokenRow LibraryDateRow(const char16_t* token, std::string_view getter);
+// "@AGE" of a report that heads with one battery's age: the library's age text
+// for the ZANT-III when it is in the report, else for the MOX-III when it is,
+// else empty.
+TokenRow BatteryAgeRow();
 
 // The case-information pass: names, pronouns, sex, age, identifier, dates and
 // examiner, 22 rows.

@@ -43,7 +43,6 @@ struct SequenceRow {
   const char* performance;
 };
 
-constexpr int kNoLimit = 999;
 const SequenceRow kSequenceRows[] = {
     {.step = 30, .test = SequenceTest::ScaleUsable, .verbal = "ZANT2165", .performance = "ZANT2166"},
     {.step = 31, .test = SequenceTest::NeitherUsable, .verbal = "zant700", .performance = "zant725"},

@@ -324,13 +324,12 @@ std::vector<TokenRow> MakeRows() {
   AddIndexRows(rows, QStringLiteral("@IndexNamesShort("), &State::IndexTitles);
   AddIndexRows(rows, QStringLiteral("@IndexNamesLong("), &State::IndexAbilities);
   // The subtests a strength or weakness paragraph speaks of, named.
-  constexpr int kAny = 999;
   for (const auto& [token, scale, mark] : {std::tuple{u"@VStrengthNames", ZantScale::Verbal, 'S'},
                                            std::tuple{u"@VWeaknessNames", ZantScale::Verbal, 'W'},
                                            std::tuple{u"@PStrengthNames", ZantScale::Performance, 'S'},
                                            std::tuple{u"@PWeaknessNames", ZantScale::Performance, 'W'}}) {
     rows.push_back(Computed(token, [scale, mark](const State& s) {
-      return TokenValue(JoinedList(MarkedSubtests(s, scale, mark, -kAny, kAny)));
+      return TokenValue(JoinedList(MarkedSubtests(s, scale, mark, -kNoLimit, kNoLimit)));
     }));
   }
   for (const MarkedNamesToken& named : MarkedNamesTokens()) {
