@@ -84,11 +84,11 @@ void ShowNarrativeReport(int code) {
   window->TxInterpReport->setFocus(Qt::OtherFocusReason);
 }
 
-int PrintReport() {
+bool PrintReport() {
   NarrativeReportWindow* window = OpenNarrativeWindow();
-  if (window == nullptr) return -1;
+  if (window == nullptr) return false;
   const std::unique_ptr<QPrinter> printer = PrinterChoice()();
-  if (printer == nullptr) return -1;
+  if (printer == nullptr) return false;
   const LibraryScoreSource library;
   const NarrativePrintJob job{
       .clientName = library.text("GetCaseFullName"),
@@ -106,7 +106,7 @@ bool ExportReport() {
   const QString name = ProposedReportFileName(library.text("GetCaseLastName"), library.text("GetCaseFirstName"),
                                               ReportFileKind(window->reportCode));
   const bool saved =
-      ExportReport(kSaveAsKind, *window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
+      ExportReport(*window->TxInterpReport, UserDocumentsFolder(), name, FileDialogs(), Messages());
   if (saved) window->markUnchanged();
   return saved;
 }

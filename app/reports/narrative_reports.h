@@ -23,8 +23,8 @@ void ShowNarrativeReport(int code);
 // Print of the narrative report (the main window's Print while the narrative
 // window is the report window): the print dialog, then the report's pages on
 // the printer chosen, for this job only, numbered from page 1. Cancel ends it
-// silently. Returns the page count + 2, or -1 when nothing was printed.
-int PrintReport();
+// silently. True when the report was printed.
+bool PrintReport();
 
 // Save As of the narrative report: the save dialog in the user's documents
 // folder, proposing the client's name and the kind of report ("Lee Ann -

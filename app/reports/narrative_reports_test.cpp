@@ -162,17 +162,18 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
     printer->setOutputFileName(pdf);
     return printer;
   });
-  EXPECT_EQ(PrintReport(), 1 + 1 + 1);
+  EXPECT_TRUE(PrintReport());
   EXPECT_EQ(choices, 1);
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_EQ(printed.count(u'\f'), 1) << "one page";
   EXPECT_TRUE(printed.contains("‹ZANT0027›")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("ZANT-III-MOX-III Writer version")) << printed.toStdString();
 
   SetNarrativePrinterChoice([] { return std::unique_ptr<QPrinter>(); });
-  EXPECT_EQ(PrintReport(), -1);
+  EXPECT_FALSE(PrintReport());
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling the dialog says nothing";
 }
 
@@ -212,7 +213,7 @@ TEST_F(NarrativeReportsTest, SaveAsAndPrintLeaveTheReportOnScreenAsItWas) {
          entry("cmdSaveAs")->trigger();
          return QFile::exists(saved);
        }},
-      {"Print", [&] { return PrintReport() > 0; }},
+      {"Print", [&] { return PrintReport(); }},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.command);

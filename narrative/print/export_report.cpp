@@ -10,9 +10,8 @@
 #include "replacement_file.h"
 #include "rich_text_editor.h"
 
-bool ExportReport(int kind, const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
+bool ExportReport(const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter) {
-  if (kind != 2 && kind != 4) return false;
   const QString path = files.chooseFileToSave({.title = QStringLiteral("Save As"),
                                                .proposedPath = QDir(proposedFolder).filePath(proposedName),
                                                .filter = QStringLiteral("Rich Text Format (*.rtf);;All Files (*)"),

@@ -6,15 +6,12 @@ class FileChooser;
 class Prompter;
 class RichTextEditor;
 
-// Save As of the narrative report: for kinds 2 and 4 the save dialog proposes
-// the name given in the folder given and the whole report is written there as
-// RTF at single line spacing, the report on screen left as it is (an existing
-// file is replaced only when the user confirms); any other kind does nothing.
+// Save As of the narrative report: the save dialog proposes the name given in
+// the folder given and the whole report is written there as RTF at single line
+// spacing, the report on screen left as it is (an existing file is replaced
+// only when the user confirms).
 // True when the file was written. Cancelling gives false without a message; a
 // failure is told with the file and the reason ("Error: <what> (exporting
 // report)", titled "Report Error"), and an earlier file stays as it was.
-bool ExportReport(int kind, const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
+bool ExportReport(const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter);
-
-// The kind the program's Save As asks for.
-inline constexpr int kSaveAsKind = 2;

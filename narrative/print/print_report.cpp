@@ -29,7 +29,7 @@ class ScreenModeAfterPrinting {
   RichTextEditor& report_;
 };
 
-int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job) {
+void PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job) {
   const NarrativePageSetup setup = SetPageLayout(SheetOf(printer));
 
   RichTextEditor header;
@@ -56,7 +56,7 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
   const int pages = printed->pageCount();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1 && job.pageHeader) {
-      SetPageHeaderText(header, job.clientName, CaseDateText(job.today, job.dateFormat), job.firstPage + page - 1);
+      SetPageHeaderText(header, job.clientName, CaseDateText(job.today, job.dateFormat), page);
       header.printPage(1, painter);
     }
     if (page == pages) footer.printPage(1, painter);
@@ -64,18 +64,18 @@ int PrintPages(RichTextEditor& report, QPrinter& printer, const NarrativePrintJo
     if (page < pages && !printer.newPage()) fail("the printer did not take a new page");
   }
   if (!file.finish(painter.end())) fail("the printer did not finish the document");
-  return job.firstPage + pages + 1;
 }
 
 }  // namespace
 
-int PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter) {
+bool PrintReport(RichTextEditor& report, QPrinter& printer, const NarrativePrintJob& job, Prompter& prompter) {
   ScreenModeAfterPrinting restore(report);
   try {
-    return PrintPages(report, printer, job);
+    PrintPages(report, printer, job);
+    return true;
   } catch (const std::exception& error) {
     prompter.tell(QStringLiteral("Error %1 printing report").arg(QString::fromUtf8(error.what())),
                   MessageIcon::Critical, QLatin1String(kReportErrorTitle));
-    return -1;
+    return false;
   }
 }

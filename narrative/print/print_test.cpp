@@ -140,10 +140,9 @@ class PrintTest : public ::testing::Test {
 TEST_F(PrintTest, HeadersFromPageTwoAndTheFooterOnTheLastPage) {
   fill(3);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("three.pdf"));
-  const int result = PrintReport(report, *printer, kJob, prompter);
+  EXPECT_TRUE(PrintReport(report, *printer, kJob, prompter));
   const QStringList pages = PdfPages(file("three.pdf"));
   ASSERT_EQ(pages.size(), 3) << pages.join("\n----\n").toStdString();
-  EXPECT_EQ(result, 1 + 3 + 1);
   EXPECT_FALSE(pages[0].contains("Page 1"));
   EXPECT_FALSE(pages[0].contains("Ann Lee"));
   for (int page : {2, 3}) {
@@ -162,7 +161,7 @@ TEST_F(PrintTest, HeadersFromPageTwoAndTheFooterOnTheLastPage) {
 TEST_F(PrintTest, AOnePageReportHasTheFooterAndNoHeader) {
   report.setPlainText("A short report.");
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("one.pdf"));
-  EXPECT_EQ(PrintReport(report, *printer, kJob, prompter), 3);
+  EXPECT_TRUE(PrintReport(report, *printer, kJob, prompter));
   const QStringList pages = PdfPages(file("one.pdf"));
   ASSERT_EQ(pages.size(), 1);
   EXPECT_FALSE(pages[0].contains("Page 1"));
@@ -180,7 +179,7 @@ TEST_F(PrintTest, AOnePageReportHasTheFooterAndNoHeader) {
 TEST_F(PrintTest, AFailedJobIsToldWithTheFileAndTheReasonAndTheReportIsBackAtScreenSpacing) {
   fill(1);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("no/such/folder/out.pdf"));
-  EXPECT_EQ(PrintReport(report, *printer, kJob, prompter), -1);
+  EXPECT_FALSE(PrintReport(report, *printer, kJob, prompter));
   ASSERT_EQ(prompter.asked().size(), 1u);
   EXPECT_EQ(prompter.asked()[0].title, "Report Error");
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::Critical);
@@ -195,9 +194,9 @@ TEST_F(PrintTest, APdfOnAFullDiskIsToldAndTheEarlierFileStays) {
   FullFolder full;
   full.put("report.pdf", "an earlier report");
   const std::unique_ptr<QPrinter> printer = PdfPrinter(full.filePath("report.pdf"));
-  int result = 0;
-  full.whileFull([&] { result = PrintReport(report, *printer, kJob, prompter); });
-  EXPECT_EQ(result, -1);
+  bool printed = true;
+  full.whileFull([&] { printed = PrintReport(report, *printer, kJob, prompter); });
+  EXPECT_FALSE(printed);
   EXPECT_EQ(prompter.texts(), QStringList("Error the printer did not finish the document (" +
                                           full.filePath("report.pdf") + ": " + full.reason() + ") printing report"));
   EXPECT_EQ(full.read("report.pdf"), "an earlier report");
@@ -208,11 +207,8 @@ TEST_F(PrintTest, APdfOnAFullDiskIsToldAndTheEarlierFileStays) {
 TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
   report.setPlainText("The report.\nIts second paragraph.");
   ScriptedFileChooser files;
-  EXPECT_FALSE(ExportReport(3, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
-  EXPECT_TRUE(files.requests().empty()) << "no dialog for another kind";
-
   files.answerNext(file("saved.rtf"));
-  EXPECT_TRUE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  EXPECT_TRUE(ExportReport(report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   ASSERT_EQ(files.requests().size(), 1u);
   EXPECT_EQ(files.requests()[0].proposedPath, file("Lee Ann - Client Report.rtf"));
   EXPECT_EQ(files.requests()[0].filter, "Rich Text Format (*.rtf);;All Files (*)");
@@ -221,19 +217,19 @@ TEST_F(PrintTest, SaveAsWritesTheReportAsRtf) {
   EXPECT_EQ(readBack.plainText(), report.plainText());
 
   files.cancelNext();
-  EXPECT_FALSE(ExportReport(4, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  EXPECT_FALSE(ExportReport(report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling says nothing";
 
   files.answerNext(file("saved.rtf"));
   prompter.answerNext(MessageAnswer::No);
   report.setPlainText("changed");
-  EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  EXPECT_FALSE(ExportReport(report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   ASSERT_TRUE(readBack.loadFromFile(file("saved.rtf")));
   EXPECT_EQ(readBack.plainText(), "The report.\nIts second paragraph.") << "an existing file is kept unless replaced";
 
   prompter.clear();
   files.answerNext(file("no/such/folder/x.rtf"));
-  EXPECT_FALSE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  EXPECT_FALSE(ExportReport(report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   EXPECT_EQ(prompter.texts(), QStringList({"Error: The file " + file("no/such/folder/x.rtf") +
                                            " could not be written: No such file or directory (exporting report)"}));
 }
@@ -263,7 +259,7 @@ TEST_F(PrintTest, SaveAsAsksForEveryExistingNameAndRefusesAProtectedFile) {
     ScriptedFileChooser files;
     files.answerNext(file(c.name));
     prompter.answerNext(MessageAnswer::Yes);
-    EXPECT_EQ(ExportReport(2, report, dir.path(), "Export.rtf", files, prompter), c.saved) << c.name;
+    EXPECT_EQ(ExportReport(report, dir.path(), "Export.rtf", files, prompter), c.saved) << c.name;
     EXPECT_EQ(prompter.texts(),
               QStringList(QString::fromUtf8(c.name) + " already exists.\nDo you want to replace it?") + c.told);
   }
@@ -287,7 +283,7 @@ TEST_F(PrintTest, SaveAsOnAFullDiskIsToldAndTheEarlierFileStays) {
   files.answerNext(full.filePath("Export.rtf"));
   prompter.answerNext(MessageAnswer::Yes);  // replace the earlier file
   bool saved = true;
-  full.whileFull([&] { saved = ExportReport(2, report, full.filePath(""), "Export.rtf", files, prompter); });
+  full.whileFull([&] { saved = ExportReport(report, full.filePath(""), "Export.rtf", files, prompter); });
   EXPECT_FALSE(saved);
   ASSERT_EQ(prompter.texts().size(), 2) << prompter.texts().join("|").toStdString();
   EXPECT_EQ(prompter.texts()[1], "Error: The file " + full.filePath("Export.rtf") + " could not be written: " +
@@ -315,9 +311,11 @@ TEST_F(PrintTest, EachLineIsPrintedOnceWhateverThePrintersResolution) {
     NarrativePrintJob job = kJob;
     job.pageHeader = false;
     job.footerLines = {};
-    ASSERT_GT(PrintReport(report, *printer, job, prompter), 4) << dpi;
+    ASSERT_TRUE(PrintReport(report, *printer, job, prompter)) << dpi;
+    const QStringList pages = PdfPages(file("lines.pdf"));
+    ASSERT_GE(pages.size(), 3) << dpi;
     QStringList lines;
-    for (const QString& line : PdfPages(file("lines.pdf")).join(u'\n').split(u'\n')) {
+    for (const QString& line : pages.join(u'\n').split(u'\n')) {
       if (!line.trimmed().isEmpty()) lines << line.trimmed();
     }
     QStringList twice;
@@ -366,8 +364,9 @@ TEST_F(PrintTest, AChartIsOnOnePageAndItsRowsDoNotWrap) {
   FillWithCharts(report, 12);
   SetDisplayLineSpacing(report);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("charts.pdf"));
-  ASSERT_GT(PrintReport(report, *printer, kJob, prompter), 4);
+  ASSERT_TRUE(PrintReport(report, *printer, kJob, prompter));
   const QStringList pages = PdfPages(file("charts.pdf"));
+  ASSERT_GE(pages.size(), 3);
   for (int chart = 1; chart <= 12; ++chart) {
     QList<int> pagesOfRows;
     for (int row = 1; row <= 7; ++row) {
@@ -397,7 +396,7 @@ TEST_F(PrintTest, AParagraphWithATabWrapsAndPrintsEveryWord) {
   report.setPlainText(paragraphs.join(u'\n'));
   SetDisplayLineSpacing(report);
   const std::unique_ptr<QPrinter> printer = PdfPrinter(file("tabs.pdf"));
-  ASSERT_GT(PrintReport(report, *printer, kJob, prompter), 0);
+  ASSERT_TRUE(PrintReport(report, *printer, kJob, prompter));
   const QString printed = PdfPages(file("tabs.pdf")).join(u'\n');
   for (const auto& [name, text] : cases) {
     QStringList found;
@@ -415,7 +414,7 @@ TEST_F(PrintTest, SaveAsWritesTheLineSpacingOfThePrintedReport) {
   fill(1);
   ScriptedFileChooser files;
   files.answerNext(file("spacing.rtf"));
-  ASSERT_TRUE(ExportReport(2, report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
+  ASSERT_TRUE(ExportReport(report, dir.path(), "Lee Ann - Client Report.rtf", files, prompter));
   QFile saved(file("spacing.rtf"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray rtf = saved.readAll();
@@ -432,7 +431,7 @@ TEST_F(PrintTest, ThePagesAreTheReportItselfAtSingleSpacing) {
   report.setLineSpacing(200);  // the examiner's own spacing of a paragraph
   const auto printed = [&](const char* name) {
     const std::unique_ptr<QPrinter> printer = PdfPrinter(file(name));
-    EXPECT_GT(PrintReport(report, *printer, kJob, prompter), 0);
+    EXPECT_TRUE(PrintReport(report, *printer, kJob, prompter));
     return ::Run("pdftotext", {"-bbox", file(name), "-"}).section("<doc>", 1);
   };
   const QString fromTheCopy = printed("copy.pdf");

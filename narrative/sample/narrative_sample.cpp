@@ -63,5 +63,5 @@ int main(int argc, char** argv) {
                               .today = QDate(2024, 3, 7),
                               .footerLines = {"(the notice on reproducing the report)", "(the maker's rights line)",
                                               "ZANT-III-MOX-III Writer version 1.0.0.0"}};
-  return PrintReport(report, printer, job, prompter) > 0 ? 0 : 1;
+  return PrintReport(report, printer, job, prompter) ? 0 : 1;
 }
