@@ -45,6 +45,8 @@ QString MemoryText(const QString& report) {
 
 QString Library(const char* getter, int index) { return LibraryScoreSource().text(getter, {index}).trimmed(); }
 
+const char* const kIqWords[] = {"Verbal IQ", "Performance IQ", "Full Scale IQ"};
+
 const char* const kMeasures[] = {"verbal intellectual ability", "nonverbal intellectual ability",
                                  "general intellectual ability"};
 
@@ -142,6 +144,59 @@ TEST(AbilityMemoryContent, AScaleIqTheZantPartDoesNotReadIsComparedWithMemoryOnl
     const QString review = Report(5, c.ability, true);
     EXPECT_TRUE(review.contains(" CR30036")) << c.client;
     EXPECT_FALSE(review.contains(" CR30035")) << c.client;
+  }
+}
+
+
+// The ability score the options choose, when it does not exist: the memory
+// part and the summary say once that memory is not compared with it, and why
+// (the subtests scored do not make it up, or no ZANT-III score was recorded);
+// the Clinical Review notes it beside its ZANT-III notes. With the score
+// computed, or none chosen, nothing of the kind is said.
+TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) {
+  struct Case {
+    const char* client;
+    int ability;
+    Scaled scaled;
+    const char* key;  // the number of the paragraph that says so, "" for none
+    bool compared;    // a comparison paragraph of immediate and general memory stands
+  };
+  const Case cases[] = {
+      {"PIQ chosen, no performance subtest given", 1, Even(10, 0), "2302", false},
+      {"FSIQ chosen, no performance subtest given", 2, Even(10, 0), "2302", false},
+      {"FSIQ chosen, no ZANT-III subtest scored", 2, Even(0, 0), "2303", false},
+      {"VIQ chosen and computed, the PIQ missing", 0, Even(10, 0), "", true},
+      {"no ability score chosen", 3, Even(0, 0), "", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
+    ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
+    const bool missing = *c.key != 0;
+    if (c.ability < 3) {
+      ASSERT_EQ(Library("GetZantCompositeIQIndex", c.ability).isEmpty(), missing) << c.client;
+    }
+    for (int code : {2, 7}) {
+      const std::string what = std::string(c.client) + ", code " + std::to_string(code);
+      const QString traced = Report(code, c.ability, true);
+      for (const char* number : {"2302", "2303"}) {
+        const bool expected = QLatin1String(number) == QLatin1String(c.key);
+        EXPECT_EQ(traced.count(QStringLiteral(" MOX%1").arg(QLatin1String(number))), expected ? 1 : 0) << what;
+        EXPECT_EQ(traced.count(QStringLiteral(" sum%1").arg(QLatin1String(number))), expected ? 1 : 0) << what;
+      }
+      bool comparison = false;
+      for (int number = 2200; number <= 2297; ++number) {
+        comparison = comparison || traced.contains(QStringLiteral(" MOX%1").arg(number));
+      }
+      EXPECT_EQ(comparison, c.compared) << what;
+      const QString text = Report(code, c.ability, false);
+      EXPECT_FALSE(text.contains(u'@')) << what;
+      if (QLatin1String(c.key) == QLatin1String("2302")) {
+        EXPECT_TRUE(text.contains(QStringLiteral("not compared with her ZANT-III %1").arg(QLatin1String(kIqWords[c.ability]))))
+            << what << "\n" << text.toStdString();
+      }
+    }
+    const QString review = Report(5, c.ability, true);
+    EXPECT_EQ(review.contains(" CR30034"), missing) << c.client << "\n" << review.toStdString();
   }
 }
 

@@ -484,6 +484,11 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR30030",
        .holds = [](F f) { return f.zant && AnyScaledMissing(f, CompositeMembers(zant::PSI)); }},
+      {.key = "CR30034",
+       .holds = [](F f) {
+         const int composite = ChosenMemoryAbility(f.sources.options).composite;
+         return f.zant && f.mox && composite >= 0 && f.compositeMissing(composite) && f.moxIndex(mox::GM) > 0;
+       }},
       {.key = "CR30035",
        .holds = [](F f) { return AbilityAgainstGeneralMemory(f, AbilityMemoryState::AbilityHigher) && !AgainstAbilityNotInterpreted(f); }},
       {.key = "CR30036",

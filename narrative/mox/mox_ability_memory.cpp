@@ -145,8 +145,34 @@ std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state) {
   return numbers;
 }
 
+namespace {
+
+// The options name an ability score to set memory against.
+bool AbilityChosen(const MoxNarrativeState& state) {
+  return !state.AbilityName.isEmpty() && state.AbilityName != QLatin1String(kNoAbility.name);
+}
+
+}  // namespace
+
+int AbilityNotComputedNumber(const MoxNarrativeState& state) {
+  if (!AbilityChosen(state) || state.has(IQ)) return 0;
+  if (!state.has(WM) && !state.has(IMM) && !state.has(GM)) return 0;
+  return state.ZantScored ? 2302 : 2303;
+}
+
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink) {
-  if (state.AbilityScore <= 0) return;
+  const int notComputed = AbilityNotComputedNumber(state);
+  for (int number : {2302, 2303}) {
+    if (!AbilityChosen(state)) break;
+    sink.showTraceText(QLatin1String(number == 2302 ? "**ABILITY SCORE CHOSEN, NOT COMPUTED (%1)**"
+                                                    : "**ABILITY SCORE CHOSEN, NO ZANT-III SCORES (%1)**")
+                           .arg(QString::number(number)));
+    if (number == notComputed) sink.addParagraph(QStringLiteral("MOX%1").arg(number));
+  }
+  if (state.AbilityScore <= 0) {
+    if (notComputed != 0) sink.addBlankLines();
+    return;
+  }
   const int chosen = AbilityMemoryParagraphNumber(state);
   const std::vector<int> uninterpreted = UninterpretedAbilityNumbers(state);
   const auto rule = [&](const QString& label, int number) {
@@ -195,6 +221,7 @@ QStringList AbilityMemoryRuleKeys() {
   }
   for (AbilityMemoryState state : kComparedStates) add(ImmediateOnlyKeyNumber(state));
   for (AbilityMemoryState state : kComparedStates) add(GeneralOnlyKeyNumber(state));
+  keys << QStringLiteral("MOX2302") << QStringLiteral("MOX2303");
   keys << QLatin1String(kAbilityNotInterpretedCaution) << QLatin1String(kAbilityNotInterpretedAsTheZantPartSays);
   for (AbilityMemoryState state : kComparedStates) add(UninterpretedImmediateNumber(state));
   for (AbilityMemoryState state : kComparedStates) add(UninterpretedGeneralNumber(state));

@@ -57,7 +57,8 @@ void ReadAbilityInterpretation(const PassInputs& in, MoxNarrativeState& state);
 // is then given as the scores stand, with no conclusion drawn from it.
 bool AbilityNotInterpreted(const MoxNarrativeState& state);
 
-// With an ability score above 0: the trace label of each pair of states and
+// With an ability score chosen but not computed: its paragraph
+// (AbilityNotComputedNumber) after its labels. With an ability score above 0: the trace label of each pair of states and
 // the paragraph of the pair that holds; then, when one of the two indexes
 // could not be computed, the paragraph of the other's state alone. When the
 // ability score is an IQ the report does not interpret, none of those but,
@@ -89,6 +90,14 @@ int AbilityMemoryParagraphNumber(const MoxNarrativeState& state);
 // compared; none otherwise. The MOX-III part writes them under "MOX", the
 // summary under "sum".
 std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state);
+
+// The ability score chosen in the options could not be computed, though a
+// memory index it would be set against was: the number of the paragraph that
+// says so where the comparisons would stand, with why (2302: the ZANT-III
+// subtests scored do not make it up; 2303: no ZANT-III subtest was scored),
+// which the MOX-III part writes under "MOX" and the summary under "sum"; 0
+// otherwise, and 0 when the options choose no ability score.
+int AbilityNotComputedNumber(const MoxNarrativeState& state);
 
 // The caution before the first comparison with an ability score the report
 // does not interpret: it says why without the ZANT-III part, and refers to

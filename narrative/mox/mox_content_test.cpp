@@ -71,7 +71,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 208);
+  EXPECT_EQ(reachable.size(), 210);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {

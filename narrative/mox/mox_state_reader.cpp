@@ -6,6 +6,7 @@
 #include "mox_numbers.h"
 #include "mox_values.h"
 #include "percentile_words.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ void SetPercentile(S& state, MoxValue value, QString S::*text, const QString& pe
   state.*text = percentile.trimmed();
   SetMoxValue(state, value, PercentileRankNumber(percentile), !(state.*text).isEmpty());
 }
+
+// The ZANT-III subtests' slots.
+constexpr int kZantSlots[] = {
+    zant::PictureCompletion, zant::Vocabulary,        zant::DigitSymbolCoding, zant::Similarities,
+    zant::BlockDesign,       zant::Arithmetic,        zant::MatrixReasoning,   zant::Information,
+    zant::PictureArrangement, zant::Comprehension,    zant::SymbolSearch,      zant::LetterNumberSequencing,
+    zant::ObjectAssembly,    zant::DigitSpan,
+};
 
 // The library's numbers of the scores of what was kept over the delay.
 constexpr int kRetentionComposite = 2;
@@ -92,6 +101,8 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});
   state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {0});
   state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {1});
+  state.ZantScored = false;
+  for (int slot : kZantSlots) state.ZantScored = state.ZantScored || !scores.text("GetZantScaledScore", {slot}).isEmpty();
 
   const NarrativeOptions& options = sources.options;
   state.SigLevel = AbilityMemoryLevel(options);

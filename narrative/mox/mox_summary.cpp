@@ -90,6 +90,10 @@ void WriteMemorySummary(NarrativeContext& context) {
 void WriteAbilityMemorySummary(NarrativeContext& context) {
   const S& state = context.states.mox;
   const auto add = [&](const QString& key) { RunGuarded(context, kError, [&] { context.sink.addParagraph(key); }); };
+  if (const int notComputed = AbilityNotComputedNumber(state); notComputed != 0) {
+    add(QStringLiteral("sum%1").arg(notComputed));
+    return;
+  }
   const std::vector<int> uninterpreted = UninterpretedAbilityNumbers(state);
   if (!uninterpreted.empty()) {
     for (int number : uninterpreted) add(QStringLiteral("sum%1").arg(number));

@@ -17,7 +17,8 @@ void WriteMemorySummary(NarrativeContext& context);
 // The paragraph on the ability against immediate and general memory, the one
 // the MOX-III part wrote; with an ability score the report does not interpret, each
 // comparison as the scores stand and that no conclusion is drawn from them.
-// None without an ability score.
+// With an ability score chosen but not computed, that it could not be, or
+// that no ZANT-III score was recorded. None when no ability score is chosen.
 void WriteAbilityMemorySummary(NarrativeContext& context);
 
 // Every summary paragraph these two can append, with the codes of its reports.

@@ -65,6 +65,7 @@ const QStringList kBeforeTheStates = {
 
 // The ability against memory, shown only with an ability score.
 const QStringList kAbilityAndMemory = {
+    "**ABILITY SCORE CHOSEN, NOT COMPUTED (2302)**", "**ABILITY SCORE CHOSEN, NO ZANT-III SCORES (2303)**",
     "**IQ=IMM AND IQ=GMI (2200)**", "**IQ=IMM AND IQ>GMI (2210)**", "**IQ=IMM AND IQ<GMI (2220)**",
     "**IQ>IMM AND IQ=GMI (2230)**", "**IQ>IMM AND IQ>GMI (2240)**", "**IQ>IMM AND IQ<GMI (2250)**",
     "**IQ<IMM AND IQ=GMI (2260)**", "**IQ<IMM AND IQ>GMI (2270)**", "**IQ<IMM AND IQ<GMI (2280)**",
@@ -158,6 +159,7 @@ QStringList LabelsOf(const MoxNarrativeState& start) {
 
 TEST(MoxTrace, EveryLabelVerbatimWithAnAbilityScore) {
   MoxNarrativeState state = AverageMoxState();
+  state.AbilityName = "FSIQ";
   state.AbilityScore = 100;
   EXPECT_EQ(LabelsOf(state), kBeforeTheStates + kAbilityAndMemory + kAfterTheStates);
 }

@@ -52,6 +52,9 @@ struct MoxNarrativeState {
   double LM2 = 0, Faces2 = 0, VPA2 = 0, FamPic2 = 0, AudRec = 0;
   // The ZANT-III composites.
   double ZantFSIQ = 0, ZantVIQ = 0, ZantPIQ = 0;
+  // A ZANT-III subtest has a scaled score: an ability score that is missing
+  // could not be computed, rather than never tested for.
+  bool ZantScored = false;
 
   double SigLevel = 0;       // of ability-memory differences: .01 or .05
   QString MethodWord;        // "SIMP" or "PRED"
