@@ -342,6 +342,30 @@ TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {
   }
 }
 
+// The affect caution's word on the differences among the scores stands only
+// where the scales were compared and differ; the caution on the scores
+// themselves stands in every case.
+TEST(ZantReportContent, TheAffectCautionSpeaksOfDifferencesOnlyWhereTheScalesWereCompared) {
+  const struct {
+    const char* client;
+    Scaled scaled;
+    bool compared;
+  } cases[] = {
+      {"verbal above performance, the FSIQ read", Even(12, 9), true},
+      {"verbal far above performance, the FSIQ not interpreted", Even(15, 5), true},
+      {"no performance subtest given", Even(10, 0), false},
+      {"no verbal subtest given", Even(0, 10), false},
+  };
+  TablePhraseSource affect;
+  affect.setText("GetProblemAffect", "X");
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
+    const QString text = Report(4, affect);
+    EXPECT_EQ(text.count(" ZANT2264"), 1) << c.client;
+    EXPECT_EQ(text.contains(" ZANT2144"), c.compared) << c.client;
+  }
+}
+
 // A strength predicted for the highest index's area is qualified by the
 // relative weakness the report names in that area.
 TEST(ZantReportContent, AStrengthPredictedForAnAreaNamesItsRelativeWeakness) {

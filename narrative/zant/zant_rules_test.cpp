@@ -345,6 +345,15 @@ TEST(ZantRules, SectionsThreeAndFour) {
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167",
         "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n",
         "\n", "ZANT2312", "ZANT2314", "ZANT2325", "ZANT0017", "ZANT2144"}},
+      {"affect noted, no pair of the scales can be read: no difference among them to bear on",
+       [](ZantNarrativeState& s) {
+         s.AffectFlag = s.AnyCaution = true;
+         s.VIQUsable = s.VCIUsable = false;
+         s.VPCompared = ZantNarrativeState::Comparison::None;
+         s.VPSig = "NS";
+       },
+       {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "zant700", "ZANT7005", "\n", "\n",
+        "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2331"}},
       // Without a comparison the cautions of block C have said all there is.
       {"every caution, no performance score",
        [](ZantNarrativeState& s) {
@@ -356,7 +365,7 @@ TEST(ZantRules, SectionsThreeAndFour) {
          }
        },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167",
-        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n", "ZANT2144"}},
+        "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT710", "\n", "\n"}},
       {"performance higher, below 90",
        [](ZantNarrativeState& s) {
          s.VScore = 80;

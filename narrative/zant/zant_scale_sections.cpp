@@ -262,14 +262,14 @@ void ZantRuleBase::languageBackground() {
 void ZantRuleBase::sectionFourCautions() {
   // Block C has given each caution for the scores themselves; these paragraphs
   // add what it means for the comparison, so they stand only where the scales
-  // were compared.
+  // were compared: the affect caution's differences among scores too.
   const ZantNarrativeState& s = state_;
   const bool compared = s.VScore * s.PScore > 0 && s.VPCompared != ZantNarrativeState::Comparison::None;
   if (holds(148, [&] { return compared && s.PScore > 0; })) cautionBlock(CautionBlock::B, {CautionKind::VisionMotor});
   if (holds(149, [&] { return compared && s.VScore > 0; })) {
     cautionBlock(CautionBlock::B, {CautionKind::English, CautionKind::Hearing, CautionKind::Speech});
   }
-  cautionBlock(CautionBlock::B, {CautionKind::Affect});
+  if (compared) cautionBlock(CautionBlock::B, {CautionKind::Affect});
 }
 
 void AddSectionKeys(QStringList& keys) {
