@@ -392,3 +392,28 @@ TEST(MoxMemoryContent, TheMemoryOnlySummaryStatesTheAbilityMemoryDifferenceAsThe
 }
 
 }  // namespace
+
+namespace {
+
+// The cautions of both parts, named in one order in each: the language
+// background after affect and motivation, English before hearing.
+TEST(MoxMemoryContent, BothPartsNameTheirCautionsInOneOrder) {
+  ASSERT_NO_FATAL_FAILURE(SetClient(0.5, 0.5));
+  TablePhraseSource phrases;
+  phrases.setText("GetTimeOfArrival", "on time").setText("GetDominantLanguage", "Spanish");
+  phrases.setTruth("HasHearingDifficulty", true).setTruth("HasEnglishDifficulty", true);
+  phrases.setText("GetProblemAffect", "X");
+  const QString cautions = "the cautions about English, about hearing, about affect and motivation and about language "
+                           "background given above";
+  const QString text = Report(7, {}, false, phrases);
+  ExpectNothingUnread(text, "code 7", false);
+  const QString summary = SummaryOf(text);
+  // The FSIQ's sentence and the memory summary's first sentence.
+  EXPECT_TRUE(summary.contains("overall intellectual ability, with " + cautions)) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("General Memory Index of %1 is in the %2 range, with %3.")
+                                   .arg(Text("GetMoxPrimaryIndex", 6),
+                                        Text("GetMoxPrimaryIndexClassification", 6).trimmed(), cautions)))
+      << summary.toStdString();
+}
+
+}  // namespace

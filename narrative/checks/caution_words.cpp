@@ -1,6 +1,7 @@
 #include "caution_words.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "joined_list.h"
 
@@ -8,18 +9,40 @@ namespace {
 
 bool SameSet(const NamedCautions& a, const NamedCautions& b) { return a.topics == b.topics && a.words == b.words; }
 
+// Both batteries' topics, in the order they are named.
+const char* const kTopicOrder[] = {
+    "vision", "vision and motor skills", "motor skills", "English", "hearing", "speech and language",
+    "understanding or expressing language", "speech", "expressive language", "receptive language",
+    "affect and motivation", "language background",
+};
+
+qsizetype Rank(const QString& topic) {
+  for (qsizetype rank = 0; rank < qsizetype(std::size(kTopicOrder)); ++rank) {
+    if (topic == QLatin1String(kTopicOrder[rank])) return rank;
+  }
+  return qsizetype(std::size(kTopicOrder));
+}
+
 }  // namespace
+
+QStringList InCautionOrder(QStringList topics) {
+  std::stable_sort(topics.begin(), topics.end(),
+                   [](const QString& a, const QString& b) { return Rank(a) < Rank(b); });
+  return topics;
+}
 
 QString CautionsAbout(const QStringList& topics) {
   if (topics.isEmpty()) return {};
   QStringList about;
-  for (const QString& topic : topics) about << QStringLiteral("about ") + topic;
+  for (const QString& topic : InCautionOrder(topics)) about << QStringLiteral("about ") + topic;
   return (topics.size() == 1 ? QStringLiteral("the caution ") : QStringLiteral("the cautions ")) + JoinedList(about);
 }
 
 NamedCautions CautionsGivenAbove(const QStringList& topics, const QString& subject) {
   if (topics.isEmpty()) return {};
-  return {.topics = topics, .words = CautionsAbout(topics) + QStringLiteral(" given above"), .subject = subject};
+  return {.topics = InCautionOrder(topics),
+          .words = CautionsAbout(topics) + QStringLiteral(" given above"),
+          .subject = subject};
 }
 
 QString CautionNaming::name(qsizetype paragraph, const NamedCautions& cautions) {

@@ -5,9 +5,15 @@
 
 #include <vector>
 
+// The topics in the one order every part of a report names them in: the
+// senses and motor skills, English, speech and language, affect and
+// motivation, and last the language background the history records. A topic
+// outside that order keeps its place after them.
+QStringList InCautionOrder(QStringList topics);
+
 // The cautions a part of a report gives, named by their topics as a sentence
-// refers to them: "the caution about hearing", "the cautions about hearing and
-// about affect and motivation"; empty for none.
+// refers to them, in the order of InCautionOrder: "the caution about hearing",
+// "the cautions about hearing and about affect and motivation"; empty for none.
 QString CautionsAbout(const QStringList& topics);
 
 // The cautions a sentence names: their topics, the words that name them where
@@ -18,7 +24,7 @@ struct NamedCautions {
   QString words;
   QString subject;
 };
-// The topics as cautions given above.
+// The topics, in the order of InCautionOrder, as cautions given above.
 NamedCautions CautionsGivenAbove(const QStringList& topics, const QString& subject);
 
 // Names the cautions of the sentences of a report, met in the order of the

@@ -54,4 +54,40 @@ TEST(CautionNaming, ALaterSentenceOfTheParagraphRefersBackToASetNamedBefore) {
   }
 }
 
+// Both parts of a report name their cautions in one order, whatever order
+// each part keeps its topics in: the language background the history records
+// comes after affect and motivation in each.
+TEST(CautionWords, EveryPartNamesItsCautionsInOneOrder) {
+  const struct {
+    const char* name;
+    QStringList topics;
+    const char* words;
+  } cases[] = {
+      {"the memory part's order",
+       {"vision", "hearing", "English", "motor skills", "language background", "speech", "affect and motivation"},
+       "the cautions about vision, about motor skills, about English, about hearing, about speech, about affect and "
+       "motivation and about language background"},
+      {"the intelligence part's order",
+       {"vision and motor skills", "English", "hearing", "affect and motivation", "language background"},
+       "the cautions about vision and motor skills, about English, about hearing, about affect and motivation and "
+       "about language background"},
+      {"language background named before affect", {"language background", "affect and motivation"},
+       "the cautions about affect and motivation and about language background"},
+      {"a topic outside the order keeps its place after it", {"posture", "hearing"},
+       "the cautions about hearing and about posture"},
+      {"one caution", {"language background"}, "the caution about language background"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CautionsAbout(c.topics), QString::fromUtf8(c.words)) << c.name;
+    const NamedCautions above = CautionsGivenAbove(c.topics, "the memory scores");
+    EXPECT_EQ(above.words, QString::fromUtf8(c.words) + " given above") << c.name;
+    EXPECT_EQ(above.topics, InCautionOrder(c.topics)) << c.name;
+  }
+  // The same topics in either part's order are one set.
+  CautionNaming naming;
+  naming.name(0, CautionsGivenAbove({"hearing", "affect and motivation", "English"}, "the FSIQ"));
+  EXPECT_EQ(naming.name(0, CautionsGivenAbove({"English", "hearing", "affect and motivation"}, "the memory scores")),
+            "the same cautions");
+}
+
 }  // namespace

@@ -94,7 +94,8 @@ const std::vector<CautionRow>& CautionRows() {
 
 QString Key(int number) { return QStringLiteral("MOX%1").arg(number); }
 
-// What the part cautions about, in words, in the order of its paragraphs.
+// What the part cautions about, in words; a sentence names them in the order
+// the whole report uses (InCautionOrder).
 QStringList CautionAreas(const Conditions& c) {
   const std::pair<bool, const char*> areas[] = {
       {c.V, "vision"},

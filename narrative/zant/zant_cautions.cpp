@@ -147,6 +147,8 @@ NamedCautions CautionsNamed(const std::vector<ZantCaution>& cautions, CautionSco
                          (place == ReferencePlace::WithScales && !caution.afterComparison);
     (isAbove ? above : below) << caution.topic;
   }
+  above = InCautionOrder(above);
+  below = InCautionOrder(below);
   QStringList parts;
   if (!above.isEmpty()) parts << CautionsAbout(above) + QStringLiteral(" given above");
   if (!below.isEmpty()) parts << CautionsAbout(below) + QStringLiteral(" given below");
