@@ -1,7 +1,7 @@
 // Narrative reports built into an editor from the program's paragraph
-// database, for a made-up client: the combined Interpretive report (code 7),
-// beside a baseline that appends the same paragraphs and runs no token pass;
-// and the same client's Clinical Review (code 5) and Client report (code 6).
+// database, for a made-up client: the combined Interpretive report, beside a
+// baseline that appends the same paragraphs and runs no token pass; and the
+// same client's Clinical Review and Client report.
 // Goal for each finished report: 100 ms or less.
 // The ZANT-III part alone for the same client (its state filled, its rules
 // run, its paragraphs appended, its tokens replaced): 30 ms or less.
@@ -36,7 +36,7 @@ QApplication& Application() {
   return application;
 }
 
-void Build(benchmark::State& state, bool withPasses, int code = 7) {
+void Build(benchmark::State& state, bool withPasses, ReportCode code = kBothInterpretiveReport) {
   Application();
   const SampleCase sample;
   NarrativeRegistry registry = sample.registry();
@@ -56,9 +56,9 @@ void BM_BothBatteriesReport(benchmark::State& state) { Build(state, true); }
 void BM_SameParagraphsWithoutPasses(benchmark::State& state) { Build(state, false); }
 
 // The Clinical Review of the same client: its notes and its own pass.
-void BM_ClinicalReview(benchmark::State& state) { Build(state, true, 5); }
+void BM_ClinicalReview(benchmark::State& state) { Build(state, true, kClinicalReviewReport); }
 // The Client report of the same client: its paragraphs, charts and own pass.
-void BM_ClientReport(benchmark::State& state) { Build(state, true, 6); }
+void BM_ClientReport(benchmark::State& state) { Build(state, true, kClientReport); }
 
 void BM_ZantPartAlone(benchmark::State& state) {
   Application();
@@ -98,7 +98,7 @@ QString TextFullOfTokens(const std::vector<const TokenPass*>& passes, qsizetype 
 void BM_ParagraphFullOfTokens(benchmark::State& state) {
   Application();
   const SampleCase sample;
-  const std::vector<const TokenPass*> passes = PassesOfCode(7, sample.registry().passes);
+  const std::vector<const TokenPass*> passes = PassesOfCode(kBothInterpretiveReport, sample.registry().passes);
   const QString text = TextFullOfTokens(passes, state.range(0));
   ParagraphStore store = ParagraphStore::open(TORVA_BIN_DIR "/ReptData.mdb");
   RichTextEditor editor;

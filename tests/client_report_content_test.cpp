@@ -30,7 +30,7 @@ QString TracedReport(int code) {
   const NarrativeSources sources{
       .scores = scores,
       .selection = {.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice, .zant = true, .mox = false}};
-  EXPECT_TRUE(BuildNarrativeReport({.code = code,
+  EXPECT_TRUE(BuildNarrativeReport({.code = ReportCode(code),
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = {},
                                     .modes = {.trace = true}},
@@ -77,7 +77,7 @@ TEST(ClientReportLibraryContent, ScoresTheInterpretationDoesNotReadAsOneAreToldS
     ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
     const QString interpretive = TracedReport(4);
     for (const QString& key : c.interpretive) EXPECT_TRUE(interpretive.contains(key)) << c.name << ": " << key.toStdString();
-    const QString client = TracedReport(kClientReportCode);
+    const QString client = TracedReport(kClientReport);
     for (const QString& phrase : c.clientReport) {
       EXPECT_TRUE(client.contains(phrase)) << c.name << ": " << phrase.toStdString() << "\n" << client.toStdString();
     }

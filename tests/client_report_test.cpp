@@ -28,7 +28,7 @@ namespace {
 QString Report(int code, const NarrativeSources& sources) {
   RichTextEditor editor;
   ScriptedPrompter prompter;
-  EXPECT_TRUE(BuildNarrativeReport({.code = code,
+  EXPECT_TRUE(BuildNarrativeReport({.code = ReportCode(code),
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
                                     .modes = {}},
@@ -87,11 +87,11 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
       .setText("GetReferralSchool", "reading");
   const NarrativeSources sources{.scores = scores, .phrases = phrases,
                                  .selection = {.cancelled = false, .reportType = 2, .zant = true, .mox = true}};
-  EXPECT_EQ(NarrativeTitle(kClientReportCode), "Client Report");
+  EXPECT_EQ(NarrativeTitle(kClientReport), "Client Report");
 
   RichTextEditor editor;
   ScriptedPrompter prompter;
-  ASSERT_TRUE(BuildNarrativeReport({.code = kClientReportCode,
+  ASSERT_TRUE(BuildNarrativeReport({.code = kClientReport,
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = {},
                                     .modes = {}},
@@ -190,7 +190,7 @@ TEST(ClientReportEndToEnd, ScoresInTheClientsWordsMeanWhatTheLibrarySays) {
     const LibraryScoreSource scores;
     const NarrativeSources sources{.scores = scores,
                                    .selection = {.cancelled = false, .reportType = 2, .zant = true, .mox = true}};
-    const QString text = Report(kClientReportCode, sources);
+    const QString text = Report(kClientReport, sources);
 
     // "<1" and ">99" keep their meaning; the FSIQ's rank is told as a count of people.
     EXPECT_FALSE(text.contains("<1") || text.contains(">99")) << text.toStdString();
@@ -261,7 +261,7 @@ TEST(ReferralEndToEnd, EachTickedReasonsDetailsReachBothReports) {
     const char* section;
     const char* next;
   } reports[] = {{7, 0, "Reason for Referral", "Background Information"},
-                 {kClientReportCode, 2, "Why You Were Tested", "Thinking Skills"}};
+                 {kClientReport, 2, "Why You Were Tested", "Thinking Skills"}};
   for (const auto& report : reports) {
     SCOPED_TRACE(report.code);
     const NarrativeSources sources{.scores = scores, .phrases = phrases,

@@ -37,7 +37,7 @@ inline QString LibraryReport(const LibraryReportRequest& request, const PhraseSo
                                   .zant = request.zant && request.code != 2,
                                   .mox = request.mox};
   const NarrativeSources sources{.scores = scores, .phrases = phrases, .selection = selection, .options = request.options};
-  EXPECT_TRUE(BuildNarrativeReport({.code = request.code,
+  EXPECT_TRUE(BuildNarrativeReport({.code = ReportCode(request.code),
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
                                     .modes = {.trace = request.trace}},

@@ -37,7 +37,7 @@ TEST(MoxReportEndToEnd, ACompleteClientsReportsLeaveNoTokenAndFindEveryParagraph
         ScriptedPrompter prompter;
         const NarrativeSources sources{.scores = scores, .options = c.options};
         const bool built = BuildNarrativeReport(
-            {.code = code,
+            {.code = ReportCode(code),
              .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
              .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
              .modes = {.trace = trace}},

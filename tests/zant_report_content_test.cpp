@@ -31,7 +31,7 @@ QString Report(int code, const PhraseSource& phrases, ScriptedPrompter& prompter
   RichTextEditor editor;
   NarrativeSources sources{.scores = scores, .phrases = phrases};
   sources.selection.zant = true;
-  EXPECT_TRUE(BuildNarrativeReport({.code = code,
+  EXPECT_TRUE(BuildNarrativeReport({.code = ReportCode(code),
                                     .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                     .baseRateDatabase = {},
                                     .modes = {.trace = true}},

@@ -46,7 +46,7 @@ TEST(ZantReportEndToEnd, ClientsReportsLeaveNoTokenAndFindEveryParagraph) {
       RichTextEditor editor;
       ScriptedPrompter prompter;
       const NarrativeSources sources{.scores = scores};
-      const bool built = BuildNarrativeReport({.code = 4,
+      const bool built = BuildNarrativeReport({.code = kZantInterpretiveReport,
                                                .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                                                .baseRateDatabase = {},
                                                .modes = {.trace = trace}},

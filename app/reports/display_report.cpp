@@ -12,8 +12,8 @@
 
 namespace {
 
-std::map<int, ReportBuilder>& Builders() {
-  static std::map<int, ReportBuilder> builders;
+std::map<ReportCode, ReportBuilder>& Builders() {
+  static std::map<ReportCode, ReportBuilder> builders;
   return builders;
 }
 
@@ -26,13 +26,13 @@ void DropUnshownReportWindow() {
 
 }  // namespace
 
-void RegisterReportBuilder(int code, ReportBuilder builder) { Builders()[code] = std::move(builder); }
+void RegisterReportBuilder(ReportCode code, ReportBuilder builder) { Builders()[code] = std::move(builder); }
 
-bool CanBuildReport(int code) { return Builders().count(code) != 0; }
+bool CanBuildReport(ReportCode code) { return Builders().count(code) != 0; }
 
 void ForgetReportBuilders() { Builders().clear(); }
 
-int DisplayReport(int code) {
+int DisplayReport(ReportCode code) {
   const auto found = Builders().find(code);
   if (found == Builders().end()) return -1;
   try {

@@ -10,14 +10,14 @@
 
 // Builds and shows the report of a code. It throws to report a failure; the
 // message has then not been shown yet.
-using ReportBuilder = std::function<void(int code)>;
+using ReportBuilder = std::function<void(ReportCode code)>;
 
-void RegisterReportBuilder(int code, ReportBuilder builder);
-bool CanBuildReport(int code);
+void RegisterReportBuilder(ReportCode code, ReportBuilder builder);
+bool CanBuildReport(ReportCode code);
 // Forgets every builder (tests).
 void ForgetReportBuilders();
 
 // Builds the report of `code`. -1 when the build ended normally, also for a
 // code without a builder (nothing happens then); 0 after a failure, which has
 // been told in a "Report Error" box, and no report window is shown.
-int DisplayReport(int code);
+int DisplayReport(ReportCode code);

@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int kNarrativeCodes[] = {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport,
-                                   kClientReport, kBothInterpretiveReport};
-
 std::unique_ptr<QPrinter> PrinterFromDialog() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), QApplication::activeWindow());
@@ -61,12 +58,14 @@ QString UserDocumentsFolder() {
 }  // namespace
 
 void RegisterNarrativeReports() {
-  for (int code : kNarrativeCodes) {
-    if (CanBuildNarrative(code, RegisteredNarrative().writers)) RegisterReportBuilder(code, ShowNarrativeReport);
+  for (const ReportFacts& report : EveryReportFacts()) {
+    if (report.narrative && CanBuildNarrative(report.code, RegisteredNarrative().writers)) {
+      RegisterReportBuilder(report.code, ShowNarrativeReport);
+    }
   }
 }
 
-void ShowNarrativeReport(int code) {
+void ShowNarrativeReport(ReportCode code) {
   NarrativeReportWindow* window = NarrativeWindow();
   const ProgramNarrativeSources inputs;
   BuildNarrativeReport({.code = code,

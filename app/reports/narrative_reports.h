@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 
-// The narrative reports in the program: the Interpretive reports (codes 2, 4
-// and 7) and, once their writers are registered, the Clinical Review (5) and
-// the Client report (6), built into the narrative window from the paragraph
+#include "report_codes.h"
+
+// The narrative reports in the program: the Interpretive reports and, once
+// their writers are registered, the Clinical Review and the Client report,
+// built into the narrative window from the paragraph
 // database in the program folder, printed and saved as RTF.
 
 // Registers a builder with DisplayReport for every narrative code the
@@ -18,7 +20,7 @@ void RegisterNarrativeReports();
 // caption the report's title, " for " and the client's name. Trace and dump
 // modes come from the program's arguments. Throws when the build fails; the
 // window is then not shown.
-void ShowNarrativeReport(int code);
+void ShowNarrativeReport(ReportCode code);
 
 // Print of the narrative report (the main window's Print while the narrative
 // window is the report window): the print dialog, then the report's pages on

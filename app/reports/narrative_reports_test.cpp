@@ -64,12 +64,14 @@ class NarrativeReportsTest : public ProgramFixture {
 };
 
 TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindow) {
-  for (int code : {2, 4, 5, 7}) EXPECT_TRUE(CanBuildReport(code)) << code;
+  for (ReportCode code : {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport, kBothInterpretiveReport}) {
+    EXPECT_TRUE(CanBuildReport(code)) << code;
+  }
   buildParagraphs();
   EXPECT_FALSE(entry("cmdSaveAs")->isEnabled());
   EXPECT_FALSE(entry("mnuFileSaveAs")->isEnabled());
 
-  EXPECT_EQ(DisplayReport(7), -1);
+  EXPECT_EQ(DisplayReport(kBothInterpretiveReport), -1);
   NarrativeReportWindow* shown = reportWindow();
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
@@ -85,7 +87,7 @@ TEST_F(NarrativeReportsTest, TheInterpretiveReportsAreBuiltIntoTheNarrativeWindo
 TEST_F(NarrativeReportsTest, AReportOpensAtItsTitle) {
   buildParagraphs();
   window->resize(640, 420);
-  EXPECT_EQ(DisplayReport(7), -1);
+  EXPECT_EQ(DisplayReport(kBothInterpretiveReport), -1);
   NarrativeReportWindow* shown = reportWindow();
   ASSERT_NE(shown, nullptr);
   QScrollBar* scroll = shown->TxInterpReport->view()->verticalScrollBar();
@@ -95,9 +97,9 @@ TEST_F(NarrativeReportsTest, AReportOpensAtItsTitle) {
 }
 
 TEST_F(NarrativeReportsTest, TheClientReportOpensUnderItsCaption) {
-  EXPECT_TRUE(CanBuildReport(6));
+  EXPECT_TRUE(CanBuildReport(kClientReport));
   buildParagraphs();
-  EXPECT_EQ(DisplayReport(6), -1);
+  EXPECT_EQ(DisplayReport(kClientReport), -1);
   NarrativeReportWindow* shown = reportWindow();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->windowTitle(), "Client Report for Ann Lee");
@@ -106,7 +108,7 @@ TEST_F(NarrativeReportsTest, TheClientReportOpensUnderItsCaption) {
 }
 
 TEST_F(NarrativeReportsTest, AMissingParagraphDatabaseIsOneMessageAndNoWindow) {
-  EXPECT_EQ(DisplayReport(4), 0);
+  EXPECT_EQ(DisplayReport(kZantInterpretiveReport), 0);
   ASSERT_EQ(prompter.texts().size(), 1);
   EXPECT_EQ(prompter.texts()[0], "Error: The database " + gProgramFolder + "ReptData.mdb does not exist. (displaying report)");
   EXPECT_EQ(prompter.asked()[0].title, "Report Error");
@@ -115,7 +117,7 @@ TEST_F(NarrativeReportsTest, AMissingParagraphDatabaseIsOneMessageAndNoWindow) {
 
 TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
   buildParagraphs();
-  ASSERT_EQ(DisplayReport(4), -1);
+  ASSERT_EQ(DisplayReport(kZantInterpretiveReport), -1);
   const QString saved = QString::fromStdString((folder.path() / "report.rtf").string());
   files.answerNext(saved);
   entry("cmdSaveAs")->trigger();
@@ -133,7 +135,7 @@ TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
 
 TEST_F(NarrativeReportsTest, ABuiltReportIsUnchangedUntilEditedAndAgainOnceSaved) {
   buildParagraphs();
-  ASSERT_EQ(DisplayReport(4), -1);
+  ASSERT_EQ(DisplayReport(kZantInterpretiveReport), -1);
   NarrativeReportWindow* shown = reportWindow();
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->holdsUnsavedWork()) << "writing the report is no edit";
@@ -152,7 +154,7 @@ TEST_F(NarrativeReportsTest, ABuiltReportIsUnchangedUntilEditedAndAgainOnceSaved
 
 TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
   buildParagraphs();
-  ASSERT_EQ(DisplayReport(2), -1);
+  ASSERT_EQ(DisplayReport(kMoxInterpretiveReport), -1);
   const QString pdf = QString::fromStdString((folder.path() / "printed.pdf").string());
   int choices = 0;
   SetNarrativePrinterChoice([&] {
@@ -180,7 +182,7 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
 TEST_F(NarrativeReportsTest, SaveAsAndPrintLeaveTheReportOnScreenAsItWas) {
   buildParagraphs();
   window->resize(640, 420);
-  ASSERT_EQ(DisplayReport(7), -1);
+  ASSERT_EQ(DisplayReport(kBothInterpretiveReport), -1);
   RichTextEditor& report = *reportWindow()->TxInterpReport;
   QScrollBar* scroll = report.view()->verticalScrollBar();
   // The examiner spaces the first paragraph their own way, selects a word

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/data_screen.h"
+#include "report_codes.h"
 
 class QPushButton;
 class RichTextEditor;
@@ -39,7 +40,7 @@ class NarrativeReportWindow : public DataScreen {
   bool offerToSave(const QString& reason = {});
 
   // The code of the report the window holds; Save As names its file by it.
-  int reportCode = 0;
+  ReportCode reportCode = kNoReport;
 
   RichTextEditor* TxInterpReport;
   RichTextEditor* TxDataReader;

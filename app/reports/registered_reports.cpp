@@ -6,6 +6,6 @@
 #include "reports/report_generate.h"
 
 void RegisterReports() {
-  RegisterReportBuilder(kStatisticalReport, [](int) { ReportGenerate(); });
+  RegisterReportBuilder(kStatisticalReport, [](ReportCode) { ReportGenerate(); });
   RegisterNarrativeReports();
 }

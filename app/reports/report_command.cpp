@@ -94,6 +94,6 @@ void ReportSelectAndRun() {
     if (QWidget* main = QApplication::activeWindow()) main->activateWindow();
     return;
   }
-  const int code = ReportCodeFor(gReportSelection);
-  if (code != 0) DisplayReport(code);
+  const ReportCode code = ReportCodeFor(gReportSelection);
+  if (code != kNoReport) DisplayReport(code);
 }

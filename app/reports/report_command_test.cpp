@@ -95,7 +95,9 @@ TEST_F(ReportCommandTest, AnOpenReportWindowOnlyComesToTheFront) {
 TEST_F(ReportCommandTest, LoadsTheScoreScreensThenAsksAndBuildsTheChosenReport) {
   GiveCaseAges(true, false);
   std::vector<int> built;
-  for (int code : {2, 3, 4, 7}) RegisterReportBuilder(code, [&built](int c) { built.push_back(c); });
+  for (ReportCode code : {kMoxInterpretiveReport, kStatisticalReport, kZantInterpretiveReport, kBothInterpretiveReport}) {
+    RegisterReportBuilder(code, [&built](int c) { built.push_back(c); });
+  }
   run([](ReportDialog& dialog) {
     dialog.optlstTypeReport->setValue(QStringLiteral("Interpretive"));
     ok(dialog);
@@ -109,7 +111,7 @@ TEST_F(ReportCommandTest, LoadsTheScoreScreensThenAsksAndBuildsTheChosenReport) 
 TEST_F(ReportCommandTest, CancelBuildsNothing) {
   GiveCaseAges(true, false);
   std::vector<int> built;
-  RegisterReportBuilder(3, [&built](int c) { built.push_back(c); });
+  RegisterReportBuilder(kStatisticalReport, [&built](int c) { built.push_back(c); });
   run([](ReportDialog& dialog) { dialog.cmdReport[2]->click(); });
   EXPECT_TRUE(built.empty());
   EXPECT_TRUE(gReportSelection.cancelled);
@@ -120,7 +122,9 @@ TEST_F(ReportCommandTest, ANarrativeReportNeedsNoSectionSwitchedOn) {
   gOptions.zantTableOptions.fill(0);
   gOptions.moxTableOptions.fill(0);
   std::vector<int> built;
-  for (int code : {2, 4, 7}) RegisterReportBuilder(code, [&built](int c) { built.push_back(c); });
+  for (ReportCode code : {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport}) {
+    RegisterReportBuilder(code, [&built](int c) { built.push_back(c); });
+  }
   gReportSelection.reportType = ReportSelection::kInterpretiveChoice;
   run(ok);
   EXPECT_EQ(built, std::vector<int>{4});
@@ -132,7 +136,7 @@ TEST_F(ReportCommandTest, AStatisticalReportWithNothingToPrintSaysSoAndShowsNoWi
   gOptions.zantTableOptions.fill(0);
   gOptions.zantTableOptions[2] = 1;  // a graph, and no score entered
   gOptions.moxTableOptions.fill(1);
-  RegisterReportBuilder(3, [](int) { ReportGenerate(); });
+  RegisterReportBuilder(kStatisticalReport, [](int) { ReportGenerate(); });
   run(ok);
   EXPECT_EQ(prompter.texts(), QStringList{QLatin1String(kNothingCanBePrinted)});
   EXPECT_EQ(Screens().findByTag(QStringLiteral("REPORT")), nullptr);
@@ -145,7 +149,7 @@ TEST_F(ReportCommandTest, AStatisticalReportOpensInTheViewerOnItsFirstPage) {
   gOptions.zantTableOptions.fill(0);
   gOptions.zantTableOptions[0] = 1;
   gOptions.zantTableOptions[2] = 1;
-  RegisterReportBuilder(3, [](int) { ReportGenerate(); });
+  RegisterReportBuilder(kStatisticalReport, [](int) { ReportGenerate(); });
   run(ok);
   StatisticalViewer* viewer = OpenStatisticalViewer();
   ASSERT_NE(viewer, nullptr);

@@ -31,7 +31,7 @@ class ReportDialogTest : public ProgramFixture {
   }
 
   static void offer(std::initializer_list<int> codes) {
-    for (int code : codes) RegisterReportBuilder(code, Stub);
+    for (int code : codes) RegisterReportBuilder(ReportCode(code), Stub);
   }
   static void offerEveryType() { offer({2, 3, 4, 5, 6, 7}); }
 
@@ -69,7 +69,7 @@ TEST_F(ReportDialogTest, OffersOnlyTheTypesThatCanBeBuilt) {
   };
   for (const auto& c : cases) {
     ForgetReportBuilders();
-    for (int code : c.codes) RegisterReportBuilder(code, Stub);
+    for (int code : c.codes) RegisterReportBuilder(ReportCode(code), Stub);
     ReportDialog dialog(showOptions);
     EXPECT_EQ(items(dialog), c.items);
   }

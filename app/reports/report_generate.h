@@ -2,7 +2,7 @@
 
 #include "page.h"
 
-// The Statistical report in the program (report code 3).
+// The Statistical report in the program (kStatisticalReport).
 
 // The paper the report is laid out on: A4 when the default printer's paper
 // is A4, else Letter. No printer is needed to lay out and preview a report.

@@ -2,48 +2,42 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "reports/display_report.h"
 #include "report_codes.h"
 
 namespace {
 
-struct ReportType {
-  const char* text;
-  std::vector<int> codes;
-};
-
-const std::array<ReportType, 4>& Types() {
-  static const std::array<ReportType, 4> types = {{
-      {"Interpretive", {kBothInterpretiveReport, kMoxInterpretiveReport, kZantInterpretiveReport}},
-      {"Clinical Review", {kClinicalReviewReport}},
-      {"Client", {kClientReport}},
-      {"Statistical", {kStatisticalReport}},
-  }};
-  return types;
-}
+// The dialog's text of each type, in type order.
+constexpr std::array<const char*, 4> kTypeTexts = {"Interpretive", "Clinical Review", "Client", "Statistical"};
 
 }  // namespace
 
-QString ReportTypeText(int type) { return QLatin1String(Types().at(static_cast<std::size_t>(type)).text); }
+QString ReportTypeText(int type) { return QLatin1String(kTypeTexts.at(static_cast<std::size_t>(type))); }
 
-int ReportCodeFor(const ReportSelection& selection) {
-  switch (selection.reportType) {
-    case ReportSelection::kStatisticalChoice: return kStatisticalReport;
-    case ReportSelection::kClientChoice: return kClientReport;
-    case ReportSelection::kClinicalReviewChoice: return kClinicalReviewReport;
-    case ReportSelection::kInterpretiveChoice:
-      if (selection.zant && selection.mox) return kBothInterpretiveReport;
-      return selection.mox ? kMoxInterpretiveReport : kZantInterpretiveReport;
-    default: return 0;
+ReportCode ReportCodeFor(const ReportSelection& selection) {
+  if (selection.reportType != ReportSelection::kInterpretiveChoice) {
+    for (const ReportFacts& report : EveryReportFacts()) {
+      if (report.type == selection.reportType) return report.code;
+    }
+    return kNoReport;
   }
+  // An Interpretive report has the batteries chosen; with none chosen, the ZANT-III.
+  for (const ReportFacts& report : EveryReportFacts()) {
+    if (IsInterpretive(report.code) && report.zant == selection.zant && report.mox == selection.mox) return report.code;
+  }
+  return kZantInterpretiveReport;
 }
 
 std::vector<int> OfferedReportTypes() {
   std::vector<int> offered;
-  for (int type = 0; type < static_cast<int>(Types().size()); ++type) {
-    const std::vector<int>& codes = Types()[static_cast<std::size_t>(type)].codes;
-    if (std::all_of(codes.begin(), codes.end(), CanBuildReport)) offered.push_back(type);
+  for (int type = 0; type < static_cast<int>(kTypeTexts.size()); ++type) {
+    const std::span<const ReportFacts> reports = EveryReportFacts();
+    const bool buildsEvery = std::all_of(reports.begin(), reports.end(), [type](const ReportFacts& report) {
+      return report.type != type || CanBuildReport(report.code);
+    });
+    if (buildsEvery) offered.push_back(type);
   }
   return offered;
 }

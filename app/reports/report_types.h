@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "report_codes.h"
 #include "report_selection.h"
 
 // The report types of the report dialog, by their number (0 to 3), and the
@@ -11,10 +12,10 @@
 
 QString ReportTypeText(int type);
 
-// The code DisplayReport builds for the dialog's choice: Statistical 3, Client
-// 6, Clinical Review 5, Interpretive 7 for both batteries, 2 for MOX-III
-// alone, else 4; 0 for a type number outside 0 to 3.
-int ReportCodeFor(const ReportSelection& selection);
+// The code DisplayReport builds for the dialog's choice: the type's report;
+// for the Interpretive type the one with the batteries chosen, the ZANT-III's
+// when none is; kNoReport for a type number outside 0 to 3.
+ReportCode ReportCodeFor(const ReportSelection& selection);
 
 // The types, in type order, whose every code DisplayReport can build: the
 // report dialog offers only these.

@@ -29,24 +29,24 @@ class ReportWindowsTest : public ReportWindowsFixture {
 
 TEST_F(ReportWindowsTest, DisplayReportRunsTheBuilderOfItsCodeAndIgnoresOthers) {
   std::vector<int> built;
-  RegisterReportBuilder(3, [&built](int code) { built.push_back(code); });
+  RegisterReportBuilder(kStatisticalReport, [&built](int code) { built.push_back(code); });
 
-  EXPECT_EQ(DisplayReport(3), -1);
-  EXPECT_EQ(DisplayReport(4), -1);
-  EXPECT_EQ(DisplayReport(99), -1);
+  EXPECT_EQ(DisplayReport(kStatisticalReport), -1);
+  EXPECT_EQ(DisplayReport(kZantInterpretiveReport), -1);
+  EXPECT_EQ(DisplayReport(ReportCode(99)), -1);
   EXPECT_EQ(built, std::vector<int>{3});
-  EXPECT_TRUE(CanBuildReport(3));
-  EXPECT_FALSE(CanBuildReport(4));
+  EXPECT_TRUE(CanBuildReport(kStatisticalReport));
+  EXPECT_FALSE(CanBuildReport(kZantInterpretiveReport));
   EXPECT_TRUE(prompter.asked().empty());
 }
 
 TEST_F(ReportWindowsTest, AFailedBuildIsToldAndLeavesNoHalfMadeWindow) {
-  RegisterReportBuilder(4, [](int) {
+  RegisterReportBuilder(kZantInterpretiveReport, [](int) {
     NarrativeWindow()->TxInterpReport->setPlainText(QStringLiteral("half a report"));
     throw std::runtime_error("The paragraph store is missing.");
   });
 
-  EXPECT_EQ(DisplayReport(4), 0);
+  EXPECT_EQ(DisplayReport(kZantInterpretiveReport), 0);
   ASSERT_EQ(prompter.asked().size(), 1u);
   EXPECT_EQ(prompter.asked()[0],
             (Message{QStringLiteral("Error: The paragraph store is missing. (displaying report)"), MessageIcon::Critical,

@@ -5,9 +5,7 @@
 #include "narrative_context.h"
 #include "token_pass.h"
 
-inline constexpr int kClientReportCode = 6;
-
-// The Client report (code 6), written for the client from tblClient: the
+// The Client report, written for the client from tblClient: the
 // heading, which tests were taken, why, the ZANT-III and MOX-III results in
 // plain words with the two band charts, and the closing; then its tokens are
 // replaced. It stops at the first error: the box "Error: ... (writing Client

@@ -5,7 +5,7 @@
 #include "narrative_context.h"
 #include "token_pass.h"
 
-// The Clinical Review (report code 5): notes for the examining clinician,
+// The Clinical Review (kClinicalReviewReport): notes for the examining clinician,
 // written with tblClinicalReview current. The title and the identifying block
 // of the batteries in the report come first, then each note whose rule holds,
 // a blank line before it; then the report's own tokens are replaced.

@@ -62,8 +62,8 @@ TEST(MissingParagraphs, AReportFromADatabaseWithRowsMissingIsBuiltAndToldOnce) {
   test.scores.setText("GetCaseFirstName", {}, "Ann").setNumber("GetCaseSexValue", {}, 0);
   const NarrativeSources sources{.scores = test.scores, .phrases = test.phrases, .options = test.options};
   RichTextEditor editor;
-  ASSERT_TRUE(BuildNarrativeReport({.code = 4, .paragraphDatabase = damaged}, editor, sources, RegisteredNarrative(),
-                                   test.prompter));
+  ASSERT_TRUE(BuildNarrativeReport({.code = kZantInterpretiveReport, .paragraphDatabase = damaged}, editor, sources,
+                                   RegisteredNarrative(), test.prompter));
 
   ASSERT_EQ(test.prompter.asked().size(), 1u) << test.prompter.texts().join('\n').toStdString();
   const Message& message = test.prompter.asked()[0];

@@ -42,7 +42,7 @@ struct NarrativeWriters {
   NarrativeWriter zantReport;
   NarrativeWriter moxReport;
 
-  // The whole Clinical Review (code 5) and Client report (code 6), with their
+  // The whole Clinical Review and the Client report, with their
   // own token replacement. Empty until registered: the code is not offered.
   NarrativeWriter clinicalReview;
   NarrativeWriter clientReport;

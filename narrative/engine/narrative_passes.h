@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "report_codes.h"
 #include "token_pass.h"
 
 // The token passes of the Interpretive reports. A pass that is not registered
@@ -17,4 +18,4 @@ struct NarrativePasses {
 // The passes of an Interpretive code in the order they run, the registered
 // ones only; none for any other code. The order decides which pass takes a
 // token that several passes know, and a shorter token that begins a longer one.
-std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes);
+std::vector<const TokenPass*> PassesOfCode(ReportCode code, const NarrativePasses& passes);

@@ -18,7 +18,7 @@
 namespace {
 
 struct CodePasses {
-  int code;
+  ReportCode code;
   std::vector<const TokenPass* NarrativePasses::*> order;
 };
 
@@ -35,19 +35,6 @@ const CodePasses kCodePasses[] = {
                &NarrativePasses::caseInfo, &NarrativePasses::scores}},
 };
 
-struct TitleRow {
-  int code;
-  const char* title;
-};
-constexpr TitleRow kTitles[] = {
-    {kMoxInterpretiveReport, "MOX Report"},     {kZantInterpretiveReport, "ZANT Report"}, {kClinicalReviewReport, "Clinical Review"},
-    {kClientReport, "Client Report"},           {kBothInterpretiveReport, "ZANT/MOX Report"},
-};
-
-bool IsInterpretive(int code) {
-  return code == kMoxInterpretiveReport || code == kZantInterpretiveReport || code == kBothInterpretiveReport;
-}
-
 // A battery's part: its opening paragraph and its interpretation, when registered.
 void WriteBatteryPart(NarrativeContext& context, ParagraphTable table, const char* opening,
                       const NarrativeWriter& writer) {
@@ -57,9 +44,9 @@ void WriteBatteryPart(NarrativeContext& context, ParagraphTable table, const cha
   writer(context);
 }
 
-void WriteInterpretive(int code, NarrativeContext& context, const NarrativePasses& passes) {
-  const bool zant = code != kMoxInterpretiveReport;
-  const bool mox = code != kZantInterpretiveReport;
+void WriteInterpretive(ReportCode code, NarrativeContext& context, const NarrativePasses& passes) {
+  const bool zant = FactsOf(code)->zant;
+  const bool mox = FactsOf(code)->mox;
   context.states.zant.partOfReport = zant;
   context.states.mox.partOfReport = mox;
   WriteHeadings(code, context);
@@ -103,7 +90,7 @@ std::unique_ptr<RichTextEditor> PrintedCopy(const RichTextEditor& report) {
   return copy;
 }
 
-std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& passes) {
+std::vector<const TokenPass*> PassesOfCode(ReportCode code, const NarrativePasses& passes) {
   std::vector<const TokenPass*> order;
   for (const CodePasses& row : kCodePasses) {
     if (row.code != code) continue;
@@ -116,23 +103,21 @@ std::vector<const TokenPass*> PassesOfCode(int code, const NarrativePasses& pass
 
 void WatchBuiltReports(BuiltReportWatcher watcher) { Watcher() = std::move(watcher); }
 
-bool CanBuildNarrative(int code, const NarrativeWriters& writers) {
+bool CanBuildNarrative(ReportCode code, const NarrativeWriters& writers) {
   if (IsInterpretive(code)) return true;
   if (code == kClinicalReviewReport) return bool(writers.clinicalReview);
   if (code == kClientReport) return bool(writers.clientReport);
   return false;
 }
 
-QString NarrativeTitle(int code) {
-  for (const TitleRow& row : kTitles) {
-    if (row.code == code) return QLatin1String(row.title);
-  }
-  return {};
+QString NarrativeTitle(ReportCode code) {
+  const ReportFacts* facts = FactsOf(code);
+  return facts != nullptr ? QLatin1String(facts->windowTitle) : QString();
 }
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter) {
-  const int code = request.code;
+  const ReportCode code = request.code;
   if (!CanBuildNarrative(code, registry.writers)) return false;
   ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
   MissingParagraphs missing;

@@ -8,14 +8,14 @@
 
 #include "narrative_registry.h"
 #include "narrative_sources.h"
+#include "report_codes.h"
 #include "report_modes.h"
 
 class Prompter;
 class RichTextEditor;
 
-// The narrative report codes: 2 MOX-III Interpretive, 4 ZANT-III
-// Interpretive, 7 Interpretive for both batteries, 5 Clinical Review, 6 Client.
-// (Code 3, the Statistical report, is not narrative.)
+// The narrative reports (report_codes.h): the three Interpretive reports, the
+// Clinical Review and the Client report.
 //
 // Building one: the editor is emptied, the paragraphs are appended by the
 // frame and the registered writers, the tokens are replaced by the code's
@@ -24,19 +24,20 @@ class RichTextEditor;
 // Nothing yields to window events while a report is built, so the user cannot
 // change or close the window meanwhile.
 struct NarrativeReportRequest {
-  int code = 0;
+  ReportCode code = kNoReport;
   std::filesystem::path paragraphDatabase;  // ReptData.mdb, opened for this report only
   std::filesystem::path baseRateDatabase;   // ZantMoxNewTables.mdb, read by the MOX-III part
   ReportModes modes;
 };
 
-// Whether the code is one the registered writers can build: 2, 4 and 7
-// always, 5 and 6 once their writers are registered.
-bool CanBuildNarrative(int code, const NarrativeWriters& writers);
+// Whether the code is one the registered writers can build: the Interpretive
+// reports always, the Clinical Review and the Client report once their writers
+// are registered.
+bool CanBuildNarrative(ReportCode code, const NarrativeWriters& writers);
 
 // The title of the code's report window, which " for " and the client's full
 // name follow ("ZANT/MOX Report"); empty for a code that is not narrative.
-QString NarrativeTitle(int code);
+QString NarrativeTitle(ReportCode code);
 
 // Builds the report of the code into the editor; false, with the editor as it
 // was, for a code that CanBuildNarrative() refuses. A failure of the build

@@ -36,8 +36,8 @@ class NarrativeReportTest : public ::testing::Test {
 
   bool build(int code, ReportModes modes = {}) {
     const NarrativeSources sources{.scores = scores_, .clock = clock_};
-    return BuildNarrativeReport({.code = code, .paragraphDatabase = database_, .modes = modes}, editor_, sources,
-                                registry_, prompter_);
+    return BuildNarrativeReport({.code = ReportCode(code), .paragraphDatabase = database_, .modes = modes}, editor_,
+                                sources, registry_, prompter_);
   }
 
   // The keys of the paragraphs in the report, in order.
@@ -151,9 +151,9 @@ TEST_F(NarrativeReportTest, CodesItDoesNotBuildLeaveEverythingAsItWas) {
   for (int code : {0, 1, 3, 5, 6, 8}) EXPECT_FALSE(build(code)) << code;
   EXPECT_EQ(editor_.plainText(), "what the user had");
   EXPECT_TRUE(prompter_.asked().empty());
-  EXPECT_FALSE(CanBuildNarrative(5, registry_.writers));
+  EXPECT_FALSE(CanBuildNarrative(kClinicalReviewReport, registry_.writers));
   registry_.writers.clinicalReview = [](NarrativeContext& c) { c.sink.addParagraph("CR0035"); };
-  EXPECT_TRUE(CanBuildNarrative(5, registry_.writers));
+  EXPECT_TRUE(CanBuildNarrative(kClinicalReviewReport, registry_.writers));
   EXPECT_TRUE(build(5));
   EXPECT_EQ(keysInReport(), QStringList({"CR0035"}));
 }
@@ -214,12 +214,12 @@ TEST_F(NarrativeReportTest, DumpModeListsTablesInsteadOfBuilding) {
 }
 
 TEST(NarrativeTitle, EachCodesTitle) {
-  EXPECT_EQ(NarrativeTitle(2), "MOX Report");
-  EXPECT_EQ(NarrativeTitle(4), "ZANT Report");
-  EXPECT_EQ(NarrativeTitle(5), "Clinical Review");
-  EXPECT_EQ(NarrativeTitle(6), "Client Report");
-  EXPECT_EQ(NarrativeTitle(7), "ZANT/MOX Report");
-  EXPECT_EQ(NarrativeTitle(3), "");
+  EXPECT_EQ(NarrativeTitle(kMoxInterpretiveReport), "MOX Report");
+  EXPECT_EQ(NarrativeTitle(kZantInterpretiveReport), "ZANT Report");
+  EXPECT_EQ(NarrativeTitle(kClinicalReviewReport), "Clinical Review");
+  EXPECT_EQ(NarrativeTitle(kClientReport), "Client Report");
+  EXPECT_EQ(NarrativeTitle(kBothInterpretiveReport), "ZANT/MOX Report");
+  EXPECT_EQ(NarrativeTitle(kStatisticalReport), "");
 }
 
 }  // namespace

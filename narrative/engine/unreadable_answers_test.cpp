@@ -145,7 +145,7 @@ Built Build(int code, const SampleCase& sample, const PhraseSource& phrases) {
   RichTextEditor editor;
   ScriptedPrompter prompter;
   const NarrativeSources sources = sample.sources().withPhrases(phrases);
-  BuildNarrativeReport({.code = code,
+  BuildNarrativeReport({.code = ReportCode(code),
                         .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb",
                         .baseRateDatabase = TORVA_BIN_DIR "/ZantMoxNewTables.mdb",
                         .modes = {.trace = true}},

@@ -4,8 +4,8 @@
 #include "summary.h"
 
 std::vector<FrameParagraph> FrameParagraphs() {
-  const std::vector<int> interpretive = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport};
-  const std::vector<int> withZant = {kZantInterpretiveReport, kBothInterpretiveReport};
+  const std::vector<int> interpretive = InterpretiveCodes();
+  const std::vector<int> withZant = InterpretiveCodesWith(&ReportFacts::zant);
   std::vector<FrameParagraph> paragraphs;
   for (const HeadingKeys& headings : kHeadingKeys) {
     paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.title), {headings.code}});

@@ -10,7 +10,7 @@
 // The heading paragraphs of each Interpretive code, in tblZANT: a title and
 // the identifying block.
 struct HeadingKeys {
-  int code;
+  ReportCode code;
   const char* title;
   const char* identification;
 };

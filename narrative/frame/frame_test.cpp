@@ -54,7 +54,7 @@ TEST_F(FrameTest, HeadingsOfEachCode) {
   for (const Case& c : cases) {
     sink.clear();
     NarrativeContext frame = context();
-    WriteHeadings(c.code, frame);
+    WriteHeadings(ReportCode(c.code), frame);
     EXPECT_EQ(sink.keys(ParagraphTable::Zant), c.keys) << c.code;
     EXPECT_EQ(sink.keys(), c.keys) << c.code;
   }
@@ -189,7 +189,7 @@ TEST_F(FrameTest, SummaryOfEachCase) {
     states.mox.AbilityScoreNotInterpreted = c.fsiqNotInterpreted ? 1 : 0;
     states.mox.CautionAreas = c.memoryCautions;
     NarrativeContext frame = context();
-    WriteSummary(c.code, frame);
+    WriteSummary(ReportCode(c.code), frame);
     EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF}) + c.afterHeading) << c.name;
     EXPECT_EQ(states.zant.FSIQ, c.code == 2 ? 0 : c.composites[2]) << c.name << ": the FSIQ read is stored";
   }
@@ -203,7 +203,7 @@ TEST_F(FrameTest, ASummaryErrorIsToldAndTheSummaryGoesOn) {
   states.zant.VCIUsable = true;
   states.mox = AverageMoxState();
   NarrativeContext frame = context();
-  WriteSummary(7, frame);
+  WriteSummary(kBothInterpretiveReport, frame);
   EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF, LF, LF, "sum130", "sum161", "sum163", LF, LF,
                                        "sum155"}));
   EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary", "Error writing summary"}));

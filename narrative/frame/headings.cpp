@@ -3,7 +3,7 @@
 #include "frame_guard.h"
 #include "frame_keys.h"
 
-void WriteHeadings(int code, NarrativeContext& context) {
+void WriteHeadings(ReportCode code, NarrativeContext& context) {
   const QString error = QStringLiteral("Error writing headings");
   for (const HeadingKeys& headings : kHeadingKeys) {
     if (headings.code != code) continue;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "narrative_context.h"
+#include "report_codes.h"
 
-// The report's two heading paragraphs of the code (2, 4 or 7; other codes
+// The report's two heading paragraphs of an Interpretive code (other codes
 // write nothing), from tblZANT.
-void WriteHeadings(int code, NarrativeContext& context);
+void WriteHeadings(ReportCode code, NarrativeContext& context);

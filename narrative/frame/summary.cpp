@@ -95,7 +95,7 @@ QStringList ZantSummaryKeys() {
   return keys;
 }
 
-void WriteSummary(int code, NarrativeContext& context) {
+void WriteSummary(ReportCode code, NarrativeContext& context) {
   const QString error = QStringLiteral("Error writing summary");
   const auto guarded = [&](const std::function<void()>& statement) { RunGuarded(context, error, statement); };
   ParagraphSink& sink = context.sink;
@@ -117,12 +117,13 @@ void WriteSummary(int code, NarrativeContext& context) {
   guarded([&] { sink.selectTable(ParagraphTable::Summary); });
   guarded([&] { sink.addParagraph(QStringLiteral("SUM100")); });
   guarded([&] { sink.insertAfter(QStringLiteral("\n")); });
-  if (code == kMoxInterpretiveReport) {
+  const ReportFacts* report = FactsOf(code);
+  if (report == nullptr || !IsInterpretive(code)) return;
+  if (!report->zant) {
     WriteMemorySummary(context);
     WriteAbilityMemorySummary(context);
     return;
   }
-  if (code != kZantInterpretiveReport && code != kBothInterpretiveReport) return;
 
   bool fsiqRead = false;
   guarded([&] {
@@ -161,7 +162,7 @@ void WriteSummary(int code, NarrativeContext& context) {
     }
   }
 
-  if (code != kBothInterpretiveReport) return;
+  if (!report->mox) return;
   guarded([&] { sink.addBlankLines(); });
   WriteMemorySummary(context);
   guarded([&] { sink.addBlankLines(); });

@@ -3,15 +3,16 @@
 #include <QStringList>
 
 #include "narrative_context.h"
+#include "report_codes.h"
 
-// The summary of an Interpretive report (code 2, 4 or 7), from tblSummary,
+// The summary of an Interpretive report, from tblSummary,
 // which it leaves current: the heading, then for ZANT-III the FSIQ, scale and
 // index paragraphs, each as the ZANT-III part decided it (its state) and with
 // the cautions the part gives for the score it presents, for the
 // MOX-III the memory paragraphs (mox_summary.h) and, for both batteries, the
 // ability compared with memory. It stores the FSIQ it reads in the ZANT-III
 // state. An error shows "Error writing summary" and the summary goes on.
-void WriteSummary(int code, NarrativeContext& context);
+void WriteSummary(ReportCode code, NarrativeContext& context);
 
 // The keys of the ZANT-III part of the summary.
 QStringList ZantSummaryKeys();

@@ -13,8 +13,9 @@
 LintRegistry RegisteredLint() {
   LintRegistry lint;
   const NarrativePasses& passes = RegisteredNarrative().passes;
-  for (int code : {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport}) {
-    lint.codes.push_back({.code = code, .passes = PassesOfCode(code, passes)});
+  for (const ReportFacts& report : EveryReportFacts()) {
+    if (!IsInterpretive(report.code)) continue;
+    lint.codes.push_back({.code = report.code, .passes = PassesOfCode(report.code, passes)});
   }
 
   // The frame's own paragraphs, each in the codes that can append it.
@@ -24,7 +25,8 @@ LintRegistry RegisteredLint() {
   }
   // The MOX-III part: every paragraph of tblMOX in the reports that have it,
   // and every key its writer can append.
-  lint.paragraphs.push_back({.table = ParagraphTable::Mox, .key = {}, .codes = {kMoxInterpretiveReport, kBothInterpretiveReport}});
+  lint.paragraphs.push_back(
+      {.table = ParagraphTable::Mox, .key = {}, .codes = InterpretiveCodesWith(&ReportFacts::mox)});
   for (const QString& key : MoxReachableKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Mox, .key = key, .appendedBy = "the MOX-III interpretation"});
   }
@@ -40,20 +42,20 @@ LintRegistry RegisteredLint() {
   for (const QString& key : ZantRuleKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Zant, .key = key, .appendedBy = "the ZANT-III rules"});
   }
-  lint.paragraphs.push_back({.table = ParagraphTable::Zant, .key = {}, .codes = {kZantInterpretiveReport, kBothInterpretiveReport}});
+  lint.paragraphs.push_back(
+      {.table = ParagraphTable::Zant, .key = {}, .codes = InterpretiveCodesWith(&ReportFacts::zant)});
   lint.closedTables.push_back(ParagraphTable::ClinicalReview);
   // The introduction: every paragraph of tblIntroduction in the three
   // Interpretive reports, and no paragraph that no writer appends.
-  lint.paragraphs.push_back(
-      {.table = ParagraphTable::Introduction, .key = {}, .codes = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport}});
+  lint.paragraphs.push_back({.table = ParagraphTable::Introduction, .key = {}, .codes = InterpretiveCodes()});
   for (const QString& key : IntroductionReachableKeys()) {
     lint.requiredKeys.push_back(
         {.table = ParagraphTable::Introduction, .key = key, .appendedBy = "the introduction's writers"});
   }
   lint.closedTables.push_back(ParagraphTable::Introduction);
   // The Client report: its own pass, chart cells included, over tblClient.
-  lint.codes.push_back({.code = kClientReportCode, .passes = {&ClientReportPass()}});
-  lint.paragraphs.push_back({.table = ParagraphTable::Client, .key = {}, .codes = {kClientReportCode}});
+  lint.codes.push_back({.code = kClientReport, .passes = {&ClientReportPass()}});
+  lint.paragraphs.push_back({.table = ParagraphTable::Client, .key = {}, .codes = {kClientReport}});
   for (const QString& key : ClientReachableKeys()) {
     lint.requiredKeys.push_back({.table = ParagraphTable::Client, .key = key, .appendedBy = "the Client report"});
   }
@@ -67,8 +69,8 @@ LintRegistry RegisteredLint() {
   const TokenPass& viewer = RecommendationViewerPass();
   lint.codes.push_back({.code = kRecommendationViewer, .passes = {&viewer}, .name = "the recommendation viewer"});
   for (const TokenRow& row : viewer.rows) lint.sameValueTokens << row.token;
-  lint.paragraphs.push_back({.table = ParagraphTable::Recommend,
-                             .key = {},
-                             .codes = {kMoxInterpretiveReport, kZantInterpretiveReport, kBothInterpretiveReport, kRecommendationViewer}});
+  std::vector<int> withRecommendations = InterpretiveCodes();
+  withRecommendations.push_back(kRecommendationViewer);
+  lint.paragraphs.push_back({.table = ParagraphTable::Recommend, .key = {}, .codes = withRecommendations});
   return lint;
 }

@@ -4,7 +4,7 @@
 
 #include "narrative_context.h"
 
-// The MOX-III part of an Interpretive report (codes 2 and 7), written with
+// The MOX-III part of an Interpretive report with the MOX-III, written with
 // tblMOX current after its opening paragraph "mox05": the state is read from
 // the library, the options and the base-rate database, then the cautionary
 // paragraphs and the rules follow. A failure ends the report's build: a

@@ -81,8 +81,8 @@ class MoxReportTest : public ::testing::Test {
   bool build(int code, ReportModes modes = {}) {
     const NarrativeSources sources{.scores = scores_};
     return BuildNarrativeReport(
-        {.code = code, .paragraphDatabase = paragraphs_, .baseRateDatabase = baseRates_, .modes = modes}, editor_,
-        sources, RegisteredNarrative(), prompter_);
+        {.code = ReportCode(code), .paragraphDatabase = paragraphs_, .baseRateDatabase = baseRates_, .modes = modes},
+        editor_, sources, RegisteredNarrative(), prompter_);
   }
 
   TempDir dir_;

@@ -3,6 +3,7 @@
 #include "frame_guard.h"
 #include "mox_ability_memory.h"
 #include "mox_comparisons.h"
+#include "report_codes.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void WriteAbilityMemorySummary(NarrativeContext& context) {
 }
 
 std::vector<FrameParagraph> MemorySummaryParagraphs() {
-  const std::vector<int> withMox = {kMoxInterpretiveReport, kBothInterpretiveReport};
+  const std::vector<int> withMox = InterpretiveCodesWith(&ReportFacts::mox);
   std::vector<FrameParagraph> paragraphs;
   const auto add = [&](const QString& key) { paragraphs.push_back({ParagraphTable::Summary, key, withMox}); };
   for (const IndexSentence& sentence : kIndexSentences) {

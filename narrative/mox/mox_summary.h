@@ -5,8 +5,8 @@
 #include "frame_keys.h"
 #include "narrative_context.h"
 
-// The memory sentences of the summary of a report with the MOX-III part
-// (codes 2 and 7), in tblSummary: the level of General, Immediate and Working
+// The memory sentences of the summary of a report with the MOX-III part, in
+// tblSummary: the level of General, Immediate and Working
 // Memory or that the index could not be computed, then a difference between
 // heard and seen material that the MOX-III part reports. They describe what
 // the part found, from its state; the first level given carries the cautions

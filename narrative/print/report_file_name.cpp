@@ -22,19 +22,6 @@ QString Cleaned(const QString& part) {
   return cleaned.mid(first, last - first);
 }
 
-struct KindRow {
-  int code;
-  const char* kind;
-};
-
-constexpr KindRow kKinds[] = {
-    {.code = 2, .kind = "MOX Interpretive"},
-    {.code = 4, .kind = "ZANT Interpretive"},
-    {.code = 5, .kind = "Clinical Review"},
-    {.code = 6, .kind = "Client Report"},
-    {.code = 7, .kind = "ZANT-MOX Interpretive"},
-};
-
 }  // namespace
 
 QString ProposedReportFileName(const QString& lastName, const QString& firstName, const QString& reportKind) {
@@ -51,9 +38,7 @@ QString ProposedReportFileName(const QString& lastName, const QString& firstName
   return parts.join(QStringLiteral(" - ")) + QStringLiteral(".rtf");
 }
 
-QString ReportFileKind(int code) {
-  for (const KindRow& row : kKinds) {
-    if (row.code == code) return QLatin1String(row.kind);
-  }
-  return {};
+QString ReportFileKind(ReportCode code) {
+  const ReportFacts* facts = FactsOf(code);
+  return facts != nullptr ? QLatin1String(facts->fileKind) : QString();
 }

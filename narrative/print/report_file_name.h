@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "report_codes.h"
+
 // The file name that Save As proposes for a narrative report: the client's
 // last and first name and the kind of report, "Lopez Maria - Interpretive.rtf",
 // so that the reports of different clients do not share one name.
@@ -13,7 +15,6 @@
 // kind the name is "Report.rtf".
 QString ProposedReportFileName(const QString& lastName, const QString& firstName, const QString& reportKind);
 
-// The kind of report a narrative report code names in file names: "MOX
-// Interpretive" (2), "ZANT Interpretive" (4), "Clinical Review" (5), "Client
-// Report" (6), "ZANT-MOX Interpretive" (7); "" for any other code.
-QString ReportFileKind(int code);
+// The kind of report a narrative report's code names in file names ("ZANT-MOX
+// Interpretive"); "" for any other code.
+QString ReportFileKind(ReportCode code);

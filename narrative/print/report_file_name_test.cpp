@@ -37,13 +37,14 @@ TEST(ProposedReportFileName, TheClientsNameAndTheKindWithNothingAFileSystemRefus
 
 TEST(ReportFileKind, EachNarrativeReportHasAKindOfItsOwn) {
   QSet<QString> kinds;
-  for (int code : {2, 4, 5, 6, 7}) {
+  for (ReportCode code : {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport, kClientReport,
+                          kBothInterpretiveReport}) {
     const QString kind = ReportFileKind(code);
     EXPECT_FALSE(kind.isEmpty()) << code;
     EXPECT_FALSE(kinds.contains(kind)) << code;
     kinds.insert(kind);
   }
-  EXPECT_EQ(ReportFileKind(3), "") << "the Statistical report is not saved as RTF";
+  EXPECT_EQ(ReportFileKind(kStatisticalReport), "") << "the Statistical report is not saved as RTF";
 }
 
 }  // namespace

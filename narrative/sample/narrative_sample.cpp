@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <output.pdf> [code] [t]\n", argv[0]);
     return 2;
   }
-  const int code = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 7;
+  const auto code =
+      static_cast<ReportCode>(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : kBothInterpretiveReport);
   const ReportModes modes{.trace = argc > 3 && QString::fromLocal8Bit(argv[3]).toUpper().contains(u'T')};
   const SampleCase sample;
   PrintingPrompter prompter;

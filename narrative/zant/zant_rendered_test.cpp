@@ -19,7 +19,7 @@ QString ZantReport(ZantTestCase& test) {
   test.scores.setNumber("GetCaseSexValue", {}, 0);
   RichTextEditor editor;
   const NarrativeSources sources{.scores = test.scores, .phrases = test.phrases, .options = test.options};
-  EXPECT_TRUE(BuildNarrativeReport({.code = 4, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb", .baseRateDatabase = {}, .modes = {}}, editor, sources,
+  EXPECT_TRUE(BuildNarrativeReport({.code = kZantInterpretiveReport, .paragraphDatabase = TORVA_BIN_DIR "/ReptData.mdb", .baseRateDatabase = {}, .modes = {}}, editor, sources,
                                    RegisteredNarrative(), test.prompter));
   EXPECT_TRUE(test.prompter.asked().empty()) << test.prompter.texts().join('\n').toStdString();
   return editor.plainText();

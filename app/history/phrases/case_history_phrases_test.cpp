@@ -189,7 +189,7 @@ class CaseHistoryPhrasesTest : public HistoryScreensFixture {
     K32(SetZantDateOfTestYear)("2024");
     fill();
     if (HasFailure()) return {};
-    EXPECT_EQ(DisplayReport(4), -1) << prompter.texts().join('\n').toStdString();
+    EXPECT_EQ(DisplayReport(kZantInterpretiveReport), -1) << prompter.texts().join('\n').toStdString();
     auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
     const QString report = window != nullptr ? window->TxInterpReport->plainText() : QString();
     ForgetReportBuilders();
@@ -296,7 +296,7 @@ TEST_F(CaseHistoryPhrasesTest, TheInterpretiveReportReadsTheHistory) {
   fillEveryScreen();
   ASSERT_FALSE(HasFailure());
 
-  ASSERT_EQ(DisplayReport(7), -1) << prompter.texts().join('\n').toStdString();
+  ASSERT_EQ(DisplayReport(kBothInterpretiveReport), -1) << prompter.texts().join('\n').toStdString();
   auto* window = qobject_cast<NarrativeReportWindow*>(Screens().findByTag(kReportWindowTag));
   ASSERT_NE(window, nullptr);
   const QString report = window->TxInterpReport->plainText();
