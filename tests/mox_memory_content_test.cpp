@@ -363,7 +363,7 @@ TEST(MoxMemoryContent, TheLanguageBackgroundTheHistoryRecordsGivesTheMemoryPartI
         << c.history << "\n" << SummaryOf(text).toStdString();
     // The conclusion about memory in the same paragraph refers back to it.
     EXPECT_TRUE(traced.contains(" sum2210")) << c.history;
-    EXPECT_TRUE(SummaryOf(text).contains("retaining information over time, with the same caution."))
+    EXPECT_TRUE(SummaryOf(text).contains("when set against her general intellectual ability, with the same caution."))
         << c.history << "\n" << SummaryOf(text).toStdString();
   }
 }
@@ -414,6 +414,49 @@ TEST(MoxMemoryContent, BothPartsNameTheirCautionsInOneOrder) {
                                    .arg(Text("GetMoxPrimaryIndex", 6),
                                         Text("GetMoxPrimaryIndexClassification", 6).trimmed(), cautions)))
       << summary.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The summary concludes about memory against the ability score what the
+// memory part concludes, and nothing of retention, which the library measures
+// on its own (here at a percentile rank above 9).
+TEST(MoxMemoryContent, TheSummaryConcludesAboutMemoryAgainstAbilityWhatTheMemoryPartDoes) {
+  struct Case {
+    const char* client;
+    double zantShare, moxShare;
+    std::vector<int> leftOutDetails;
+    bool simple;
+    const char* number;  // of the memory part's paragraph and the summary's
+    const char* conclusion;
+  };
+  // FSIQ 143 with Immediate Memory 138 and General Memory 128: only General
+  // Memory significantly below it. An FSIQ near 100 with Faces I and Family
+  // Pictures I not given: no Immediate Memory, General Memory far below the
+  // prediction.
+  const Case cases[] = {
+      {"General Memory alone below the FSIQ", 0.85, 0.9, {}, true, "2210", "memory after a delay is a relative weakness"},
+      {"no Immediate Memory, General Memory below its prediction", 0.5, 0.45, {7, 12}, false, "2296",
+       "memory after a delay is a relative weakness"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(SetClient(c.zantShare, c.moxShare, c.leftOutDetails));
+    ASSERT_GT(Text("GetMoxAuditoryCompositePercentile", 2).toInt(), 9) << c.client;
+    const NarrativeOptions options{.moxMemAbility = 0, .zantAbilityIndex = 2, .memoryMethod = c.simple};
+    for (int code : {2, 7}) {
+      const std::string what = std::string(c.client) + ", code " + std::to_string(code);
+      const QString traced = Report(code, options, true);
+      EXPECT_TRUE(traced.contains(QStringLiteral(" MOX%1").arg(QLatin1String(c.number)))) << what;
+      EXPECT_TRUE(traced.contains(QStringLiteral(" sum%1").arg(QLatin1String(c.number)))) << what;
+      const QString text = Report(code, options);
+      const QString summary = SummaryOf(text);
+      EXPECT_TRUE(text.left(text.size() - summary.size()).contains(QLatin1String(c.conclusion))) << what;
+      EXPECT_TRUE(summary.contains(QLatin1String(c.conclusion))) << what << "\n" << summary.toStdString();
+      EXPECT_FALSE(summary.contains("retain")) << what;
+    }
+  }
 }
 
 }  // namespace
