@@ -201,18 +201,40 @@ TEST(MoxMemoryContent, TheWordingFitsTheYoungestAndTheOldestClient) {
 // The summary of a report, from its heading on.
 QString SummaryOf(const QString& report) { return report.mid(report.lastIndexOf(QLatin1String("Summary"))); }
 
+// A client set for the retention section, with the keys the section must and
+// must not hold.
+struct RetentionCase {
+  const char* client;
+  double share;
+  std::vector<std::pair<int, double>> details;  // detail scores of their own
+  QStringList keys;                             // of the retention section, in trace mode
+  QStringList absent;
+};
+
+// Sets the case's client in the library and checks the keys of the retention
+// section of the MOX-III report; returns the report's text.
+QString RetentionReport(const RetentionCase& c) {
+  [&] {
+    ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
+    ASSERT_NO_FATAL_FAILURE(SetZantScales(0.5, 0.5));
+    ASSERT_NO_FATAL_FAILURE(SetMoxShares(c.share, c.details));
+  }();
+  const QString traced = Report(2, {.zantAbilityIndex = 2}, true);
+  const QString section = traced.mid(traced.indexOf(" MOX5000"), traced.indexOf(" MOX6000") - traced.indexOf(" MOX5000"));
+  for (const QString& key : c.keys) EXPECT_TRUE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+  for (const QString& key : c.absent) {
+    EXPECT_FALSE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+  }
+  const QString text = Report(2, {.zantAbilityIndex = 2});
+  ExpectNothingUnread(text, c.client, true);
+  return text;
+}
+
 TEST(MoxMemoryContent, RetentionIsJudgedWithTheLibrarysRetentionScoresBesideTheIndexDifferences) {
-  struct Case {
-    const char* client;
-    double share;
-    std::vector<std::pair<int, double>> details;  // detail scores of their own
-    QStringList keys;    // of the retention section, in trace mode
-    QStringList absent;
-  };
   // Logical Memory and Verbal Paired Associates I and II (details 1-11, 25-31)
   // and the visual details set so that immediate and delayed indexes stay
   // close while the share kept over the delay differs.
-  const Case cases[] = {
+  const RetentionCase cases[] = {
       {"Retention at percentile 1, General Memory in the Low Average range", 0.88,
        {{1, 0.20}, {3, 0.09}, {5, 0.71}, {8, 0.25}, {9, 0.15}, {10, 0.06}, {11, 1.00}, {25, 0.29}, {27, 0.24},
         {31, 0.19}, {7, 0.29}, {12, 0.58}, {30, 0.33}, {33, 0.81}},
@@ -230,10 +252,8 @@ TEST(MoxMemoryContent, RetentionIsJudgedWithTheLibrarysRetentionScoresBesideTheI
         {31, 0.24}, {7, 0.17}, {12, 0.23}, {30, 0.21}, {33, 0.42}},
        {"MOX5105", "MOX5107"}, {"MOX5104", "MOX5160", "MOX5161", "MOX5162", "MOX5163"}},
   };
-  for (const Case& c : cases) {
-    ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
-    ASSERT_NO_FATAL_FAILURE(SetZantScales(0.5, 0.5));
-    ASSERT_NO_FATAL_FAILURE(SetMoxShares(c.share, c.details));
+  for (const RetentionCase& c : cases) {
+    const QString text = RetentionReport(c);
     const auto index = [](int i) { return Text("GetMoxPrimaryIndex", i).toInt(); };
     // The index differences are small: no rule of a drop holds.
     ASSERT_LT(index(0) - index(3), 10) << c.client;
@@ -242,15 +262,6 @@ TEST(MoxMemoryContent, RetentionIsJudgedWithTheLibrarysRetentionScoresBesideTheI
     const QString percentile = Text("GetMoxAuditoryCompositePercentile", 2);
     const bool low = percentile.toInt() <= 9;
     ASSERT_EQ(low, c.keys.contains("MOX5160")) << c.client << ": percentile " << percentile.toStdString();
-
-    const QString traced = Report(2, {.zantAbilityIndex = 2}, true);
-    const QString section = traced.mid(traced.indexOf(" MOX5000"), traced.indexOf(" MOX6000") - traced.indexOf(" MOX5000"));
-    for (const QString& key : c.keys) EXPECT_TRUE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
-    for (const QString& key : c.absent) {
-      EXPECT_FALSE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
-    }
-    const QString text = Report(2, {.zantAbilityIndex = 2});
-    ExpectNothingUnread(text, c.client, true);
     EXPECT_EQ(text.contains(QStringLiteral("auditory Retention score, which sets what she recalled of the stories and "
                                            "word pairs after the delay against what she had recalled of them before "
                                            "it, is %1 (percentile rank %2)")
@@ -259,6 +270,66 @@ TEST(MoxMemoryContent, RetentionIsJudgedWithTheLibrarysRetentionScoresBesideTheI
         << c.client << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("largely retained over the delay"), !low) << c.client;
     EXPECT_EQ(text.contains("limited initial learning rather than with loss"), c.keys.contains("MOX5107")) << c.client;
+  }
+}
+
+// After a drop from immediate to delayed memory, the library's retention
+// scores of the same material stand beside it: a low one is named as low, and
+// those that are not low are named as not bearing the drop out.
+TEST(MoxMemoryContent, AfterADropTheRetentionScoresOfTheSameMaterialAreNamedBesideIt) {
+  // The auditory details (Logical Memory and Verbal Paired Associates, 1-11,
+  // 25-31) and the visual ones (Faces and Family Pictures, 7, 12, 30, 33) set
+  // apart so that the index drop and the share kept over the delay disagree.
+  const RetentionCase cases[] = {
+      {"auditory drop of 12, auditory Retention at percentile 1", 0.74,
+       {{1, 0.21}, {3, 0.41}, {5, 0.86}, {8, 0.10}, {9, 0.13}, {10, 0.65}, {11, 0.96}, {25, 0.41}, {27, 0.24},
+        {31, 0.55}, {7, 0.97}, {12, 0.33}, {30, 0.94}, {33, 0.30}},
+       {"MOX5120", "MOX5111", "MOX5160"}, {"MOX5164", "MOX5165", "MOX5161", "MOX5162", "MOX5163"}},
+      {"auditory drop of 12, auditory Retention at percentile 81", 0.70,
+       {{1, 0.74}, {3, 0.17}, {5, 0.42}, {8, 0.25}, {9, 0.84}, {10, 0.72}, {11, 0.11}, {25, 0.29}, {27, 0.74},
+        {31, 0.30}, {7, 0.76}, {12, 0.48}, {30, 0.79}, {33, 0.59}},
+       {"MOX5120", "MOX5111", "MOX5164"}, {"MOX5160", "MOX5165", "MOX5161", "MOX5162", "MOX5163"}},
+      {"drops for both, auditory Retention at percentile 14, visual retention not low", 0.55,
+       {{1, 0.82}, {3, 0.60}, {5, 0.41}, {8, 0.82}, {9, 0.28}, {10, 0.94}, {11, 0.57}, {25, 0.16}, {27, 0.09},
+        {31, 0.82}, {7, 0.79}, {12, 0.68}, {30, 0.74}, {33, 0.53}},
+       {"MOX5130", "MOX5111", "MOX5164", "MOX5165"}, {"MOX5160", "MOX5161", "MOX5162", "MOX5163"}},
+      {"drops for both, auditory Retention at percentile 3, visual retention not low", 0.81,
+       {{1, 0.64}, {3, 0.45}, {5, 0.83}, {8, 0.21}, {9, 0.12}, {10, 0.39}, {11, 0.58}, {25, 0.43}, {27, 0.71},
+        {31, 0.27}, {7, 0.33}, {12, 0.99}, {30, 0.32}, {33, 0.73}},
+       {"MOX5130", "MOX5111", "MOX5160", "MOX5165"}, {"MOX5164", "MOX5161", "MOX5162", "MOX5163"}},
+      {"visual drop of 14, Faces percent retention below percentile 1", 0.63,
+       {{1, 0.45}, {3, 0.07}, {5, 0.70}, {8, 0.51}, {9, 0.26}, {10, 0.57}, {11, 0.55}, {25, 0.51}, {27, 0.30},
+        {31, 0.55}, {7, 0.99}, {12, 0.64}, {30, 0.65}, {33, 0.91}},
+       {"MOX5140", "MOX5161"}, {"MOX5165", "MOX5164", "MOX5160", "MOX5162", "MOX5163"}},
+      {"visual drop of 15, neither visual retention score low", 0.77,
+       {{1, 0.78}, {3, 0.95}, {5, 0.26}, {8, 0.49}, {9, 0.80}, {10, 0.99}, {11, 0.78}, {25, 0.93}, {27, 0.93},
+        {31, 0.51}, {7, 0.08}, {12, 0.97}, {30, 0.34}, {33, 0.69}},
+       {"MOX5140", "MOX5111", "MOX5165"}, {"MOX5164", "MOX5160", "MOX5161", "MOX5162", "MOX5163"}},
+  };
+  for (const RetentionCase& c : cases) {
+    const QString text = RetentionReport(c);
+    // Each score named is the library's, its percentile in words.
+    const auto percentile = [](const char* getter, int index) {
+      return Text(getter, index).trimmed().replace(QLatin1String("<"), QLatin1String("below "));
+    };
+    const QString auditory = QStringLiteral("is %1 (percentile rank %2). This is ")
+                                 .arg(Text("GetMoxAuditoryCompositeSum", 2).trimmed(),
+                                      percentile("GetMoxAuditoryCompositePercentile", 2));
+    EXPECT_EQ(text.contains(auditory + "among the lowest tenth"), c.keys.contains("MOX5160")) << c.client;
+    EXPECT_EQ(text.contains(auditory + "not among the lowest tenth"), c.keys.contains("MOX5164")) << c.client;
+    const QString facesScore = Text("GetMoxSupplementalScaledScore", 13).trimmed();
+    const QString facesPercentile = percentile("GetMoxSupplementalScaledScorePR", 13);
+    EXPECT_EQ(text.contains(QStringLiteral("has a scaled score of %1 (percentile rank %2). This is among the lowest tenth")
+                                .arg(facesScore, facesPercentile)),
+              c.keys.contains("MOX5161"))
+        << c.client;
+    const QString bothVisual = QStringLiteral("Faces (scaled score %1, percentile rank %2) and on Family Pictures "
+                                              "(scaled score %3, percentile rank %4)")
+                                   .arg(facesScore, facesPercentile, Text("GetMoxSupplementalScaledScore", 14).trimmed(),
+                                        percentile("GetMoxSupplementalScaledScorePR", 14));
+    EXPECT_EQ(text.contains(bothVisual), c.keys.contains("MOX5165")) << c.client << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains("does not by itself show that seen information was lost"), c.keys.contains("MOX5165"))
+        << c.client;
   }
 }
 
@@ -415,10 +486,6 @@ TEST(MoxMemoryContent, BothPartsNameTheirCautionsInOneOrder) {
                                         Text("GetMoxPrimaryIndexClassification", 6).trimmed(), cautions)))
       << summary.toStdString();
 }
-
-}  // namespace
-
-namespace {
 
 // The summary concludes about memory against the ability score what the
 // memory part concludes, and nothing of retention, which the library measures

@@ -71,7 +71,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 210);
+  EXPECT_EQ(reachable.size(), 212);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {
