@@ -201,18 +201,18 @@ TEST(MoxMemoryContent, TheWordingFitsTheYoungestAndTheOldestClient) {
 // The summary of a report, from its heading on.
 QString SummaryOf(const QString& report) { return report.mid(report.lastIndexOf(QLatin1String("Summary"))); }
 
-// A client set for the retention section, with the keys the section must and
-// must not hold.
+// A client set for the retention section, with the keys the MOX-III report
+// must and must not hold.
 struct RetentionCase {
   const char* client;
   double share;
   std::vector<std::pair<int, double>> details;  // detail scores of their own
-  QStringList keys;                             // of the retention section, in trace mode
+  QStringList keys;                             // in trace mode
   QStringList absent;
 };
 
-// Sets the case's client in the library and checks the keys of the retention
-// section of the MOX-III report; returns the report's text.
+// Sets the case's client in the library and checks the keys of its MOX-III
+// report; returns the report's text.
 QString RetentionReport(const RetentionCase& c) {
   [&] {
     ASSERT_NO_FATAL_FAILURE(OpenLibraryWithClient());
@@ -220,10 +220,9 @@ QString RetentionReport(const RetentionCase& c) {
     ASSERT_NO_FATAL_FAILURE(SetMoxShares(c.share, c.details));
   }();
   const QString traced = Report(2, {.zantAbilityIndex = 2}, true);
-  const QString section = traced.mid(traced.indexOf(" MOX5000"), traced.indexOf(" MOX6000") - traced.indexOf(" MOX5000"));
-  for (const QString& key : c.keys) EXPECT_TRUE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+  for (const QString& key : c.keys) EXPECT_TRUE(traced.contains(" " + key)) << c.client << ": " << key.toStdString();
   for (const QString& key : c.absent) {
-    EXPECT_FALSE(section.contains(" " + key)) << c.client << ": " << key.toStdString();
+    EXPECT_FALSE(traced.contains(" " + key)) << c.client << ": " << key.toStdString();
   }
   const QString text = Report(2, {.zantAbilityIndex = 2});
   ExpectNothingUnread(text, c.client, true);
@@ -330,6 +329,39 @@ TEST(MoxMemoryContent, AfterADropTheRetentionScoresOfTheSameMaterialAreNamedBesi
     EXPECT_EQ(text.contains(bothVisual), c.keys.contains("MOX5165")) << c.client << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("does not by itself show that seen information was lost"), c.keys.contains("MOX5165"))
         << c.client;
+  }
+}
+
+// Delayed memory higher for one kind of material than for the other says how
+// well each was recalled after the delay, not how well it was kept: the
+// library's retention score of the better kind is low here, and the memory
+// part and the Clinical Review infer no retention from the index levels.
+TEST(MoxMemoryContent, AHigherDelayedIndexIsNotReadAsBetterRetentionAgainstALowRetentionScore) {
+  const RetentionCase cases[] = {
+      {"Auditory Delayed 29 above Visual Delayed, auditory Retention at percentile 1", 0.86,
+       {{1, 0.85}, {3, 0.23}, {5, 0.88}, {8, 0.50}, {9, 0.97}, {10, 0.62}, {11, 0.05}, {25, 0.06}, {27, 0.31},
+        {31, 0.83}, {7, 0.58}, {12, 0.13}, {30, 0.52}, {33, 0.25}},
+       {"MOX2153", "MOX5160"}, {}},
+      {"Visual Delayed 23 above Auditory Delayed, Family Pictures retention below percentile 1", 0.64,
+       {{1, 0.27}, {3, 0.11}, {5, 0.10}, {8, 0.88}, {9, 0.29}, {10, 0.21}, {11, 0.82}, {25, 0.44}, {27, 0.38},
+        {31, 0.14}, {7, 0.29}, {12, 0.52}, {30, 0.96}, {33, 0.14}},
+       {"MOX2179", "MOX4013", "MOX5162"}, {}},
+  };
+  // What would read the index levels as retention.
+  const char* const inferences[] = {"retains ", "retained over time", "retention of new material over a delay",
+                                    "retaining new material"};
+  for (const RetentionCase& c : cases) {
+    const QString text = RetentionReport(c);
+    const QString review = Report(5, {.zantAbilityIndex = 2});
+    ASSERT_TRUE(review.contains("The MOX-III Working Memory index is more than 10 points higher than the General "
+                                "Memory index."))
+        << c.client;
+    for (const QString& report : {text, review}) {
+      for (const char* inference : inferences) {
+        EXPECT_FALSE(report.contains(QLatin1String(inference))) << c.client << "\n" << report.toStdString();
+      }
+    }
+    EXPECT_TRUE(text.contains("among the lowest tenth of scores")) << c.client;
   }
 }
 
