@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "history/phrases/behavior_problems.h"
-#include "history/phrases/behavior_ratings.h"
+#include "history/phrases/behavior_rows.h"
 #include "history/phrases/screen_phrase_getters.h"
 
 namespace {
-
-constexpr HistoryTableId kBehavior = HistoryTableId::Behavior;
 
 // Answers of one list that set a caution.
 struct ListAnswers {
@@ -45,7 +43,7 @@ const std::vector<CautionTest>& CautionTests() {
       {.getter = "HasMotorDifficulty",
        .problem = kMotorProblem,
        .answers = {},
-       .rows = MotorRows(),
+       .rows = kMotorRows,
        .buttons = {1, 2}},  // "Mild", "Significant"
       {.getter = "HasEnglishDifficulty",
        .problem = kEnglishProblem,

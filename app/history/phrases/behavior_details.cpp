@@ -2,109 +2,49 @@
 
 #include <QStringList>
 
-#include <array>
+#include <optional>
 #include <span>
 
+#include "history/phrases/behavior_rows.h"
 #include "joined_list.h"
 
 namespace {
 
-constexpr HistoryTableId kBehavior = HistoryTableId::Behavior;
-
-// A row's words for its buttons 0 to 2; nullptr where the button shows no
-// difficulty (or is the row's unknown button).
-struct DetailRow {
-  const char* field;
-  std::array<const char*, 3> words;
-};
-
-// The rows of one phrase, in the order it names them: the lead rows first.
+// The rows of one phrase, by field, in the order it names them.
 struct DetailList {
   const char* getter;
-  std::span<const DetailRow> rows;
-  std::span<const DetailRow> lead = {};
+  RowFields rows;
 };
 
-constexpr DetailRow kSpeechRows[] = {
-    {"SpeechRate", {nullptr, "very fast", "very slow"}},
-    {"SpeechVolume", {nullptr, "very loud", "very quiet"}},
-    {"SpeechRhythm", {nullptr, "unusual in rhythm", nullptr}},
-    {"SpeechAmount", {nullptr, "excessive in amount", "sparse"}},
-    {"SpeechAccent", {nullptr, "difficult to understand because of an accent", nullptr}},
-};
+// Word finding leads the expressive rows only in the phrase that names every
+// expressive rating; the introduction gives it sentences of its own. The
+// logic row stays last: the "and" inside it then never joins two items.
+constexpr const char* kExpressiveRowsButWordFinding[] = {"ELGrammar", "ELSyntax", "ELPronunciation",
+                                                         "ELFluency", "ELUsage",  "ELLogic"};
 
-// The logic row stays last: the "and" inside it then never joins two items.
-constexpr DetailRow kExpressiveRows[] = {
-    {"ELGrammar", {nullptr, "occasional difficulty with grammar", "frequent difficulty with grammar"}},
-    {"ELSyntax", {nullptr, "occasional difficulty with syntax", "frequent difficulty with syntax"}},
-    {"ELPronunciation",
-     {nullptr, "occasional difficulty with pronunciation", "frequent difficulty with pronunciation"}},
-    {"ELFluency", {nullptr, "occasional difficulty with fluency", "frequent difficulty with fluency"}},
-    {"ELUsage", {nullptr, "occasional difficulty with word usage", "frequent difficulty with word usage"}},
-    {"ELLogic",
-     {nullptr, "occasional difficulty with the logic and coherence of speech",
-      "frequent difficulty with the logic and coherence of speech"}},
-};
-
-// Word finding leads the expressive rows in the phrase that names every
-// expressive rating; the introduction gives it sentences of its own.
-constexpr DetailRow kWordFindingRows[] = {
-    {"ELWord", {nullptr, "occasional difficulty finding words", "frequent difficulty finding words"}},
-};
-
-constexpr DetailRow kReceptiveRows[] = {
-    {"RLRepeat", {nullptr, "occasional repetition of instructions", "frequent repetition of instructions"}},
-    {"RLClarify",
-     {nullptr, "occasional clarification or simplification of instructions",
-      "frequent clarification or simplification of instructions"}},
-    {"RLRemind",
-     {nullptr, "occasional reminders while completing test items", "frequent reminders while completing test items"}},
-};
-
-constexpr DetailRow kConductRows[] = {
-    {"AMFrust",
-     {nullptr, "mild difficulty with frustration tolerance", "marked difficulty with frustration tolerance"}},
-    {"AMAnx", {nullptr, "mild agitation", "marked agitation"}},
-    {"AMImp", {nullptr, "mild impulsiveness", "marked impulsiveness"}},
-};
+constexpr const char* kConductRows[] = {"AMFrust", "AMAnx", "AMImp"};
 
 // Tiredness comes first so that the "and" inside the effort item never reads
 // as the one that joins the two.
-constexpr DetailRow kEnergyRows[] = {
-    {"AMTired", {nullptr, "mild tiredness or fatigue", "marked tiredness or fatigue"}},
-    {"AMEffort",
-     {nullptr, "mild difficulty with effort and motivation", "marked difficulty with effort and motivation"}},
-};
-
-constexpr DetailRow kMotorRows[] = {
-    {"MotorHands",
-     {nullptr, "mild difficulty using the hands as planned", "marked difficulty using the hands as planned"}},
-    {"MotorTactile",
-     {nullptr, "mild difficulty with tactile functioning", "marked difficulty with tactile functioning"}},
-    {"MotorArthritis", {nullptr, "mild difficulty related to arthritis", "marked difficulty related to arthritis"}},
-    {"MotorCNS",
-     {nullptr, "mild difficulty related to a central nervous system problem",
-      "marked difficulty related to a central nervous system problem"}},
-};
+constexpr const char* kEnergyRows[] = {"AMTired", "AMEffort"};
 
 constexpr DetailList kDetailLists[] = {
-    {"GetSpeechDetails", kSpeechRows},
-    {"GetExpressiveDetails", kExpressiveRows},
-    {.getter = "GetExpressiveAllDetails", .rows = kExpressiveRows, .lead = kWordFindingRows},
-    {"GetReceptiveDetails", kReceptiveRows},
-    {"GetAffectConductDetails", kConductRows},
-    {"GetAffectEnergyDetails", kEnergyRows},
-    {"GetMotorDetails", kMotorRows},
+    {.getter = "GetSpeechDetails", .rows = kSpeechRows},
+    {.getter = "GetExpressiveDetails", .rows = kExpressiveRowsButWordFinding},
+    {.getter = "GetExpressiveAllDetails", .rows = kExpressiveRows},
+    {.getter = "GetReceptiveDetails", .rows = kReceptiveRows},
+    {.getter = "GetAffectConductDetails", .rows = kConductRows},
+    {.getter = "GetAffectEnergyDetails", .rows = kEnergyRows},
+    {.getter = "GetMotorDetails", .rows = kMotorRows},
 };
 
 QString Details(const HistoryRow& answers, const DetailList& list) {
   QStringList named;
-  for (std::span<const DetailRow> rows : {list.lead, list.rows}) {
-    for (const DetailRow& row : rows) {
-      const std::optional<int> button = answers.chosenButton(row.field);
-      if (!button || *button < 0 || *button >= static_cast<int>(row.words.size())) continue;
-      if (const char* word = row.words[static_cast<size_t>(*button)]) named << QString::fromLatin1(word);
-    }
+  for (const char* field : list.rows) {
+    const ButtonWords& words = BehaviorRowOf(field).details;
+    const std::optional<int> button = answers.chosenButton(field);
+    if (!button || *button < 0 || *button >= static_cast<int>(words.size())) continue;
+    if (const char* word = words[static_cast<size_t>(*button)]) named << QString::fromLatin1(word);
   }
   return JoinedList(named);
 }

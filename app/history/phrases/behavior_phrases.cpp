@@ -2,12 +2,11 @@
 #include "history/phrases/behavior_details.h"
 #include "history/phrases/behavior_problems.h"
 #include "history/phrases/behavior_ratings.h"
+#include "history/phrases/behavior_rows.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
 
 namespace {
-
-constexpr HistoryTableId kBehavior = HistoryTableId::Behavior;
 
 // The difficulty named in the other box, trimmed, when its item is ticked.
 QString OtherProblem(const HistoryAnswers& answers) {

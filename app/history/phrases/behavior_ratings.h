@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "history/phrases/phrase_getter.h"
@@ -10,6 +9,3 @@
 // functioning), as phrases: each row's rating in the getters' own words, the
 // rows rated alike as an item list, and whether a group's rows are known.
 std::vector<PhraseGetter> BehaviorRatingGetters();
-
-// The four motor rows, by field.
-std::span<const char* const> MotorRows();
