@@ -27,7 +27,7 @@ void Step(const char* where, const std::function<void()>& step) {
   try {
     step();
   } catch (const DbError& error) {
-    Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
+    TellError(error, where);
   }
 }
 

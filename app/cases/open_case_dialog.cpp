@@ -23,9 +23,6 @@ constexpr int kCaseIdColumn = 4;
 constexpr int kMostRowsShown = 15;
 const std::array<int, 4> kColumnTwips = {2505, 1395, 1395, 1755};
 
-void TellError(const DbError& error, const char* where) {
-  Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
-}
 
 }  // namespace
 

@@ -30,6 +30,8 @@ class ItemList {
 
 // The other item of every list that has one.
 inline constexpr QLatin1String kOtherItem(" ");
+// The unknown item of the lists, but for those noted as saying "Unknown".
+inline constexpr QLatin1String kUnknownItem("unknown");
 
 // Reason for referral.
 extern const ItemList kReasonForReferralItems;

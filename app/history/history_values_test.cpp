@@ -7,6 +7,7 @@
 
 #include "db_error.h"
 #include "history/history_items.h"
+#include "testing/comma_decimals.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ TEST(HistoryValues, StoredNumbersShowInFullWhateverTheirSize) {
 }
 
 // A decimal comma wherever the C++ library or Qt would take the user's locale.
-struct CommaDecimals : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-};
-
 TEST(HistoryValues, NumbersIgnoreADecimalCommaLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -17,7 +17,7 @@ void Take(const NavigationStep& step, const char* where) {
   try {
     Screens().show(step.screen);
   } catch (const DbError& error) {
-    Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
+    TellError(error, where);
   }
 }
 

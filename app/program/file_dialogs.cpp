@@ -3,12 +3,12 @@
 #include <QtGlobal>
 
 namespace {
-FileChooser* installed = nullptr;
+FileChooser* installedChooser = nullptr;
 }
 
 FileChooser& FileDialogs() {
-  if (installed == nullptr) qFatal("No file chooser is installed.");
-  return *installed;
+  if (installedChooser == nullptr) qFatal("No file chooser is installed.");
+  return *installedChooser;
 }
 
-void InstallFileDialogs(FileChooser* chooser) { installed = chooser; }
+void InstallFileDialogs(FileChooser* chooser) { installedChooser = chooser; }

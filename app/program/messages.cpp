@@ -4,15 +4,19 @@
 #include <QtGlobal>
 
 namespace {
-Prompter* installed = nullptr;
+Prompter* installedPrompter = nullptr;
 }
 
 Prompter& Messages() {
-  if (installed == nullptr) qFatal("No prompter is installed.");
-  return *installed;
+  if (installedPrompter == nullptr) qFatal("No prompter is installed.");
+  return *installedPrompter;
 }
 
-void InstallMessages(Prompter* prompter) { installed = prompter; }
+void InstallMessages(Prompter* prompter) { installedPrompter = prompter; }
+
+void TellError(const std::exception& error, const char* where) {
+  Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
+}
 
 void RestoreNormalPointer() {
   while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();

@@ -9,13 +9,13 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("modRecommendations");
+const QString kRecommendationsModule = QStringLiteral("modRecommendations");
 
 // The module's table: tblRecommendations while a routine works on it.
 std::optional<TableRecordset> recommendations;
 
 void ShowError(const char* procedure, const DbError& error) {
-  StdError(QLatin1String(procedure), kModule, QString::fromStdString(error.what()), error.code());
+  StdError(QLatin1String(procedure), kRecommendationsModule, QString::fromStdString(error.what()), error.code());
 }
 
 // Opens tblRecommendations as the module's table; DbError when it cannot.

@@ -23,7 +23,7 @@ QIcon Drawn(const std::function<void(QPainter&)>& draw) {
   return icon;
 }
 
-void Page(QPainter& painter, const QRectF& rect) {
+void BlankPage(QPainter& painter, const QRectF& rect) {
   painter.setBrush(Qt::white);
   painter.drawRect(rect);
 }
@@ -32,7 +32,7 @@ void Page(QPainter& painter, const QRectF& rect) {
 
 QIcon ReportIcon() {
   return Drawn([](QPainter& painter) {
-    Page(painter, QRectF(5, 2, 14, 20));
+    BlankPage(painter, QRectF(5, 2, 14, 20));
     painter.setBrush(QColor(0, 0, 128));
     painter.drawRect(QRectF(8, 13, 2, 6));
     painter.setBrush(QColor(0, 128, 128));
@@ -44,16 +44,16 @@ QIcon ReportIcon() {
 
 QIcon PrintIcon() {
   return Drawn([](QPainter& painter) {
-    Page(painter, QRectF(7, 2, 10, 8));
+    BlankPage(painter, QRectF(7, 2, 10, 8));
     painter.setBrush(QColor(150, 150, 150));
     painter.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);
-    Page(painter, QRectF(7, 15, 10, 7));
+    BlankPage(painter, QRectF(7, 15, 10, 7));
   });
 }
 
 QIcon CopyIcon() {
   return Drawn([](QPainter& painter) {
-    Page(painter, QRectF(3, 2, 12, 15));
-    Page(painter, QRectF(9, 7, 12, 15));
+    BlankPage(painter, QRectF(3, 2, 12, 15));
+    BlankPage(painter, QRectF(9, 7, 12, 15));
   });
 }

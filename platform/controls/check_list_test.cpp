@@ -14,10 +14,10 @@
 
 namespace {
 
-const QStringList kItems = {"academic problems", "learning problems", "attention problems", " "};
+const QStringList kSchoolProblemItems = {"academic problems", "learning problems", "attention problems", " "};
 
 TEST(CheckList, ValueIsTheMaskOfTheTickedItemsAndRaisesClick) {
-  CheckList list("School-Related Problems", kItems);
+  CheckList list("School-Related Problems", kSchoolProblemItems);
   QSignalSpy clicks(&list, &CheckList::clicked);
   EXPECT_EQ(list.value(), 0u);
 
@@ -37,7 +37,7 @@ TEST(CheckList, ValueIsTheMaskOfTheTickedItemsAndRaisesClick) {
 }
 
 TEST(CheckList, SelectedTicksOneItemWithoutAClick) {
-  CheckList list("", kItems);
+  CheckList list("", kSchoolProblemItems);
   QSignalSpy clicks(&list, &CheckList::clicked);
   list.setSelected(2, true);
   list.setSelected(0, true);
@@ -52,7 +52,7 @@ TEST(CheckList, FocusComesWithNoItemUnderTheCursorAndIsAnnounced) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
   auto* before = new QLineEdit(&window);
-  auto* list = new CheckList("", kItems, &window);
+  auto* list = new CheckList("", kSchoolProblemItems, &window);
   layout->addWidget(before);
   layout->addWidget(list);
   window.show();
@@ -73,7 +73,7 @@ TEST(CheckList, FocusComesWithNoItemUnderTheCursorAndIsAnnounced) {
 
 TEST(CheckList, UserTickRaisesClickAndSetsTheItemUnderTheCursor) {
   QWidget window;
-  auto* list = new CheckList("", kItems, &window);
+  auto* list = new CheckList("", kSchoolProblemItems, &window);
   window.show();
   QApplication::setActiveWindow(&window);
   QSignalSpy clicks(list, &CheckList::clicked);
@@ -88,7 +88,7 @@ TEST(CheckList, UserTickRaisesClickAndSetsTheItemUnderTheCursor) {
 TEST(CheckList, WidgetsOnItemLinesStandBesideTheirItems) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* list = new CheckList("", kItems, &window);
+  auto* list = new CheckList("", kSchoolProblemItems, &window);
   layout->addWidget(list);
   auto* other = new QLineEdit;
   auto* first = new QCheckBox;
@@ -123,7 +123,7 @@ TEST(CheckList, AnOverlayCoversItsItemAndStaysUsableWhileTheListIsDisabled) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(new QLineEdit);
-  auto* list = new CheckList("Diagnosed", kItems, &window);
+  auto* list = new CheckList("Diagnosed", kSchoolProblemItems, &window);
   layout->addWidget(list);
   auto* overlay = new QCheckBox(QStringLiteral("none of these"));
   list->setItemOverlay(0, overlay);

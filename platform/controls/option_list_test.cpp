@@ -14,10 +14,10 @@
 
 namespace {
 
-const QStringList kItems = {"single", "married", "divorced", " ", "unknown"};
+const QStringList kMaritalItems = {"single", "married", "divorced", " ", "unknown"};
 
 TEST(OptionList, StartsWithNothingChosen) {
-  OptionList list("Marital Status", kItems);
+  OptionList list("Marital Status", kMaritalItems);
   EXPECT_EQ(list.value(), "");
   EXPECT_EQ(list.listIndex(), -1);
   EXPECT_EQ(list.title(), "Marital Status");
@@ -41,7 +41,7 @@ TEST(OptionList, SettingValueOrListIndexChoosesAndRaisesClick) {
       {"", 0, -1, ""},
   };
   for (const SetCase& c : cases) {
-    OptionList list("", kItems);
+    OptionList list("", kMaritalItems);
     list.setListIndex(4);
     QSignalSpy clicks(&list, &OptionList::clicked);
     if (c.value != nullptr) {
@@ -56,7 +56,7 @@ TEST(OptionList, SettingValueOrListIndexChoosesAndRaisesClick) {
 }
 
 TEST(OptionList, IndexOutsideTheListIsRefused) {
-  OptionList list("", kItems);
+  OptionList list("", kMaritalItems);
   list.setListIndex(1);
   QSignalSpy clicks(&list, &OptionList::clicked);
   try {
@@ -71,7 +71,7 @@ TEST(OptionList, IndexOutsideTheListIsRefused) {
 }
 
 TEST(OptionList, UserClickChoosesTheItemAndRaisesClick) {
-  OptionList list("", kItems);
+  OptionList list("", kMaritalItems);
   QSignalSpy clicks(&list, &OptionList::clicked);
   list.itemButton(4)->click();
   EXPECT_EQ(list.value(), "unknown");
@@ -104,7 +104,7 @@ TEST(OptionButtonRow, ShowsOneOrNoButtonChosen) {
 TEST(OptionList, AWidgetOnAnItemsLineStandsAfterItsButton) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* list = new OptionList("Marital Status", kItems, &window);
+  auto* list = new OptionList("Marital Status", kMaritalItems, &window);
   layout->addWidget(list);
   auto* other = new QLineEdit;
   list->setItemWidget(3, other);

@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_app.h"
+#include "testing/shipped_help.h"
 
 namespace {
-
-const QString kHelpFolder = QStringLiteral(TORVA_SOURCE_DIR "/data/help");
 
 void Write(const QTemporaryDir& dir, const QString& name, const QString& html) {
   QFile file(dir.filePath(name));
@@ -64,15 +63,15 @@ const char* const kProgramKeywords[] = {
 };
 
 TEST(ShippedHelp, HasATopicForEveryKeywordTheProgramAsksFor) {
-  HelpBook book(kHelpFolder);
+  HelpBook book(kShippedHelpFolder);
   for (const char* keyword : kProgramKeywords) {
     EXPECT_NE(book.topicForKeyword(keyword), nullptr) << keyword;
   }
 }
 
 TEST(ShippedHelp, EveryTopicIsTitledListedAndReachableByKeyword) {
-  HelpBook book(kHelpFolder);
-  QFile contents(QDir(kHelpFolder).filePath(HelpBook::contentsFile()));
+  HelpBook book(kShippedHelpFolder);
+  QFile contents(QDir(kShippedHelpFolder).filePath(HelpBook::contentsFile()));
   ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
   const QString contentsHtml = QString::fromUtf8(contents.readAll());
   QSet<QString> seen;
@@ -89,7 +88,7 @@ TEST(ShippedHelp, EveryTopicIsTitledListedAndReachableByKeyword) {
 
 TEST(ShippedHelp, EveryLinkLeadsToATopic) {
   const QRegularExpression link(R"re(href\s*=\s*"([^"#]+))re");
-  const QDir folder(kHelpFolder);
+  const QDir folder(kShippedHelpFolder);
   for (const QString& name : folder.entryList({"*.html"}, QDir::Files)) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

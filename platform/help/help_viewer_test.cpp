@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_app.h"
+#include "testing/shipped_help.h"
 
 namespace {
-
-const QString kHelpFolder = QStringLiteral(TORVA_SOURCE_DIR "/data/help");
 
 QString Shown(const HelpViewer& viewer) { return QFileInfo(viewer.browser()->source().toLocalFile()).fileName(); }
 
 TEST(HelpViewer, KeywordShowsItsTopic) {
-  HelpViewer viewer(kHelpFolder);
+  HelpViewer viewer(kShippedHelpFolder);
   viewer.showKeyword("options screen");
   EXPECT_EQ(Shown(viewer), "options.html");
   EXPECT_EQ(viewer.browser()->documentTitle(), "The Options screen");
@@ -25,7 +24,7 @@ TEST(HelpViewer, KeywordShowsItsTopic) {
 }
 
 TEST(HelpViewer, UnknownKeywordShowsTopicNotFoundNamingTheKeyword) {
-  HelpViewer viewer(kHelpFolder);
+  HelpViewer viewer(kShippedHelpFolder);
   viewer.showKeyword("Flux <b>capacitor</b>");
   const QString text = viewer.browser()->toPlainText();
   EXPECT_TRUE(text.contains("Topic not found"));
@@ -33,7 +32,7 @@ TEST(HelpViewer, UnknownKeywordShowsTopicNotFoundNamingTheKeyword) {
 }
 
 TEST(HelpViewer, IndexNarrowsToKeywordsThatBeginWithTheTypedLetters) {
-  HelpViewer viewer(kHelpFolder);
+  HelpViewer viewer(kShippedHelpFolder);
   viewer.showIndex("op");
   const QStringList entries = viewer.indexEntries();
   EXPECT_TRUE(entries.contains("Opening an Existing Client Record"));
@@ -45,7 +44,7 @@ TEST(HelpViewer, IndexNarrowsToKeywordsThatBeginWithTheTypedLetters) {
 }
 
 TEST(HelpViewer, SearchListsTheTopicsThatContainTheWords) {
-  HelpViewer viewer(kHelpFolder);
+  HelpViewer viewer(kShippedHelpFolder);
   viewer.showSearch("password");
   const QStringList results = viewer.searchResults();
   EXPECT_TRUE(results.contains("Logging in"));

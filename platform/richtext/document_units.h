@@ -6,6 +6,9 @@
 
 inline constexpr double kTwipsPerInch = 1440.0;
 
+// The distance between default tab stops, half an inch, where a document sets none.
+inline constexpr int kDefaultTabTwips = 720;
+
 // The resolution, in dots per inch, of a QTextDocument's own lengths.
 double DocumentDpi();
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kMaxTabStops = 14;
-constexpr int kDefaultTabTwips = 720;
 
 QTextOption::TabType TabType(TabKind kind) {
   switch (kind) {

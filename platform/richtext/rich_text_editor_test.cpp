@@ -19,7 +19,8 @@
 
 namespace {
 
-QByteArray Rtf(const QByteArray& body) {
+// A header with two fonts (Times New Roman, Arial) and one colour (red).
+QByteArray EditorRtf(const QByteArray& body) {
   return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}" +
          body + "}";
 }
@@ -41,7 +42,8 @@ void ReplaceToken(RichTextEditor& editor, const QString& token, const QString& v
 
 TEST(RichTextEditor, PlainTextPositionsAreTheCursorsPositions) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\qc Title\\par \\pard a\\tab b\\line c{\\b bold}\\par\\par \\u8212? end\\par")));
+  ASSERT_TRUE(
+      editor.setRtf(EditorRtf("\\qc Title\\par \\pard a\\tab b\\line c{\\b bold}\\par\\par \\u8212? end\\par")));
   const QString text = editor.plainText();
   ASSERT_EQ(text, QString::fromUtf16(u"Title\na\tb\ncbold\n\n\u2014 end\n"));
   for (int position = 0; position < text.size(); ++position) {
@@ -79,7 +81,7 @@ TEST(RichTextEditor, SelectionPositionsAreKeptInsideTheText) {
 
 TEST(RichTextEditor, EmptyTextEmptiesTheDocumentAndItsFormats) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\qc\\b\\fs40 one\\par two\\par three")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("\\qc\\b\\fs40 one\\par two\\par three")));
   editor.setPlainText("");
   EXPECT_EQ(editor.plainText(), "");
   EXPECT_EQ(editor.document()->blockCount(), 1);
@@ -93,7 +95,7 @@ TEST(RichTextEditor, EmptyTextEmptiesTheDocumentAndItsFormats) {
 
 TEST(RichTextEditor, NewTextKeepsTheFirstParagraphsFormat) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\qc{\\b old} text\\par \\pard second")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("\\qc{\\b old} text\\par \\pard second")));
   editor.setPlainText("new\nlines");
   EXPECT_EQ(DescribeDocument(*editor.document()).toStdString(),
             "P center li=0 ri=0 fi=0 sb=0 sa=0 sl=single tabs=\n  \"new\" Times New Roman 12 b\n"
@@ -109,7 +111,7 @@ TEST(RichTextEditor, PlainTextBreaksParagraphsAtLineFeeds) {
 
 TEST(RichTextEditor, TokenInsideABoldRunBecomesBoldText) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("Dear {\\b @FNAME sits} here; x{\\b @FNAME}")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("Dear {\\b @FNAME sits} here; x{\\b @FNAME}")));
   ReplaceToken(editor, "@FNAME", "Anna");
   const QString text = editor.plainText();
   ASSERT_EQ(text, "Dear Anna sits here; xAnna");
@@ -121,7 +123,7 @@ TEST(RichTextEditor, TokenInsideABoldRunBecomesBoldText) {
 
 TEST(RichTextEditor, InsertedTextTakesTheFormatOfItsPlace) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("{\\i slanted}\\par {\\b heavy}")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("{\\i slanted}\\par {\\b heavy}")));
   editor.setSelectionStart(7);  // after "slanted"
   editor.setSelectedText("!");
   editor.setSelectionStart(9);  // the start of the next paragraph
@@ -137,9 +139,9 @@ TEST(RichTextEditor, PositionsStayCorrectAfterMultiParagraphAppends) {
   RichTextEditor editor;
   editor.setPlainText("");
   const QByteArray paragraphs[] = {
-      Rtf("\\qc\\b Report for @FNAME @LNAME\\par\\par"),
-      Rtf("@FNAME was seen on @DATE.\\line {\\i @His} scores follow.\\par"),
-      Rtf("\\pard\\li720 Summary: {\\i @FNAME} did well.\\par\\par"),
+      EditorRtf("\\qc\\b Report for @FNAME @LNAME\\par\\par"),
+      EditorRtf("@FNAME was seen on @DATE.\\line {\\i @His} scores follow.\\par"),
+      EditorRtf("\\pard\\li720 Summary: {\\i @FNAME} did well.\\par\\par"),
   };
   for (const QByteArray& paragraph : paragraphs) {
     editor.setSelectionStart(-1);
@@ -171,9 +173,9 @@ TEST(RichTextEditor, PositionsStayCorrectAfterMultiParagraphAppends) {
 
 TEST(RichTextEditor, AppendedTextJoinsAParagraphThatHasText) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\qc first")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("\\qc first")));
   editor.setSelectionStart(-1);
-  ASSERT_TRUE(editor.setSelectedRtf(Rtf("\\qr  more\\par next")));
+  ASSERT_TRUE(editor.setSelectedRtf(EditorRtf("\\qr  more\\par next")));
   EXPECT_EQ(editor.plainText(), "first more\nnext");
   EXPECT_TRUE(editor.document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
   EXPECT_TRUE(editor.document()->lastBlock().blockFormat().alignment() & Qt::AlignRight);
@@ -181,7 +183,7 @@ TEST(RichTextEditor, AppendedTextJoinsAParagraphThatHasText) {
 
 TEST(RichTextEditor, SelectedRtfCarriesTheSelectionsFormats) {
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("plain {\\b\\f1\\fs28\\cf1 strong} plain")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("plain {\\b\\f1\\fs28\\cf1 strong} plain")));
   editor.setSelectionStart(6);
   editor.setSelectionLength(6);
   QTextDocument copy;
@@ -270,7 +272,7 @@ TEST(RichTextEditor, LineSpacingOfTheSelectedParagraphs) {
 TEST(RichTextEditor, TabStopsSetByNumberSurviveNewText) {
   // A page header: stops cleared, then a centred and a right stop, then the text.
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\tx500\\tx1000\\tx1500 old")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("\\tx500\\tx1000\\tx1500 old")));
   const int width = 8640;
   for (int number = 14; number >= 1; --number) editor.setTabStop(number, TabKind::Left, 0);
   editor.setTabStop(1, TabKind::Center, width / 2);
@@ -287,7 +289,7 @@ TEST(RichTextEditor, TabStopsSetByNumberSurviveNewText) {
 TEST(RichTextEditor, SavesTheWholeDocumentAsRtf) {
   QTemporaryDir folder;
   RichTextEditor editor;
-  ASSERT_TRUE(editor.setRtf(Rtf("\\qc{\\b Title}\\par\\pard body \\u8212? text")));
+  ASSERT_TRUE(editor.setRtf(EditorRtf("\\qc{\\b Title}\\par\\pard body \\u8212? text")));
   const QString path = folder.filePath("Export.rtf");
   QFile old(path);
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -317,7 +319,7 @@ TEST(RichTextEditor, FailedSaveReportsFalseAndLeavesNoFile) {
 
 TEST(RichTextEditor, ASaveOnAFullDiskKeepsTheEarlierFileAndTellsWhy) {
   FullFolder folder;
-  const QByteArray earlier = Rtf("An earlier report.");
+  const QByteArray earlier = EditorRtf("An earlier report.");
   folder.put("Export.rtf", earlier);
   RichTextEditor editor;
   editor.setPlainText(QStringLiteral("A report of some length. ").repeated(200));

@@ -23,7 +23,6 @@ constexpr std::size_t kMaxGroupDepth = 1024;
 constexpr int kMaxTwips = 31680;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
-constexpr int kDefaultTabTwips = 720;
 
 // Qt's table of a document's formats finds a format by a hash that, for a list
 // of font families or of tab stops, holds only the list's type or length: a

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Rtf(const QString& body) {
+// A header with three fonts (Times New Roman, Arial, Courier New) and two colours (red, green).
+QString RoundTripRtf(const QString& body) {
   return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}{\\f2 Courier New;}}"
          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}" +
          body + "}";
@@ -48,7 +49,7 @@ TEST(RtfRoundTrip, EachFeatureSurvivesWritingAndReading) {
   for (const Snippet& snippet : kSnippets) {
     SCOPED_TRACE(snippet.feature);
     QTextDocument first;
-    ReadRtfText(Rtf(snippet.body), first);
+    ReadRtfText(RoundTripRtf(snippet.body), first);
     const QByteArray written = WriteRtf(first);
     QTextDocument second;
     ASSERT_TRUE(ReadRtf(written, second)) << written.toStdString();
@@ -71,7 +72,7 @@ TEST(RtfRoundTrip, WrittenRtfIsSevenBitAndNamesItsCodePage) {
 
 TEST(RtfRoundTrip, AnyPartOfADocumentReadsBackAsThatPartsText) {
   QTextDocument document;
-  ReadRtfText(Rtf(R"(\b Bold\b0  start\par\qc mid\tab dle\line x\par\par \cf1 end)"), document);
+  ReadRtfText(RoundTripRtf(R"(\b Bold\b0  start\par\qc mid\tab dle\line x\par\par \cf1 end)"), document);
   const QString text = document.toRawText();
   for (int start = 0; start <= text.size(); ++start) {
     for (int end = start; end <= text.size(); ++end) {
@@ -84,7 +85,7 @@ TEST(RtfRoundTrip, AnyPartOfADocumentReadsBackAsThatPartsText) {
 
 TEST(RtfRoundTrip, PartKeepsTheFormatsOfItsText) {
   QTextDocument document;
-  ReadRtfText(Rtf(R"(\pard\qc plain \b bold\b0  tail\par\pard next)"), document);
+  ReadRtfText(RoundTripRtf(R"(\pard\qc plain \b bold\b0  tail\par\pard next)"), document);
   QTextDocument part;
   ASSERT_TRUE(ReadRtf(WriteRtf(document, 6, 10), part));  // "bold"
   EXPECT_EQ(DescribeDocument(part).toStdString(),

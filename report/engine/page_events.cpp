@@ -52,7 +52,7 @@ class SavedSettings {
   Rgb textColor_;
 };
 
-const QString kWhere = QStringLiteral(" in ReportPageHeaderFooter");
+const QString kPageEventsWhere = QStringLiteral(" in ReportPageHeaderFooter");
 
 double NoticeTopFor(const PrintDocument& doc, double bottomMargin) {
   return doc.pageHeight() - bottomMargin - doc.topMargin() + 460;
@@ -65,7 +65,7 @@ void RunningHeader(ReportContext& report) {
   const QString format = QStringLiteral("%1|^%1|>%1;").arg(width);
   doc.setCurrentY(doc.topMargin() - 360);
   doc.setFontSize(8);
-  const QString name = report.text(kWhere, "GetCaseFullName");
+  const QString name = report.text(kPageEventsWhere, "GetCaseFullName");
   const QString date = CaseDateText(report.inputs.today(), report.options().dateFormat);
   doc.printTable(format + name + u'|' + date + u'|' + QStringLiteral("Page ") + QString::number(doc.pageCount()) +
                  u';');
@@ -91,16 +91,16 @@ void ReportPageHeaderFooter(ReportContext& report) {
   if (report.options().pageHeader != 1) return;
   PrintDocument& doc = report.doc;
   SavedSettings saved(doc);
-  report.step(kWhere, [&] {
+  report.step(kPageEventsWhere, [&] {
     doc.setBottomMargin(-1000);
     doc.setTableBorder(kBorderNone);
     doc.setSpaceBefore(0);
     doc.setLeftIndent(1);
     doc.setRightIndent(1);
   });
-  if (doc.pageCount() != 1) report.step(kWhere, [&] { RunningHeader(report); });
+  if (doc.pageCount() != 1) report.step(kPageEventsWhere, [&] { RunningHeader(report); });
   if (report.gReportLastPage) {
-    report.step(kWhere, [&] { NoticeBlock(report, NoticeTopFor(doc, saved.bottomMargin())); });
+    report.step(kPageEventsWhere, [&] { NoticeBlock(report, NoticeTopFor(doc, saved.bottomMargin())); });
     report.gReportLastPage = false;
   }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kWhere = QStringLiteral(" in ReportCreate!");
+const QString kCreateWhere = QStringLiteral(" in ReportCreate!");
 
 // MOX-III sections that do not open a page of their own: when one of them is
 // the first after the ZANT-III sections, a new page comes first.
@@ -21,7 +21,7 @@ void WriteSections(ReportContext& report, std::span<const ReportSection> section
                    bool scoresEntered) {
   for (const ReportSection& section : sections) {
     if (!SectionSelected(section, switches)) continue;
-    report.step(kWhere, [&] {
+    report.step(kCreateWhere, [&] {
       if (section.graph && !scoresEntered) return;
       if (section.roomNeeded) report.gReportRoomNeeded = *section.roomNeeded;
       section.writer(report);
@@ -34,19 +34,19 @@ void WriteSections(ReportContext& report, std::span<const ReportSection> section
 void ReportCreate(ReportContext& report) {
   const ReportInputs& in = report.inputs;
   int kind = kNothingToPrint;
-  report.step(kWhere, [&] {
+  report.step(kCreateWhere, [&] {
     kind = ReportKind(report);
     if (in.selection.zant && !in.selection.mox) kind = kZantOnly;
     if (in.selection.mox && !in.selection.zant) kind = kMoxOnly;
   });
-  if (report.options().reportHeading != 0) report.step(kWhere, [&] { ReportHeading(report, kind); });
+  if (report.options().reportHeading != 0) report.step(kCreateWhere, [&] { ReportHeading(report, kind); });
 
-  report.step(kWhere, [&] {
+  report.step(kCreateWhere, [&] {
     if (HasAge(in.zantAgeCaption) && AnyZantTableSelected(report) && in.selection.zant) {
       WriteSections(report, report.sections.zant, report.options().zantSections, AnyZantScoreEntered(report.scores()));
     }
   });
-  report.step(kWhere, [&] {
+  report.step(kCreateWhere, [&] {
     if (kind != kBothSameAge && kind != kBothOtherAges) return;
     const int first = FirstMoxTableSelected(report);
     if (std::find(kMoxSectionsWithoutOwnPage.begin(), kMoxSectionsWithoutOwnPage.end(), first) !=
@@ -54,7 +54,7 @@ void ReportCreate(ReportContext& report) {
       report.doc.newPage();
     }
   });
-  report.step(kWhere, [&] {
+  report.step(kCreateWhere, [&] {
     if (HasAge(in.moxAgeCaption) && AnyMoxTableSelected(report) && in.selection.mox) {
       WriteSections(report, report.sections.mox, report.options().moxSections, AnyMoxScoreEntered(report.scores()));
     }
@@ -62,7 +62,7 @@ void ReportCreate(ReportContext& report) {
 
   // The notice block never covers text: when the text reaches its line, it
   // goes to a page of its own.
-  report.step(kWhere, [&] {
+  report.step(kCreateWhere, [&] {
     if (report.options().pageHeader == 1 && report.doc.currentY() > NoticeTop(report.doc)) report.doc.newPage();
   });
   report.gReportLastPage = true;

@@ -10,7 +10,7 @@ using namespace printdoc;
 
 namespace {
 
-const QString kWhere = QStringLiteral(" in ReportHeading");
+const QString kHeadingWhere = QStringLiteral(" in ReportHeading");
 
 QString Title(int kind) {
   switch (kind) {
@@ -46,11 +46,11 @@ void PrintTitle(ReportContext& report, int kind) {
 
 void ReportHeading(ReportContext& report, int kind) {
   PrintDocument& doc = report.doc;
-  report.step(kWhere, [&] { PrintTitle(report, kind); });
+  report.step(kHeadingWhere, [&] { PrintTitle(report, kind); });
 
   double x0 = 0;
   double y0 = 0;
-  report.step(kWhere, [&] {
+  report.step(kHeadingWhere, [&] {
     doc.printParagraph(QString());
     doc.setLineSpacing(100);
     doc.setAlignment(kHeadingAlignment);
@@ -59,21 +59,27 @@ void ReportHeading(ReportContext& report, int kind) {
   });
 
   // The client, down the left.
-  report.step(kWhere, [&] { doc.printParagraph(QStringLiteral("NAME: ") + report.text(kWhere, "GetCaseFullName")); });
-  report.step(kWhere, [&] {
+  report.step(kHeadingWhere, [&] {
+    doc.printParagraph(QStringLiteral("NAME: ") + report.text(kHeadingWhere, "GetCaseFullName"));
+  });
+  report.step(kHeadingWhere, [&] {
     if (kind == kZantOnly || kind == kBothSameAge) doc.printParagraph(QStringLiteral("AGE: ") + report.inputs.zantAgeCaption);
     if (kind == kMoxOnly) doc.printParagraph(QStringLiteral("AGE: ") + report.inputs.moxAgeCaption);
   });
-  report.step(kWhere, [&] {
-    doc.printParagraph(QStringLiteral("DATE OF BIRTH: ") + report.date(kWhere, "GetCaseDateOfBirth"));
+  report.step(kHeadingWhere, [&] {
+    doc.printParagraph(QStringLiteral("DATE OF BIRTH: ") + report.date(kHeadingWhere, "GetCaseDateOfBirth"));
   });
-  report.step(kWhere, [&] { doc.printParagraph(QStringLiteral("SEX: ") + report.text(kWhere, "GetCaseSex")); });
-  report.step(kWhere, [&] { doc.printParagraph(QStringLiteral("ID: ") + report.text(kWhere, "GetCaseID")); });
-  report.step(kWhere, [&] { doc.printParagraph(QString()); });
+  report.step(kHeadingWhere, [&] {
+    doc.printParagraph(QStringLiteral("SEX: ") + report.text(kHeadingWhere, "GetCaseSex"));
+  });
+  report.step(kHeadingWhere, [&] {
+    doc.printParagraph(QStringLiteral("ID: ") + report.text(kHeadingWhere, "GetCaseID"));
+  });
+  report.step(kHeadingWhere, [&] { doc.printParagraph(QString()); });
 
   // The report date and the examiner, down the right; each line under the one before.
   const double right = x0 + 4320;
-  report.step(kWhere, [&] {
+  report.step(kHeadingWhere, [&] {
     doc.setCurrentX(right);
     doc.setCurrentY(y0);
     doc.printParagraph(QStringLiteral("REPORT DATE: ") + CaseDateText(report.inputs.today(), report.options().dateFormat));
@@ -84,8 +90,8 @@ void ReportHeading(ReportContext& report, int kind) {
                                                                {"TEST SITE: ", "GetCaseSite"}};
   double y = y0;
   for (const auto& [label, getter] : examinerLines) {
-    report.step(kWhere, [&] {
-      const QString line = QLatin1String(label) + report.text(kWhere, getter);
+    report.step(kHeadingWhere, [&] {
+      const QString line = QLatin1String(label) + report.text(kHeadingWhere, getter);
       y += doc.measureText(line).height;
       doc.setCurrentX(right);
       doc.setCurrentY(y);
@@ -94,7 +100,7 @@ void ReportHeading(ReportContext& report, int kind) {
   }
 
   // The tests given.
-  report.step(kWhere, [&] {
+  report.step(kHeadingWhere, [&] {
     doc.printParagraph(QStringLiteral(" "));
     doc.setFontBold(true);
     const double x1 = doc.currentX();
@@ -104,8 +110,8 @@ void ReportHeading(ReportContext& report, int kind) {
     const double width = doc.measureText(label).width;
     doc.setFontBold(false);
 
-    const QString zantDate = report.date(kWhere, "GetZantDateOfTest");
-    const QString moxDate = report.date(kWhere, "GetMoxDateOfTest");
+    const QString zantDate = report.date(kHeadingWhere, "GetZantDateOfTest");
+    const QString moxDate = report.date(kHeadingWhere, "GetMoxDateOfTest");
     QStringList lines;
     switch (kind) {
       case kBothOtherAges:
@@ -127,5 +133,5 @@ void ReportHeading(ReportContext& report, int kind) {
       lineTop += doc.measureText(line).height;
     }
   });
-  report.step(kWhere, [&] { ReportResetFont(doc); });
+  report.step(kHeadingWhere, [&] { ReportResetFont(doc); });
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kWhere = QStringLiteral(" in ReportZantSubtestMeanTable");
+const QString kMeanTableWhere = QStringLiteral(" in ReportZantSubtestMeanTable");
 const QString kTitle = QStringLiteral("Differences Between Subtest and Mean of Subtest Scores");
 const QString kHeaderFormat = QStringLiteral("<+2880|^+1080|^+1080|^+1080|^+1080|^+720|^+1440;");
 const QString kBodyFormat = QStringLiteral("<+2880|>+1080|>+1080|>+1080|^+1080|^+720|>+1440;");
@@ -38,13 +38,13 @@ struct MeanRows {
 MeanRows Rows(ReportContext& report, const std::vector<int>& subtestSlots) {
   MeanRows result;
   for (int slot : subtestSlots) {
-    report.step(kWhere, [&] {
-      if (report.text(kWhere, "GetZantScaledScore", {slot}).isEmpty()) {
-        result.rows << QStringLiteral("  ") + report.text(kWhere, "GetZantSubtestName", {slot}) +
+    report.step(kMeanTableWhere, [&] {
+      if (report.text(kMeanTableWhere, "GetZantScaledScore", {slot}).isEmpty()) {
+        result.rows << QStringLiteral("  ") + report.text(kMeanTableWhere, "GetZantSubtestName", {slot}) +
                            QStringLiteral("| | | | | | ;");
         return;
       }
-      std::vector<RowCell> cells = ScoreCells(report, kWhere, kMeanColumns, {slot});
+      std::vector<RowCell> cells = ScoreCells(report, kMeanTableWhere, kMeanColumns, {slot});
       if (slot == kDigitSymbolSlot) cells[0].text = QStringLiteral("  ") + kDigitSymbolCoding;
       if (cells[4].text.contains(u'*')) result.significant = true;
       if (cells[5].text.contains(u'S') || cells[5].text.contains(u'W')) result.strengthOrWeakness = true;
@@ -62,11 +62,12 @@ QString StrengthNote(const char* mean, bool marked) {
 
 // The scatter of a scale's subtests, when the library has one for it.
 void ScatterNote(ReportContext& report, int scale) {
-  const QString scatter = report.text(kWhere, "GetZantScatter", {scale});
-  if (scatter.isEmpty() || report.number(kWhere, "GetAverageScoresAndSubtestsTable", {scale}) == kMissingNumber) return;
-  const QString frequency = report.text(kWhere, "GetZantScatterFreq", {scale});
+  const QString scatter = report.text(kMeanTableWhere, "GetZantScatter", {scale});
+  if (scatter.isEmpty()) return;
+  if (report.number(kMeanTableWhere, "GetAverageScoresAndSubtestsTable", {scale}) == kMissingNumber) return;
+  const QString frequency = report.text(kMeanTableWhere, "GetZantScatterFreq", {scale});
   report.doc.printParagraph(QStringLiteral("Scatter = ") + scatter + QStringLiteral(" (") +
-                            report.text(kWhere, "GetZantScatterSig", {scale}) +
+                            report.text(kMeanTableWhere, "GetZantScatterSig", {scale}) +
                             (frequency.isEmpty() ? QString() : QStringLiteral(", Freq = ") + frequency) +
                             QStringLiteral(")."));
 }
@@ -81,7 +82,7 @@ std::vector<int> Slots(std::initializer_list<const std::array<int, 7>*> scales) 
 // repeats the title only when it starts a new page.
 void PerformanceTable(ReportContext& report, const MeanRows& rows) {
   printdoc::PrintDocument& doc = report.doc;
-  report.step(kWhere, [&] {
+  report.step(kMeanTableWhere, [&] {
     report.gReportRoomNeeded = 4500;
     if (RoomRunsOut(report, report.gReportRoomNeeded)) {
       doc.newPage();
@@ -89,13 +90,13 @@ void PerformanceTable(ReportContext& report, const MeanRows& rows) {
     }
     report.gReportRoomNeeded = 0;
   });
-  report.step(kWhere, [&] { doc.printParagraph(QString()); });
+  report.step(kMeanTableWhere, [&] { doc.printParagraph(QString()); });
   DrawRuledRows(report,
                 {.headerFormat = kHeaderFormat,
                  .bodyFormat = kBodyFormat,
                  .headerText = QStringLiteral("Performance Subtests") + kColumns,
                  .rows = rows.rows},
-                20, kWhere);
+                20, kMeanTableWhere);
 }
 
 }  // namespace
@@ -103,11 +104,11 @@ void PerformanceTable(ReportContext& report, const MeanRows& rows) {
 void ReportZantSubtestMeanTable(ReportContext& report) {
   printdoc::PrintDocument& doc = report.doc;
   const bool overall = report.options().zantStrengthWeakness == 0;
-  const QString level = report.text(kWhere, "GetZantOption", {6});
+  const QString level = report.text(kMeanTableWhere, "GetZantOption", {6});
 
   const MeanRows first = Rows(report, overall ? Slots({&kVerbalSlots, &kPerformanceSlots}) : Slots({&kVerbalSlots}));
   if (!overall) report.gReportRoomNeeded = 4860;
-  report.step(kWhere, [&] {
+  report.step(kMeanTableWhere, [&] {
     ReportDrawTable(report, {.headerFormat = kHeaderFormat,
                              .bodyFormat = kBodyFormat,
                              .headerText = (overall ? QStringLiteral("Subtests") : QStringLiteral("Verbal Subtests")) +
@@ -115,12 +116,12 @@ void ReportZantSubtestMeanTable(ReportContext& report) {
                              .title = kTitle,
                              .rows = first.rows});
   });
-  report.step(kWhere, [&] {
+  report.step(kMeanTableWhere, [&] {
     doc.printParagraph(StrengthNote(overall ? "Overall Mean" : "Verbal Mean", first.strengthOrWeakness));
   });
-  if (!overall) report.step(kWhere, [&] { ScatterNote(report, 0); });
+  if (!overall) report.step(kMeanTableWhere, [&] { ScatterNote(report, 0); });
   if (first.significant) {
-    report.step(kWhere, [&] {
+    report.step(kMeanTableWhere, [&] {
       doc.printParagraph(QStringLiteral("* significant at the ") + level + QStringLiteral(" level. "));
     });
   }
@@ -128,13 +129,14 @@ void ReportZantSubtestMeanTable(ReportContext& report) {
   if (!overall) {
     const MeanRows second = Rows(report, Slots({&kPerformanceSlots}));
     PerformanceTable(report, second);
-    report.step(kWhere, [&] { doc.printParagraph(StrengthNote("Performance Mean", second.strengthOrWeakness)); });
-    report.step(kWhere, [&] { ScatterNote(report, 1); });
+    report.step(kMeanTableWhere,
+                [&] { doc.printParagraph(StrengthNote("Performance Mean", second.strengthOrWeakness)); });
+    report.step(kMeanTableWhere, [&] { ScatterNote(report, 1); });
     if (second.significant) {
-      report.step(kWhere, [&] {
+      report.step(kMeanTableWhere, [&] {
         doc.printParagraph(QStringLiteral("* significant at the ") + level + QStringLiteral(" level."));
       });
     }
   }
-  report.step(kWhere, [&] { ReportResetFont(doc); });
+  report.step(kMeanTableWhere, [&] { ReportResetFont(doc); });
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kWhere = QStringLiteral(" in ReportZantDataTable");
+const QString kDataTableWhere = QStringLiteral(" in ReportZantDataTable");
 
 // The longest spans are labelled under a heading on the screen; the page
 // names them in full.
@@ -22,7 +22,7 @@ QString ItemLabel(const RawScoreLabel& label) {
 
 void ReportZantDataTable(ReportContext& report) {
   printdoc::PrintDocument& doc = report.doc;
-  report.step(kWhere, [&] {
+  report.step(kDataTableWhere, [&] {
     doc.newPage();
     doc.printParagraph(QStringLiteral(" "));
     ReportTableTitle(doc, QStringLiteral("ZANT-III Raw Scores"));
@@ -37,23 +37,23 @@ void ReportZantDataTable(ReportContext& report) {
 
   const QString infoFormat = QStringLiteral("<+3600|<+3240;");
   const std::pair<QString, QString> info[] = {
-      {QStringLiteral("Name: ") + report.text(kWhere, "GetCaseFullName"),
-       QStringLiteral("Age: ") + report.text(kWhere, "GetZantAge")},
-      {QStringLiteral("Examiner: ") + report.text(kWhere, "GetCaseExaminer"),
-       QStringLiteral("Sex: ") + report.text(kWhere, "GetCaseSex")},
-      {QStringLiteral("Date Tested: ") + report.date(kWhere, "GetZantDateOfTest"),
-       QStringLiteral("Date of Birth: ") + report.date(kWhere, "GetCaseDateOfBirth")},
+      {QStringLiteral("Name: ") + report.text(kDataTableWhere, "GetCaseFullName"),
+       QStringLiteral("Age: ") + report.text(kDataTableWhere, "GetZantAge")},
+      {QStringLiteral("Examiner: ") + report.text(kDataTableWhere, "GetCaseExaminer"),
+       QStringLiteral("Sex: ") + report.text(kDataTableWhere, "GetCaseSex")},
+      {QStringLiteral("Date Tested: ") + report.date(kDataTableWhere, "GetZantDateOfTest"),
+       QStringLiteral("Date of Birth: ") + report.date(kDataTableWhere, "GetCaseDateOfBirth")},
   };
   bool append = false;
   for (const auto& [left, right] : info) {
-    report.step(kWhere, [&] {
+    report.step(kDataTableWhere, [&] {
       doc.addTableRows(infoFormat, RowText({{left, 0}, {right, 0}}), QString(), std::nullopt, std::nullopt, append);
       append = true;
     });
   }
 
   const QString scoreFormat = QStringLiteral("<+4320|>+2520;");
-  report.step(kWhere, [&] {
+  report.step(kDataTableWhere, [&] {
     doc.addTableRows(scoreFormat, QStringLiteral("Subtest|Raw Score            ;"), QString(), std::nullopt,
                      std::nullopt, true);
     doc.setTableBorder(printdoc::kBorderBodyRows);
@@ -61,21 +61,21 @@ void ReportZantDataTable(ReportContext& report) {
   const std::optional<printdoc::Rgb> frameShade =
       report.options().grayBars ? std::optional<printdoc::Rgb>(printdoc::kLightGray) : std::nullopt;
   for (const RawScoreFrame& frame : report.inputs.zantRawScoreFrames) {
-    report.step(kWhere, [&] {
+    report.step(kDataTableWhere, [&] {
       doc.addTableRows(scoreFormat, QString(), frame.caption.trimmed() + QStringLiteral(" | ;"), std::nullopt,
                        frameShade, true);
     });
     for (const RawScoreLabel& label : frame.labels) {
-      report.step(kWhere, [&] {
-        const QString raw = report.text(kWhere, "GetZantRawScore", {label.slot});
+      report.step(kDataTableWhere, [&] {
+        const QString raw = report.text(kDataTableWhere, "GetZantRawScore", {label.slot});
         doc.addTableRows(scoreFormat, QString(), RowText({{ItemLabel(label), 0}, {raw, 15}}), std::nullopt,
                          std::nullopt, true);
       });
     }
   }
-  report.step(kWhere, [&] {
+  report.step(kDataTableWhere, [&] {
     doc.setTableBorder(printdoc::kBorderClosingRow);
     doc.addTableRows(scoreFormat, QString(), kClosingRow, std::nullopt, std::nullopt, true);
   });
-  report.step(kWhere, [&] { ReportResetFont(doc); });
+  report.step(kDataTableWhere, [&] { ReportResetFont(doc); });
 }

@@ -115,8 +115,8 @@ TEST_F(MoxAbilityMemoryApi, BandsAreEmptyWithoutTheirData) {
     void (*change)();
     void (*undo)();
   } cases[] = {
-      {"no ability chosen", [] { SetOption(4, 3); }, [] { SetOption(4, kFsiq); }},
-      {"ability option below 0", [] { SetOption(4, -1); }, [] { SetOption(4, kFsiq); }},
+      {"no ability chosen", [] { SetMoxOption(4, 3); }, [] { SetMoxOption(4, kFsiq); }},
+      {"ability option below 0", [] { SetMoxOption(4, -1); }, [] { SetMoxOption(4, kFsiq); }},
       // Two verbal subtests missing: too many for a prorated VIQ, so no FSIQ.
       {"no ability score",
        [] {
@@ -153,7 +153,7 @@ TEST_F(MoxAbilityMemoryApi, SignificanceAtExactlyTheCriticalValues) {
       {9, 2, ".01", ".01", ""},        {6, -1, ".05", ".05", ""},
   };
   for (const auto& c : cases) {
-    SetOption(3, c.option);
+    SetMoxOption(3, c.option);
     SCOPED_TRACE("discrepancy " + std::to_string(c.discrepancy) + " option " + std::to_string(c.option));
     // The same discrepancy for both methods: the predicted index lies 3 below the ability score.
     folder_.Write("DELREC.TXT", IndexNormsText(19, [&](int32_t sum) {
@@ -168,9 +168,9 @@ TEST_F(MoxAbilityMemoryApi, SignificanceAtExactlyTheCriticalValues) {
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexPredMemSigLevel", kArd), c.predicted);
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexPredMemSig", kArd), c.predictedCritical);
   }
-  SetOption(3, 1);
+  SetMoxOption(3, 1);
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSimpDiffSig", kArd), "6.00");
-  SetOption(3, 0);
+  SetMoxOption(3, 0);
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSimpDiffSig", kArd), "9.00");
   // The critical values of another age.
   K32Call("SetMoxDateOfTestYear", "2030");
@@ -184,7 +184,7 @@ TEST_F(MoxAbilityMemoryApi, EachAbilityOption) {
   SetPrimaryRaw(10, 10);
   for (int32_t option : {0, 1, 2, 3, -1}) {
     SCOPED_TRACE("option 4 = " + std::to_string(option));
-    SetOption(4, option);
+    SetMoxOption(4, option);
     if (option < 0 || option > 2) {
       for (const char* getter :
            {"GetMoxPrimaryIndexPredMemPred", "GetMoxPrimaryIndexPredMemDiff", "GetMoxPrimaryIndexPredMemSig",
@@ -204,7 +204,7 @@ TEST_F(MoxAbilityMemoryApi, EachAbilityOption) {
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexPredMemDiff", int32_t{0}), "");
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSimpDiffDiff", int32_t{0}), "");
   }
-  SetOption(4, kFsiq);
+  SetMoxOption(4, kFsiq);
   for (int32_t bad : {-1, 8}) {
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexPredMemPred", bad), "");
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSimpDiffDiff", bad), "");

@@ -70,7 +70,7 @@ TEST_F(MoxComparisonsApi, IndexPairSignificanceAtExactlyTheCriticalValues) {
   };
   for (const auto& c : cases) {
     SetImmediateDifference(c.difference);
-    SetOption(2, c.option);
+    SetMoxOption(2, c.option);
     ASSERT_EQ(K32CallText("GetMoxPrimaryIndexDiff", int32_t{0}, int32_t{1}), std::to_string(c.difference));
     EXPECT_EQ(K32CallText("GetMoxPrimaryIndexDiff", int32_t{1}, int32_t{0}), std::to_string(-c.difference));
     for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 0}}) {
@@ -79,7 +79,7 @@ TEST_F(MoxComparisonsApi, IndexPairSignificanceAtExactlyTheCriticalValues) {
     }
   }
   // No pair: a difference, but no critical value, level or frequency.
-  SetOption(2, 0);
+  SetMoxOption(2, 0);
   EXPECT_NE(K32CallText("GetMoxPrimaryIndexDiff", int32_t{0}, int32_t{2}), "");
   for (const char* getter : {"GetMoxPrimaryIndexSig", "GetMoxPrimaryIndexSigLevel", "GetMoxPrimaryIndexFreq"}) {
     EXPECT_EQ(K32CallText(getter, int32_t{0}, int32_t{2}), "") << getter;
@@ -108,7 +108,7 @@ TEST_F(MoxComparisonsApi, IndexPairSignificanceNeedsBothCriticalValues) {
   }));
   Load();
   SetImmediateDifference(3);
-  SetOption(2, 1);
+  SetMoxOption(2, 1);
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSig", int32_t{0}, int32_t{1}), "10.00");
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSigLevel", int32_t{0}, int32_t{1}), "");
 }
@@ -164,12 +164,12 @@ TEST_F(MoxComparisonsApi, PrimarySubtestPairsByTheTriangleRule) {
   for (const auto& c : cases) {
     SetPrimaryRaw(0, c.s0);
     SetPrimaryRaw(2, c.s2);
-    SetOption(2, c.option);
+    SetMoxOption(2, c.option);
     EXPECT_EQ(K32Call<int16_t>("IsMoxPrimaryDiffSignificant", int32_t{0}, int32_t{2}), c.significant)
         << c.s0 << " " << c.s2 << " option " << c.option;
     EXPECT_EQ(K32Call<int16_t>("IsMoxPrimaryDiffSignificant", int32_t{2}, int32_t{0}), c.significant);
   }
-  SetOption(2, 1);
+  SetMoxOption(2, 1);
   SetPrimaryRaw(1, 19);
   SetPrimaryRaw(3, 1);
   EXPECT_EQ(K32Call<int16_t>("IsMoxPrimaryDiffSignificant", int32_t{1}, int32_t{3}), 0) << "no critical value";
@@ -198,12 +198,12 @@ TEST_F(MoxComparisonsApi, CombinedListPairsPrimaryAndSupplementalScores) {
       {0, 11, 2, 0},  {17, 0, 1, 0},  {17, 17, 1, 0}, {24, 0, 1, 0},
   };
   for (const auto& c : cases) {
-    SetOption(2, c.option);
+    SetMoxOption(2, c.option);
     EXPECT_EQ(K32Call<int16_t>("IsMoxPrimaryAndSupplementalDiffSignificant", c.a, c.b), c.significant)
         << c.a << " " << c.b << " option " << c.option;
   }
   ClearDetail(22);
-  SetOption(2, 0);
+  SetMoxOption(2, 0);
   EXPECT_EQ(K32Call<int16_t>("IsMoxPrimaryAndSupplementalDiffSignificant", int32_t{11}, int32_t{0}), 0);
 }
 

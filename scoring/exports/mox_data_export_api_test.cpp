@@ -31,15 +31,15 @@ class MoxDataExportApi : public DataExportTest {
 
 // Start-up values: birth 14 September 1939, test 1 January 1972, age 32 years
 // 3 months 18 days, sex 1, ability FSIQ without a score; every other field empty.
-const std::string kStartUpLine =
+const std::string kMoxStartUpLine =
     ",,,,19390914,19720101,0320318,M,,,," + std::string(33, ',') + "FSIQ,," + std::string(127, ',') + "\n";
 
 TEST_F(MoxDataExportApi, LineRightAfterLoad) {
   const std::string path = PathOf("MOX.DAT");
   ASSERT_EQ(Export(path, "w"), 0);
-  EXPECT_EQ(ReadAll(path), kStartUpLine);
+  EXPECT_EQ(ReadAll(path), kMoxStartUpLine);
   ASSERT_EQ(Export(path, "a"), 0);
-  EXPECT_EQ(ReadAll(path), kStartUpLine + kStartUpLine);
+  EXPECT_EQ(ReadAll(path), kMoxStartUpLine + kMoxStartUpLine);
 }
 
 // A complete case: every detail score at about half its maximum.
@@ -126,7 +126,7 @@ TEST_F(MoxDataExportApi, AbilityScoreOnlyBesideAnAbilityName) {
     int32_t composite;  // whose score field 46 holds; -1: none
   } cases[] = {{0, "VIQ", 0}, {1, "PIQ", 1}, {2, "FSIQ", 2}, {3, "", -1}, {-1, "", -1}, {7, "", -1}};
   for (const auto& c : cases) {
-    SetOption(4, c.option);
+    SetMoxOption(4, c.option);
     const std::vector<std::string> fields = ExportedFields();
     ASSERT_EQ(fields.size(), 173u);
     EXPECT_EQ(fields[44], c.name) << "option " << c.option;

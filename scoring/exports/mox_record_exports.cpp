@@ -13,7 +13,7 @@
 
 namespace {
 
-DateParts& DateOfTest() { return MoxRecord().dateOfTest; }
+DateParts& MoxDateOfTest() { return MoxRecord().dateOfTest; }
 
 }  // namespace
 
@@ -26,14 +26,14 @@ int32_t SetMoxOptionValue(int32_t option, int32_t value) { return SetMoxOptionSe
 K32Text GetMoxOption(int32_t option) { return MakeTextResult(GetMoxOptionText(option)); }
 
 // A missing part prints as -999, as the date text does.
-K32Text GetMoxDateOfTestMonth(void) { return MakeTextResult(FormatInt(DateOfTest().month)); }
-K32Text GetMoxDateOfTestDay(void) { return MakeTextResult(FormatInt(DateOfTest().day)); }
-K32Text GetMoxDateOfTestYear(void) { return MakeTextResult(FormatInt(DateOfTest().year)); }
-void SetMoxDateOfTestMonth(const char* numericText) { DateOfTest().month = ParseNumericText(numericText); }
-void SetMoxDateOfTestDay(const char* numericText) { DateOfTest().day = ParseNumericText(numericText); }
-void SetMoxDateOfTestYear(const char* numericText) { DateOfTest().year = ParseNumericText(numericText); }
-K32Text GetMoxDateOfTest(void) { return MakeTextResult(FormatDateParts(DateOfTest())); }
-int32_t IsMoxDateOfTestValid(void) { return IsValidDate(DateOfTest()) ? 1 : 0; }
+K32Text GetMoxDateOfTestMonth(void) { return MakeTextResult(FormatInt(MoxDateOfTest().month)); }
+K32Text GetMoxDateOfTestDay(void) { return MakeTextResult(FormatInt(MoxDateOfTest().day)); }
+K32Text GetMoxDateOfTestYear(void) { return MakeTextResult(FormatInt(MoxDateOfTest().year)); }
+void SetMoxDateOfTestMonth(const char* numericText) { MoxDateOfTest().month = ParseNumericText(numericText); }
+void SetMoxDateOfTestDay(const char* numericText) { MoxDateOfTest().day = ParseNumericText(numericText); }
+void SetMoxDateOfTestYear(const char* numericText) { MoxDateOfTest().year = ParseNumericText(numericText); }
+K32Text GetMoxDateOfTest(void) { return MakeTextResult(FormatDateParts(MoxDateOfTest())); }
+int32_t IsMoxDateOfTestValid(void) { return IsValidDate(MoxDateOfTest()) ? 1 : 0; }
 
 K32Text GetMoxAgeYear(void) { return MakeTextResult(FormatIntOrEmpty(GetMoxAgeValue().years)); }
 K32Text GetMoxAgeMonth(void) { return MakeTextResult(FormatIntOrEmpty(GetMoxAgeValue().months)); }

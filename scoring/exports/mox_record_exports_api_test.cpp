@@ -32,7 +32,7 @@ TEST(MoxRecordApi, StartUpValuesAndReset) {
   for (int32_t option = 0; option < 5; ++option) EXPECT_EQ(K32Call<int16_t>("GetMoxOptionValue", option), options[option]);
   for (int32_t detail = 0; detail < 53; ++detail) EXPECT_EQ(K32CallText("GetMoxDetailScore", detail), "") << detail;
 
-  SetOption(0, 20);
+  SetMoxOption(0, 20);
   ASSERT_EQ(SetDetail(24, 9), 1);
   K32Call("ResetMoxData");
   EXPECT_EQ(K32CallText("GetMoxDateOfTest"), "-999/-999/-999");
@@ -156,7 +156,7 @@ struct Derived {
   std::set<int32_t> operands;   // the details whose absence makes it empty
 };
 
-int32_t Sum(std::initializer_list<int32_t> details) {
+int32_t DetailSum(std::initializer_list<int32_t> details) {
   int32_t total = 0;
   for (int32_t d : details) total += kValues[d];
   return total;
@@ -169,46 +169,46 @@ int32_t Retention(int32_t kept, int32_t base) {
 const std::vector<Derived>& DerivedScores() {
   const auto& v = kValues;
   static const std::vector<Derived> scores = {
-      {"GetMoxPrimaryRawScore", 0, Sum({1, 3, 5}), {1, 3, 5}},
+      {"GetMoxPrimaryRawScore", 0, DetailSum({1, 3, 5}), {1, 3, 5}},
       {"GetMoxPrimaryRawScore", 1, v[7], {7}},
-      {"GetMoxPrimaryRawScore", 2, Sum({8, 9, 10, 11}), {8, 9, 10, 11}},
+      {"GetMoxPrimaryRawScore", 2, DetailSum({8, 9, 10, 11}), {8, 9, 10, 11}},
       {"GetMoxPrimaryRawScore", 3, v[12], {12}},
       {"GetMoxPrimaryRawScore", 4, v[19], {19}},
-      {"GetMoxPrimaryRawScore", 5, Sum({20, 21}), {20, 21}},
-      {"GetMoxPrimaryRawScore", 6, Sum({25, 27}), {25, 27}},
+      {"GetMoxPrimaryRawScore", 5, DetailSum({20, 21}), {20, 21}},
+      {"GetMoxPrimaryRawScore", 6, DetailSum({25, 27}), {25, 27}},
       {"GetMoxPrimaryRawScore", 7, v[30], {30}},
       {"GetMoxPrimaryRawScore", 8, v[31], {31}},
       {"GetMoxPrimaryRawScore", 9, v[33], {33}},
-      {"GetMoxPrimaryRawScore", 10, Sum({29, 32}), {29, 32}},
-      {"GetMoxAuditoryRawScore", 0, Sum({1, 3}), {1, 3}},
+      {"GetMoxPrimaryRawScore", 10, DetailSum({29, 32}), {29, 32}},
+      {"GetMoxAuditoryRawScore", 0, DetailSum({1, 3}), {1, 3}},
       {"GetMoxAuditoryRawScore", 1, v[5] - v[3], {3, 5}},
       {"GetMoxAuditoryRawScore", 2, v[8], {8}},
       {"GetMoxAuditoryRawScore", 3, v[11] - v[8], {8, 11}},
-      {"GetMoxAuditoryRawScore", 4, Retention(Sum({25, 27}), Sum({1, 5})), {1, 5, 25, 27}},
+      {"GetMoxAuditoryRawScore", 4, Retention(DetailSum({25, 27}), DetailSum({1, 5})), {1, 5, 25, 27}},
       {"GetMoxAuditoryRawScore", 5, Retention(v[31], v[11]), {11, 31}},
       {"GetMoxSupplementalRawScore", 0, v[0], {0}},
-      {"GetMoxSupplementalRawScore", 1, Sum({2, 4, 6}), {2, 4, 6}},
+      {"GetMoxSupplementalRawScore", 1, DetailSum({2, 4, 6}), {2, 4, 6}},
       {"GetMoxSupplementalRawScore", 2, v[13], {13}},
-      {"GetMoxSupplementalRawScore", 3, Sum({13, 14, 15, 16}), {13, 14, 15, 16}},
+      {"GetMoxSupplementalRawScore", 3, DetailSum({13, 14, 15, 16}), {13, 14, 15, 16}},
       {"GetMoxSupplementalRawScore", 4, v[16] - v[13], {13, 16}},
       {"GetMoxSupplementalRawScore", 5, v[13] - v[17], {13, 17}},
       {"GetMoxSupplementalRawScore", 6, v[16] - v[18], {16, 18}},
-      {"GetMoxSupplementalRawScore", 7, Sum({38, 39, 40, 41, 42}), {38, 39, 40, 41, 42}},
+      {"GetMoxSupplementalRawScore", 7, DetailSum({38, 39, 40, 41, 42}), {38, 39, 40, 41, 42}},
       {"GetMoxSupplementalRawScore", 8, v[20], {20}},
       {"GetMoxSupplementalRawScore", 9, v[21], {21}},
       {"GetMoxSupplementalRawScore", 10, v[22], {22}},
-      {"GetMoxSupplementalRawScore", 11, Sum({23, 24}), {23, 24}},
-      {"GetMoxSupplementalRawScore", 12, Sum({26, 28}), {26, 28}},
+      {"GetMoxSupplementalRawScore", 11, DetailSum({23, 24}), {23, 24}},
+      {"GetMoxSupplementalRawScore", 12, DetailSum({26, 28}), {26, 28}},
       {"GetMoxSupplementalRawScore", 13, Retention(v[30], v[7]), {7, 30}},
       {"GetMoxSupplementalRawScore", 14, Retention(v[33], v[12]), {12, 33}},
       {"GetMoxSupplementalRawScore", 15, v[34], {34}},
       {"GetMoxSupplementalRawScore", 16, v[35], {35}},
       {"GetMoxSupplementalRawScore", 17, Retention(v[34], v[16]), {16, 34}},
-      {"GetMoxSupplementalRawScore", 18, Sum({43, 44, 45, 46, 47}), {43, 44, 45, 46, 47}},
+      {"GetMoxSupplementalRawScore", 18, DetailSum({43, 44, 45, 46, 47}), {43, 44, 45, 46, 47}},
       {"GetMoxSupplementalRawScore", 19, v[36], {36}},
-      {"GetMoxSupplementalRawScore", 20, Sum({48, 49, 50, 51, 52}), {48, 49, 50, 51, 52}},
+      {"GetMoxSupplementalRawScore", 20, DetailSum({48, 49, 50, 51, 52}), {48, 49, 50, 51, 52}},
       {"GetMoxSupplementalRawScore", 21, v[37], {37}},
-      {"GetMoxSupplementalRawScore", 22, Retention(Sum({43, 44, 45, 46, 47}), Sum({38, 39, 40, 41, 42})),
+      {"GetMoxSupplementalRawScore", 22, Retention(DetailSum({43, 44, 45, 46, 47}), DetailSum({38, 39, 40, 41, 42})),
        {38, 39, 40, 41, 42, 43, 44, 45, 46, 47}},
   };
   return scores;

@@ -16,11 +16,11 @@ using namespace mox_case_api;
 // The fixture's tables read the raw score as the scaled score at the AgeGroup
 // of a 40-year-old, and give 1 at every other age, so a score read at the wrong
 // age shows; reference-group scores are one higher.
-int32_t Scaled(int32_t raw, int32_t ageGroup) { return ageGroup == kAgeGroup40 ? std::clamp(raw, 1, 19) : 1; }
-int32_t Reference(int32_t raw) { return std::clamp(raw + 1, 1, 19); }
+int32_t FixtureScaled(int32_t raw, int32_t ageGroup) { return ageGroup == kAgeGroup40 ? std::clamp(raw, 1, 19) : 1; }
+int32_t FixtureReference(int32_t raw) { return std::clamp(raw + 1, 1, 19); }
 // Auditory scores are shifted by 10, so that slopes of 0 lie mid-scale.
-int32_t AuditoryScaled(int32_t raw, int32_t ageGroup) { return Scaled(raw + 10, ageGroup); }
-int32_t AuditoryReference(int32_t raw) { return Reference(raw + 10); }
+int32_t AuditoryScaled(int32_t raw, int32_t ageGroup) { return FixtureScaled(raw + 10, ageGroup); }
+int32_t AuditoryReference(int32_t raw) { return FixtureReference(raw + 10); }
 // Index scores: 40 plus the sum; composite percentiles: the value plus 1 (Retrieval plus 69).
 int32_t IndexScore(int32_t sum) { return 40 + sum; }
 
@@ -32,7 +32,7 @@ class MoxScoresApi : public ::testing::Test {
     const int32_t primaryMax[11] = {75, 48, 32, 64, 21, 32, 50, 48, 8, 64, 54};
     for (int32_t subtest = 0; subtest < 11; ++subtest) {
       if (*primaryFiles[subtest] == '\0') continue;
-      folder_.Write(primaryFiles[subtest], ScaledScoresText(0, primaryMax[subtest], Scaled, Reference));
+      folder_.Write(primaryFiles[subtest], ScaledScoresText(0, primaryMax[subtest], FixtureScaled, FixtureReference));
     }
     const char* auditoryFiles[6] = {"LMI1TS.TXT", "LMLSLP.TXT", "VPAATS.TXT", "VPALSP.TXT", "LMPR.TXT", "VPAPR.TXT"};
     const int32_t auditoryRange[6][2] = {{0, 50}, {-25, 25}, {0, 8}, {-8, 8}, {0, 100}, {0, 100}};
@@ -40,7 +40,7 @@ class MoxScoresApi : public ::testing::Test {
       folder_.Write(auditoryFiles[score],
                     ScaledScoresText(auditoryRange[score][0], auditoryRange[score][1], AuditoryScaled, AuditoryReference));
     }
-    folder_.Write("S18WTS.TXT", ScaledScoresText(0, 40, Scaled, Reference));  // Mental Control
+    folder_.Write("S18WTS.TXT", ScaledScoresText(0, 40, FixtureScaled, FixtureReference));  // Mental Control
     const char* indexFiles[8] = {"AUDIMM.TXT", "VISIMM.TXT", "IMM.TXT", "AUDDEL.TXT",
                                  "VISDEL.TXT", "DELREC.TXT", "GMI.TXT", "WMI.TXT"};
     const int32_t maxSums[8] = {38, 38, 76, 38, 38, 19, 95, 38};
@@ -64,9 +64,9 @@ TEST_F(MoxScoresApi, ScaledAndReferenceScoresAtTheMoxAge) {
     for (int32_t raw : {0, 7, 8, 19, 30}) {
       if (raw > 8 && subtest == 8) continue;
       SetPrimaryRaw(subtest, raw);
-      EXPECT_EQ(K32CallText("GetMoxPrimaryScaledScore", subtest), std::to_string(Scaled(raw, kAgeGroup40)))
+      EXPECT_EQ(K32CallText("GetMoxPrimaryScaledScore", subtest), std::to_string(FixtureScaled(raw, kAgeGroup40)))
           << subtest << " raw " << raw;
-      EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", subtest), std::to_string(Reference(raw)));
+      EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", subtest), std::to_string(FixtureReference(raw)));
     }
   }
   // Letter-Number Sequencing reads the ZANT-III table, which gives a score for every raw score.
@@ -90,7 +90,7 @@ TEST_F(MoxScoresApi, ScaledAndReferenceScoresAtTheMoxAge) {
   // Another date of test changes the AgeGroup and so every scaled score, but not the reference groups.
   K32Call("SetMoxDateOfTestYear", "2030");
   EXPECT_EQ(K32CallText("GetMoxPrimaryScaledScore", int32_t{0}), "1");
-  EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", int32_t{0}), std::to_string(Reference(30)));
+  EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", int32_t{0}), std::to_string(FixtureReference(30)));
   // Without a valid date no scaled score, index or composite exists; reference groups remain.
   K32Call("SetMoxDateOfTestDay", "31");
   K32Call("SetMoxDateOfTestMonth", "6");
@@ -100,7 +100,7 @@ TEST_F(MoxScoresApi, ScaledAndReferenceScoresAtTheMoxAge) {
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndexSum", int32_t{0}), "");
   EXPECT_EQ(K32CallText("GetMoxPrimaryIndex", int32_t{0}), "");
   EXPECT_EQ(K32CallText("GetMoxAuditoryCompositeSum", int32_t{0}), "");
-  EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", int32_t{0}), std::to_string(Reference(30)));
+  EXPECT_EQ(K32CallText("GetMoxPrimaryRefGroup", int32_t{0}), std::to_string(FixtureReference(30)));
   EXPECT_EQ(K32CallText("GetMoxAuditoryRefGroup", int32_t{0}), std::to_string(AuditoryReference(11)));
   for (const char* getter : {"GetMoxPrimaryScaledScore", "GetMoxPrimaryRefGroup"}) {
     EXPECT_EQ(K32CallText(getter, int32_t{11}), "") << getter;
@@ -138,10 +138,10 @@ TEST_F(MoxScoresApi, IndexSumsScoresAndTheirTexts) {
                   {2, ""},
                   {-1, ""}};
     for (const auto& level : levels) {
-      SetOption(1, level.option);
+      SetMoxOption(1, level.option);
       EXPECT_EQ(K32CallText("GetMoxPrimaryIndexConfInterval", c.index), level.interval) << "option " << level.option;
     }
-    SetOption(1, 0);
+    SetMoxOption(1, 0);
     // Each member is needed; no sum is prorated.
     for (int32_t subtest : c.members) {
       ClearPrimary(subtest);

@@ -14,8 +14,6 @@ namespace {
 
 using namespace zant_case_api;
 
-enum Slot : int32_t { PC = 0, VO = 1, DSY = 2, SI = 6, BD = 7, AR = 8, MR = 9, INF = 12, PA = 13, CO = 14,
-                      SS = 15, LN = 16, OA = 17, DSP = 20 };
 const int32_t kVerbal[] = {VO, SI, AR, DSP, INF, CO, LN};
 const int32_t kPerformance[] = {PC, DSY, BD, MR, PA, SS, OA};
 
@@ -71,8 +69,8 @@ TEST(ZantComparisonsApi, MeanColumnByPresentSubtests) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    StartCase();
-    SetOption(3, c.option3);
+    StartZantCase();
+    SetZantOption(3, c.option3);
     for (int32_t slot : kSubtests) {
       if (std::find(c.absent.begin(), c.absent.end(), slot) != c.absent.end()) continue;
       if (slot == DSP) {
@@ -88,16 +86,16 @@ TEST(ZantComparisonsApi, MeanColumnByPresentSubtests) {
     EXPECT_EQ(otherScale, c.option3 != 0 ? M : c.verbalColumn) << "the overall mean ignores the scale";
   }
   // A Digit Span needs both of its parts.
-  StartCase();
-  SetOption(3, 0);
+  StartZantCase();
+  SetZantOption(3, 0);
   for (int32_t slot : kSubtests) SetRaw(slot, 3);
   SetRaw(10, 5);
   EXPECT_EQ(K32Call<int32_t>("GetAverageScoresAndSubtestsTable", int32_t{0}), M);
 }
 
 TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   std::map<int32_t, int32_t> targets = AllSubtests(10);
   targets[VO] = 17;
   targets[PC] = 4;
@@ -106,7 +104,7 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
   const std::map<int32_t, int32_t> scaled = SetProfile(targets);
 
   // Overall mean (option 3 zero): all 13 present scaled scores; column 6.
-  SetOption(3, 0);
+  SetZantOption(3, 0);
   ASSERT_EQ(K32Call<int32_t>("GetAverageScoresAndSubtestsTable", int32_t{0}), 6);
   double total = 0;
   for (const auto& [slot, value] : scaled) total += value;
@@ -120,7 +118,7 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
   EXPECT_EQ(K32CallText("GetZantMean", int32_t{21}), "");
 
   // Scale means (option 3 nonzero).
-  SetOption(3, 1);
+  SetZantOption(3, 1);
   double verbal = 0;
   for (int32_t slot : kVerbal) verbal += scaled.at(slot);
   verbal /= 7;
@@ -140,12 +138,12 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
 
   // Critical values, level texts and strengths by option 6.
   for (int32_t option3 : {0, 1}) {
-    SetOption(3, option3);
+    SetZantOption(3, option3);
     for (const auto& [slot, value] : scaled) {
       SCOPED_TRACE("option 3 = " + std::to_string(option3) + ", slot " + std::to_string(slot));
-      SetOption(6, 0);
+      SetZantOption(6, 0);
       const double c05 = Decimal(K32CallText("GetZantSigDiff", slot));
-      SetOption(6, 1);
+      SetZantOption(6, 1);
       const double c15 = Decimal(K32CallText("GetZantSigDiff", slot));
       ASSERT_GT(c05, c15);
       ASSERT_GT(c15, 0.0);
@@ -153,7 +151,7 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
       if (option3 != 0) mean = std::find(std::begin(kVerbal), std::end(kVerbal), slot) != std::end(kVerbal) ? verbal : performance;
       const double d = value - mean;
       for (int32_t option6 : {0, 1, 2}) {
-        SetOption(6, option6);
+        SetZantOption(6, option6);
         if (option6 == 2) {
           EXPECT_EQ(K32CallText("GetZantSigDiff", slot), "");
           EXPECT_EQ(K32CallText("GetZantStrengthWeakness", slot), "");
@@ -167,8 +165,8 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
     }
   }
   // The profile has a strength, a weakness and no mark at all.
-  SetOption(3, 0);
-  SetOption(6, 0);
+  SetZantOption(3, 0);
+  SetZantOption(6, 0);
   EXPECT_EQ(K32CallText("GetZantStrengthWeakness", int32_t{VO}), "S");
   EXPECT_EQ(K32CallText("GetZantStrengthWeakness", int32_t{PC}), "W");
   EXPECT_EQ(K32CallText("GetZantStrengthWeakness", int32_t{BD}), "");
@@ -177,28 +175,28 @@ TEST(ZantComparisonsApi, MeansDifferencesAndCriticalValues) {
 }
 
 TEST(ZantComparisonsApi, NoMeanWithoutTheSumsItNeeds) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   std::map<int32_t, int32_t> targets = AllSubtests(10);
   targets.erase(CO);
   targets.erase(INF);  // VIQ has two gaps: no FSIQ
   SetProfile(targets);
-  SetOption(3, 0);
+  SetZantOption(3, 0);
   EXPECT_EQ(K32CallText("GetZantMean", int32_t{PC}), "");
   EXPECT_EQ(K32CallText("GetZantDiffMean", int32_t{PC}), "");
   EXPECT_EQ(K32CallText("GetZantSigDiffLevel", int32_t{PC}), "");
   EXPECT_EQ(K32CallText("GetZantFreq", int32_t{PC}), "");
-  SetOption(3, 1);
+  SetZantOption(3, 1);
   EXPECT_EQ(K32CallText("GetZantCompositeMean", int32_t{0}), "");
   EXPECT_NE(K32CallText("GetZantCompositeMean", int32_t{1}), "");
 }
 
 TEST(ZantComparisonsApi, CompositeDifferencesAndTheirLevels) {
-  LoadGeneratedNorms();
+  LoadGeneratedZantNorms();
   std::set<std::string> levelsSeen;
   for (int32_t performanceLevel = 3; performanceLevel <= 17; ++performanceLevel) {
     SCOPED_TRACE("performance subtests at " + std::to_string(performanceLevel));
-    StartCase();
+    StartZantCase();
     std::map<int32_t, int32_t> targets;
     for (int32_t slot : {VO, SI, AR, DSP, INF, CO}) targets[slot] = 10;
     for (int32_t slot : {PC, DSY, BD, MR, PA}) targets[slot] = performanceLevel;
@@ -216,28 +214,28 @@ TEST(ZantComparisonsApi, CompositeDifferencesAndTheirLevels) {
     EXPECT_EQ(frequency.back(), '%');
     EXPECT_EQ(frequency.find('.'), frequency.size() - 3) << "one decimal: " << frequency;
 
-    SetOption(5, 0);
+    SetZantOption(5, 0);
     const std::string c05Text = K32CallText("GetZantCompositeDiffSignificance", int32_t{0}, int32_t{1});
     EXPECT_EQ(K32CallText("GetZantCompositeDiffSignificance", int32_t{1}, int32_t{0}), c05Text);
-    SetOption(5, 1);
+    SetZantOption(5, 1);
     const double c15 = Decimal(K32CallText("GetZantCompositeDiffSignificance", int32_t{0}, int32_t{1}));
     const double c05 = Decimal(c05Text);
     ASSERT_GT(c05, c15);
     for (int32_t option5 : {0, 1, 2}) {
-      SetOption(5, option5);
+      SetZantOption(5, option5);
       const std::string level = K32CallText("GetZantCompositeDiffSignificanceLevel", int32_t{1}, int32_t{0});
       EXPECT_EQ(level, ExpectedLevel(d, c05, c15, option5));
       levelsSeen.insert(level);
     }
-    SetOption(5, 2);
+    SetZantOption(5, 2);
     EXPECT_EQ(K32CallText("GetZantCompositeDiffSignificance", int32_t{0}, int32_t{1}), "");
   }
   EXPECT_EQ(levelsSeen, (std::set<std::string>{"ns", ".15", ".15*", ".05", ".05*"})) << "the profiles reach every level";
 }
 
 TEST(ZantComparisonsApi, DifferencesOfCompositesThatAreNoPair) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   SetProfile(AllSubtests(11));
   EXPECT_NE(K32CallText("GetZantCompositeDifference", int32_t{0}, int32_t{3}), "") << "any two composites";
   EXPECT_EQ(K32CallText("GetZantCompositeDiffFrequency", int32_t{0}, int32_t{3}), "");
@@ -257,8 +255,8 @@ TEST(ZantComparisonsApi, DifferencesOfCompositesThatAreNoPair) {
 }
 
 TEST(ZantComparisonsApi, Scatter) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   std::map<int32_t, int32_t> targets = AllSubtests(10);
   targets[VO] = 16;
   targets[CO] = 6;
@@ -285,20 +283,20 @@ TEST(ZantComparisonsApi, Scatter) {
   EXPECT_EQ(K32CallText("GetZantScatterSig", int32_t{6}), "ns");
 
   // Option 3 zero: every composite's scatter is looked up in the overall column.
-  SetOption(3, 0);
+  SetZantOption(3, 0);
   for (int32_t c = 0; c < 7; ++c) EXPECT_NE(K32CallText("GetZantScatterFreq", c), "") << c;
   const std::string frequency = K32CallText("GetZantScatterFreq", int32_t{2});
   EXPECT_EQ(frequency.find('.'), frequency.size() - 3) << "one decimal: " << frequency;
   // Option 3 nonzero: only VIQ and PIQ have a column.
-  SetOption(3, 1);
+  SetZantOption(3, 1);
   EXPECT_NE(K32CallText("GetZantScatterFreq", int32_t{0}), "");
   EXPECT_NE(K32CallText("GetZantScatterFreq", int32_t{1}), "");
   for (int32_t c : {2, 3, 4, 5, 6}) EXPECT_EQ(K32CallText("GetZantScatterFreq", c), "") << c;
 }
 
 TEST(ZantComparisonsApi, EqualScoresScatterNothing) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   SetProfile({{VO, 9}, {SI, 9}, {INF, 9}});
   EXPECT_EQ(K32CallText("GetZantScatter", int32_t{3}), "0");
   EXPECT_EQ(K32CallText("GetZantScatterSig", int32_t{3}), "ns");
@@ -318,7 +316,7 @@ int BandRank(const std::string& band) {
 }
 
 TEST(ZantComparisonsApi, DigitSymbolBandsRiseWithTheRawScore) {
-  LoadGeneratedNorms();
+  LoadGeneratedZantNorms();
   const struct {
     const char* getter;
     int32_t largest;
@@ -326,7 +324,7 @@ TEST(ZantComparisonsApi, DigitSymbolBandsRiseWithTheRawScore) {
                     {"GetZantDigSymFreeRecallCumPercent", 9},
                     {"GetZantDigSymCopyCumPercent", 133}};
   for (int32_t years : {17, 40, 88}) {
-    StartCase(years);
+    StartZantCase(years);
     for (const auto& p : procedures) {
       SCOPED_TRACE(std::string(p.getter) + " at " + std::to_string(years));
       int previous = 0;
@@ -342,13 +340,13 @@ TEST(ZantComparisonsApi, DigitSymbolBandsRiseWithTheRawScore) {
       EXPECT_EQ(K32CallText(p.getter, kMissing), "");
     }
   }
-  StartCase(15);
+  StartZantCase(15);
   for (const auto& p : procedures) EXPECT_EQ(K32CallText(p.getter, int32_t{3}), "") << "no AgeGroup";
 }
 
 TEST(ZantComparisonsApi, LongestSpansAndTheClampedDifference) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   auto spans = [](int32_t forward, int32_t backward) {
     SetRaw(18, forward);
     SetRaw(19, backward);
@@ -380,7 +378,7 @@ TEST(ZantComparisonsApi, LongestSpansAndTheClampedDifference) {
   EXPECT_EQ(K32CallText("GetZantLongestDigSpanDiffFrequency"), "");
 
   SetRaw(19, 4);
-  StartCase(90);
+  StartZantCase(90);
   spans(6, 4);
   EXPECT_EQ(K32CallText("GetZantLongestDigSpanDiff"), "2") << "needs no AgeGroup";
   EXPECT_EQ(K32CallText("GetZantLongestDigSpanDiffFrequency"), "");

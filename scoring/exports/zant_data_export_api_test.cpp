@@ -23,17 +23,17 @@ class ZantDataExportApi : public DataExportTest {
 
 // The line of the start-up values: birth 14 September 1939, test 31 December
 // 1960, age 21 years 3 months 17 days, sex 1; every other field empty.
-const std::string kStartUpLine = ",,,,19390914,19601231,0210317,M,,,," + std::string(49, ',') + "\n";
+const std::string kZantStartUpLine = ",,,,19390914,19601231,0210317,M,,,," + std::string(49, ',') + "\n";
 
 TEST_F(ZantDataExportApi, LineRightAfterLoad) {
   const std::string path = PathOf("ZANT.DAT");
   ASSERT_EQ(Export(path, "w"), 0);
-  EXPECT_EQ(ReadAll(path), kStartUpLine);
+  EXPECT_EQ(ReadAll(path), kZantStartUpLine);
 }
 
 TEST_F(ZantDataExportApi, LineOfAFullCase) {
-  LoadGeneratedNorms();
-  StartCase();  // born 10 March 1960, tested 20 June 2000
+  LoadGeneratedZantNorms();
+  StartZantCase();  // born 10 March 1960, tested 20 June 2000
   K32Call("SetCaseFirstName", "Annabel");
   K32Call("SetCaseMiddleInitial", "Q");
   K32Call("SetCaseLastName", "Lee");
@@ -66,9 +66,9 @@ TEST_F(ZantDataExportApi, AppendAddsLinesAndWriteReplaces) {
   const std::string path = PathOf("ZANT.DAT");
   ASSERT_EQ(Export(path, "a"), 0);
   ASSERT_EQ(Export(path, "a"), 0);
-  EXPECT_EQ(ReadAll(path), kStartUpLine + kStartUpLine);
+  EXPECT_EQ(ReadAll(path), kZantStartUpLine + kZantStartUpLine);
   ASSERT_EQ(Export(path, "w"), 0);
-  EXPECT_EQ(ReadAll(path), kStartUpLine);
+  EXPECT_EQ(ReadAll(path), kZantStartUpLine);
 }
 
 TEST_F(ZantDataExportApi, OnlyWriteAndAppendModes) {

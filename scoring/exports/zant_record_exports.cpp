@@ -11,7 +11,7 @@
 
 namespace {
 
-DateParts& DateOfTest() { return ZantRecord().dateOfTest; }
+DateParts& ZantDateOfTest() { return ZantRecord().dateOfTest; }
 
 }  // namespace
 
@@ -24,18 +24,18 @@ int16_t GetZantOptionValue(int32_t option) { return static_cast<int16_t>(GetZant
 int32_t SetZantOptionValue(int32_t option, int32_t value) { return SetZantOptionSetting(option, value); }
 K32Text GetZantOption(int32_t option) { return MakeTextResult(GetZantOptionText(option)); }
 
-K32Text GetZantDateOfTestMonth(void) { return MakeTextResult(FormatIntOrEmpty(DateOfTest().month)); }
-K32Text GetZantDateOfTestDay(void) { return MakeTextResult(FormatIntOrEmpty(DateOfTest().day)); }
-K32Text GetZantDateOfTestYear(void) { return MakeTextResult(FormatIntOrEmpty(DateOfTest().year)); }
-void SetZantDateOfTestMonth(const char* numericText) { DateOfTest().month = ParseNumericText(numericText); }
-void SetZantDateOfTestDay(const char* numericText) { DateOfTest().day = ParseNumericText(numericText); }
-void SetZantDateOfTestYear(const char* numericText) { DateOfTest().year = ParseNumericText(numericText); }
+K32Text GetZantDateOfTestMonth(void) { return MakeTextResult(FormatIntOrEmpty(ZantDateOfTest().month)); }
+K32Text GetZantDateOfTestDay(void) { return MakeTextResult(FormatIntOrEmpty(ZantDateOfTest().day)); }
+K32Text GetZantDateOfTestYear(void) { return MakeTextResult(FormatIntOrEmpty(ZantDateOfTest().year)); }
+void SetZantDateOfTestMonth(const char* numericText) { ZantDateOfTest().month = ParseNumericText(numericText); }
+void SetZantDateOfTestDay(const char* numericText) { ZantDateOfTest().day = ParseNumericText(numericText); }
+void SetZantDateOfTestYear(const char* numericText) { ZantDateOfTest().year = ParseNumericText(numericText); }
 K32Text GetZantDateOfTest(void) {
-  const DateParts& date = DateOfTest();
+  const DateParts& date = ZantDateOfTest();
   if (IsMissing(date.month) || IsMissing(date.day) || IsMissing(date.year)) return MakeTextResult("");
   return MakeTextResult(FormatDateParts(date));
 }
-int32_t IsZantDateOfTestValid(void) { return IsValidDate(DateOfTest()) ? 1 : 0; }
+int32_t IsZantDateOfTestValid(void) { return IsValidDate(ZantDateOfTest()) ? 1 : 0; }
 
 K32Text GetZantAgeYear(void) { return MakeTextResult(FormatIntOrEmpty(GetZantAgeValue().years)); }
 K32Text GetZantAgeMonth(void) { return MakeTextResult(FormatIntOrEmpty(GetZantAgeValue().months)); }

@@ -56,13 +56,13 @@ TEST(ZantRecordApi, DigitSpanIsTheSumOfItsTwoParts) {
 }
 
 TEST(ZantRecordApi, ResetKeepsOptionsAndFlags) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   for (int32_t slot : {1, 6, 8, 12, 14}) SetScaled(slot, 10);
   SetScaled(16, 10);  // LN stands in for the missing DSP: flag 2
   ASSERT_NE(Sum(0), kMissing);
   ASSERT_EQ(Flag(2), 1);
-  SetOption(3, 1);
+  SetZantOption(3, 1);
   K32Call("ResetZantData");
   EXPECT_EQ(K32Call<int16_t>("GetZantOptionValue", int32_t{3}), 1);
   EXPECT_EQ(Flag(2), 1) << "a reset leaves the flags";
@@ -99,7 +99,7 @@ TEST(ZantRecordApi, OptionTextsFollowTheValue) {
       {6, 0, ".05"},
   };
   for (const auto& c : cases) {
-    SetOption(c.option, c.value);
+    SetZantOption(c.option, c.value);
     EXPECT_EQ(K32CallText("GetZantOption", c.option), c.text) << c.option << " " << c.value;
   }
   EXPECT_EQ(K32CallText("GetZantOption", int32_t{7}), "");

@@ -13,9 +13,6 @@ namespace {
 
 using namespace zant_case_api;
 
-enum Slot : int32_t { PC = 0, VO = 1, DSY = 2, SI = 6, BD = 7, AR = 8, MR = 9, INF = 12, PA = 13, CO = 14,
-                      SS = 15, LN = 16, OA = 17, DSP = 20 };
-
 // Scaled scores that differ from slot to slot, so that every substitution shows in the sum.
 const std::map<int32_t, int32_t> kTargets = {{VO, 12}, {SI, 9},  {AR, 11}, {INF, 8},  {CO, 13}, {DSP, 7}, {LN, 15},
                                              {PC, 10}, {DSY, 6}, {BD, 12}, {MR, 9},   {PA, 11}, {SS, 14}, {OA, 5}};
@@ -48,9 +45,9 @@ void CheckScale(int32_t composite, const std::vector<ScaleCase>& cases, const st
                 double factor) {
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(c.what);
-    StartCase(c.years);
-    SetOption(composite == 0 ? 0 : 1, c.option0or1);
-    SetOption(2, c.option2);
+    StartZantCase(c.years);
+    SetZantOption(composite == 0 ? 0 : 1, c.option0or1);
+    SetZantOption(2, c.option2);
     const std::map<int32_t, int32_t> scaled = SetSubtests(c.present);
     int32_t expected = kMissing;
     if (!c.counted.empty()) {
@@ -64,7 +61,7 @@ void CheckScale(int32_t composite, const std::vector<ScaleCase>& cases, const st
 }
 
 TEST(ZantScoresApi, VerbalSumSubstitutesAndProrates) {
-  LoadGeneratedNorms();
+  LoadGeneratedZantNorms();
   const std::set<int32_t> six = {VO, SI, AR, INF, CO, DSP};
   // Flags: 0 (VIQ prorated), 2 (LN used). Cases that leave flags set are
   // followed by ones that must clear them.
@@ -84,7 +81,7 @@ TEST(ZantScoresApi, VerbalSumSubstitutesAndProrates) {
 }
 
 TEST(ZantScoresApi, PerformanceSumSubstitutesAndProrates) {
-  LoadGeneratedNorms();
+  LoadGeneratedZantNorms();
   const std::set<int32_t> five = {PC, DSY, BD, MR, PA};
   // Flags: 1 (PIQ prorated), 3 (SS used), 4 (OA used). 77 years is AgeGroup 10.
   const std::vector<ScaleCase> cases = {
@@ -106,10 +103,10 @@ TEST(ZantScoresApi, PerformanceSumSubstitutesAndProrates) {
 }
 
 TEST(ZantScoresApi, FullScaleIsBothScalesAndRefreshesEveryFlag) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   SetSubtests({VO, SI, AR, INF, CO, LN, PC, DSY, BD, MR, OA});  // DSP by LN, PA by OA
-  SetOption(0, 0);
+  SetZantOption(0, 0);
   const int32_t fullScale = Sum(2);
   EXPECT_EQ(Flag(2), 1);
   EXPECT_EQ(Flag(4), 1);
@@ -132,8 +129,8 @@ TEST(ZantScoresApi, FullScaleIsBothScalesAndRefreshesEveryFlag) {
 }
 
 TEST(ZantScoresApi, IndexesNeedEveryMemberAndLeaveTheFlags) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   const std::map<int32_t, std::vector<int32_t>> members = {
       {3, {VO, SI, INF}}, {4, {PC, BD, MR}}, {5, {AR, LN, DSP}}, {6, {DSY, SS}}};
   const std::map<int32_t, int32_t> scaled = SetSubtests({VO, SI, INF, PC, BD, MR, AR, LN, DSP, DSY, SS, CO, PA});
@@ -168,14 +165,14 @@ std::pair<int, int> Bounds(const std::string& interval) {
 }
 
 TEST(ZantScoresApi, IntervalFollowsOptionFour) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   SetSubtests({VO, SI, INF});
   const int32_t score = Number(K32CallText("GetZantCompositeIQIndex", int32_t{3}));
   ASSERT_NE(score, kMissing);
-  SetOption(4, 0);
+  SetZantOption(4, 0);
   const std::string interval95 = K32CallText("GetZantCompositeConfInterval", int32_t{3});
-  SetOption(4, 1);
+  SetZantOption(4, 1);
   const std::string interval90 = K32CallText("GetZantCompositeConfInterval", int32_t{3});
   ASSERT_FALSE(interval95.empty());
   ASSERT_FALSE(interval90.empty());
@@ -186,14 +183,14 @@ TEST(ZantScoresApi, IntervalFollowsOptionFour) {
   EXPECT_LE(low90, score);
   EXPECT_GE(high90, score);
   for (int32_t other : {2, -1, 99}) {
-    SetOption(4, other);
+    SetZantOption(4, other);
     EXPECT_EQ(K32CallText("GetZantCompositeConfInterval", int32_t{3}), "") << other;
   }
 }
 
 TEST(ZantScoresApi, ScoreTextsFollowTheScore) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   SetSubtests({VO, SI, INF, PC, BD, MR});
   for (int32_t index : {3, 4}) {
     const int32_t score = Number(K32CallText("GetZantCompositeIQIndex", index));
@@ -213,8 +210,8 @@ TEST(ZantScoresApi, ScoreTextsFollowTheScore) {
 }
 
 TEST(ZantScoresApi, ScaledScoresAndTheirTexts) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   const struct {
     int32_t scaled;
     const char* percentile;
@@ -233,7 +230,7 @@ TEST(ZantScoresApi, ScaledScoresAndTheirTexts) {
   EXPECT_EQ(K32CallText("GetZantPR", int32_t{21}), "");
 
   // Without an AgeGroup there are no scaled scores, but the reference group stays.
-  StartCase(15);
+  StartZantCase(15);
   SetRaw(VO, 30);
   EXPECT_EQ(K32CallText("GetZantScaledScore", int32_t{VO}), "");
   EXPECT_EQ(K32CallText("GetZantPR", int32_t{VO}), "");
@@ -241,8 +238,8 @@ TEST(ZantScoresApi, ScaledScoresAndTheirTexts) {
 }
 
 TEST(ZantScoresApi, StandardErrorsAtTheCaseAge) {
-  LoadGeneratedNorms();
-  StartCase();
+  LoadGeneratedZantNorms();
+  StartZantCase();
   for (int32_t slot : kSubtests) {
     const double sem = K32Call<double>("GetZantSubtestSemValue", slot);
     EXPECT_GT(sem, 0.0) << slot;
@@ -256,13 +253,13 @@ TEST(ZantScoresApi, StandardErrorsAtTheCaseAge) {
   EXPECT_EQ(K32Call<double>("GetZantSubtestSemValue", int32_t{21}), -999.0);
   EXPECT_EQ(K32Call<double>("GetZantCompositeSemValue", int32_t{7}), -999.0);
   EXPECT_EQ(K32CallText("GetZantCompositeSem", int32_t{-1}), "");
-  StartCase(90);
+  StartZantCase(90);
   EXPECT_EQ(K32Call<double>("GetZantSubtestSemValue", int32_t{VO}), -999.0) << "no AgeGroup";
   EXPECT_EQ(K32CallText("GetZantCompositeSem", int32_t{0}), "");
 }
 
 TEST(ZantScoresApi, NothingWithoutNorms) {
-  StartCase();
+  StartZantCase();
   SetRaw(VO, 30);
   EXPECT_EQ(K32CallText("GetZantScaledScore", int32_t{VO}), "");
   EXPECT_EQ(K32CallText("GetZantRefGroup", int32_t{VO}), "-999");

@@ -4,16 +4,12 @@
 #include <string_view>
 
 #include "core/index_checks.h"
+#include "core/option_texts.h"
 #include "core/number_format.h"
 #include "mox/mox_record.h"
 #include "mox/mox_vocabularies.h"
 
 namespace {
-
-struct OptionTexts {
-  std::string_view nonzero;
-  std::string_view zero;
-};
 
 // Options 1 to 3; the program's option screens and reports show these as they stand.
 constexpr std::array<OptionTexts, 3> kLevelOptionTexts = {{

@@ -70,3 +70,14 @@ template <class... A>
 std::string K32CallText(const char* name, A... args) {
   return TakeText(K32Call<K32Text>(name, args...));
 }
+
+// What Number gives for the empty text, which the library returns for a score it cannot give.
+inline constexpr int32_t kMissing = -999;
+
+// The number a text result begins with, or kMissing for the empty text.
+inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
+
+// Loads the ZANT-III norms that the build generates into the program folder.
+inline void LoadGeneratedZantNorms() {
+  ASSERT_EQ(K32Call<NormLoadResult>("LoadZantDataFiles", TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
+}

@@ -19,13 +19,9 @@
 
 namespace mox_case_api {
 
-inline constexpr int32_t kMissing = -999;
 // The AgeGroup of the clients StartCase makes by default (40 years).
 inline constexpr int32_t kAgeGroup40 = 5;
 
-inline void LoadGeneratedZantNorms() {
-  ASSERT_EQ(K32Call<NormLoadResult>("LoadZantDataFiles", TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
-}
 inline void LoadGeneratedMoxNorms() {
   ASSERT_EQ(K32Call<NormLoadResult>("LoadMoxDataFiles", TORVA_BIN_DIR "/moxdata/"), K32_NORMS_LOADED);
 }
@@ -49,7 +45,7 @@ inline int32_t SetDetail(int32_t detail, int32_t value) {
   return K32Call<int32_t>("SetMoxDetailScore", detail, std::to_string(value).c_str());
 }
 inline void ClearDetail(int32_t detail) { K32Call<int32_t>("SetMoxDetailScore", detail, ""); }
-inline void SetOption(int32_t option, int32_t value) { K32Call<int32_t>("SetMoxOptionValue", option, value); }
+inline void SetMoxOption(int32_t option, int32_t value) { K32Call<int32_t>("SetMoxOptionValue", option, value); }
 
 // The details each primary subtest sums, with their maxima.
 inline const std::vector<std::pair<int32_t, int32_t>> kPrimaryDetails[11] = {
@@ -69,9 +65,6 @@ inline void SetPrimaryRaw(int32_t subtest, int32_t raw) {
 inline void ClearPrimary(int32_t subtest) {
   for (const auto& [detail, max] : kPrimaryDetails[subtest]) ClearDetail(detail);
 }
-
-// The number a text result begins with, or kMissing for the empty text.
-inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
 
 inline int32_t PrimaryRaw(int32_t subtest) { return Number(K32CallText("GetMoxPrimaryRawScore", subtest)); }
 inline int32_t PrimaryScaled(int32_t subtest) { return Number(K32CallText("GetMoxPrimaryScaledScore", subtest)); }

@@ -12,15 +12,9 @@
 
 namespace zant_case_api {
 
-inline constexpr int32_t kMissing = -999;
-
-inline void LoadGeneratedNorms() {
-  ASSERT_EQ(K32Call<NormLoadResult>("LoadZantDataFiles", TORVA_BIN_DIR "/zantdata/"), K32_NORMS_LOADED);
-}
-
 // Resets all records and dates the test so that the client is 40 years old
 // (AgeGroup 5), or `years` old.
-inline void StartCase(int32_t years = 40) {
+inline void StartZantCase(int32_t years = 40) {
   K32Call("ResetDemografData");
   K32Call("ResetZantData");
   K32Call("SetCaseDateOfBirthYear", std::to_string(2000 - years).c_str());
@@ -36,10 +30,8 @@ inline int32_t SetRaw(int32_t slot, int32_t raw) {
 }
 inline void ClearRaw(int32_t slot) { K32Call<int32_t>("SetZantRawScore", slot, ""); }
 
-inline void SetOption(int32_t option, int32_t value) { K32Call<int32_t>("SetZantOptionValue", option, value); }
+inline void SetZantOption(int32_t option, int32_t value) { K32Call<int32_t>("SetZantOptionValue", option, value); }
 
-// The number a text result begins with, or kMissing for the empty text.
-inline int32_t Number(const std::string& text) { return text.empty() ? kMissing : std::stoi(text); }
 inline double Decimal(const std::string& text) { return text.empty() ? -999.0 : std::stod(text); }
 
 inline int32_t Scaled(int32_t slot) { return Number(K32CallText("GetZantScaledScore", slot)); }
@@ -61,6 +53,10 @@ inline void SetScaled(int32_t slot, int32_t target) {
   }
   ADD_FAILURE() << "no raw score of slot " << slot << " gives the scaled score " << target;
 }
+
+// The subtests' slots by their codes.
+enum Slot : int32_t { PC = 0, VO = 1, DSY = 2, SI = 6, BD = 7, AR = 8, MR = 9, INF = 12, PA = 13, CO = 14,
+                      SS = 15, LN = 16, OA = 17, DSP = 20 };
 
 // The 14 subtests.
 inline constexpr int32_t kSubtests[] = {0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20};

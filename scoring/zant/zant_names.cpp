@@ -4,15 +4,11 @@
 #include <string_view>
 
 #include "core/index_checks.h"
+#include "core/option_texts.h"
 #include "zant/zant_record.h"
 #include "zant/zant_slots.h"
 
 namespace {
-
-struct OptionTexts {
-  std::string_view nonzero;
-  std::string_view zero;
-};
 
 // By ZantOption; the program's option screens and reports show these as they stand.
 constexpr std::array<OptionTexts, kZantOptionCount> kOptionTexts = {{

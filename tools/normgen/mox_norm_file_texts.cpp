@@ -8,7 +8,7 @@
 namespace {
 
 // Every file with a header opens with these lines; no header text may appear in them.
-constexpr std::string_view kNotice = "MOX-III SYNTHETIC NORMS FOR DEMONSTRATION AND TESTING - NOT FOR CLINICAL USE";
+const std::string kMoxNotice = SyntheticNormsNotice("MOX-III");
 
 // What each score belongs to, for titles and row labels.
 constexpr std::string_view kAuditoryGroups[kMoxAuditoryCount] = {
@@ -82,7 +82,7 @@ std::vector<std::string> RawScoreHeading() { return With(With({Text(kMoxScaledSc
 
 std::string ScaledScoresText(const MoxNormStep& step, const MoxNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add(ScoreTitle(step) + ": scaled scores by raw score and age band; REF: reference group, ages 20 to 34");
   lines.Add(RawScoreHeading());
   const std::vector<ScaledScoreRow>& rows = ScaledTableOf(step, tables);
@@ -106,7 +106,7 @@ std::string PercentagesText(const MoxNormStep& step, const MoxSyntheticNorms& no
     for (const auto& row : proportions) lines.Add(ProportionFields(row));
     return lines.Text();
   }
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add(ScoreTitle(step) + ": cumulative proportion of the sample at or below each raw score, by age band");
   lines.Add(RawScoreHeading());
   for (std::size_t raw = 0; raw < proportions.size(); ++raw) {
@@ -117,7 +117,7 @@ std::string PercentagesText(const MoxNormStep& step, const MoxSyntheticNorms& no
 
 std::string IndexNormsText(int32_t index, const MoxSyntheticNorms& norms) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add(Text(kMoxIndexes[index].name) + " index: index scores of sums of scaled scores, percentile ranks and intervals");
   lines.Add({Text(kMoxIndexNormsHeader), "INDEX", "PERCENTILE", "90% INTERVAL", "95% INTERVAL"});
   const auto& records = norms.tables.indexNorms[index];
@@ -131,7 +131,7 @@ std::string IndexNormsText(int32_t index, const MoxSyntheticNorms& norms) {
 
 std::string ProcessCompositesText(const MoxNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Auditory process composites: percentile rank of each value");
   lines.Add({Text(kMoxIndexNormsHeader), "Single Trial", "Learning", "Retention", "Retrieval", "Retrieval"});
   lines.Add({"", "Learning", "Slope", "", "Value", "Percentile"});
@@ -166,7 +166,7 @@ std::string PairHeading(const MoxIndexPairInfo& pair, std::string_view joint, ch
 
 std::string IndexPairSigsText(const MoxNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Differences between index scores required for significance, by age band");
   std::vector<std::string> heading{"Age band", "Significance"};
   for (const MoxIndexPairInfo& pair : kMoxIndexPairs) heading.push_back(PairHeading(pair, " - ", ' '));
@@ -188,7 +188,7 @@ std::string IndexPairSigsText(const MoxNorms& tables) {
 
 std::string IndexPairFreqsText(const MoxNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Cumulative percentage of the sample with an index difference at least this large");
   std::vector<std::string> heading{"Discrepancy"};
   for (const MoxIndexPairInfo& pair : kMoxIndexPairs) heading.push_back(PairHeading(pair, "/", '-'));
@@ -206,7 +206,7 @@ template <class SquareTable>
 std::string PairSigsText(std::string_view title, const std::vector<std::string>& codes,
                          const std::vector<std::string>& labels, const SquareTable& sigs) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add(Text(title) + ": .15 above the diagonal, .05 below it");
   lines.Add(With({Text(kMoxSubtestPairsHeader)}, codes));
   for (std::size_t row = 0; row < labels.size(); ++row) {
@@ -243,7 +243,7 @@ std::string CombinedPairSigsText(const MoxNorms& tables) {
 std::string PredictedIndexesText(int32_t ability, const MoxNorms& tables) {
   const std::string abilityName = Text(kMoxAbilityNames[ability]);
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Index scores predicted from the " + abilityName);
   std::vector<std::string> top;
   std::vector<std::string> bottom;
@@ -280,7 +280,7 @@ std::string AbilityMemorySigsText(const MoxNormStep& step, const MoxNorms& table
   const auto& sigs = step.table == MoxNormTable::kPredictedSigs ? tables.predictedSigs[step.target]
                                                                 : tables.simpleSigs[step.target];
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Differences between the " + Text(kMoxAbilityNames[step.target]) +
             " and the primary indexes required for significance, " + MethodName(step.table) + " method, by age band");
   lines.Add(With({"Index", "Level", Text(kMoxAbilityMemorySigsHeader)}, AgeBandFields()));
@@ -302,7 +302,7 @@ std::string AbilityMemoryCutsText(const MoxNormStep& step, const MoxNorms& table
   const auto& cuts = step.table == MoxNormTable::kPredictedCuts ? tables.predictedCuts[step.target]
                                                                 : tables.simpleCuts[step.target];
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Differences between the " + Text(kMoxAbilityNames[step.target]) + " and the primary indexes reached by " +
             "a share of the sample, " + MethodName(step.table) + " method");
   lines.Add(With({Text(kMoxAbilityMemoryCutsHeader)}, {std::begin(kCutHeadings), std::end(kCutHeadings)}));
@@ -316,7 +316,7 @@ std::string AbilityMemoryCutsText(const MoxNormStep& step, const MoxNorms& table
 
 std::string SemsText(const MoxNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kMoxNotice);
   lines.Add("Standard errors of measurement of the primary subtest scaled scores and the index scores, by age band");
   lines.Add(With({Text(kMoxSemsHeader)}, AgeBandFields()));
   // Each subtest's line of values follows a line with its name.

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kGeneratedFolder = TORVA_BIN_DIR "/moxdata/";
+const std::string kGeneratedMoxFolder = TORVA_BIN_DIR "/moxdata/";
 
 std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
@@ -35,7 +35,7 @@ std::vector<std::string> TabFields(std::string_view line) {
 
 class GeneratedMoxNorms : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(LoadMoxNorms(kGeneratedFolder.c_str()), kNormsLoaded); }
+  void SetUp() override { ASSERT_EQ(LoadMoxNorms(kGeneratedMoxFolder.c_str()), kNormsLoaded); }
   void TearDown() override { UnloadMoxNorms(); }
 
   const MoxNorms& Loaded() { return *GlobalState().moxNorms; }
@@ -121,7 +121,7 @@ TEST(GeneratedMoxNormFiles, PredictedIndexRisesWithTheAbilityScore) {
   }
   // Every ability score in the files lies within the arrays, 0 to 155.
   for (const char* name : {"TAB_B1.TXT", "TAB_B2.TXT", "TAB_B3.TXT"}) {
-    const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedFolder + name));
+    const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedMoxFolder + name));
     for (std::size_t line = 4; line < lines.size(); ++line) {
       const std::vector<std::string> fields = TabFields(lines[line]);
       ASSERT_TRUE(fields.size() == 10 || fields.size() == 20) << name << " line " << line;
@@ -196,7 +196,7 @@ TEST(GeneratedMoxNormFiles, LayoutsHeadersAndLineCounts) {
   for (const MoxNormStep& step : kMoxNormSteps) {
     const std::string name(MoxNormStepFileName(step));
     if (name.empty()) continue;
-    const std::string text = ReadWholeFile(kGeneratedFolder + name);
+    const std::string text = ReadWholeFile(kGeneratedMoxFolder + name);
     EXPECT_EQ(CountCrLfLines(text), ExpectedLines(step)) << name;
     EXPECT_EQ(text.size() >= 2 ? text.substr(text.size() - 2) : "", "\r\n") << name << " ends its last line";
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << name << " has no empty line";
@@ -214,7 +214,7 @@ TEST(GeneratedMoxNormFiles, LayoutsHeadersAndLineCounts) {
 
 TEST(GeneratedMoxNormFiles, StorageOrders) {
   // TAB_F1.TXT: per age band a .15 line opened by two words, then a .05 line by none.
-  const std::vector<std::string> f1 = LinesOf(ReadWholeFile(kGeneratedFolder + "TAB_F1.TXT"));
+  const std::vector<std::string> f1 = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "TAB_F1.TXT"));
   for (std::size_t line = 3; line < f1.size(); ++line) {
     const std::vector<std::string> fields = TabFields(f1[line]);
     ASSERT_EQ(fields.size(), 2u + kMoxIndexPairCount) << line;
@@ -223,18 +223,18 @@ TEST(GeneratedMoxNormFiles, StorageOrders) {
     EXPECT_EQ(CountNormWords(fields[0]), first ? 2 : 0) << line;
   }
   // TAB_F2.TXT: differences from 40 down to 0.
-  const std::vector<std::string> f2 = LinesOf(ReadWholeFile(kGeneratedFolder + "TAB_F2.TXT"));
+  const std::vector<std::string> f2 = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "TAB_F2.TXT"));
   EXPECT_EQ(TabFields(f2[3])[0], "40");
   EXPECT_EQ(TabFields(f2.back())[0], "0");
   // The pair files leave out the diagonal: a label and one value fewer than rows.
   for (const auto& [name, rows] : {std::pair{"TAB_F3.TXT", kMoxPrimaryCount}, {"TAB_F4.TXT", kMoxCombinedSubtestCount}}) {
-    const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedFolder + name));
+    const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedMoxFolder + name));
     for (std::size_t line = 3; line < lines.size(); ++line) {
       EXPECT_EQ(TabFields(lines[line]).size(), static_cast<std::size_t>(rows)) << name << " line " << line;
     }
   }
   // The critical values of the ability-memory files: a .05 line, then a .01 line, values after the third TAB.
-  const std::vector<std::string> b4 = LinesOf(ReadWholeFile(kGeneratedFolder + "TAB_B4.TXT"));
+  const std::vector<std::string> b4 = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "TAB_B4.TXT"));
   for (std::size_t line = 3; line < b4.size(); ++line) {
     const std::vector<std::string> fields = TabFields(b4[line]);
     ASSERT_EQ(fields.size(), 3u + kAgeGroupCount) << line;
@@ -242,18 +242,18 @@ TEST(GeneratedMoxNormFiles, StorageOrders) {
     EXPECT_EQ(fields[0].empty(), (line - 3) % 2 == 1) << line;
   }
   // The cut points run from 25 % down to 1 %.
-  const std::vector<std::string> b7 = LinesOf(ReadWholeFile(kGeneratedFolder + "TAB_B7.TXT"));
+  const std::vector<std::string> b7 = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "TAB_B7.TXT"));
   EXPECT_EQ(TabFields(b7[2])[1], "25%");
   EXPECT_EQ(TabFields(b7[2]).back(), "1%");
   EXPECT_LT(std::stoi(TabFields(b7[3])[1]), std::stoi(TabFields(b7[3]).back()));
   // Raw-to-scaled files list the highest raw score first.
-  const std::vector<std::string> slope = LinesOf(ReadWholeFile(kGeneratedFolder + "LMLSLP.TXT"));
+  const std::vector<std::string> slope = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "LMLSLP.TXT"));
   EXPECT_EQ(TabFields(slope[3])[0], "25");
   EXPECT_EQ(TabFields(slope.back())[0], "-25");
 }
 
 TEST(GeneratedMoxNormFiles, ProcessCompositeMainAndContinuationLines) {
-  const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedFolder + "PROCCOMP.TXT"));
+  const std::vector<std::string> lines = LinesOf(ReadWholeFile(kGeneratedMoxFolder + "PROCCOMP.TXT"));
   int main = 0;
   int continuation = 0;
   for (std::size_t line = 4; line < lines.size(); ++line) {
@@ -278,7 +278,7 @@ TEST(GeneratedMoxNormFiles, FilesAreTheSameOnEveryRun) {
     if (name.empty()) continue;
     const std::string text = MoxNormFileText(step, first);
     EXPECT_EQ(text, MoxNormFileText(step, second)) << name;
-    EXPECT_EQ(text, ReadWholeFile(kGeneratedFolder + name)) << name << " in the program folder";
+    EXPECT_EQ(text, ReadWholeFile(kGeneratedMoxFolder + name)) << name << " in the program folder";
   }
 }
 

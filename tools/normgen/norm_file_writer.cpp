@@ -38,6 +38,10 @@ std::string PercentileWord(int32_t score) {
   return Fixed(std::round(percentile), 0);
 }
 
+std::string SyntheticNormsNotice(std::string_view battery) {
+  return std::string(battery) + " SYNTHETIC NORMS FOR DEMONSTRATION AND TESTING - NOT FOR CLINICAL USE";
+}
+
 std::string IntervalWord(int32_t score, double sem, double z) {
   const auto low = std::lround(score - z * sem);
   const auto high = std::lround(score + z * sem);

@@ -29,6 +29,10 @@ std::string PercentileWord(int32_t score);
 // The interval word "low-high" of a score plus and minus z SEMs.
 std::string IntervalWord(int32_t score, double sem, double z);
 
+// The line that opens every generated file with a header, so that nobody takes
+// the battery's made-up norms for real ones.
+std::string SyntheticNormsNotice(std::string_view battery);
+
 // The fields joined by TABs.
 std::string Tabbed(const std::vector<std::string>& fields);
 

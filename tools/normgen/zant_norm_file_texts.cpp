@@ -7,7 +7,7 @@
 namespace {
 
 // Every file with a header opens with these lines; no header text may appear in them.
-constexpr std::string_view kNotice = "ZANT-III SYNTHETIC NORMS FOR DEMONSTRATION AND TESTING - NOT FOR CLINICAL USE";
+const std::string kZantNotice = SyntheticNormsNotice("ZANT-III");
 
 const std::vector<std::string> kAgeBandLabels = AgeBandFields();
 
@@ -62,7 +62,7 @@ std::string CompositeNormsText(const ZantNormFile& file, const ZantSyntheticNorm
 
   const std::string abbreviation(kZantComposites[composite].abbreviation);
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add(std::string(kCompositeLabels[composite]) + " equivalents of sums of scaled scores, sums " +
             std::to_string(lowest) + " to " + std::to_string(highest));
   const std::vector<std::string> heading{std::string(kZantCompositeNormsHeader), abbreviation, "PERCENTILE",
@@ -81,7 +81,7 @@ std::string CompositeNormsText(const ZantNormFile& file, const ZantSyntheticNorm
 
 std::string SemsText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Standard errors of measurement of the subtest scaled scores and the composite scores, by age");
   lines.Add(With({std::string(kZantSemHeader)}, AgeBandFields()));
   for (int32_t position = 0; position < kZantSubtestCount; ++position) {
@@ -97,7 +97,7 @@ std::string SemsText(const ZantNorms& tables) {
 
 std::string ScatterText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Scatter (highest minus lowest scaled score): cumulative percentage of the sample at or above");
   std::vector<std::string> heading{"SCATTER", std::string(kZantScatterHeader)};
   for (std::string_view label : kMeanTableLabels) heading.emplace_back(label);
@@ -126,7 +126,7 @@ std::vector<std::string> MeanDiffBlock(const ZantNorms& tables, int32_t table, i
 std::string MeanDiffsText(int32_t firstTable, bool twoColumns, const ZantNorms& tables) {
   const std::vector<std::string> blockHeading{std::string(kZantMeanDiffHeader), "1%", "2%", "5%", "10%", "25%"};
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   const int32_t sections = twoColumns ? 2 : 1;
   const int32_t columns = twoColumns ? 2 : 1;
   for (int32_t section = 0; section < sections; ++section) {
@@ -148,7 +148,7 @@ std::string MeanDiffsText(int32_t firstTable, bool twoColumns, const ZantNorms& 
 
 std::string DigitSymbolText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Optional procedures of Digit Symbol: raw-score cut points by age");
   for (int32_t procedure = 0; procedure < kZantDigitSymbolProcedureCount; ++procedure) {
     lines.Add(With({std::string(kZantDigitSymbolHeaders[procedure])}, AgeBandFields()));
@@ -172,7 +172,7 @@ std::vector<std::string> PairHeadings() {
 
 std::string CompositeDiffSigsText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Differences between composite scores required for significance, by age");
   lines.Add(With({std::string(kZantCompositeDiffSigsHeader), "LEVEL"}, PairHeadings()));
   for (int32_t ageGroup = 0; ageGroup < kAgeGroupCount; ++ageGroup) {
@@ -189,7 +189,7 @@ std::string CompositeDiffSigsText(const ZantNorms& tables) {
 
 std::string CompositeDiffFreqsText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Cumulative percentage of the sample with a composite difference at least this large");
   lines.Add(With({std::string(kZantCompositeDiffFreqsHeader)}, PairHeadings()));
   for (int32_t difference = kZantMaxCompositeDiff; difference >= 0; --difference) {
@@ -204,7 +204,7 @@ std::string CompositeDiffFreqsText(const ZantNorms& tables) {
 
 std::string SubtestPairsText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Differences between subtest scaled scores required for significance: .15 above the diagonal, .05 below");
   // The heading takes two lines: the names, then the codes.
   lines.Add(With({"", ""}, {std::begin(kSubtestColumnHeadings), std::end(kSubtestColumnHeadings)}));
@@ -223,7 +223,7 @@ std::string SubtestPairsText(const ZantNorms& tables) {
 
 std::string LongestSpansText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Longest digit span: percentage of the sample by age");
   for (std::size_t section = 0; section < kZantLongestSpanFirstAgeGroup.size(); ++section) {
     const int32_t first = kZantLongestSpanFirstAgeGroup[section];
@@ -246,7 +246,7 @@ std::string LongestSpansText(const ZantNorms& tables) {
 
 std::string SpanDiffsText(const ZantNorms& tables) {
   NormFileLines lines;
-  lines.Add(kNotice);
+  lines.Add(kZantNotice);
   lines.Add("Percentage of the sample by difference between the longest spans, by age");
   lines.Add(With({std::string(kZantSpanDiffsHeader)}, AgeBandFields()));
   for (int32_t difference = kZantHighestSpanDiff; difference >= kZantLowestSpanDiff; --difference) {

@@ -11,11 +11,11 @@
 
 namespace {
 
-const std::string kGeneratedFolder = TORVA_BIN_DIR "/zantdata/";
+const std::string kGeneratedZantFolder = TORVA_BIN_DIR "/zantdata/";
 
 class GeneratedZantNorms : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(LoadZantNorms(kGeneratedFolder.c_str()), kNormsLoaded); }
+  void SetUp() override { ASSERT_EQ(LoadZantNorms(kGeneratedZantFolder.c_str()), kNormsLoaded); }
   void TearDown() override { UnloadZantNorms(); }
 
   const ZantNorms& Loaded() { return *GlobalState().zantNorms; }
@@ -102,17 +102,18 @@ TEST(GeneratedZantNormFiles, LayoutsAndLineCounts) {
       {"B7.TXT", 3 + 14},
   };
   for (const auto& f : files) {
-    const std::string text = ReadWholeFile(kGeneratedFolder + f.name);
+    const std::string text = ReadWholeFile(kGeneratedZantFolder + f.name);
     EXPECT_EQ(CountCrLfLines(text), f.lines) << f.name;
     EXPECT_EQ(text.size() >= 2 ? text.substr(text.size() - 2) : "", "\r\n") << f.name << " ends its last line";
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << f.name << " has no empty line";
     EXPECT_EQ(text.find("\n\r\n"), std::string::npos) << f.name;
   }
   // The composite files end with their last record: nothing after the table.
-  const std::string viq = ReadWholeFile(kGeneratedFolder + "CONFVIQ.TXT");
+  const std::string viq = ReadWholeFile(kGeneratedZantFolder + "CONFVIQ.TXT");
   EXPECT_EQ(viq.substr(viq.rfind("\r\n", viq.size() - 3) + 2, 3), "60\t");
   // The Free Recall heading keeps its historical spelling.
-  EXPECT_NE(ReadWholeFile(kGeneratedFolder + "A11.TXT").find("\r\nInsidental Learning-Free Recall\t"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(kGeneratedZantFolder + "A11.TXT").find("\r\nInsidental Learning-Free Recall\t"),
+            std::string::npos);
 }
 
 TEST(GeneratedZantNormFiles, FilesAreTheSameOnEveryRun) {
@@ -121,7 +122,8 @@ TEST(GeneratedZantNormFiles, FilesAreTheSameOnEveryRun) {
   for (const ZantNormFile& file : kZantNormFiles) {
     const std::string text = ZantNormFileText(file, first);
     EXPECT_EQ(text, ZantNormFileText(file, second)) << file.name;
-    EXPECT_EQ(text, ReadWholeFile(kGeneratedFolder + std::string(file.name))) << file.name << " in the program folder";
+    EXPECT_EQ(text, ReadWholeFile(kGeneratedZantFolder + std::string(file.name)))
+        << file.name << " in the program folder";
   }
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 void FillEntryDocument(QTextDocument& document, const std::vector<MarkupParagraph>& paragraphs) {
   document.setDefaultFont(QFont(QLatin1String(kParagraphFontFamily), kParagraphFontPoints));
+  // The report editor's tab stops, so that tabs line up wherever the paragraph is appended.
   QTextOption option = document.defaultTextOption();
-  option.setTabStopDistance(TwipsToDocumentUnits(kParagraphTabTwips));
+  option.setTabStopDistance(TwipsToDocumentUnits(kDefaultTabTwips));
   document.setDefaultTextOption(option);
   QTextCursor cursor(&document);
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {

@@ -10,7 +10,6 @@
 // paragraph looks the same wherever it is appended.
 inline constexpr char kParagraphFontFamily[] = "Times New Roman";
 inline constexpr int kParagraphFontPoints = 12;
-inline constexpr int kParagraphTabTwips = 720;  // half an inch, as the report editor
 
 // An entry's paragraphs as the RTF stored in "Doc Text": one paragraph each,
 // in the body font, the text ending in one paragraph mark. The last

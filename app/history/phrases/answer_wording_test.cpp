@@ -104,12 +104,6 @@ TEST(AnswerWording, NamesTheReferralSourceAfterHisOrHer) {
   for (const auto& c : cases) EXPECT_EQ(RelationshipWords(QString::fromUtf8(c.typed)), c.words) << c.typed;
 }
 
-constexpr HistoryTableId R = HistoryTableId::Referral;
-constexpr HistoryTableId P = HistoryTableId::Personal;
-constexpr HistoryTableId E = HistoryTableId::Education;
-constexpr HistoryTableId H = HistoryTableId::Health;
-constexpr HistoryTableId W = HistoryTableId::Work;
-
 TEST(AnswerWording, GettersGiveTheWordsOfTheAnswers) {
   const PhraseCase cases[] = {
       {"GetLivingArrangementWords", {{P, "CurLivingArrangement", 4}}, "with a spouse or children"},

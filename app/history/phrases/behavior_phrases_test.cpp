@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr HistoryTableId B = HistoryTableId::Behavior;
-
 TEST(BehaviorPhrases, GiveTheGeneralAndLanguageAnswers) {
   const PhraseCase cases[] = {
       {"GetTimeOfArrival", {{B, "TOA", 1}}, "late"},

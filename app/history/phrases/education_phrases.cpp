@@ -66,12 +66,12 @@ constexpr LevelMarks kLevelMarks[] = {
 
 // A parent's education counts as known unless "unknown" is chosen, so a row
 // with no choice is known.
-struct KnownMark {
+struct ParentEducationKnown {
   const char* getter;
   const char* row;
 };
 
-constexpr KnownMark kKnownMarks[] = {
+constexpr ParentEducationKnown kParentEducationKnown[] = {
     {.getter = "GetFatherEducKnown", .row = "FatherEducation"},
     {.getter = "GetMotherEducKnown", .row = "MotherEducation"},
 };
@@ -157,7 +157,7 @@ std::vector<PhraseGetter> EducationPhraseGetters() {
     getters.push_back(MakeGetter(kEducation, ButtonMark{level.father, "FatherEducation", level.button}));
     getters.push_back(MakeGetter(kEducation, ButtonMark{level.mother, "MotherEducation", level.button}));
   }
-  for (const KnownMark& known : kKnownMarks) {
+  for (const ParentEducationKnown& known : kParentEducationKnown) {
     getters.push_back({.name = known.getter, .answer = [known](const HistoryAnswers& answers) {
                          return Mark(answers.row(kEducation).chosenButton(known.row) != UnknownLevel());
                        }});

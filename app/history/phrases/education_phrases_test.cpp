@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr HistoryTableId E = HistoryTableId::Education;
-
 TEST(EducationPhrases, MarkTheLevelChosenInEachRow) {
   const PhraseCase cases[] = {
       {"GetMotherEducVocational", {{E, "MotherEducation", 4}}, "X"},

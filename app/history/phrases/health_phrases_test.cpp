@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr HistoryTableId H = HistoryTableId::Health;
-
 TEST(HealthPhrases, GiveTheSourceDiagnosesAndMedications) {
   const PhraseCase cases[] = {
       {"GetHealthAccordingTo", {{H, "AccordingTo", 2}}, "Physician"},

@@ -73,10 +73,6 @@ TEST(HistoryPhraseSource, AnswersNothingForACaseWithNoAnswers) {
 // The read refuses such values with its message; should one come through, no
 // getter names anything for it.
 TEST(HistoryPhraseSource, GivesNothingForAValueOutsideItsList) {
-  constexpr HistoryTableId P = HistoryTableId::Personal;
-  constexpr HistoryTableId B = HistoryTableId::Behavior;
-  constexpr HistoryTableId H = HistoryTableId::Health;
-  constexpr HistoryTableId E = HistoryTableId::Education;
   const PhraseCase cases[] = {
       {"GetMaritalStatus", {{P, "MartialStatus", 9}}, ""},
       {"GetEthnicity", {{P, "Ethnicity", -5}}, ""},

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr HistoryTableId P = HistoryTableId::Personal;
-
 TEST(PersonalPhrases, GiveTheChosenItemOrTheTrimmedOtherText) {
   const PhraseCase cases[] = {
       {"GetMaritalStatus", {{P, "MartialStatus", 1}}, "married"},

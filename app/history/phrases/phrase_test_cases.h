@@ -20,6 +20,14 @@ struct Given {
   FieldValue value;
 };
 
+// The tables by their initials, as the cases name them.
+inline constexpr HistoryTableId R = HistoryTableId::Referral;
+inline constexpr HistoryTableId P = HistoryTableId::Personal;
+inline constexpr HistoryTableId E = HistoryTableId::Education;
+inline constexpr HistoryTableId H = HistoryTableId::Health;
+inline constexpr HistoryTableId W = HistoryTableId::Work;
+inline constexpr HistoryTableId B = HistoryTableId::Behavior;
+
 inline HistoryAnswers AnswersGiven(const std::vector<Given>& given) {
   HistoryAnswers answers;
   for (const Given& each : given) answers.row(each.table).setValue(each.field, each.value);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr HistoryTableId R = HistoryTableId::Referral;
-
 TEST(ReferralPhrases, MarkTheTickedReasonsAndProblems) {
   const PhraseCase cases[] = {
       {"GetReasonSchool", {{R, "ReferralReason", 1}}, "X"},

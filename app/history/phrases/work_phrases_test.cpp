@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr HistoryTableId W = HistoryTableId::Work;
-
 TEST(WorkPhrases, GiveEmploymentAndTheReasonForNotWorking) {
   const PhraseCase cases[] = {
       {"GetEmploymentStatus", {{W, "Employment", 0}}, "full-time"},

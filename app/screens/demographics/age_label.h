@@ -3,10 +3,9 @@
 #include <QColor>
 #include <QString>
 
-class QLabel;
+#include "age_caption.h"  // kAgeOutOfRange, what an age label shows when its battery has no age
 
-// What an age label shows when its battery has no age.
-inline const QString kAgeOutOfRange = QStringLiteral("Age is out of range.");
+class QLabel;
 
 // The age labels' background while they show an age.
 inline const QColor kZantAgeBackground(0, 0, 128);  // navy

@@ -44,9 +44,6 @@ void TellMissingOnLoad(const char* table) {
                   MessageIcon::Critical);
 }
 
-void TellError(const DbError& error, const char* where) {
-  Messages().tell(QString::fromStdString(error.what()) + QLatin1String(where), MessageIcon::Warning);
-}
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("modBackgroundData.BAS");
+const QString kBackgroundModule = QStringLiteral("modBackgroundData.BAS");
 
 // The error box of one step: the failure's own text, a blank line, what could not be done.
 void TellFailure(const QString& procedure, const QString& module, const std::exception& error,
@@ -25,7 +25,7 @@ void TellFailure(const QString& procedure, const QString& module, const std::exc
 
 QString LoadFailure(const QString& table) { return QStringLiteral("Unable to load %1 data.").arg(table); }
 
-const HistoryTable& TableNamed(const QString& table) {
+const HistoryTable& KnownHistoryTable(const QString& table) {
   const HistoryTable* found = HistoryTableNamed(table);
   if (found == nullptr) throw DbError("There is no history table named " + table.toStdString() + ".");
   return *found;
@@ -36,23 +36,23 @@ const HistoryTable& TableNamed(const QString& table) {
 bool ReadBackgroundData(QWidget& form, const QString& table) {
   std::optional<HistoryRowStore> store;
   try {
-    store.emplace(CaseDatabase(), TableNamed(table), gCaseID);
+    store.emplace(CaseDatabase(), KnownHistoryTable(table), gCaseID);
     if (!store->found()) return true;
   } catch (const std::exception& error) {
     TellFailure(QStringLiteral("ReadBackgroundData"), QStringLiteral("modBackgroundData"), error, LoadFailure(table));
     return false;
   }
-  const HistoryTable& history = TableNamed(table);
+  const HistoryTable& history = KnownHistoryTable(table);
   try {
     ReadRowIntoControls(form, store->stored());
   } catch (const std::exception& error) {
-    TellFailure(QStringLiteral("Read") + QLatin1String(history.form), kModule, error, LoadFailure(table));
+    TellFailure(QStringLiteral("Read") + QLatin1String(history.form), kBackgroundModule, error, LoadFailure(table));
     return false;
   }
   return true;
 }
 
 void SaveBackGroundData(QWidget& form, const QString& table) {
-  const HistoryTable& history = TableNamed(table);
+  const HistoryTable& history = KnownHistoryTable(table);
   HistoryRowStore(CaseDatabase(), history, gCaseID).write(RowFromControls(form, history));
 }

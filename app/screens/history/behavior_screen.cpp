@@ -21,12 +21,12 @@
 
 namespace {
 
-const HistoryScreenSpec kBehavior = {.number = 9,
-                                     .tag = "BEHAVIOR",
-                                     .title = "Test Session Behavior",
-                                     .table = HistoryTableId::Behavior,
-                                     .frameCaption = nullptr,
-                                     .changedOnEveryVisit = true};
+const HistoryScreenSpec kBehaviorSpec = {.number = 9,
+                                         .tag = "BEHAVIOR",
+                                         .title = "Test Session Behavior",
+                                         .table = HistoryTableId::Behavior,
+                                         .frameCaption = nullptr,
+                                         .changedOnEveryVisit = true};
 
 constexpr const char* kTabCaptions[] = {"General Information",
                                         "Speech",
@@ -174,7 +174,7 @@ QWidget* TopAligned(QWidget* content) {
 
 }  // namespace
 
-BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehavior, parent) {
+BehaviorScreen::BehaviorScreen(QWidget* parent) : HistoryScreen(kBehaviorSpec, parent) {
   tabBehavior = new FittingTabWidget;
   tabBehavior->setObjectName(QStringLiteral("tabBehavior"));
   for (int tab = 0; tab <= kDifficulties; ++tab) {

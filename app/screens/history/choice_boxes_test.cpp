@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kTyped = QStringLiteral("Irish-French");
+const QString kTypedAnswer = QStringLiteral("Irish-French");
 
 // A box and the choice it answers: an item of an option list (by its text)
 // or of a check list (by its position), with what opens the way to the list.
@@ -142,20 +142,20 @@ TEST_F(ChoiceBoxesTest, EveryBoxTakesTypingOnlyWhileItsChoiceIsMade) {
 
     // A first visit: nothing chosen, the box refuses typing.
     EXPECT_FALSE(box->isEnabled());
-    enter(box, kTyped);
+    enter(box, kTypedAnswer);
     EXPECT_EQ(box->text(), "");
 
     setChoice(screen, c, true);
     EXPECT_TRUE(box->isEnabled());
-    enter(box, kTyped);
-    EXPECT_EQ(box->text(), kTyped);
+    enter(box, kTypedAnswer);
+    EXPECT_EQ(box->text(), kTypedAnswer);
 
     // Read back from the stored row, the box opens with its choice.
     leave();
     QWidget& again = showWith(c);
     box = again.findChild<TextBox*>(QLatin1String(c.box));
     EXPECT_TRUE(box->isEnabled());
-    EXPECT_EQ(box->text(), kTyped);
+    EXPECT_EQ(box->text(), kTypedAnswer);
 
     setChoice(again, c, false);
     EXPECT_FALSE(box->isEnabled());

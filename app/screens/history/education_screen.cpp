@@ -20,12 +20,12 @@
 
 namespace {
 
-const HistoryScreenSpec kEducation = {.number = 6,
-                                      .tag = "EDUCATION",
-                                      .title = "Educational History",
-                                      .table = HistoryTableId::Education,
-                                      .frameCaption = "EDUCATIONAL HISTORY",
-                                      .changedOnEveryVisit = true};
+const HistoryScreenSpec kEducationSpec = {.number = 6,
+                                          .tag = "EDUCATION",
+                                          .title = "Educational History",
+                                          .table = HistoryTableId::Education,
+                                          .frameCaption = "EDUCATIONAL HISTORY",
+                                          .changedOnEveryVisit = true};
 
 // One highest-education row: its tab and frame, its buttons and its years boxes.
 struct EducationRow {
@@ -64,7 +64,7 @@ QLabel* Heading(const char* text) { return BoldLabel(QLatin1String(text)); }
 
 }  // namespace
 
-EducationScreen::EducationScreen(QWidget* parent) : HistoryScreen(kEducation, parent) {
+EducationScreen::EducationScreen(QWidget* parent) : HistoryScreen(kEducationSpec, parent) {
   SSTab1 = new FittingTabWidget;
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(buildEducationTab(kClient), QLatin1String(kEducationRows[kClient].tabCaption));

@@ -14,19 +14,19 @@
 
 namespace {
 
-const HistoryScreenSpec kHealth = {.number = 7,
-                                   .tag = "HEALTH",
-                                   .title = "Health Conditions",
-                                   .table = HistoryTableId::Health,
-                                   .frameCaption = nullptr,
-                                   .changedOnEveryVisit = true};
+const HistoryScreenSpec kHealthSpec = {.number = 7,
+                                       .tag = "HEALTH",
+                                       .title = "Health Conditions",
+                                       .table = HistoryTableId::Health,
+                                       .frameCaption = nullptr,
+                                       .changedOnEveryVisit = true};
 
 constexpr int kNoMajorProblems = 0;   // the diagnosis item that "no major medical problems" ticks
 const int kOtherDiagnosis = kDiagnosisItems.indexOf(kOtherItem);
 
 }  // namespace
 
-HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealth, parent) {
+HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealthSpec, parent) {
   const HistoryControlMaker maker(table());
   optlstAccording = maker.optionList("optlstAccording", QStringLiteral("HEALTH CONDITIONS"));
   chklstMeds = maker.checkList("chklstMeds");

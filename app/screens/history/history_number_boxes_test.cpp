@@ -11,6 +11,7 @@
 #include "option_button_row.h"
 #include "screens/history/education_screen.h"
 #include "screens/history/personal_screen.h"
+#include "testing/comma_decimals.h"
 #include "testing/history_screens_fixture.h"
 #include "text_box.h"
 
@@ -71,10 +72,6 @@ TEST_F(HistoryNumberBoxesTest, RefusedInputIsNeverStoredAsZero) {
 }
 
 // A decimal comma wherever the C++ library or Qt would take the user's locale.
-struct CommaDecimals : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-};
-
 TEST_F(HistoryNumberBoxesTest, ADecimalNumberSurvivesADecimalCommaLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

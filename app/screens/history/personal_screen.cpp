@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "history/history_items.h"
 #include "number_box.h"
 #include "option_list.h"
 #include "screens/history/history_control_maker.h"
@@ -12,14 +13,12 @@
 
 namespace {
 
-const HistoryScreenSpec kPersonal = {.number = 5,
-                                     .tag = "PERSONAL",
-                                     .title = "Personal History",
-                                     .table = HistoryTableId::Personal,
-                                     .frameCaption = "PERSONAL HISTORY",
-                                     .changedOnEveryVisit = false};
-
-const QString kUnknown = QStringLiteral("unknown");
+const HistoryScreenSpec kPersonalSpec = {.number = 5,
+                                         .tag = "PERSONAL",
+                                         .title = "Personal History",
+                                         .table = HistoryTableId::Personal,
+                                         .frameCaption = "PERSONAL HISTORY",
+                                         .changedOnEveryVisit = false};
 
 // Widgets side by side at the right of an item's line.
 QWidget* LineEnd(std::initializer_list<QWidget*> widgets) {
@@ -35,7 +34,7 @@ void FitToTwoDigits(NumberBox* box) { box->setFixedWidth(box->fontMetrics().hori
 
 }  // namespace
 
-PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonal, parent) {
+PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonalSpec, parent) {
   const HistoryControlMaker maker(table());
   optlstMaritalStatus = maker.optionList("optlstMaritalStatus", QStringLiteral("Marital Status"));
   txtMaritalStatusOther = maker.otherBox(optlstMaritalStatus, "txtMaritalStatusOther");
@@ -78,14 +77,14 @@ void PersonalScreen::maritalStatusClicked() {
   setChanged(true);
   const QString chosen = optlstMaritalStatus->value();
   // Disabled counts keep their texts, which are still stored.
-  txtNumChildren->setEnabled(chosen != kUnknown);
-  txtSiblings->setEnabled(chosen != kUnknown);
+  txtNumChildren->setEnabled(chosen != kUnknownItem);
+  txtSiblings->setEnabled(chosen != kUnknownItem);
 }
 
 void PersonalScreen::livingArrangementClicked() {
   setChanged(true);
   const QString chosen = optlstLivingArrange->value();
-  const bool known = chosen != kUnknown;
+  const bool known = chosen != kUnknownItem;
   for (NumberBox* box : {txtLivingYrs, txtLivingMonths}) {
     if (!known) box->clear();
     box->setEnabled(known);

@@ -15,12 +15,12 @@
 
 namespace {
 
-const HistoryScreenSpec kReferral = {.number = 4,
-                                     .tag = "REFERRAL",
-                                     .title = "Reason for Referral",
-                                     .table = HistoryTableId::Referral,
-                                     .frameCaption = "REASON FOR REFERRAL AND REFERRAL SOURCES",
-                                     .changedOnEveryVisit = true};
+const HistoryScreenSpec kReferralSpec = {.number = 4,
+                                         .tag = "REFERRAL",
+                                         .title = "Reason for Referral",
+                                         .table = HistoryTableId::Referral,
+                                         .frameCaption = "REASON FOR REFERRAL AND REFERRAL SOURCES",
+                                         .changedOnEveryVisit = true};
 
 // The tab of each reason, in the order of the reasons.
 struct ProblemTab {
@@ -51,7 +51,7 @@ QWidget* ListPage(CheckList* list) {
 
 }  // namespace
 
-ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferral, parent) {
+ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferralSpec, parent) {
   const HistoryControlMaker maker(table());
   txtRefSource = maker.textBox("txtRefSource");
   txtRefRelation = maker.textBox("txtRefRelation");

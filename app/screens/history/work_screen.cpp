@@ -16,12 +16,12 @@
 
 namespace {
 
-const HistoryScreenSpec kWork = {.number = 8,
-                                 .tag = "WORK",
-                                 .title = "Work/School Status",
-                                 .table = HistoryTableId::Work,
-                                 .frameCaption = "WORK/SCHOOL STATUS",
-                                 .changedOnEveryVisit = true};
+const HistoryScreenSpec kWorkSpec = {.number = 8,
+                                     .tag = "WORK",
+                                     .title = "Work/School Status",
+                                     .table = HistoryTableId::Work,
+                                     .frameCaption = "WORK/SCHOOL STATUS",
+                                     .changedOnEveryVisit = true};
 
 constexpr int kWorkTab = 1;
 constexpr int kSchoolTab = 2;
@@ -47,20 +47,18 @@ constexpr PerformanceList kPerformanceLists[] = {
     {"Current", "optlstCurrentSchoolSocial", "", "txtCurrentSchoolSocialDifficultiesOther"},
 };
 
-const QString kUnknown = QStringLiteral("unknown");
-
 // Sets lists to "unknown" (each raises its Click) and empties their other boxes.
 template <size_t N>
 void SetUnknown(const std::array<OptionList*, N>& lists, const std::array<TextBox*, N>& others) {
   for (size_t i = 0; i < N; ++i) {
-    lists[i]->setValue(kUnknown);
+    lists[i]->setValue(kUnknownItem);
     others[i]->clear();
   }
 }
 
 }  // namespace
 
-WorkScreen::WorkScreen(QWidget* parent) : HistoryScreen(kWork, parent) {
+WorkScreen::WorkScreen(QWidget* parent) : HistoryScreen(kWorkSpec, parent) {
   tabWork = new FittingTabWidget;
   tabWork->setObjectName(QStringLiteral("tabWork"));
   tabWork->addTab(buildGeneralTab(), QStringLiteral("General Information"));
@@ -158,8 +156,8 @@ void WorkScreen::employmentClicked() {
   const bool working = chosen == kEmploymentItems.item(0) || chosen == kEmploymentItems.item(1);  // full-, part-time
   if (!working) SetUnknown(workLists, workOtherBoxes);
   tabWork->setTabEnabled(kWorkTab, working);
-  if (chosen == kUnknown || chosen == kEmploymentItems.item(2)) {  // "not currently employed"
-    optlstLengthCurJob->setValue(kUnknown);
+  if (chosen == kUnknownItem || chosen == kEmploymentItems.item(2)) {  // "not currently employed"
+    optlstLengthCurJob->setValue(kUnknownItem);
     txtCurrentJobDesc->clear();
     txtCurrentJobDesc->setEnabled(false);
   } else {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder the build fills with the synthetic norm files.
-const fs::path kGeneratedFolder = GeneratedNormFolder("moxdata");
+const fs::path kGeneratedMoxFolder = GeneratedNormFolder("moxdata");
 
 int CountLines(std::string_view text) {
   NormTextCursor cursor(text);
@@ -58,7 +58,7 @@ class MoxNormLoader : public ::testing::Test {
 };
 
 TEST_F(MoxNormLoader, GeneratedFolderLoadsEveryTable) {
-  ASSERT_EQ(LoadMoxNorms((kGeneratedFolder.string() + "/").c_str()), kNormsLoaded);
+  ASSERT_EQ(LoadMoxNorms((kGeneratedMoxFolder.string() + "/").c_str()), kNormsLoaded);
   // One cell of each table, the first and the last of each vocabulary.
   EXPECT_NE(LookupMoxPrimaryScaledScore(0, 40, 0), MISSING);
   EXPECT_NE(LookupMoxPrimaryRefScore(10, 54), MISSING);
@@ -169,7 +169,7 @@ TEST(MoxNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
   for (const MoxNormStep& step : kMoxNormSteps) {
     const std::string_view name = MoxNormStepFileName(step);
     if (name.empty()) continue;
-    const std::string good = ReadWholeFile(kGeneratedFolder / name);
+    const std::string good = ReadWholeFile(kGeneratedMoxFolder / name);
     for (int round = 0; round < 40; ++round) {
       const std::string text = MutateBytes(good, 1 + round % 8, random);
       MoxNorms norms;

@@ -14,7 +14,7 @@ static_assert(kZantVIQ == 0 && kZantPIQ == 1 && kZantFSIQ == 2);
 
 namespace {
 
-const MoxNorms* Norms() { return GlobalState().moxNorms.get(); }
+const MoxNorms* LoadedMoxNorms() { return GlobalState().moxNorms.get(); }
 
 // The row of a raw score in a raw-to-scaled table, or null when there is none.
 const ScaledScoreRow* RowOf(const std::vector<ScaledScoreRow>& table, const MoxRawScoreInfo& range, int32_t rawScore) {
@@ -24,19 +24,19 @@ const ScaledScoreRow* RowOf(const std::vector<ScaledScoreRow>& table, const MoxR
 }
 
 const ScaledScoreRow* PrimaryRow(int32_t subtest, int32_t rawScore) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxPrimarySubtestValid(subtest)) return nullptr;
   return RowOf(norms->primaryNorms[subtest], kMoxPrimarySubtests[subtest], rawScore);
 }
 
 const ScaledScoreRow* AuditoryRow(int32_t score, int32_t rawScore) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxAuditorySlotValid(score)) return nullptr;
   return RowOf(norms->auditoryNorms[score], kMoxAuditoryScores[score], rawScore);
 }
 
 const ScaledScoreRow* SupplementalRow(int32_t score, int32_t rawScore) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxSupplementalSlotValid(score)) return nullptr;
   return RowOf(norms->supplementalNorms[score], kMoxSupplementalScores[score], rawScore);
 }
@@ -49,7 +49,7 @@ int32_t ReferenceOf(const ScaledScoreRow* row) { return row != nullptr ? row->re
 
 // The record of an index's sum 1 to its maximum sum, or null.
 const SumNormRecord* IndexRecord(int32_t index, int32_t sum) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxIndexValid(index) || !InRange(sum, kMoxIndexMinSum, kMoxIndexes[index].maxSum)) {
     return nullptr;
   }
@@ -115,7 +115,7 @@ std::string LookupMoxIndexInterval(int32_t index, int32_t sum, int32_t level) {
 }
 
 int32_t LookupMoxCompositePercentile(int32_t composite, int32_t value) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxAuditoryCompositeValid(composite)) return MISSING;
   const MoxCompositeInfo& range = kMoxAuditoryComposites[composite];
   if (!InRange(value, range.minValue, range.maxValue)) return MISSING;
@@ -125,7 +125,7 @@ int32_t LookupMoxCompositePercentile(int32_t composite, int32_t value) {
 }
 
 double LookupMoxIndexPairSig(int32_t pair, int32_t ageGroup, int32_t level) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxIndexValid(pair) || !IsAgeGroupValid(ageGroup) || !IsLevelValid(level)) {
     return MISSING_DOUBLE;
   }
@@ -133,29 +133,29 @@ double LookupMoxIndexPairSig(int32_t pair, int32_t ageGroup, int32_t level) {
 }
 
 double LookupMoxIndexDiffFreq(int32_t pair, int32_t difference) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxIndexValid(pair) || difference < 0) return MISSING_DOUBLE;
   return norms->indexPairFreqs[pair][std::min(difference, kMoxMaxIndexDiff)];
 }
 
 double LookupMoxPrimaryPairSig(int32_t a, int32_t b, int32_t level) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   return norms != nullptr ? TriangleCell(norms->primaryPairSigs, a, b, level) : MISSING_DOUBLE;
 }
 
 double LookupMoxSubtestPairSig(int32_t a, int32_t b, int32_t level) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   return norms != nullptr ? TriangleCell(norms->combinedPairSigs, a, b, level) : MISSING_DOUBLE;
 }
 
 int32_t LookupMoxPredictedIndex(int32_t ability, int32_t index) {
   // No ZANT-III composite is computed for an ability that does not exist.
-  if (!IsMoxAbilityValid(ability) || Norms() == nullptr) return MISSING;
+  if (!IsMoxAbilityValid(ability) || LoadedMoxNorms() == nullptr) return MISSING;
   return LookupMoxPredictedIndexAt(ability, index, GetZantCompositeIQIndexValue(ability));
 }
 
 int32_t LookupMoxPredictedIndexAt(int32_t ability, int32_t index, int32_t abilityScore) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxAbilityValid(ability) || !IsMoxIndexValid(index) ||
       !InRange(abilityScore, 0, kMoxMaxAbilityScore)) {
     return MISSING;
@@ -164,7 +164,7 @@ int32_t LookupMoxPredictedIndexAt(int32_t ability, int32_t index, int32_t abilit
 }
 
 double LookupMoxAbilityMemorySig(int32_t ability, int32_t index, int32_t ageGroup, int32_t level, int32_t method) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxAbilityValid(ability) || !IsMoxIndexValid(index) || !IsAgeGroupValid(ageGroup) ||
       !IsLevelValid(level)) {
     return MISSING_DOUBLE;
@@ -174,7 +174,7 @@ double LookupMoxAbilityMemorySig(int32_t ability, int32_t index, int32_t ageGrou
 }
 
 int32_t LookupMoxAbilityMemoryCut(int32_t ability, int32_t index, int32_t column, int32_t method) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxAbilityValid(ability) || !IsMoxIndexValid(index) ||
       !InRange(column, 0, kMoxAbilityMemoryCutCount - 1)) {
     return MISSING;
@@ -184,13 +184,13 @@ int32_t LookupMoxAbilityMemoryCut(int32_t ability, int32_t index, int32_t column
 }
 
 double LookupMoxPrimarySem(int32_t subtest, int32_t ageGroup) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxPrimarySubtestValid(subtest) || !IsAgeGroupValid(ageGroup)) return MISSING_DOUBLE;
   return norms->primarySems[subtest][ageGroup];
 }
 
 double LookupMoxIndexSem(int32_t index, int32_t ageGroup) {
-  const MoxNorms* norms = Norms();
+  const MoxNorms* norms = LoadedMoxNorms();
   if (norms == nullptr || !IsMoxIndexValid(index) || !IsAgeGroupValid(ageGroup)) return MISSING_DOUBLE;
   return norms->indexSems[index][ageGroup];
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-const std::string kFixtures = TORVA_SOURCE_DIR "/scoring/mox/norms/testdata/";
+const std::string kMoxFixtures = TORVA_SOURCE_DIR "/scoring/mox/norms/testdata/";
 
-std::string Fixture(const std::string& name) { return ReadWholeFile(kFixtures + name); }
+std::string Fixture(const std::string& name) { return ReadWholeFile(kMoxFixtures + name); }
 
 // The step that reads the file `name` of the norm folder.
 MoxNormStep StepOf(std::string_view name) {
@@ -24,7 +24,7 @@ MoxNormStep StepOf(std::string_view name) {
 
 // Reads a fixture as the file `name` of the norm folder would be read.
 NormLoadResult ReadAs(std::string_view name, const std::string& fixture, MoxNorms& norms) {
-  return ReadMoxNormFile(StepOf(name), kFixtures + fixture, norms);
+  return ReadMoxNormFile(StepOf(name), kMoxFixtures + fixture, norms);
 }
 
 TEST(MoxNormReaders, EveryFileNeedsItsHeaderOrLines) {

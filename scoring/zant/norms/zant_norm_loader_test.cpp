@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder the build fills with the synthetic norm files.
-const fs::path kGeneratedFolder = GeneratedNormFolder("zantdata");
+const fs::path kGeneratedZantFolder = GeneratedNormFolder("zantdata");
 
 // A copy of the generated folder that a test may damage.
 class ZantNormLoader : public ::testing::Test {
@@ -32,7 +32,7 @@ class ZantNormLoader : public ::testing::Test {
 };
 
 TEST_F(ZantNormLoader, GeneratedFolderLoadsEveryTable) {
-  ASSERT_EQ(LoadZantNorms((kGeneratedFolder.string() + "/").c_str()), kNormsLoaded);
+  ASSERT_EQ(LoadZantNorms((kGeneratedZantFolder.string() + "/").c_str()), kNormsLoaded);
   // One cell from the table of each kind of file.
   EXPECT_NE(LookupZantScaledScore(kZantSlotAR, 10, 0), MISSING);
   EXPECT_NE(LookupZantScaledScore(kZantSlotVO, 10, 12), MISSING);
@@ -136,7 +136,7 @@ TEST(ZantNormReadersOnMutatedFiles, AnyBytesGiveACodeAndNoCrash) {
   // places: the reader answers a code and writes nowhere outside its tables.
   std::mt19937 random(7);
   for (const ZantNormFile& file : kZantNormFiles) {
-    const std::string good = ReadWholeFile(kGeneratedFolder / file.name);
+    const std::string good = ReadWholeFile(kGeneratedZantFolder / file.name);
     for (int round = 0; round < 40; ++round) {
       const std::string text = MutateBytes(good, 1 + round % 8, random);
       ZantNorms norms;

@@ -11,11 +11,11 @@
 
 namespace {
 
-const ZantNorms* Norms() { return GlobalState().zantNorms.get(); }
+const ZantNorms* LoadedZantNorms() { return GlobalState().zantNorms.get(); }
 
 // The row of a subtest's raw score, or null when there is none.
 const ZantSubtestNormRow* SubtestRow(int32_t slot, int32_t rawScore) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantSlotValid(slot)) return nullptr;
   const std::vector<ZantSubtestNormRow>& table = norms->subtestNorms[slot];
   if (rawScore < 0 || rawScore > GetZantMaxRawScore(slot) || rawScore >= static_cast<int32_t>(table.size())) {
@@ -26,7 +26,7 @@ const ZantSubtestNormRow* SubtestRow(int32_t slot, int32_t rawScore) {
 
 // The record of a composite's sum 1 to its largest sum, or null.
 const ZantCompositeNormRecord* CompositeRecord(int32_t composite, int32_t sum) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantCompositeValid(composite)) return nullptr;
   const std::vector<ZantCompositeNormRecord>& table = norms->compositeNorms[composite];
   if (sum < 1 || sum > GetZantCompositeMaxSum(composite) || sum >= static_cast<int32_t>(table.size())) {
@@ -76,19 +76,19 @@ std::string LookupZantCompositeInterval(int32_t composite, int32_t sum, int32_t 
 }
 
 double LookupZantSubtestSem(int32_t slot, int32_t ageGroup) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantSlotValid(slot) || !IsAgeGroupValid(ageGroup)) return MISSING_DOUBLE;
   return norms->subtestSems[slot][ageGroup];
 }
 
 double LookupZantCompositeSem(int32_t composite, int32_t ageGroup) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantCompositeValid(composite) || !IsAgeGroupValid(ageGroup)) return MISSING_DOUBLE;
   return norms->compositeSems[composite][ageGroup];
 }
 
 double LookupZantScatterFreq(int32_t meanTable, int32_t scatter) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantMeanTableValid(meanTable) || !InRange(scatter, 0, kZantMaxScatter)) {
     return MISSING_DOUBLE;
   }
@@ -96,7 +96,7 @@ double LookupZantScatterFreq(int32_t meanTable, int32_t scatter) {
 }
 
 double LookupZantMeanDiffSig(int32_t meanTable, int32_t slot, int32_t level) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantMeanTableValid(meanTable) || !IsZantSlotValid(slot) || !IsLevelValid(level)) {
     return MISSING_DOUBLE;
   }
@@ -104,7 +104,7 @@ double LookupZantMeanDiffSig(int32_t meanTable, int32_t slot, int32_t level) {
 }
 
 double LookupZantMeanDiffFreqCut(int32_t meanTable, int32_t slot, int32_t cut) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantMeanTableValid(meanTable) || !IsZantSlotValid(slot) ||
       !InRange(cut, 0, kZantMeanDiffCutCount - 1)) {
     return MISSING_DOUBLE;
@@ -114,7 +114,7 @@ double LookupZantMeanDiffFreqCut(int32_t meanTable, int32_t slot, int32_t cut) {
 }
 
 int32_t LookupZantDigitSymbolCut(int32_t procedure, int32_t cut, int32_t ageGroup) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !InRange(procedure, 0, kZantDigitSymbolProcedureCount - 1) ||
       !InRange(cut, 0, kZantDigitSymbolCutCount - 1) || !IsAgeGroupValid(ageGroup)) {
     return MISSING;
@@ -135,7 +135,7 @@ std::string GetZantDigitSymbolCopyBandText(int32_t ageGroup, int32_t rawScore) {
 }
 
 double LookupZantCompositeDiffSig(int32_t pair, int32_t ageGroup, int32_t level) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantCompositeValid(pair) || !IsAgeGroupValid(ageGroup) || !IsLevelValid(level)) {
     return MISSING_DOUBLE;
   }
@@ -143,25 +143,25 @@ double LookupZantCompositeDiffSig(int32_t pair, int32_t ageGroup, int32_t level)
 }
 
 double LookupZantCompositeDiffFreq(int32_t pair, int32_t difference) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantCompositeValid(pair) || difference < 0) return MISSING_DOUBLE;
   return norms->compositeDiffFreqs[pair][std::min(difference, kZantMaxCompositeDiff)];
 }
 
 double LookupZantSubtestPairSig(int32_t rowSlot, int32_t columnSlot) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsZantSlotValid(rowSlot) || !IsZantSlotValid(columnSlot)) return MISSING_DOUBLE;
   return norms->subtestPairSigs[rowSlot][columnSlot];
 }
 
 double LookupZantSpanFreq(int32_t ageGroup, int32_t direction, int32_t span) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   if (norms == nullptr || !IsAgeGroupValid(ageGroup) || !InRange(span, 0, kZantMaxSpan)) return MISSING_DOUBLE;
   return norms->spanFreqs[ageGroup][span][direction != 0 ? 1 : 0];
 }
 
 double LookupZantSpanDiffFreq(int32_t ageGroup, int32_t difference) {
-  const ZantNorms* norms = Norms();
+  const ZantNorms* norms = LoadedZantNorms();
   // MISSING is no difference, not one below the table.
   if (norms == nullptr || !IsAgeGroupValid(ageGroup) || IsMissing(difference)) return MISSING_DOUBLE;
   const int32_t clamped = std::clamp(difference, kZantLowestSpanDiff, kZantHighestSpanDiff);

@@ -8,19 +8,19 @@
 
 namespace {
 
-const std::string kFixtures = TORVA_SOURCE_DIR "/scoring/zant/norms/testdata/";
+const std::string kZantFixtures = TORVA_SOURCE_DIR "/scoring/zant/norms/testdata/";
 
 // Reads a fixture as the file `name` of the norm folder would be read.
 NormLoadResult ReadFixture(std::string_view name, const std::string& fixture, ZantNorms& norms) {
   for (const ZantNormFile& file : kZantNormFiles) {
-    if (file.name == name) return ReadZantNormFile(file, kFixtures + fixture, norms);
+    if (file.name == name) return ReadZantNormFile(file, kZantFixtures + fixture, norms);
   }
   ADD_FAILURE() << "no norm file " << name;
   return kNormsLoaded;
 }
 
 NormLoadResult ReadFixtureAs(ZantNormFileKind kind, int32_t target, const std::string& fixture, ZantNorms& norms) {
-  return ReadZantNormFile(ZantNormFile{"", kind, target}, kFixtures + fixture, norms);
+  return ReadZantNormFile(ZantNormFile{"", kind, target}, kZantFixtures + fixture, norms);
 }
 
 TEST(ZantNormReaders, EveryKindNeedsItsRowsOrHeader) {
@@ -35,7 +35,7 @@ TEST(ZantNormReaders, EveryKindNeedsItsRowsOrHeader) {
 TEST(ZantNormReaders, UnreadableFileIsNotOpened) {
   ZantNorms norms;
   EXPECT_EQ(ReadFixture("SEM.TXT", "no_such_file.txt", norms), kNormFileNotOpened);
-  EXPECT_EQ(ReadZantNormFile(kZantNormFiles[0], kFixtures, norms), kNormFileNotOpened) << "a folder";
+  EXPECT_EQ(ReadZantNormFile(kZantNormFiles[0], kZantFixtures, norms), kNormFileNotOpened) << "a folder";
 }
 
 TEST(ZantNormReaders, SubtestNormRowsGoByPosition) {
