@@ -1,37 +1,67 @@
-# Sources kept out of unity builds: each declares names at file scope that
-# another source of its target declares too.
+# Sources kept out of unity builds. A unity build compiles a target's sources
+# several to a unit, in the order the target lists them, so a source that is
+# added or removed regroups every unit after it: two sources of a target that
+# declare one name at file scope (an anonymous namespace included) must never
+# meet. Each entry below names the name it shares and the source or header it
+# shares it with; give that name one definition and the entry goes.
 set(torva_unity_exclusions
-  platform/richtext/rich_text_editor_test.cpp
-  platform/richtext/rtf_round_trip_test.cpp
-  platform/richtext/rtf_reader.cpp
-  platform/help/help_viewer_test.cpp
-  platform/controls/check_list_test.cpp
-  tools/normgen/mox_norm_file_texts.cpp
-  report/zant/zant_raw_score_page.cpp
-  report/engine/report_heading.cpp
-  report/engine/report_create.cpp
-  scoring/exports/zant_comparison_exports_api_test.cpp
-  scoring/zant/norms/zant_norm_loader_test.cpp
-  tools/normgen/mox_norm_files_test.cpp
+  # The struct ScoreBand (zant/zant_bands.h), against the function ScoreBand
+  # (mox/mox_rule.h); CautionRow (zant/zant_cautions.h), against mox/mox_cautionary_part.cpp.
   narrative/zant/zant_index_sections.cpp
+  # kKeys, against zant/zant_index_profile.cpp; CautionRow (zant/zant_cautions.h),
+  # against mox/mox_cautionary_part.cpp.
   narrative/zant/zant_scale_sections.cpp
+  # LF, against engine/section_opening_test.cpp.
   narrative/frame/frame_test.cpp
-  app/history/phrases/behavior_ratings.cpp
-  app/history/phrases/education_phrases.cpp
-  app/history/phrases/behavior_phrases.cpp
-  app/history/phrases/behavior_details.cpp
-  app/screens/history/work_screen.cpp
-  scoring/exports/zant_data_export_api_test.cpp
-  app/program/messages.cpp
-  app/history/phrases/education_phrases_test.cpp
-  app/history/phrases/health_phrases_test.cpp
 )
-foreach(source ${torva_unity_exclusions})
-  # The property belongs to the folder whose CMakeLists.txt makes the target.
-  get_filename_component(folder ${CMAKE_SOURCE_DIR}/${source} DIRECTORY)
-  while(NOT EXISTS ${folder}/CMakeLists.txt)
-    get_filename_component(folder ${folder} DIRECTORY)
-  endwhile()
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/${source} DIRECTORY ${folder}
-                              PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The folders of the build, this one and every one below it.
+function(torva_build_folders folder result)
+  set(folders ${folder})
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder ${subfolders})
+    torva_build_folders(${subfolder} below)
+    list(APPEND folders ${below})
+  endforeach()
+  set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+# The property belongs to the folder of each target that compiles the source,
+# so an entry is marked wherever it is compiled. An entry that names no source
+# of any target (misspelt, moved, removed) stops the configure step: it would
+# keep nothing apart, and the clash it stands for would be back unseen.
+torva_build_folders(${CMAKE_SOURCE_DIR} torva_folders)
+set(torva_unused_exclusions ${torva_unity_exclusions})
+foreach(folder ${torva_folders})
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources)
+      continue()
+    endif()
+    set(paths "")
+    foreach(source ${sources})
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${folder})
+      list(APPEND paths ${path})
+    endforeach()
+    foreach(excluded ${torva_unity_exclusions})
+      if(${CMAKE_SOURCE_DIR}/${excluded} IN_LIST paths)
+        set_source_files_properties(${CMAKE_SOURCE_DIR}/${excluded} DIRECTORY ${folder}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        list(REMOVE_ITEM torva_unused_exclusions ${excluded})
+      endif()
+    endforeach()
+  endforeach()
 endforeach()
+foreach(excluded ${torva_unused_exclusions})
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${excluded})
+    message(SEND_ERROR "cmake/TorvaUnityBuild.cmake keeps ${excluded} out of unity builds, "
+                       "but there is no such file: correct the entry or remove it.")
+  else()
+    message(SEND_ERROR "cmake/TorvaUnityBuild.cmake keeps ${excluded} out of unity builds, "
+                       "but no target compiles it: remove the entry.")
+  endif()
+endforeach()
+if(torva_unused_exclusions)
+  message(FATAL_ERROR "The list of sources kept out of unity builds names sources that are not built.")
+endif()
