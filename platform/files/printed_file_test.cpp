@@ -107,7 +107,9 @@ TEST(PrintedFile, AFileThatCannotBeWrittenIsToldWithTheSystemsReason) {
     const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
     QString detail;
     const bool printed = PrintTwoPages(*printer, &detail, [&] {
-      if (c.removeFolder) ASSERT_TRUE(QDir(folder).removeRecursively());
+      if (c.removeFolder) {
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+      }
     });
     EXPECT_FALSE(printed) << c.what;
     EXPECT_EQ(detail, QStringLiteral(" (%1: %2)").arg(path, QLatin1String(c.reason))) << c.what;

@@ -235,8 +235,12 @@ TEST_F(BackgroundDataTest, AReadStopsAtAValueItsControlCannotTake) {
               QStringLiteral("The following error occurred in %1 (modBackgroundData.BAS):\n\n%2\n\nUnable to load %3 "
                              "data.  (0/0)")
                   .arg(QLatin1String(c.reader), QLatin1String(c.error), tableName(*c.spec)));
-    if (c.readBefore != nullptr) EXPECT_EQ(fresh.control<QLineEdit>(c.readBefore)->text(), "before") << c.reader;
-    if (c.notRead != nullptr) EXPECT_EQ(fresh.control<QLineEdit>(c.notRead)->text(), "") << c.reader;
+    if (c.readBefore != nullptr) {
+      EXPECT_EQ(fresh.control<QLineEdit>(c.readBefore)->text(), "before") << c.reader;
+    }
+    if (c.notRead != nullptr) {
+      EXPECT_EQ(fresh.control<QLineEdit>(c.notRead)->text(), "") << c.reader;
+    }
   }
 }
 

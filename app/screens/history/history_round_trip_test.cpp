@@ -90,7 +90,9 @@ TEST_F(HistoryRoundTripTest, ListsReadBeforeWhatTheirRulesClearSoInconsistentRow
     HistoryScreen* screen = freshScreenRead(row->table());
     const HistoryRow shown = screen->shownRow();
     for (const HistoryField& field : row->table().fields) {
-      if (!row->value(field.name).isNull()) EXPECT_EQ(shown.value(field.name), row->value(field.name)) << field.name;
+      if (!row->value(field.name).isNull()) {
+        EXPECT_EQ(shown.value(field.name), row->value(field.name)) << field.name;
+      }
     }
   }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
