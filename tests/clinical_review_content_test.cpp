@@ -13,6 +13,7 @@
 #include "library_client.h"
 #include "library_report.h"
 #include "qt_test_app.h"
+#include "zant_numbers.h"
 #include "zant_scaled_client.h"
 
 namespace review_content {
