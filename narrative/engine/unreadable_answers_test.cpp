@@ -198,7 +198,9 @@ TEST(UnreadableAnswers, EachAnswerThatFailsCostsOnlyWhatNeedsItInEveryReport) {
             << what << ": " << key.toStdString() << " stands where the whole report has no such paragraph";
       }
       for (const QString& key : whole.keys) {
-        if (bare.keys.contains(key)) EXPECT_TRUE(built.keys.contains(key)) << what << ": " << key.toStdString() << " is lost";
+        if (bare.keys.contains(key)) {
+          EXPECT_TRUE(built.keys.contains(key)) << what << ": " << key.toStdString() << " is lost";
+        }
       }
     }
   }

@@ -83,7 +83,9 @@ TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
     NarrativeStates states;
     EXPECT_EQ(CautionKeys(PhrasesFor(c.conditions), prompter, states), c.keys) << c.conditions;
     EXPECT_TRUE(prompter.asked().empty()) << c.conditions;
-    if (!c.areas.isEmpty()) EXPECT_EQ(states.mox.CautionAreas, c.areas) << c.conditions;
+    if (!c.areas.isEmpty()) {
+      EXPECT_EQ(states.mox.CautionAreas, c.areas) << c.conditions;
+    }
   }
 }
 
