@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "history/history_tables.h"
+#include "history/phrases/history_phrase_source.h"
+#include "library/library_score_source.h"
 #include "library_client.h"
 #include "library_report.h"
 #include "qt_test_app.h"
@@ -362,6 +365,38 @@ TEST(MoxMemoryContent, AHigherDelayedIndexIsNotReadAsBetterRetentionAgainstALowR
       }
     }
     EXPECT_TRUE(text.contains("among the lowest tenth of scores")) << c.client;
+  }
+}
+
+// A testing session of which nothing was recorded is not one of no
+// difficulty: a behaviour screen never filled in leaves its rating groups
+// "known" but no rating chosen, and the memory part says nothing was observed.
+TEST(MoxMemoryContent, ASessionOfWhichNothingWasRecordedIsNotCalledStandardConditions) {
+  struct Case {
+    const char* history;
+    std::vector<std::pair<const char*, FieldValue>> behavior;  // answers of the behaviour screen
+    const char* key;                                            // of the memory part's conditions
+  };
+  const Case cases[] = {
+      {"behaviour screen never filled in", {}, "MOX7002"},
+      {"effort rated as no difficulty", {{"AMEffort", 0}}, "MOX7001"},
+      {"arrival on time", {{"TOA", 0}}, "MOX7001"},
+      {"effort rated unknown", {{"AMEffort", 3}}, "MOX7002"},
+  };
+  ASSERT_NO_FATAL_FAILURE(SetClient(0.5, 0.5));
+  const ReportSelection selection{.cancelled = false, .reportType = ReportSelection::kInterpretiveChoice,
+                                  .zant = false, .mox = true};
+  for (const Case& c : cases) {
+    HistoryAnswers answers;
+    for (const auto& [field, value] : c.behavior) answers.row(HistoryTableId::Behavior).setValue(field, value);
+    const LibraryScoreSource scores;
+    const HistoryPhraseSource phrases(answers, selection, scores);
+    for (int code : {2, 7}) {
+      const QString traced = LibraryReport({.code = code, .trace = true}, phrases);
+      EXPECT_TRUE(traced.contains(QStringLiteral(" %1").arg(QLatin1String(c.key)))) << c.history << ", code " << code;
+      EXPECT_EQ(traced.contains("under standard conditions"), QLatin1String(c.key) == u"MOX7001")
+          << c.history << ", code " << code;
+    }
   }
 }
 

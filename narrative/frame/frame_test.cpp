@@ -95,6 +95,37 @@ TEST_F(FrameTest, EachOfTheSessionAnswersMakesTheTestSessionPart) {
   }
 }
 
+TEST_F(FrameTest, ARatingGroupCountsAsAnsweredOnlyWhereOneOfItsRatingsWasChosen) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> answers;
+    bool known, answered;
+  };
+  // A screen never filled in: every group's mark says known, no rating is chosen.
+  const std::vector<std::pair<const char*, const char*>> neverFilled = {
+      {"GetSpeechKnown", "X"}, {"GetExpressiveKnown", "X"}, {"GetReceptiveKnown", "X"}, {"GetAffectKnown", "X"}};
+  auto with = [&](std::pair<const char*, const char*> answer) {
+    auto answers = neverFilled;
+    answers.push_back(answer);
+    return answers;
+  };
+  const Case cases[] = {
+      {"nothing", {}, false, false},
+      {"a screen never filled in", neverFilled, true, false},
+      {"effort rated no difficulty", with({"GetAffectEffort", "No"}), true, true},
+      {"speech rate within normal limits", with({"GetSpeechRate", "within normal limits"}), true, true},
+      {"receptive language rated", with({"GetReceptiveRemind", "Occasionally"}), true, true},
+      {"arrival given", with({"GetTimeOfArrival", "on time"}), true, true},
+      {"vision difficulties given", {{"GetVisionDifficulties", "none"}}, true, true},
+  };
+  for (const Case& c : cases) {
+    TablePhraseSource phrases;
+    for (const auto& [getter, text] : c.answers) phrases.setText(getter, text);
+    EXPECT_EQ(AnythingKnownOfTestSession(phrases), c.known) << c.what;
+    EXPECT_EQ(AnythingAnsweredOfTestSession(phrases), c.answered) << c.what;
+  }
+}
+
 // What the ZANT-III part decided, as the summary reads it from the state.
 struct ZantDecisions {
   int fsiqInterpretable = 0;

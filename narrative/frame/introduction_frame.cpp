@@ -1,5 +1,7 @@
 #include "introduction_frame.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "unreadable_answer.h"
@@ -14,6 +16,30 @@ constexpr std::string_view kTestSessionAnswers[] = {
     "GetMotorDifficultyMark",
 };
 
+// The marks of the rating groups count a row with no choice as known, so a
+// screen never filled in sets them; each row's own rating is set only when a
+// rating was chosen.
+constexpr std::string_view kGroupKnownMarks[] = {"GetSpeechKnown", "GetExpressiveKnown", "GetReceptiveKnown",
+                                                 "GetAffectKnown"};
+constexpr std::string_view kGroupRatings[] = {
+    "GetSpeechRate",          "GetSpeechVolume",          "GetSpeechRhythm",      "GetSpeechAmount",
+    "GetSpeechAccent",        "GetExpressiveWordFinding", "GetExpressiveGrammar", "GetExpressiveSyntax",
+    "GetExpressivePronunciation", "GetExpressiveFluency", "GetExpressiveUsage",   "GetExpressiveLogic",
+    "GetReceptiveRepeat",     "GetReceptiveClarify",      "GetReceptiveRemind",   "GetAffectFrustration",
+    "GetAffectEffort",        "GetAffectAgitation",       "GetAffectImpulsiveness", "GetAffectTiredness",
+    "GetAffectEyeContact",
+};
+
+// An answer that cannot be read says nothing; the others still count.
+bool AnySet(const PhraseSource& phrases, std::span<const std::string_view> getters,
+            std::span<const std::string_view> skipped = {}) {
+  for (std::string_view getter : getters) {
+    if (std::find(skipped.begin(), skipped.end(), getter) != skipped.end()) continue;
+    if (IfReadable([&] { return phrases.isSet(getter); }, false)) return true;
+  }
+  return false;
+}
+
 // A heading and its writer: the heading (and the line end before it) stands
 // only when the writer wrote something under it.
 void WriteSection(NarrativeContext& context, const QString& before, const char* heading,
@@ -27,12 +53,10 @@ void WriteSection(NarrativeContext& context, const QString& before, const char* 
 
 }  // namespace
 
-bool AnythingKnownOfTestSession(const PhraseSource& phrases) {
-  for (std::string_view getter : kTestSessionAnswers) {
-    // An answer that cannot be read says nothing; the others still count.
-    if (IfReadable([&] { return phrases.isSet(getter); }, false)) return true;
-  }
-  return false;
+bool AnythingKnownOfTestSession(const PhraseSource& phrases) { return AnySet(phrases, kTestSessionAnswers); }
+
+bool AnythingAnsweredOfTestSession(const PhraseSource& phrases) {
+  return AnySet(phrases, kTestSessionAnswers, kGroupKnownMarks) || AnySet(phrases, kGroupRatings);
 }
 
 void WriteIntroduction(NarrativeContext& context) {

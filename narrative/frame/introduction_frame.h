@@ -11,3 +11,7 @@ void WriteIntroduction(NarrativeContext& context);
 
 // The history answers any one of which, given, makes the test-session part.
 bool AnythingKnownOfTestSession(const PhraseSource& phrases);
+
+// Something of the session was answered: as above, but a rating group counts
+// only where one of its ratings was chosen, not where none was.
+bool AnythingAnsweredOfTestSession(const PhraseSource& phrases);

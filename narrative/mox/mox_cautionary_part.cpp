@@ -144,7 +144,7 @@ bool WriteCautionaryPart(NarrativeContext& context) {
   guarded([&] { c.a = phrases.text("GetProblemAffect") == u"X"; });
   guarded([&] { c.language.otherDominantLanguage = OtherDominantLanguage(phrases); });
   guarded([&] { c.language.schooledAbroad = SchooledAbroad(phrases); });
-  guarded([&] { c.observed = AnythingKnownOfTestSession(phrases); });
+  guarded([&] { c.observed = AnythingAnsweredOfTestSession(phrases); });
   c.complete = !unread;
   MoxNarrativeState& state = context.states.mox;
   state.CautionAreas = CautionAreas(c);
