@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
-
 class ClientReportTest : public ::testing::Test {
  protected:
   ClientReportTest() {

@@ -57,3 +57,6 @@ class RecordingParagraphSink : public ParagraphSink, public TokenTarget {
   ParagraphTable table_ = ParagraphTable::Zant;
   std::vector<Step> steps_;
 };
+
+// A line feed as steps() records it.
+inline const QString LF = QStringLiteral("\n");

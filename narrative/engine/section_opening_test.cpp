@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
-
 // A heading (SUM100) after a blank line, then what the section's writer does.
 void Section(ParagraphSink& sink, const std::function<void()>& content) {
   SectionOpening section(sink);

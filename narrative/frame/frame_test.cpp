@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString LF = QStringLiteral("\n");
-
 class FrameTest : public ::testing::Test {
  protected:
   NarrativeContext context() {

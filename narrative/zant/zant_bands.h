@@ -4,7 +4,7 @@
 #include <span>
 
 // A band of scores, from `from` up to below `below`, and the paragraph it gives.
-struct ScoreBand {
+struct ParagraphBand {
   double from;
   double below;
   const char* key;
@@ -13,8 +13,8 @@ inline constexpr double kLowest = -std::numeric_limits<double>::infinity();
 inline constexpr double kHighest = std::numeric_limits<double>::infinity();
 
 // The first band that holds the score; none when no band does.
-inline const ScoreBand* BandOf(std::span<const ScoreBand> bands, double score) {
-  for (const ScoreBand& band : bands) {
+inline const ParagraphBand* ParagraphBandOf(std::span<const ParagraphBand> bands, double score) {
+  for (const ParagraphBand& band : bands) {
     if (score >= band.from && score < band.below) return &band;
   }
   return nullptr;

@@ -13,7 +13,7 @@ using Kind = CautionKind;
 // verbal ones, which are answered aloud; English and hearing on every score,
 // since every subtest is explained aloud in English (the verbal ones most);
 // affect on every score.
-const CautionRow kCautionRows[] = {
+const ZantCautionRow kCautionRows[] = {
     {.step = 20, .kind = Kind::VisionMotor, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.VisionFlag && !s.MotorFlag; },
      .blockA = "ZANT2150", .blockB = "ZANT0017", .blockC = "ZANT2250",
@@ -94,9 +94,9 @@ bool BearsOn(const ZantCaution& caution, CautionScope scope) {
 
 }  // namespace
 
-std::span<const CautionRow> CautionRows() { return kCautionRows; }
+std::span<const ZantCautionRow> ZantCautionRows() { return kCautionRows; }
 
-const char* KeyOfBlock(const CautionRow& row, CautionBlock block) {
+const char* KeyOfBlock(const ZantCautionRow& row, CautionBlock block) {
   switch (block) {
     case CautionBlock::A: return row.blockA;
     case CautionBlock::B: return row.blockB;
@@ -105,10 +105,10 @@ const char* KeyOfBlock(const CautionRow& row, CautionBlock block) {
   return row.blockA;
 }
 
-std::vector<const CautionRow*> CautionRowsThatHold(const ZantNarrativeState& state) {
-  std::vector<const CautionRow*> rows;
+std::vector<const ZantCautionRow*> CautionRowsThatHold(const ZantNarrativeState& state) {
+  std::vector<const ZantCautionRow*> rows;
   bool runHeld = false;
-  for (const CautionRow& row : kCautionRows) {
+  for (const ZantCautionRow& row : kCautionRows) {
     if (row.elseOfPrevious && runHeld) continue;
     const bool held = row.when(state);
     if (held) rows.push_back(&row);
@@ -125,7 +125,7 @@ bool LanguageCautionGiven(const ZantNarrativeState& s) {
 
 std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state) {
   std::vector<ZantCaution> cautions;
-  for (const CautionRow* row : CautionRowsThatHold(state)) {
+  for (const ZantCautionRow* row : CautionRowsThatHold(state)) {
     cautions.push_back({.topic = QLatin1String(row->topic),
                         .verbal = row->verbal,
                         .performance = row->performance,

@@ -25,7 +25,7 @@ enum class CautionBlock { A, B, C };
 // by, and the scales it bears on (the FSIQ bears everything its scales bear).
 // A row marked elseOfPrevious is tested only when no row of its run before it
 // held.
-struct CautionRow {
+struct ZantCautionRow {
   int step;
   CautionKind kind;
   bool elseOfPrevious;
@@ -37,10 +37,10 @@ struct CautionRow {
   bool verbal;
   bool performance;
 };
-std::span<const CautionRow> CautionRows();
-const char* KeyOfBlock(const CautionRow& row, CautionBlock block);
+std::span<const ZantCautionRow> ZantCautionRows();
+const char* KeyOfBlock(const ZantCautionRow& row, CautionBlock block);
 // The rows that hold for the client, in their order.
-std::vector<const CautionRow*> CautionRowsThatHold(const ZantNarrativeState& state);
+std::vector<const ZantCautionRow*> CautionRowsThatHold(const ZantNarrativeState& state);
 
 // The caution on language background and schooling, given after the scales
 // are described and compared: whenever the history gives a reason for it and

@@ -127,21 +127,21 @@ struct ProfileKeys {
   int allLowAverageBase;         // + x: every cell 80-89
   int allBelowBase;              // + x: every cell 79 or below
 };
-const ProfileKeys kKeys{.lead = "ZANT270",
-                        .evenSpread = "ZANT6005",
-                        .steppedSpread = "ZANT10000",
-                        .topAboveAverage = "ZANT8015",
-                        .allAverageMissing = "ZANT8020",
-                        .allHigh = "ZANT8080",
-                        .allExtremelyLow = "ZANT8081",
-                        .noSharedBand = "ZANT8010",
-                        .verbalPairOnTop = "ZANT6031",
-                        .performancePairOnTop = "ZANT6032",
-                        .topAboveAverageBase = 8015,
-                        .qualifiedStrengthBase = 8115,
-                        .allAverageBase = 8020,
-                        .allLowAverageBase = 8025,
-                        .allBelowBase = 8030};
+const ProfileKeys kProfileKeys{.lead = "ZANT270",
+                               .evenSpread = "ZANT6005",
+                               .steppedSpread = "ZANT10000",
+                               .topAboveAverage = "ZANT8015",
+                               .allAverageMissing = "ZANT8020",
+                               .allHigh = "ZANT8080",
+                               .allExtremelyLow = "ZANT8081",
+                               .noSharedBand = "ZANT8010",
+                               .verbalPairOnTop = "ZANT6031",
+                               .performancePairOnTop = "ZANT6032",
+                               .topAboveAverageBase = 8015,
+                               .qualifiedStrengthBase = 8115,
+                               .allAverageBase = 8020,
+                               .allLowAverageBase = 8025,
+                               .allBelowBase = 8030};
 
 // An index the report does not interpret still takes its place in the
 // profile; a note after the lead says so before any comparison leans on it.
@@ -219,7 +219,7 @@ void ZantRuleBase::indexProfile() {
               [&] { pattern = GetIndexPattern(state_, context_.sources.scores); });
   // A pattern that could not be found ends the profile.
   if (!pattern || *pattern < 1) return;
-  append(kKeys.lead);
+  append(kProfileKeys.lead);
   for (int composite : IndexesNotInterpreted(state_)) {
     for (const NotInterpretedNote& note : kNotInterpretedNotes) {
       if (note.composite == composite) append(note.key);
@@ -247,30 +247,30 @@ void ZantRuleBase::indexProfile() {
       case Then::TopIndexBlock: {
         const int x = DigitOf(name(1));
         if (holds(240, [&] { return score(1) > 109; })) {
-          append(kKeys.topAboveAverage);
+          append(kProfileKeys.topAboveAverage);
           // A strength predicted for an area in which a subtest was named a relative weakness names it.
           const bool weakInArea = !WeaknessesInTopIndexArea(state_).isEmpty();
-          append(Key((weakInArea ? kKeys.qualifiedStrengthBase : kKeys.topAboveAverageBase) + x));
+          append(Key((weakInArea ? kProfileKeys.qualifiedStrengthBase : kProfileKeys.topAboveAverageBase) + x));
         }
         if (holds(241, [&] { return AllTestsInRange(cells, 90, 109); })) {
-          if (row.with8020) append(kKeys.allAverageMissing);
-          append(Key(kKeys.allAverageBase + x));
+          if (row.with8020) append(kProfileKeys.allAverageMissing);
+          append(Key(kProfileKeys.allAverageBase + x));
         }
-        if (holds(242, [&] { return AllTestsInRange(cells, 80, 89); })) append(Key(kKeys.allLowAverageBase + x));
-        if (holds(243, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 79); })) append(Key(kKeys.allBelowBase + x));
+        if (holds(242, [&] { return AllTestsInRange(cells, 80, 89); })) append(Key(kProfileKeys.allLowAverageBase + x));
+        if (holds(243, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 79); })) append(Key(kProfileKeys.allBelowBase + x));
         break;
       }
       case Then::ExtremeBlock:
-        if (holds(244, [&] { return AllScoresCompare(cells, QStringLiteral(">="), 110); })) append(kKeys.allHigh);
-        if (holds(245, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 69); })) append(kKeys.allExtremelyLow);
+        if (holds(244, [&] { return AllScoresCompare(cells, QStringLiteral(">="), 110); })) append(kProfileKeys.allHigh);
+        if (holds(245, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 69); })) append(kProfileKeys.allExtremelyLow);
         break;
       case Then::PairsByScale: {
         const auto pairOf = [&](const char* a, const char* b) {
           return (name(1) == QLatin1String(a) || name(1) == QLatin1String(b)) &&
                  (name(2) == QLatin1String(a) || name(2) == QLatin1String(b));
         };
-        if (holds(246, [&] { return pairOf("VCI", "WMI"); })) append(kKeys.verbalPairOnTop);
-        if (holds(247, [&] { return pairOf("POI", "PSI"); })) append(kKeys.performancePairOnTop);
+        if (holds(246, [&] { return pairOf("VCI", "WMI"); })) append(kProfileKeys.verbalPairOnTop);
+        if (holds(247, [&] { return pairOf("POI", "PSI"); })) append(kProfileKeys.performancePairOnTop);
         break;
       }
       case Then::SpreadTest: {
@@ -282,10 +282,10 @@ void ZantRuleBase::indexProfile() {
         });
         if (!read) break;
         if (spread) {
-          append(kKeys.steppedSpread);
+          append(kProfileKeys.steppedSpread);
           break;
         }
-        append(kKeys.evenSpread);
+        append(kProfileKeys.evenSpread);
         countBands(row.atLeast, false, cells);
         break;
       }
@@ -308,7 +308,7 @@ void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vecto
     // them: two indexes missing and the other two in different bands.
     const bool throughMissing =
         band.op != nullptr && band.value == kExtremelyLowTop && 2 * InBand(band, cells) <= IndexesAvailable(cells);
-    append(throughMissing ? kKeys.noSharedBand : band.key);
+    append(throughMissing ? kProfileKeys.noSharedBand : band.key);
     if (firstThatHolds) return;
   }
 }
@@ -337,9 +337,10 @@ int IndexesInFullestBand(std::span<const int> cells) {
 }
 
 void AddProfileKeys(QStringList& keys) {
-  for (const char* key : {kKeys.lead, kKeys.evenSpread, kKeys.steppedSpread, kKeys.topAboveAverage,
-                          kKeys.allAverageMissing, kKeys.allHigh, kKeys.allExtremelyLow, kKeys.noSharedBand, kKeys.verbalPairOnTop,
-                          kKeys.performancePairOnTop}) {
+  for (const char* key : {kProfileKeys.lead, kProfileKeys.evenSpread, kProfileKeys.steppedSpread,
+                          kProfileKeys.topAboveAverage, kProfileKeys.allAverageMissing, kProfileKeys.allHigh,
+                          kProfileKeys.allExtremelyLow, kProfileKeys.noSharedBand, kProfileKeys.verbalPairOnTop,
+                          kProfileKeys.performancePairOnTop}) {
     keys << QLatin1String(key);
   }
   for (const ProfileRow& row : kProfile) {
@@ -349,8 +350,8 @@ void AddProfileKeys(QStringList& keys) {
   for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
   for (const ZantIndexText& index : ZantIndexes()) {
     for (const PositionBandRow& band : kPositionBands) keys << Key(band.base + index.digit);
-    for (int base : {kKeys.topAboveAverageBase, kKeys.qualifiedStrengthBase, kKeys.allAverageBase,
-                     kKeys.allLowAverageBase, kKeys.allBelowBase}) {
+    for (int base : {kProfileKeys.topAboveAverageBase, kProfileKeys.qualifiedStrengthBase, kProfileKeys.allAverageBase,
+                     kProfileKeys.allLowAverageBase, kProfileKeys.allBelowBase}) {
       keys << Key(base + index.digit);
     }
   }

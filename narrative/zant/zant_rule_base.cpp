@@ -26,7 +26,7 @@ const FsiqRule kFsiqRules[] = {
 };
 // Then, for an FSIQ interpreted in full, the paragraph of its band (80 to 119 has none).
 constexpr int kFsiqBandStep = 13;
-const ScoreBand kFsiqBands[] = {
+const ParagraphBand kFsiqBands[] = {
     {.from = kLowest, .below = 70, .key = "ZANT1010"},
     {.from = 70, .below = 80, .key = "ZANT1015"},
     {.from = 120, .below = 130, .key = "ZANT1020"},
@@ -101,7 +101,8 @@ void ZantRuleBase::fsiqParagraphs() {
     }
   }
   if (interpretable != 1) return;
-  if (const ScoreBand* band = BandOf(kFsiqBands, state_.FSIQ); band && holds(kFsiqBandStep, [] { return true; })) {
+  if (const ParagraphBand* band = ParagraphBandOf(kFsiqBands, state_.FSIQ);
+      band && holds(kFsiqBandStep, [] { return true; })) {
     append(band->key);
   }
 }
@@ -114,8 +115,8 @@ void ZantRuleBase::cautionBlockAWhenDue() {
 }
 
 void ZantRuleBase::cautionBlock(CautionBlock block, std::initializer_list<CautionKind> kinds) {
-  const std::vector<const CautionRow*> held = CautionRowsThatHold(state_);
-  for (const CautionRow& row : CautionRows()) {
+  const std::vector<const ZantCautionRow*> held = CautionRowsThatHold(state_);
+  for (const ZantCautionRow& row : ZantCautionRows()) {
     if (std::find(kinds.begin(), kinds.end(), row.kind) == kinds.end()) continue;
     const char* key = KeyOfBlock(row, block);
     if (key == nullptr) continue;
@@ -127,8 +128,8 @@ void AddOverallKeys(QStringList& keys) {
   for (const FsiqRule& rule : kFsiqRules) {
     for (const char* key : rule.keys) keys << QLatin1String(key);
   }
-  for (const ScoreBand& band : kFsiqBands) keys << QLatin1String(band.key);
-  for (const CautionRow& row : CautionRows()) {
+  for (const ParagraphBand& band : kFsiqBands) keys << QLatin1String(band.key);
+  for (const ZantCautionRow& row : ZantCautionRows()) {
     for (const char* key : {row.blockA, row.blockB, row.blockC}) {
       if (key != nullptr) keys << QLatin1String(key);
     }

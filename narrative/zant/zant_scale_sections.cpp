@@ -93,31 +93,31 @@ struct SectionKeys {
   const char* performanceHigherBothLow;
   const char* performanceHigherPerformanceAverage;
 };
-const SectionKeys kKeys{.scalesLead = "ZANT225",
-                        .verbalLead = "ZANT256",
-                        .performanceLead = "ZANT257",
-                        .fsiqLead = "ZANT250",
-                        .fsiqNotInterpreted = "ZANT2310",
-                        .fsiqScore = "ZANT255",
-                        .noFsiq = "ZANT400",
-                        .noVerbalIQ = "ZANT705",
-                        .noPerformanceIQ = "ZANT710",
-                        .verbalIndexAlone = "ZANT2185",
-                        .performanceIndexAlone = "ZANT2190",
-                        .verbalAllApart = "ZANT8095",
-                        .performanceAllApart = "ZANT8096",
-                        .verbalHigher = "ZANT2312",
-                        .differenceSignificant = "ZANT2313",
-                        .differenceNotSignificant = "ZANT2314",
-                        .notCompared = "ZANT2331",
-                        .verbalHigherBothLow = "ZANT2315",
-                        .verbalHigherVerbalAverage = "ZANT2320",
-                        .backgroundMatters = "ZANT2325",
-                        .backgroundMattersOneScale = "ZANT2326",
-                        .schoolingMatters = "ZANT2330",
-                        .performanceHigher = "ZANT2332",
-                        .performanceHigherBothLow = "ZANT2335",
-                        .performanceHigherPerformanceAverage = "ZANT2340"};
+const SectionKeys kSectionKeys{.scalesLead = "ZANT225",
+                               .verbalLead = "ZANT256",
+                               .performanceLead = "ZANT257",
+                               .fsiqLead = "ZANT250",
+                               .fsiqNotInterpreted = "ZANT2310",
+                               .fsiqScore = "ZANT255",
+                               .noFsiq = "ZANT400",
+                               .noVerbalIQ = "ZANT705",
+                               .noPerformanceIQ = "ZANT710",
+                               .verbalIndexAlone = "ZANT2185",
+                               .performanceIndexAlone = "ZANT2190",
+                               .verbalAllApart = "ZANT8095",
+                               .performanceAllApart = "ZANT8096",
+                               .verbalHigher = "ZANT2312",
+                               .differenceSignificant = "ZANT2313",
+                               .differenceNotSignificant = "ZANT2314",
+                               .notCompared = "ZANT2331",
+                               .verbalHigherBothLow = "ZANT2315",
+                               .verbalHigherVerbalAverage = "ZANT2320",
+                               .backgroundMatters = "ZANT2325",
+                               .backgroundMattersOneScale = "ZANT2326",
+                               .schoolingMatters = "ZANT2330",
+                               .performanceHigher = "ZANT2332",
+                               .performanceHigherBothLow = "ZANT2335",
+                               .performanceHigherPerformanceAverage = "ZANT2340"};
 
 }  // namespace
 
@@ -133,19 +133,19 @@ void ZantRuleBase::scaleSections() {
 }
 
 void ZantRuleBase::sectionOneOrTwo(int section) {
-  append(kKeys.scalesLead);
-  append(kKeys.verbalLead);
+  append(kSectionKeys.scalesLead);
+  append(kSectionKeys.verbalLead);
   if (holds(110, [&] { return state_.VIQUsable || !state_.VCIUsable; })) scaleSequence(Side::Verbal);
   bandSequence(Side::Verbal);
   indexSequence(Side::Verbal);
   blankLines();
-  append(kKeys.performanceLead);
+  append(kSectionKeys.performanceLead);
   if (holds(111, [&] { return state_.PIQUsable || !state_.POIUsable; })) scaleSequence(Side::Performance);
   bandSequence(Side::Performance);
   indexSequence(Side::Performance);
   blankLines();
   comparisonOfScales(section);
-  if (holds(152, [&] { return state_.VPCompared == ZantNarrativeState::Comparison::None; })) append(kKeys.notCompared);
+  if (holds(152, [&] { return state_.VPCompared == ZantNarrativeState::Comparison::None; })) append(kSectionKeys.notCompared);
   languageBackground();
 }
 
@@ -167,23 +167,23 @@ void ZantRuleBase::comparisonOfScales(int section) {
 
 void ZantRuleBase::sectionThreeOrFour(int section) {
   const ZantNarrativeState& s = state_;
-  append(kKeys.fsiqLead);
+  append(kSectionKeys.fsiqLead);
   // The FSIQ is given but not interpreted: the decision every other part of the report keeps to.
   if (holds(130, [&] { return FsiqReportedNotInterpreted(s.FSIQ, s.FSIQInterpretable); })) {
-    append(kKeys.fsiqScore);
+    append(kSectionKeys.fsiqScore);
     scoreNotes(Side::Verbal);
     scoreNotes(Side::Performance);
-    append(kKeys.fsiqNotInterpreted);
+    append(kSectionKeys.fsiqNotInterpreted);
   } else {
-    append(kKeys.noFsiq);
+    append(kSectionKeys.noFsiq);
   }
   if (section == 4) cautionBlock(CautionBlock::C);
-  append(kKeys.scalesLead);
+  append(kSectionKeys.scalesLead);
 
   // The verbal scale.
-  if (holds(131, [&] { return s.VIQ == 0; })) append(kKeys.noVerbalIQ);
+  if (holds(131, [&] { return s.VIQ == 0; })) append(kSectionKeys.noVerbalIQ);
   if (holds(132, [&] { return s.VIQ > 1 && (s.VIQUsable || !s.VCIUsable); })) {
-    append(kKeys.verbalLead);
+    append(kSectionKeys.verbalLead);
     scaleSequence(Side::Verbal);
   }
   if (holds(133, [&] { return s.VIQ > 0; })) {
@@ -192,18 +192,18 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
   }
   if (holds(134, [&] { return s.VIQ < 1; })) {
     if (holds(135, [&] { return s.VCIUsable; })) {
-      append(kKeys.verbalIndexAlone);
+      append(kSectionKeys.verbalIndexAlone);
       markSequence(Side::Verbal, true);
     } else if (holds(136, [&] { return s.VCIAllSignificant; })) {
-      append(kKeys.verbalAllApart);
+      append(kSectionKeys.verbalAllApart);
     }
   }
   blankLines();
 
   // The performance scale.
-  if (holds(137, [&] { return s.PIQ == 0; })) append(kKeys.noPerformanceIQ);
+  if (holds(137, [&] { return s.PIQ == 0; })) append(kSectionKeys.noPerformanceIQ);
   if (holds(138, [&] { return s.PIQ > 0 && (s.PIQUsable || !s.POIUsable); })) {
-    append(kKeys.performanceLead);
+    append(kSectionKeys.performanceLead);
     scaleSequence(Side::Performance);
   }
   if (holds(139, [&] { return s.PIQ > 0; })) {
@@ -212,10 +212,10 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
   }
   if (holds(140, [&] { return s.PIQ < 1; })) {
     if (holds(141, [&] { return s.POIUsable; })) {
-      append(kKeys.performanceIndexAlone);
+      append(kSectionKeys.performanceIndexAlone);
       markSequence(Side::Performance, true);
     } else if (holds(142, [&] { return s.POIAllSignificant; })) {
-      append(kKeys.performanceAllApart);
+      append(kSectionKeys.performanceAllApart);
     }
   }
   blankLines();
@@ -224,9 +224,9 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
   const bool bothPresent = s.VScore * s.PScore > 0;
   const bool compared = s.VPCompared != ZantNarrativeState::Comparison::None;
   if (holds(143, [&] { return bothPresent && compared && s.VScore > s.PScore; })) {
-    append(kKeys.verbalHigher);
+    append(kSectionKeys.verbalHigher);
     // Which kind of task came more easily is read only into a significant difference.
-    if (differenceSignificance()) append(s.VScore < 90 ? kKeys.verbalHigherBothLow : kKeys.verbalHigherVerbalAverage);
+    if (differenceSignificance()) append(s.VScore < 90 ? kSectionKeys.verbalHigherBothLow : kSectionKeys.verbalHigherVerbalAverage);
     const PhraseSource& phrases = context_.sources.phrases;
     if (holds(144, [&] { return ClientEducationKnown(phrases); }) &&
         holds(146, [&] {
@@ -234,29 +234,29 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
                  Scaled(s, ZantSubtest::Arithmetic) >= 12 && Scaled(s, ZantSubtest::Vocabulary) >= 12 &&
                  clientAgeYears_ < 20 && (ClientHasAdvancedDegree(phrases) || ParentHasAdvancedDegree(phrases));
         })) {
-      append(kKeys.schoolingMatters);
+      append(kSectionKeys.schoolingMatters);
     }
   }
   if (holds(147, [&] { return bothPresent && compared && s.VScore < s.PScore; })) {
-    append(kKeys.performanceHigher);
+    append(kSectionKeys.performanceHigher);
     if (differenceSignificance()) {
-      append(s.PScore < 90 ? kKeys.performanceHigherBothLow : kKeys.performanceHigherPerformanceAverage);
+      append(s.PScore < 90 ? kSectionKeys.performanceHigherBothLow : kSectionKeys.performanceHigherPerformanceAverage);
     }
   }
-  if (holds(152, [&] { return bothPresent && !compared; })) append(kKeys.notCompared);
+  if (holds(152, [&] { return bothPresent && !compared; })) append(kSectionKeys.notCompared);
   languageBackground();
   if (section == 4) sectionFourCautions();
 }
 
 bool ZantRuleBase::differenceSignificance() {
   const bool significant = holds(153, [&] { return SameTrimmed(state_.VPSig, QStringLiteral("S")); });
-  append(significant ? kKeys.differenceSignificant : kKeys.differenceNotSignificant);
+  append(significant ? kSectionKeys.differenceSignificant : kSectionKeys.differenceNotSignificant);
   return significant;
 }
 
 void ZantRuleBase::languageBackground() {
   if (!holds(154, [&] { return LanguageCautionGiven(state_); })) return;
-  append(state_.VScore * state_.PScore > 0 ? kKeys.backgroundMatters : kKeys.backgroundMattersOneScale);
+  append(state_.VScore * state_.PScore > 0 ? kSectionKeys.backgroundMatters : kSectionKeys.backgroundMattersOneScale);
 }
 
 void ZantRuleBase::sectionFourCautions() {
@@ -274,13 +274,14 @@ void ZantRuleBase::sectionFourCautions() {
 
 void AddSectionKeys(QStringList& keys) {
   for (const char* key :
-       {kKeys.scalesLead, kKeys.verbalLead, kKeys.performanceLead, kKeys.fsiqLead, kKeys.fsiqNotInterpreted,
-        kKeys.fsiqScore, kKeys.noFsiq, kKeys.noVerbalIQ, kKeys.noPerformanceIQ, kKeys.verbalIndexAlone,
-        kKeys.differenceSignificant, kKeys.differenceNotSignificant, kKeys.notCompared,
-        kKeys.performanceIndexAlone, kKeys.verbalAllApart, kKeys.performanceAllApart, kKeys.verbalHigher,
-        kKeys.verbalHigherBothLow, kKeys.verbalHigherVerbalAverage, kKeys.backgroundMatters, kKeys.backgroundMattersOneScale,
-        kKeys.schoolingMatters,
-        kKeys.performanceHigher, kKeys.performanceHigherBothLow, kKeys.performanceHigherPerformanceAverage}) {
+       {kSectionKeys.scalesLead, kSectionKeys.verbalLead, kSectionKeys.performanceLead, kSectionKeys.fsiqLead,
+        kSectionKeys.fsiqNotInterpreted, kSectionKeys.fsiqScore, kSectionKeys.noFsiq, kSectionKeys.noVerbalIQ,
+        kSectionKeys.noPerformanceIQ, kSectionKeys.verbalIndexAlone, kSectionKeys.differenceSignificant,
+        kSectionKeys.differenceNotSignificant, kSectionKeys.notCompared, kSectionKeys.performanceIndexAlone,
+        kSectionKeys.verbalAllApart, kSectionKeys.performanceAllApart, kSectionKeys.verbalHigher,
+        kSectionKeys.verbalHigherBothLow, kSectionKeys.verbalHigherVerbalAverage, kSectionKeys.backgroundMatters,
+        kSectionKeys.backgroundMattersOneScale, kSectionKeys.schoolingMatters, kSectionKeys.performanceHigher,
+        kSectionKeys.performanceHigherBothLow, kSectionKeys.performanceHigherPerformanceAverage}) {
     keys << QLatin1String(key);
   }
   for (const ComparisonRow& row : kComparisons) {
