@@ -2,17 +2,10 @@
 # several to a unit, in the order the target lists them, so a source that is
 # added or removed regroups every unit after it: two sources of a target that
 # declare one name at file scope (an anonymous namespace included) must never
-# meet. Each entry below names the name it shares and the source or header it
-# shares it with; give that name one definition and the entry goes.
+# meet. A name two sources share is given one definition, or, where it means
+# different things, a name for each; a source goes on this list only when that
+# cannot be done, with the name and the source or header it shares it with.
 set(torva_unity_exclusions
-  # The struct ScoreBand (zant/zant_bands.h), against the function ScoreBand
-  # (mox/mox_rule.h); CautionRow (zant/zant_cautions.h), against mox/mox_cautionary_part.cpp.
-  narrative/zant/zant_index_sections.cpp
-  # kKeys, against zant/zant_index_profile.cpp; CautionRow (zant/zant_cautions.h),
-  # against mox/mox_cautionary_part.cpp.
-  narrative/zant/zant_scale_sections.cpp
-  # LF, against engine/section_opening_test.cpp.
-  narrative/frame/frame_test.cpp
 )
 
 # The folders of the build, this one and every one below it.
