@@ -342,6 +342,33 @@ TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {
   }
 }
 
+// Where the library has no table for testing this set of subtests against
+// their mean, it marks none and gives no significance; the report then finds
+// no difference either, it says the subtests could not be tested.
+TEST(ZantReportContent, SubtestsTheLibraryCouldNotTestAgainstTheirMeanAreNotSaidToDifferFromItByNone) {
+  struct Case {
+    const char* client;
+    Scaled scaled;
+    bool tested;
+    QStringList keys;
+  };
+  const Case cases[] = {
+      {"every subtest given", {9, 10, 8, 9, 11, 10, 9, 10, 10, 11, 9, 10, 10, 10}, true, {" ZANT7015", " ZANT7025"}},
+      {"Comprehension, Digit Symbol-Coding and Symbol Search not given",
+       {9, 10, 8, 9, 11, 0, 9, 10, 0, 11, 9, 10, 0, 10}, false, {" ZANT7014", " ZANT7024"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled})) << c.client;
+    ASSERT_EQ(K32_TEXT(GetZantSigDiffLevel, zant::Vocabulary).trimmed().isEmpty(), !c.tested) << c.client;
+    ASSERT_EQ(K32_TEXT(GetZantSigDiffLevel, zant::BlockDesign).trimmed().isEmpty(), !c.tested) << c.client;
+    const QString text = Report(4);
+    for (const QString& key : c.keys) EXPECT_TRUE(text.contains(key)) << c.client << ": " << key.toStdString();
+    EXPECT_EQ(text.contains("differs significantly from her own average subtest score"), c.tested)
+        << c.client << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains("none can be tested against her own average subtest score"), !c.tested) << c.client;
+  }
+}
+
 // The affect caution's word on the differences among the scores stands only
 // where the scales were compared and differ; the caution on the scores
 // themselves stands in every case.

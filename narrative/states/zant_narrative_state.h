@@ -122,6 +122,10 @@ struct ZantNarrativeState {
   bool VerbalAnyWeakness = false;
   bool PerformanceAnyStrength = false;
   bool PerformanceAnyWeakness = false;
+  // The library tested the scale's subtests against their mean. For a set of
+  // subtests it has no table for, it marks none and says nothing either way.
+  bool VerbalMarksJudged = true;
+  bool PerformanceMarksJudged = true;
 
   // The norms start at 16: a client is one of the people of their age, not an adult.
   QString AdultWord = QStringLiteral("person");

@@ -32,8 +32,13 @@ void SetComposites(TableScoreSource& scores, std::span<const Composite> composit
   }
 }
 
+// Each subtest given is tested against the mean, as the library does for
+// these sets of subtests; none is significant.
 void SetSubtests(TableScoreSource& scores, std::span<const Subtest> subtests) {
-  for (const Subtest& s : subtests) scores.setText("GetZantScaledScore", {s.slot}, s.scaled);
+  for (const Subtest& s : subtests) {
+    scores.setText("GetZantScaledScore", {s.slot}, s.scaled)
+        .setText("GetZantSigDiffLevel", {s.slot}, QLatin1String(s.scaled).isEmpty() ? "" : "ns");
+  }
 }
 
 void SetPairs(TableScoreSource& scores, const char* getter, std::span<const Pair> pairs) {

@@ -80,6 +80,7 @@ struct ScaleFields {
   int meanComposite;
   bool ZantNarrativeState::*anyStrength;
   bool ZantNarrativeState::*anyWeakness;
+  bool ZantNarrativeState::*marksJudged;
 };
 const ScaleFields kVerbal{.scale = ZantScale::Verbal,
                           .scores = &ZantNarrativeState::VerbalScores,
@@ -88,7 +89,8 @@ const ScaleFields kVerbal{.scale = ZantScale::Verbal,
                           .mean = &ZantNarrativeState::VerbalMean,
                           .meanComposite = zant::VIQ,
                           .anyStrength = &ZantNarrativeState::VerbalAnyStrength,
-                          .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness};
+                          .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness,
+                          .marksJudged = &ZantNarrativeState::VerbalMarksJudged};
 const ScaleFields kPerformance{.scale = ZantScale::Performance,
                                .scores = &ZantNarrativeState::PerformanceScores,
                                .names = &ZantNarrativeState::PerformanceNames,
@@ -96,7 +98,8 @@ const ScaleFields kPerformance{.scale = ZantScale::Performance,
                                .mean = &ZantNarrativeState::PerformanceMean,
                                .meanComposite = zant::PIQ,
                                .anyStrength = &ZantNarrativeState::PerformanceAnyStrength,
-                               .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness};
+                               .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness,
+                               .marksJudged = &ZantNarrativeState::PerformanceMarksJudged};
 
 double Score(const QString& text) { return LeadingDecimal(text); }
 double& SubtestScore(ZantNarrativeState& state, ZantSubtest subtest) {
@@ -344,15 +347,18 @@ void FinishScale(Fill& f, const ScaleFields& scale) {
   s.*scale.mean = WholeScore(f.scores.text("GetZantCompositeMean", {scale.meanComposite}));
   bool anyStrength = false;
   bool anyWeakness = false;
+  bool judged = false;
   for (const ZantSubtestText& subtest : ZantSubtests()) {
     if (subtest.scale != scale.scale) continue;
     const QString mark = GetZantStrengthWeaknessMark(f.scores, subtest.slot);
     SubtestMark(s, subtest.subtest) = mark;
     anyStrength = anyStrength || mark == u"S";
     anyWeakness = anyWeakness || mark == u"W";
+    judged = judged || !f.scores.text("GetZantSigDiffLevel", {subtest.slot}).trimmed().isEmpty();
   }
   s.*scale.anyStrength = anyStrength;
   s.*scale.anyWeakness = anyWeakness;
+  s.*scale.marksJudged = judged || anyStrength || anyWeakness;
   std::vector<int>& scores = s.*scale.scores;
   QStringList& names = s.*scale.names;
   std::vector<int> permutation;

@@ -139,6 +139,7 @@ TEST(ZantRules, ScaleSequencesFlatAndMarked) {
     bool scaleUsable;
     bool indexUsable;
     QStringList expected;
+    bool judged = true;  // the library tested the subtests against their mean
   } cases[] = {
       {"9 9 10, nothing marked", Side::Verbal, {10, 9, 9}, {}, false, true, {"ZANT7005"}},
       {"2 3 3", Side::Verbal, {3, 3, 2}, {}, false, true, {"ZANT7005", "ZANT7006"}},
@@ -173,6 +174,13 @@ TEST(ZantRules, ScaleSequencesFlatAndMarked) {
        false, true, {"ZANT5015", "ZANT5030", "ZANT5040", "ZANT5050", "ZANT5055"}},
       {"a verbal mark does not count for the performance scale", Side::Performance, {10, 10},
        {{ZantSubtest::Vocabulary, "S", 14}}, false, true, {"ZANT7025"}},
+      // No subtest could be tested against the mean: no finding of no difference.
+      {"9 9 10, not tested", Side::Verbal, {10, 9, 9}, {}, false, true, {"ZANT7004"}, false},
+      {"13 9 6, not tested", Side::Verbal, {13, 9, 6}, {}, false, true, {"ZANT7014", "ZANT7016", "ZANT7018"}, false},
+      {"12 13 14, not tested", Side::Performance, {14, 13, 12}, {}, true, true, {"ZANT2166", "ZANT7024", "ZANT7028"},
+       false},
+      {"16 14 13, not tested", Side::Performance, {16, 14, 13}, {}, false, true, {"ZANT7034", "ZANT7036", "ZANT7039"},
+       false},
   };
   for (const auto& c : cases) {
     ZantTestCase test;
@@ -181,6 +189,7 @@ TEST(ZantRules, ScaleSequencesFlatAndMarked) {
     (verbal ? s.VerbalScores : s.PerformanceScores) = c.scores;
     (verbal ? s.VIQUsable : s.PIQUsable) = c.scaleUsable;
     (verbal ? s.VCIUsable : s.POIUsable) = c.indexUsable;
+    (verbal ? s.VerbalMarksJudged : s.PerformanceMarksJudged) = c.judged;
     for (const Marked& m : c.marks) {
       Mark(s, m.subtest) = m.mark;
       Scaled(s, m.subtest) = m.score;

@@ -41,12 +41,17 @@ struct SequenceRow {
   int high = 0;
   const char* verbal;
   const char* performance;
+  // FlatClose and FlatSpread, where the library could not test the subtests
+  // against their mean: the keys that say so instead of finding no difference.
+  const char* verbalNotJudged = nullptr;
+  const char* performanceNotJudged = nullptr;
 };
 
 const SequenceRow kSequenceRows[] = {
     {.step = 30, .test = SequenceTest::ScaleUsable, .verbal = "ZANT2165", .performance = "ZANT2166"},
     {.step = 31, .test = SequenceTest::NeitherUsable, .verbal = "zant700", .performance = "zant725"},
-    {.step = 32, .test = SequenceTest::FlatClose, .verbal = "ZANT7005", .performance = "ZANT7025"},
+    {.step = 32, .test = SequenceTest::FlatClose, .verbal = "ZANT7005", .performance = "ZANT7025",
+     .verbalNotJudged = "ZANT7004", .performanceNotJudged = "ZANT7024"},
     {.step = 33, .test = SequenceTest::FlatAllInRange, .low = 1, .high = 3,
      .verbal = "ZANT7006", .performance = "ZANT7026"},
     {.step = 34, .test = SequenceTest::FlatAllInRange, .low = 4, .high = 7,
@@ -55,7 +60,8 @@ const SequenceRow kSequenceRows[] = {
      .verbal = "ZANT7008", .performance = "ZANT7028"},
     {.step = 36, .test = SequenceTest::FlatAllInRange, .low = 16, .high = 19,
      .verbal = "ZANT7009", .performance = "ZANT7029"},
-    {.step = 37, .test = SequenceTest::FlatSpread, .verbal = "ZANT7015", .performance = "ZANT7035"},
+    {.step = 37, .test = SequenceTest::FlatSpread, .verbal = "ZANT7015", .performance = "ZANT7035",
+     .verbalNotJudged = "ZANT7014", .performanceNotJudged = "ZANT7034"},
     {.step = 38, .test = SequenceTest::HighestAbove, .low = 12, .verbal = "ZANT7016", .performance = "ZANT7036"},
     {.step = 39, .test = SequenceTest::HighestBelow, .low = 8, .verbal = "ZANT7017", .performance = "ZANT7037"},
     {.step = 40, .test = SequenceTest::LowestBelow, .low = 8, .verbal = "ZANT7018", .performance = "ZANT7038"},
@@ -95,6 +101,7 @@ struct SideFields {
   std::vector<int> ZantNarrativeState::*scores;
   bool ZantNarrativeState::*anyStrength;
   bool ZantNarrativeState::*anyWeakness;
+  bool ZantNarrativeState::*marksJudged;
   int indexComposite;
   double ZantNarrativeState::*indexScore;
   const char* IndexBand::*bandColumn;
@@ -111,6 +118,7 @@ const SideFields kVerbal{.scale = ZantScale::Verbal,
                          .scores = &ZantNarrativeState::VerbalScores,
                          .anyStrength = &ZantNarrativeState::VerbalAnyStrength,
                          .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness,
+                         .marksJudged = &ZantNarrativeState::VerbalMarksJudged,
                          .indexComposite = zant::VCI,
                          .indexScore = &ZantNarrativeState::VCI,
                          .bandColumn = &IndexBand::vci,
@@ -125,6 +133,7 @@ const SideFields kPerformance{.scale = ZantScale::Performance,
                               .scores = &ZantNarrativeState::PerformanceScores,
                               .anyStrength = &ZantNarrativeState::PerformanceAnyStrength,
                               .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness,
+                              .marksJudged = &ZantNarrativeState::PerformanceMarksJudged,
                               .indexComposite = zant::POI,
                               .indexScore = &ZantNarrativeState::POI,
                               .bandColumn = &IndexBand::poi,
@@ -134,7 +143,13 @@ const SideFields kPerformance{.scale = ZantScale::Performance,
                               .allApart = "ZANT8096"};
 
 const SideFields& FieldsOf(Side side) { return side == Side::Verbal ? kVerbal : kPerformance; }
-const char* KeyOf(const SequenceRow& row, Side side) { return side == Side::Verbal ? row.verbal : row.performance; }
+// The row's key for the side; where the library could not test the scale's
+// subtests against their mean, the flat rows' keys that say so.
+const char* KeyOf(const SequenceRow& row, Side side, bool judged) {
+  const char* notJudged = side == Side::Verbal ? row.verbalNotJudged : row.performanceNotJudged;
+  if (!judged && notJudged != nullptr) return notJudged;
+  return side == Side::Verbal ? row.verbal : row.performance;
+}
 
 char MarkOf(const ZantNarrativeState& s, ZantSubtest subtest) {
   const QString& mark = s.SubtestMark[static_cast<std::size_t>(subtest)];
@@ -204,7 +219,7 @@ void ZantRuleBase::scaleSequence(Side side) {
   const auto run = [&](std::initializer_list<SequenceTest> tests) {
     for (const SequenceRow* row : RowsOf(tests)) {
       if (!holds(row->step, [&] { return RowHolds(*row, fields, state_); })) continue;
-      append(KeyOf(*row, side));
+      append(KeyOf(*row, side, state_.*fields.marksJudged));
       // The IQ is given here when no FSIQ has given it before.
       if (row->test == SequenceTest::ScaleUsable) scoreNotes(side);
       // The mark paragraphs name every weakness of the scale.
@@ -224,7 +239,7 @@ void ZantRuleBase::scaleSequence(Side side) {
   }
   const SequenceRow& close = *RowsOf({SequenceTest::FlatClose}).front();
   if (holds(close.step, [&] { return RowHolds(close, fields, state_); })) {
-    append(KeyOf(close, side));
+    append(KeyOf(close, side, state_.*fields.marksJudged));
     run({SequenceTest::FlatAllInRange});
   } else {
     run({SequenceTest::FlatSpread});
@@ -279,7 +294,11 @@ void ZantRuleBase::runMarkRules(int composite, std::span<const MarkRule> rules) 
 }
 
 void AddSequenceKeys(QStringList& keys) {
-  for (const SequenceRow& row : kSequenceRows) keys << QLatin1String(row.verbal) << QLatin1String(row.performance);
+  for (const SequenceRow& row : kSequenceRows) {
+    keys << QLatin1String(row.verbal) << QLatin1String(row.performance);
+    if (row.verbalNotJudged != nullptr) keys << QLatin1String(row.verbalNotJudged);
+    if (row.performanceNotJudged != nullptr) keys << QLatin1String(row.performanceNotJudged);
+  }
   for (const SideFields* side : {&kVerbal, &kPerformance}) {
     keys << QLatin1String(side->bandLead) << QLatin1String(side->indexSpeaks) << QLatin1String(side->subtestMissing)
          << QLatin1String(side->allApart);
