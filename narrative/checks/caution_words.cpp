@@ -16,7 +16,7 @@ const char* const kTopicOrder[] = {
     "affect and motivation", "language background",
 };
 
-qsizetype Rank(const QString& topic) {
+qsizetype TopicRank(const QString& topic) {
   for (qsizetype rank = 0; rank < qsizetype(std::size(kTopicOrder)); ++rank) {
     if (topic == QLatin1String(kTopicOrder[rank])) return rank;
   }
@@ -27,7 +27,7 @@ qsizetype Rank(const QString& topic) {
 
 QStringList InCautionOrder(QStringList topics) {
   std::stable_sort(topics.begin(), topics.end(),
-                   [](const QString& a, const QString& b) { return Rank(a) < Rank(b); });
+                   [](const QString& a, const QString& b) { return TopicRank(a) < TopicRank(b); });
   return topics;
 }
 

@@ -22,19 +22,19 @@ struct IndexChecks::IndexMembers {
 
 namespace {
 
-constexpr IndexChecks::IndexMembers kVerbalComprehension{
+constexpr IndexChecks::IndexMembers kVerbalComprehensionChecks{
     .routine = "VCIStrongWeak",
     .composite = zant::VCI,
     .alsoCompared = zant::Comprehension};
-constexpr IndexChecks::IndexMembers kPerceptualOrganization{
+constexpr IndexChecks::IndexMembers kPerceptualOrganizationChecks{
     .routine = "POIStrongWeak",
     .composite = zant::POI,
     .alsoCompared = zant::PictureArrangement};
-constexpr IndexChecks::IndexMembers kWorkingMemory{
+constexpr IndexChecks::IndexMembers kWorkingMemoryChecks{
     .routine = "WMIStrongWeak",
     .composite = zant::WMI,
     .alsoCompared = -1};
-constexpr IndexChecks::IndexMembers kProcessingSpeed{
+constexpr IndexChecks::IndexMembers kProcessingSpeedChecks{
     .routine = "PSIStrongWeak",
     .composite = zant::PSI,
     .alsoCompared = -1};
@@ -197,16 +197,16 @@ QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& p
 }
 
 QString IndexChecks::VCIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
-  return strongWeak(kVerbalComprehension, slot, prompter, failed);
+  return strongWeak(kVerbalComprehensionChecks, slot, prompter, failed);
 }
 QString IndexChecks::POIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
-  return strongWeak(kPerceptualOrganization, slot, prompter, failed);
+  return strongWeak(kPerceptualOrganizationChecks, slot, prompter, failed);
 }
 QString IndexChecks::WMIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
-  return strongWeak(kWorkingMemory, slot, prompter, failed);
+  return strongWeak(kWorkingMemoryChecks, slot, prompter, failed);
 }
 QString IndexChecks::PSIStrongWeak(int slot, Prompter& prompter, bool* failed) const {
-  return strongWeak(kProcessingSpeed, slot, prompter, failed);
+  return strongWeak(kProcessingSpeedChecks, slot, prompter, failed);
 }
 
 QString IndexChecks::rangeText(int composite, const char* placeholder) const {

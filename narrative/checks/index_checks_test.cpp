@@ -101,7 +101,7 @@ Probe Marks(QString (IndexChecks::*routine)(int, Prompter&, bool*) const, std::v
   };
 }
 
-struct Case {
+struct IndexCheckCase {
   const char* name;
   std::vector<Score> changes;  // on the even client
   int compositeDiff;           // 0 .05, 1 .15
@@ -115,7 +115,7 @@ const std::vector<Score> kCodingAndSearchTwoApart = {Scaled(zant::DigitSymbolCod
                                                      Scaled(zant::SymbolSearch, "8")};
 const std::vector<Score> kNoArithmeticNorDigitSpan = {Scaled(zant::Arithmetic, ""), Scaled(zant::DigitSpan, "")};
 
-const Case kCases[] = {
+const IndexCheckCase kCases[] = {
     {"every part consistent", {}, 0, kFsiq, "1"},
     {"FSIQ missing", {Composite(zant::FSIQ, "")}, 0, kFsiq, "0"},
     {"VIQ-PIQ difference in 14.9 %", {Frequency(zant::VIQ, zant::PIQ, "14.9%")}, 0, kViqPiqRare, "R"},
@@ -205,7 +205,7 @@ const Case kCases[] = {
 };
 
 TEST(IndexChecks, AnswerEachCaseAsTheRulesSay) {
-  for (const Case& c : kCases) {
+  for (const IndexCheckCase& c : kCases) {
     TableScoreSource scores;
     for (const Score& s : kEvenClient) scores.setText(s.getter, s.args, s.text);
     for (const Score& s : c.changes) scores.setText(s.getter, s.args, s.text);

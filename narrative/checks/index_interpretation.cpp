@@ -10,7 +10,7 @@ struct IndexFields {
   double ZantNarrativeState::*score;
   bool ZantNarrativeState::*allApart;
 };
-constexpr IndexFields kIndexes[] = {
+constexpr IndexFields kIndexFields[] = {
     {zant::VCI, &ZantNarrativeState::VCI, &ZantNarrativeState::VCIAllSignificant},
     {zant::POI, &ZantNarrativeState::POI, &ZantNarrativeState::POIAllSignificant},
     {zant::WMI, &ZantNarrativeState::WMI, &ZantNarrativeState::WMIAllSignificant},
@@ -21,7 +21,7 @@ constexpr IndexFields kIndexes[] = {
 
 std::vector<int> IndexesNotInterpreted(const ZantNarrativeState& state) {
   std::vector<int> composites;
-  for (const IndexFields& index : kIndexes) {
+  for (const IndexFields& index : kIndexFields) {
     if (state.*index.score > 0 && state.*index.allApart) composites.push_back(index.composite);
   }
   return composites;

@@ -6,12 +6,12 @@
 
 namespace {
 
-struct Rank {
+struct BoundedRank {
   QChar bound;     // '<', '>' or none
   QString number;  // as the library wrote it, "0.1"
 };
 
-Rank Split(const QString& rank) {
+BoundedRank Split(const QString& rank) {
   const QString text = rank.trimmed();
   if (text.startsWith(u'<') || text.startsWith(u'>')) return {text.at(0), text.mid(1).trimmed()};
   return {QChar(), text};
@@ -31,14 +31,14 @@ QString InWholeNumbers(const QString& number) {
 }  // namespace
 
 QString PercentileRankWords(const QString& rank) {
-  const Rank split = Split(rank);
+  const BoundedRank split = Split(rank);
   if (split.bound == u'<') return QStringLiteral("below ") + split.number;
   if (split.bound == u'>') return QStringLiteral("above ") + split.number;
   return split.number;
 }
 
 double PercentileRankNumber(const QString& rank) {
-  const Rank split = Split(rank);
+  const BoundedRank split = Split(rank);
   const double number = LeadingDecimal(split.number);
   if (split.bound == u'<') return number / 2;
   if (split.bound == u'>') return (number + 100) / 2;
@@ -46,7 +46,7 @@ double PercentileRankNumber(const QString& rank) {
 }
 
 QString PercentileShareWords(const QString& rank) {
-  const Rank split = Split(rank);
+  const BoundedRank split = Split(rank);
   if (split.number.isEmpty()) return {};
   const QString share = InWholeNumbers(split.number);
   if (split.bound == u'<') return QStringLiteral("fewer than ") + share;

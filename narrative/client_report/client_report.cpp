@@ -19,19 +19,19 @@ struct ClientScores {
 };
 
 // An index paragraph and the index score it depends on.
-struct IndexParagraph {
+struct ClientIndexParagraph {
   int ClientScores::*score;
   const char* key;
 };
 // Three indexes present: the paragraph that names the missing one.
-constexpr IndexParagraph kOneIndexMissing[] = {
+constexpr ClientIndexParagraph kClientIndexMissing[] = {
     {&ClientScores::POI, "CL140"},
     {&ClientScores::PSI, "CL141"},
     {&ClientScores::VCI, "CL139"},
     {&ClientScores::WMI, "CL138"},
 };
 // Two or fewer present: a paragraph for each present index.
-constexpr IndexParagraph kIndexPresent[] = {
+constexpr ClientIndexParagraph kClientIndexPresent[] = {
     {&ClientScores::POI, "CL142"},
     {&ClientScores::PSI, "CL143"},
     {&ClientScores::VCI, "CL144"},
@@ -94,15 +94,15 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
   }
 
   int present = 0;
-  for (const IndexParagraph& index : kIndexPresent) present += s.*index.score > 1 ? 1 : 0;
+  for (const ClientIndexParagraph& index : kClientIndexPresent) present += s.*index.score > 1 ? 1 : 0;
   if (present == 4) {
     add("CL137");
   } else if (present == 3) {
-    for (const IndexParagraph& index : kOneIndexMissing) {
+    for (const ClientIndexParagraph& index : kClientIndexMissing) {
       if (s.*index.score < 1) add(index.key);
     }
   } else {
-    for (const IndexParagraph& index : kIndexPresent) {
+    for (const ClientIndexParagraph& index : kClientIndexPresent) {
       if (s.*index.score > 1) add(index.key);
     }
   }
@@ -215,8 +215,8 @@ QStringList ClientReachableKeys() {
   keys << ReferralKeysOf(kClientReferralKeys);
   keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL124", "CL123", "CL134", "CL136",
                       "CL125", "CL126", "CL127", "CL129", "CL137"};
-  for (const IndexParagraph& index : kOneIndexMissing) keys << QLatin1String(index.key);
-  for (const IndexParagraph& index : kIndexPresent) keys << QLatin1String(index.key);
+  for (const ClientIndexParagraph& index : kClientIndexMissing) keys << QLatin1String(index.key);
+  for (const ClientIndexParagraph& index : kClientIndexPresent) keys << QLatin1String(index.key);
   keys << QStringList{"CL152", "CL153", "CL130", "CL131"};
   for (const MoxIndexLine& line : kMoxIndexLines) keys << QLatin1String(line.present) << QLatin1String(line.missing);
   keys << QStringList{"CL132", "CL135"};

@@ -14,26 +14,26 @@
 
 namespace {
 
-TokenRow Row(const QString& token, std::function<TokenValue(const PassInputs&)> value) {
+TokenRow ValueRow(const QString& token, std::function<TokenValue(const PassInputs&)> value) {
   return {.token = token, .value = std::move(value)};
 }
-TokenRow Row(const char16_t* token, std::function<TokenValue(const PassInputs&)> value) {
-  return Row(QString::fromUtf16(token), std::move(value));
+TokenRow ValueRow(const char16_t* token, std::function<TokenValue(const PassInputs&)> value) {
+  return ValueRow(QString::fromUtf16(token), std::move(value));
 }
 
 // A score of the library named by its getter and number.
-struct Score {
+struct LibraryScore {
   std::string_view getter;
   std::string_view percentileGetter;
   int which;
 };
-constexpr Score Zant(int composite) { return {"GetZantCompositeIQIndex", "GetZantCompositePR", composite}; }
-constexpr Score Mox(int index) { return {"GetMoxPrimaryIndex", "GetMoxPrimaryIndexPercentile", index}; }
+constexpr LibraryScore ZantScore(int composite) { return {"GetZantCompositeIQIndex", "GetZantCompositePR", composite}; }
+constexpr LibraryScore MoxScore(int index) { return {"GetMoxPrimaryIndex", "GetMoxPrimaryIndexPercentile", index}; }
 
 // The score's class; empty when the score is missing, and no paragraph then
 // asks for it.
-TokenRow Class(const char16_t* token, Score score) {
-  return Row(token, [=](const PassInputs& in) {
+TokenRow Class(const char16_t* token, LibraryScore score) {
+  return ValueRow(token, [=](const PassInputs& in) {
     return TokenValue(ClassOrPlaceholder(in, in.sources.scores.text(score.getter, {score.which}), {}));
   });
 }
@@ -41,11 +41,11 @@ TokenRow Class(const char16_t* token, Score score) {
 // Where the score stands among people of the client's age, in the plain words
 // the report explains the range names with once ("well below average" for
 // Extremely Low); empty when the score is missing.
-TokenRow Words(const QString& token, Score score) {
+TokenRow Words(const QString& token, LibraryScore score) {
   static const char* const kBandWords[] = {"well below average", "below average",      "a little below average",
                                            "average",            "a little above average", "above average",
                                            "well above average"};
-  return Row(token, [=](const PassInputs& in) {
+  return ValueRow(token, [=](const PassInputs& in) {
     const QString text = in.sources.scores.text(score.getter, {score.which});
     if (text.isEmpty()) return TokenValue(QString());
     return TokenValue(QLatin1String(kBandWords[ScoreBand(LeadingNumber(text)) - 1]));
@@ -54,31 +54,31 @@ TokenRow Words(const QString& token, Score score) {
 
 // The score's percentile rank in words, keeping the library's bounds ("below
 // 1"); empty when the score or its percentile is missing.
-TokenRow Rank(const QString& token, Score score, QString (*words)(const QString&)) {
-  return Row(token, [=](const PassInputs& in) {
+TokenRow RankRow(const QString& token, LibraryScore score, QString (*words)(const QString&)) {
+  return ValueRow(token, [=](const PassInputs& in) {
     if (in.sources.scores.text(score.getter, {score.which}).isEmpty()) return TokenValue(QString());
     return TokenValue(words(in.sources.scores.text(score.percentileGetter, {score.which})));
   });
 }
-TokenRow Percentile(const char16_t* token, Score score) {
-  return Rank(QString::fromUtf16(token), score, PercentileRankWords);
+TokenRow PercentileRow(const char16_t* token, LibraryScore score) {
+  return RankRow(QString::fromUtf16(token), score, PercentileRankWords);
 }
 // "about 45 in 100", "fewer than 1 in 100": the people who scored the same or lower.
-TokenRow People(const QString& token, Score score) { return Rank(token, score, PercentileShareWords); }
-TokenRow People(const char16_t* token, Score score) { return People(QString::fromUtf16(token), score); }
+TokenRow People(const QString& token, LibraryScore score) { return RankRow(token, score, PercentileShareWords); }
+TokenRow People(const char16_t* token, LibraryScore score) { return People(QString::fromUtf16(token), score); }
 
 // The scores the report tells in plain words, by the name in their tokens:
 // "@<name>WORDS", and "@<name>PEOPLE" where the scale rows above lack it.
 struct PlainScore {
   const char* name;
-  Score score;
+  LibraryScore score;
   bool people;
 };
 constexpr PlainScore kPlainScores[] = {
-    {"FSIQ", Zant(zant::FSIQ), false}, {"VIQ", Zant(zant::VIQ), false}, {"PIQ", Zant(zant::PIQ), false},
-    {"VCI", Zant(zant::VCI), true},    {"POI", Zant(zant::POI), true},  {"WMI", Zant(zant::WMI), true},
-    {"PSI", Zant(zant::PSI), true},    {"GM", Mox(mox::GM), true},       {"WM", Mox(mox::WM), true},
-    {"IMM", Mox(mox::IMM), true},
+    {"FSIQ", ZantScore(zant::FSIQ), false}, {"VIQ", ZantScore(zant::VIQ), false}, {"PIQ", ZantScore(zant::PIQ), false},
+    {"VCI", ZantScore(zant::VCI), true},    {"POI", ZantScore(zant::POI), true},  {"WMI", ZantScore(zant::WMI), true},
+    {"PSI", ZantScore(zant::PSI), true},    {"GM", MoxScore(mox::GM), true},       {"WM", MoxScore(mox::WM), true},
+    {"IMM", MoxScore(mox::IMM), true},
 };
 void AppendPlainRows(std::vector<TokenRow>& rows) {
   for (const PlainScore& plain : kPlainScores) {
@@ -89,10 +89,10 @@ void AppendPlainRows(std::vector<TokenRow>& rows) {
 }
 
 // A chart of the scores, one column each; a missing score marks no cell.
-ScoreBandChart Chart(const PassInputs& in, const std::vector<Score>& columns) {
+ScoreBandChart Chart(const PassInputs& in, const std::vector<LibraryScore>& columns) {
   ScoreBandChart chart;
   int column = 0;
-  for (const Score& score : columns) {
+  for (const LibraryScore& score : columns) {
     const QString text = in.sources.scores.text(score.getter, {score.which});
     if (!text.isEmpty()) MarkScoreBand(std::int16_t(LeadingNumber(text)), chart, column);
     ++column;
@@ -102,7 +102,7 @@ ScoreBandChart Chart(const PassInputs& in, const std::vector<Score>& columns) {
 
 // The chart's cell tokens: the prefix, the column's digit and the row's digit,
 // column by column from row 1 (below 70) to row 7 (130 and above).
-void AppendChartRows(std::vector<TokenRow>& rows, const QString& prefix, std::vector<Score> columns) {
+void AppendChartRows(std::vector<TokenRow>& rows, const QString& prefix, std::vector<LibraryScore> columns) {
   for (int column = 0; column < int(columns.size()); ++column) {
     for (int row = 1; row <= 7; ++row) {
       rows.push_back({.token = prefix + QString::number(column + 1) + QString::number(row),
@@ -130,31 +130,31 @@ const TokenPass& ClientReportPass() {
     rows.insert(rows.end(), {
         LibraryDateRow(u"@ZANTTestDate", "GetZantDateOfTest"),
         LibraryDateRow(u"@MOXTestDate", "GetMoxDateOfTest"),
-        Class(u"@FSIQRANGE", Zant(zant::FSIQ)),
-        Class(u"@PRANGE", Zant(zant::PIQ)),
-        Class(u"@VRANGE", Zant(zant::VIQ)),
-        Percentile(u"@VIQPR", Zant(zant::VIQ)),
-        Percentile(u"@FSIQPR", Zant(zant::FSIQ)),
-        Percentile(u"@PIQPR", Zant(zant::PIQ)),
-        People(u"@VIQPEOPLE", Zant(zant::VIQ)),
-        People(u"@FSIQPEOPLE", Zant(zant::FSIQ)),
-        People(u"@PIQPEOPLE", Zant(zant::PIQ)),
-        Class(u"@VCIRANGE", Zant(zant::VCI)),
-        Percentile(u"@VCIPR", Zant(zant::VCI)),
-        Class(u"@POIRANGE", Zant(zant::POI)),
-        Percentile(u"@POIPR", Zant(zant::POI)),
-        Class(u"@WMIRANGE", Zant(zant::WMI)),
-        Percentile(u"@WMIPR", Zant(zant::WMI)),
-        Class(u"@PSIRANGE", Zant(zant::PSI)),
-        Percentile(u"@PSIPR", Zant(zant::PSI)),
-        Class(u"@PIQRANGE", Zant(zant::PIQ)),
-        Class(u"@VIQRANGE", Zant(zant::VIQ)),
-        Percentile(u"@GMPR", Mox(mox::GM)),
-        Percentile(u"@WMPR", Mox(mox::WM)),
-        Percentile(u"@IMMPR", Mox(mox::IMM)),
-        Class(u"@GM_CLASS", Mox(mox::GM)),
-        Class(u"@WM_CLASS", Mox(mox::WM)),
-        Class(u"@IMM_CLASS", Mox(mox::IMM)),
+        Class(u"@FSIQRANGE", ZantScore(zant::FSIQ)),
+        Class(u"@PRANGE", ZantScore(zant::PIQ)),
+        Class(u"@VRANGE", ZantScore(zant::VIQ)),
+        PercentileRow(u"@VIQPR", ZantScore(zant::VIQ)),
+        PercentileRow(u"@FSIQPR", ZantScore(zant::FSIQ)),
+        PercentileRow(u"@PIQPR", ZantScore(zant::PIQ)),
+        People(u"@VIQPEOPLE", ZantScore(zant::VIQ)),
+        People(u"@FSIQPEOPLE", ZantScore(zant::FSIQ)),
+        People(u"@PIQPEOPLE", ZantScore(zant::PIQ)),
+        Class(u"@VCIRANGE", ZantScore(zant::VCI)),
+        PercentileRow(u"@VCIPR", ZantScore(zant::VCI)),
+        Class(u"@POIRANGE", ZantScore(zant::POI)),
+        PercentileRow(u"@POIPR", ZantScore(zant::POI)),
+        Class(u"@WMIRANGE", ZantScore(zant::WMI)),
+        PercentileRow(u"@WMIPR", ZantScore(zant::WMI)),
+        Class(u"@PSIRANGE", ZantScore(zant::PSI)),
+        PercentileRow(u"@PSIPR", ZantScore(zant::PSI)),
+        Class(u"@PIQRANGE", ZantScore(zant::PIQ)),
+        Class(u"@VIQRANGE", ZantScore(zant::VIQ)),
+        PercentileRow(u"@GMPR", MoxScore(mox::GM)),
+        PercentileRow(u"@WMPR", MoxScore(mox::WM)),
+        PercentileRow(u"@IMMPR", MoxScore(mox::IMM)),
+        Class(u"@GM_CLASS", MoxScore(mox::GM)),
+        Class(u"@WM_CLASS", MoxScore(mox::WM)),
+        Class(u"@IMM_CLASS", MoxScore(mox::IMM)),
         LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
         LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
     });
@@ -165,10 +165,10 @@ const TokenPass& ClientReportPass() {
     for (auto [token, list] : {std::pair{u"@ESTIMATED_SCORES", &EstimatedScores},
                                {u"@UNEVEN_SCALES", &UnevenScales},
                                {u"@UNEVEN_INDEXES", &UnevenIndexes}}) {
-      rows.push_back(Row(token, [list](const PassInputs& in) { return TokenValue(JoinedList(list(in.states.zant))); }));
+      rows.push_back(ValueRow(token, [list](const PassInputs& in) { return TokenValue(JoinedList(list(in.states.zant))); }));
     }
-    AppendChartRows(rows, QStringLiteral("@TOK"), {Zant(zant::VIQ), Zant(zant::PIQ)});
-    AppendChartRows(rows, QStringLiteral("@l"), {Mox(mox::WM), Mox(mox::IMM), Mox(mox::GM)});
+    AppendChartRows(rows, QStringLiteral("@TOK"), {ZantScore(zant::VIQ), ZantScore(zant::PIQ)});
+    AppendChartRows(rows, QStringLiteral("@l"), {MoxScore(mox::WM), MoxScore(mox::IMM), MoxScore(mox::GM)});
     return made;
   }();
   return pass;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "clinical_review_names.h"
+#include "frequency_ratings.h"
 #include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
@@ -27,7 +28,6 @@ const ClinicalReviewFacts::Getters kAffect = {
     "GetAffectImpulsiveness", "GetAffectTiredness", "GetAffectEyeContact"};
 const ClinicalReviewFacts::Getters kMotor = {"GetMotorHands", "GetMotorArthritis", "GetMotorTactile",
                                                             "GetMotorCentralNerv"};
-const ClinicalReviewFacts::Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
 // What the history records of hearing or of vision: the problem ticked, the
 // aid (hearing aids, corrective lenses) and the client's report of difficulty.
 struct Sense {

@@ -26,14 +26,14 @@ void Section(ParagraphSink& sink, const std::function<void()>& content) {
   content();
 }
 
-struct Case {
+struct OpeningCase {
   const char* name;
   std::function<void(ParagraphSink&)> write;
   QStringList steps;  // after the paragraph SUM135 that stands before the section
   QString text;       // the same, in the editor
 };
 
-std::vector<Case> Cases() {
+std::vector<OpeningCase> Cases() {
   return {
       {"a paragraph follows", [](ParagraphSink& sink) { Section(sink, [&] { sink.addParagraph("SUM123"); }); },
        {LF, LF, "SUM100", "SUM123"}, "\n\n‹SUM100› ‹SUM123› "},
@@ -56,7 +56,7 @@ std::vector<Case> Cases() {
 }
 
 TEST(SectionOpening, OnTheRecordingSink) {
-  for (const Case& c : Cases()) {
+  for (const OpeningCase& c : Cases()) {
     RecordingParagraphSink sink;
     sink.addParagraph("SUM135");
     c.write(sink);
@@ -67,7 +67,7 @@ TEST(SectionOpening, OnTheRecordingSink) {
 TEST(SectionOpening, InTheReportEditor) {
   QTemporaryDir dir;
   ParagraphStore store = ParagraphStore::open(BuildFixtureParagraphDatabase(dir.path().toStdString()));
-  for (const Case& c : Cases()) {
+  for (const OpeningCase& c : Cases()) {
     RichTextEditor editor;
     ScriptedPrompter prompter;
     MissingParagraphs missing;

@@ -78,7 +78,7 @@ const char* FsiqKey(int fsiq, const ZantNarrativeState& zant) {
   return zant.SubtestCount > 0 ? "SUM133" : nullptr;
 }
 
-int Score(const PassInputs& in, int composite) {
+int CompositeScore(const PassInputs& in, int composite) {
   return in.sources.scores.leadingNumber("GetZantCompositeIQIndex", {composite});
 }
 
@@ -106,12 +106,12 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
   SummaryScores scores;
   bool scoresRead = false;
   guarded([&] {
-    scores.VCI = Score(in, 3);
-    scores.WMI = Score(in, 5);
-    scores.PSI = Score(in, 6);
-    scores.POI = Score(in, 4);
-    scores.VIQ = Score(in, 0);
-    scores.PIQ = Score(in, 1);
+    scores.VCI = CompositeScore(in, 3);
+    scores.WMI = CompositeScore(in, 5);
+    scores.PSI = CompositeScore(in, 6);
+    scores.POI = CompositeScore(in, 4);
+    scores.VIQ = CompositeScore(in, 0);
+    scores.PIQ = CompositeScore(in, 1);
     scoresRead = true;
   });
   guarded([&] { sink.selectTable(ParagraphTable::Summary); });
@@ -127,7 +127,7 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
 
   bool fsiqRead = false;
   guarded([&] {
-    scores.FSIQ = Score(in, 2);
+    scores.FSIQ = CompositeScore(in, 2);
     context.states.zant.FSIQ = scores.FSIQ;
     fsiqRead = true;
   });

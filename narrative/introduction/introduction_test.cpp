@@ -52,7 +52,7 @@ class IntroductionTest : public ::testing::Test {
   ScriptedPrompter prompter;
 };
 
-struct Case {
+struct IntroductionCase {
   const char* name;
   Answers answers;
   QStringList keys;
@@ -64,7 +64,7 @@ TEST_F(IntroductionTest, Referral) {
   const std::pair<const char*, const char*> counselor[] = {{"GetReferralRelationship", "the vocational counselor"},
                                                             {"GetReferralRelationshipWords", "vocational counselor"}};
   const std::pair<const char*, const char*> self = {"GetSelfReferral", "X"};
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"all three facts", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"}, counselor[0], counselor[1]},
        {"INTR1000"}},
       {"reasons and name", {{reasons, "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1010"}},
@@ -105,12 +105,12 @@ TEST_F(IntroductionTest, Referral) {
       {"no reason text, no detail", {{"GetReferralName", "Dr. Lee"}, {"GetReasonSchool", "X"},
                                      {"GetReferralSchool", "reading"}}, {"INTR1020"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(Referral, c.answers), c.keys) << c.name;
+  for (const IntroductionCase& c : cases) EXPECT_EQ(keysOf(Referral, c.answers), c.keys) << c.name;
 }
 
 // Each case also gets the ethnicity paragraph, INTR2007 when it is not given.
 TEST_F(IntroductionTest, Background) {
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"ethnicity given", {{"GetEthnicity", "Other text"}}, {"INTR2000"}},
       {"a listed status alone", {{"GetMaritalStatus", "married"}, {"GetMaritalStatusWords", "married"}},
        {"INTR2007", "INTR2013"}},
@@ -209,7 +209,7 @@ TEST_F(IntroductionTest, Background) {
       {"the length of a previous job alone", {{"GetPreviousJobLengthWords", "six to ten years"}},
        {"INTR2007", "INTR2697"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), c.keys) << c.name;
+  for (const IntroductionCase& c : cases) EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), c.keys) << c.name;
 }
 
 // A screen never stored gives no answer: the section says once where its
@@ -251,7 +251,7 @@ TEST_F(IntroductionTest, TheCurrentJob) {
   const char* pastWords = "GetWorkPastAttendanceWords";
   const char* now = "GetWorkCurrentAttendance";
   const char* nowWords = "GetWorkCurrentAttendanceWords";
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"title and length", with({{"GetCurrentJobTitle", "clerk"}, {"GetCurrentJobLengthWords", "two to five years"}}),
        {"INTR2665", "INTR2668"}},
       {"excellent, then frequent absences, without a length",
@@ -281,7 +281,7 @@ TEST_F(IntroductionTest, TheCurrentJob) {
                                   {"GetWorkCurrentPerformance", "on a written warning"}}),
        {"INTR2527", "INTR2528"}},
   };
-  for (const Case& c : cases) {
+  for (const IntroductionCase& c : cases) {
     EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007", "INTR2517"}) + c.keys)
         << c.name;
   }
@@ -290,14 +290,14 @@ TEST_F(IntroductionTest, TheCurrentJob) {
 TEST_F(IntroductionTest, WhyTheClientIsNotEmployed) {
   const char* reason = "GetNotEmployedReason";
   const std::pair<const char*, const char*> student = {reason, "student"};
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"retired", {{reason, "retired"}}, {"INTR2655"}},
       {"disability", {{reason, "long-term/short-term disability"}}, {"INTR2656"}},
       {"homemaker", {{reason, "homemaker"}}, {"INTR2660"}},
       {"student with nothing else", {student}, {"INTR2630"}},
       {"an Other reason", {{reason, "caring for a parent"}}, {"INTR2662"}},
   };
-  for (const Case& c : cases) {
+  for (const IntroductionCase& c : cases) {
     EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007"}) + c.keys) << c.name;
   }
 }
@@ -318,7 +318,7 @@ TEST_F(IntroductionTest, AStudentsSchool) {
   const std::pair<const char*, const char*> nowSocial[] = {
       {"GetSchoolCurrentSocial", "occasional social difficulties"},
       {"GetSchoolCurrentSocialWords", "reportedly has occasional social difficulties at school"}};
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"attendance and conduct, past and present, with grade and institution",
        {student, pastAttendance[0], pastAttendance[1], nowAttendance[0], nowAttendance[1], pastSocial[0], pastSocial[1],
         nowSocial[0], nowSocial[1], {"GetStudentGrade", "10th grade"}, {"GetStudentGradeWords", "in the 10th grade"},
@@ -348,7 +348,7 @@ TEST_F(IntroductionTest, AStudentsSchool) {
         pastSocial[0], pastSocial[1]},
        {"INTR2645"}},
   };
-  for (const Case& c : cases) {
+  for (const IntroductionCase& c : cases) {
     EXPECT_EQ(keysOf(WriteIntroductionBackground, c.answers), QStringList({"INTR2007"}) + c.keys) << c.name;
   }
 }
@@ -389,7 +389,7 @@ TEST_F(IntroductionTest, TheAgeIsTheMoxAgeWhenOnlyTheMoxIsChosen) {
 }
 
 TEST_F(IntroductionTest, TestSession) {
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"time, no company", {{"GetTimeOfArrival", "on time"}}, {"INTR3000"}},
       {"time, alone", {{"GetTimeOfArrival", "late"}, {"GetAttended", "alone"}}, {"INTR3005"}},
       {"time, attendant", {{"GetTimeOfArrival", "late"}, {"GetAttended", "with attendant"}}, {"INTR3010"}},
@@ -434,7 +434,7 @@ TEST_F(IntroductionTest, TestSession) {
        {}},
       {"other behaviour", {{"GetBehaviorProblemOther", "restless"}}, {"INTR3281"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
+  for (const IntroductionCase& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
 }
 
 TEST_F(IntroductionTest, Orientation) {
@@ -475,7 +475,7 @@ TEST_F(IntroductionTest, LanguageAndAffect) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
   };
-  const Case cases[] = {
+  const IntroductionCase cases[] = {
       {"expressive, every row No",
        with(expressive, {{"GetExpressiveGrammar", "No"}, {"GetExpressiveSyntax", "No"},
                          {"GetExpressivePronunciation", "No"}, {"GetExpressiveUsage", "No"},
@@ -519,7 +519,7 @@ TEST_F(IntroductionTest, LanguageAndAffect) {
        {"INTR3222", "INTR3231", "INTR3242"}},
       {"affect ratings without the mark", {{"GetAffectEyeContact", "Significant"}}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
+  for (const IntroductionCase& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
 }
 
 // A getter that fails is told in the writer's box and costs only its rule:

@@ -1,5 +1,7 @@
 #include "introduction_tables.h"
 
+#include "frequency_ratings.h"
+
 namespace {
 
 using Answers = std::initializer_list<const char*>;
@@ -48,7 +50,6 @@ std::vector<IntroRule> ArrivalRules() {
 constexpr Answers kAppearances = {"disheveled", "neat", "meticulous"};
 constexpr Answers kWeights = {"recent weight loss", "recent weight gain"};
 
-constexpr Answers kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
 constexpr Answers kMildOrSignificant = {"Mild", "Significant"};
 
 // Three ratings alike: all "Mild", else all "Significant", else any of the two.

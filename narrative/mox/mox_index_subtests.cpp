@@ -12,12 +12,12 @@ namespace {
 
 using enum MoxValue;
 
-struct SubtestName {
+struct MoxSubtestName {
   MoxValue subtest;
   const char* name;
 };
 // In the battery's order.
-constexpr SubtestName kSubtestNames[] = {
+constexpr MoxSubtestName kSubtestNames[] = {
     {LM1, "Logical Memory I"},
     {Faces1, "Faces I"},
     {VPA1, "Verbal Paired Associates I"},
@@ -31,13 +31,13 @@ constexpr SubtestName kSubtestNames[] = {
     {AudRec, "Auditory Recognition Delayed"},
 };
 
-struct IndexSubtests {
+struct MoxIndexSubtests {
   MoxValue index;
   std::vector<MoxValue> subtests;
 };
 
-const std::vector<IndexSubtests>& Indexes() {
-  static const std::vector<IndexSubtests> indexes = {
+const std::vector<MoxIndexSubtests>& Indexes() {
+  static const std::vector<MoxIndexSubtests> indexes = {
       {AI, {LM1, VPA1}},
       {VI, {Faces1, FamPic1}},
       {IMM, {LM1, Faces1, VPA1, FamPic1}},
@@ -53,7 +53,7 @@ const std::vector<IndexSubtests>& Indexes() {
 }  // namespace
 
 const std::vector<MoxValue>& SubtestsOf(MoxValue index) {
-  for (const IndexSubtests& entry : Indexes()) {
+  for (const MoxIndexSubtests& entry : Indexes()) {
     if (entry.index == index) return entry.subtests;
   }
   throw std::invalid_argument(MoxValueName(index).toStdString() + " is not a MOX-III primary index.");
@@ -62,7 +62,7 @@ const std::vector<MoxValue>& SubtestsOf(MoxValue index) {
 QString SubtestsWithoutScore(const MoxNarrativeState& state, MoxValue index) {
   const std::vector<MoxValue>& subtests = SubtestsOf(index);
   QStringList names;
-  for (const SubtestName& entry : kSubtestNames) {
+  for (const MoxSubtestName& entry : kSubtestNames) {
     const bool member = std::find(subtests.begin(), subtests.end(), entry.subtest) != subtests.end();
     if (member && !state.has(entry.subtest)) names << QLatin1String(entry.name);
   }

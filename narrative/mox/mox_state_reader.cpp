@@ -20,22 +20,22 @@ struct IndexField {
   MoxValue value;
   QString S::*interval;
 };
-constexpr IndexField kIndexes[] = {
+constexpr IndexField kMoxIndexFields[] = {
     {mox::AI, AI, &S::AIInterval},   {mox::VI, VI, &S::VIInterval}, {mox::IMM, IMM, &S::IMMInterval},
     {mox::AD, AD, &S::ADInterval},   {mox::VD, VD, &S::VDInterval}, {mox::ARD, ARD, &S::ARDInterval},
     {mox::GM, GM, &S::GMInterval},   {mox::WM, WM, &S::WMInterval},
 };
-static_assert(std::size(kIndexes) == mox::kIndexCount);
+static_assert(std::size(kMoxIndexFields) == mox::kIndexCount);
 struct SubtestField {
   mox::Subtest subtest;
   MoxValue value;
 };
-constexpr SubtestField kSubtests[] = {
+constexpr SubtestField kMoxSubtestFields[] = {
     {mox::LM1, LM1},   {mox::Faces1, Faces1}, {mox::VPA1, VPA1}, {mox::FamPic1, FamPic1}, {mox::LNS, LNS},
     {mox::SpatialSpan, SpatialSpan},          {mox::LM2, LM2},   {mox::Faces2, Faces2},   {mox::VPA2, VPA2},
     {mox::FamPic2, FamPic2},                  {mox::AudRec, AudRec},
 };
-static_assert(std::size(kSubtests) == mox::kSubtestCount);
+static_assert(std::size(kMoxSubtestFields) == mox::kSubtestCount);
 
 // A score text of the library as a whole number, or missing when it is empty.
 void SetFromText(S& state, MoxValue value, const QString& text) {
@@ -87,7 +87,7 @@ constexpr SubtestPair kSubtestPairs[] = {
 
 void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   const ScoreSource& scores = sources.scores;
-  for (const IndexField& index : kIndexes) {
+  for (const IndexField& index : kMoxIndexFields) {
     SetFromText(state, index.value, scores.text("GetMoxPrimaryIndex", {index.index}));
     state.*index.interval = scores.text("GetMoxPrimaryIndexConfInterval", {index.index});
   }
@@ -95,7 +95,7 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   state.IMMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::IMM});
   state.GMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::GM});
   state.WMPercentile = scores.text("GetMoxPrimaryIndexPercentile", {mox::WM});
-  for (const SubtestField& subtest : kSubtests) {
+  for (const SubtestField& subtest : kMoxSubtestFields) {
     SetFromText(state, subtest.value, scores.text("GetMoxPrimaryScaledScore", {subtest.subtest}));
   }
   state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});

@@ -55,16 +55,16 @@ struct ModalityKeys {
 constexpr ModalityKeys kHeardKeys = {"sum170", "sum172", "sum174"};
 constexpr ModalityKeys kSeenKeys = {"sum171", "sum173", "sum175"};
 
-const ModalityKeys& KeysOf(Stronger stronger) { return stronger == Stronger::Heard ? kHeardKeys : kSeenKeys; }
+const ModalityKeys& ModalityKeysOf(Stronger stronger) { return stronger == Stronger::Heard ? kHeardKeys : kSeenKeys; }
 
 QStringList ModalitySentenceKeys(const S& state) {
   const Stronger immediate =
       StrongerOf(state, kImmediatePair, kImmediateScatter, AuditoryImmediateHigher, VisualImmediateHigher);
   const Stronger delayed = StrongerOf(state, kDelayedPair, kDelayedScatter, AuditoryDelayedHigher, VisualDelayedHigher);
-  if (immediate != Stronger::None && immediate == delayed) return {QLatin1String(KeysOf(immediate).both)};
+  if (immediate != Stronger::None && immediate == delayed) return {QLatin1String(ModalityKeysOf(immediate).both)};
   QStringList keys;
-  if (immediate != Stronger::None) keys << QLatin1String(KeysOf(immediate).immediate);
-  if (delayed != Stronger::None) keys << QLatin1String(KeysOf(delayed).delayed);
+  if (immediate != Stronger::None) keys << QLatin1String(ModalityKeysOf(immediate).immediate);
+  if (delayed != Stronger::None) keys << QLatin1String(ModalityKeysOf(delayed).delayed);
   return keys;
 }
 

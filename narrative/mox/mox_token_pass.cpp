@@ -58,7 +58,7 @@ TokenRow Percentile(const char16_t* token, QString S::*field) {
 }
 
 // A token that no rule gives a value.
-TokenRow Empty(const char16_t* token) {
+TokenRow EmptyRow(const char16_t* token) {
   return {.token = QString::fromUtf16(token), .value = [](const PassInputs&) { return TokenValue(QString()); }};
 }
 
@@ -95,7 +95,7 @@ const TokenGroup& CautionGroup() {
   return group;
 }
 
-std::vector<TokenRow> CautionRows() {
+std::vector<TokenRow> CautionTokenRows() {
   std::vector<TokenRow> rows;
   for (qsizetype token = 0; token < qsizetype(std::size(kCautionTokens)); ++token) {
     rows.push_back({.token = QString::fromUtf16(kCautionTokens[token]),
@@ -124,11 +124,11 @@ std::vector<TokenRow> MoxRows() {
       Field(u"@AD_Class", &S::ClassAD),
       Field(u"@VD_Class", &S::ClassVD),
       Field(u"@ARD_Class", &S::ClassARD),
-      Empty(u"@AI_GR_VI_BR_Class"),
-      Empty(u"@VI_GR_AI_BR_Class"),
-      Empty(u"@AD_GR_VD_BR_Class"),
-      Empty(u"@VD_GR_AD_BR_Class"),
-      Empty(u"@ARD_GR_VD_BR_Class"),
+      EmptyRow(u"@AI_GR_VI_BR_Class"),
+      EmptyRow(u"@VI_GR_AI_BR_Class"),
+      EmptyRow(u"@AD_GR_VD_BR_Class"),
+      EmptyRow(u"@VD_GR_AD_BR_Class"),
+      EmptyRow(u"@ARD_GR_VD_BR_Class"),
       Score(u"@SSSS", SpatialSpan),
       Score(u"@LNSS", LNS),
       Percentile(u"@WMPR", &S::WMPercentile),
@@ -191,7 +191,7 @@ std::vector<TokenRow> MoxRows() {
       Percentile(u"@FAMPRETPR", &S::FamPicRetentionPercentileText),
       Field(u"@MOX_LANGUAGE_HISTORY", &S::LanguageHistory),
   };
-  for (TokenRow& row : CautionRows()) rows.push_back(std::move(row));
+  for (TokenRow& row : CautionTokenRows()) rows.push_back(std::move(row));
   for (TokenRow& row : AbilityScoreWordRows()) rows.push_back(std::move(row));
   rows.push_back(Field(u"@ABILITY_VALUE", &S::AbilityScore));
   return rows;

@@ -33,7 +33,7 @@ struct CompositeFields {
   QString ZantNarrativeState::*percentile;
   QString ZantNarrativeState::*interval;
 };
-const CompositeFields kComposites[] = {
+const CompositeFields kCompositeFields[] = {
     {zant::VIQ, &ZantNarrativeState::VIQ, &ZantNarrativeState::ClassVIQ, &ZantNarrativeState::PRVIQ,
      &ZantNarrativeState::CIVIQ},
     {zant::PIQ, &ZantNarrativeState::PIQ, &ZantNarrativeState::ClassPIQ, &ZantNarrativeState::PRPIQ,
@@ -50,20 +50,20 @@ const CompositeFields kComposites[] = {
      &ZantNarrativeState::CIPSI},
 };
 
-const CompositeFields& FieldsOf(int composite) {
-  for (const CompositeFields& fields : kComposites) {
+const CompositeFields& CompositeFieldsOf(int composite) {
+  for (const CompositeFields& fields : kCompositeFields) {
     if (fields.composite == composite) return fields;
   }
-  return kComposites[0];
+  return kCompositeFields[0];
 }
 
 // Each index's list of its subtests' scores and the range they span.
-struct IndexSubtests {
+struct IndexSubtestFields {
   int composite;
   std::vector<int> ZantNarrativeState::*scores;
   QString ZantNarrativeState::*range;
 };
-const IndexSubtests kIndexSubtests[] = {
+const IndexSubtestFields kIndexSubtestFields[] = {
     {zant::VCI, &ZantNarrativeState::VCISubtestScores, &ZantNarrativeState::VCISubRange},
     {zant::POI, &ZantNarrativeState::POISubtestScores, &ZantNarrativeState::POISubRange},
     {zant::PSI, &ZantNarrativeState::PSISubtestScores, &ZantNarrativeState::PSISubRange},
@@ -82,26 +82,26 @@ struct ScaleFields {
   bool ZantNarrativeState::*anyWeakness;
   bool ZantNarrativeState::*marksJudged;
 };
-const ScaleFields kVerbal{.scale = ZantScale::Verbal,
-                          .scores = &ZantNarrativeState::VerbalScores,
-                          .names = &ZantNarrativeState::VerbalNames,
-                          .nameOrder = &ZantNarrativeState::VerbalNameOrder,
-                          .mean = &ZantNarrativeState::VerbalMean,
-                          .meanComposite = zant::VIQ,
-                          .anyStrength = &ZantNarrativeState::VerbalAnyStrength,
-                          .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness,
-                          .marksJudged = &ZantNarrativeState::VerbalMarksJudged};
-const ScaleFields kPerformance{.scale = ZantScale::Performance,
-                               .scores = &ZantNarrativeState::PerformanceScores,
-                               .names = &ZantNarrativeState::PerformanceNames,
-                               .nameOrder = &ZantNarrativeState::PerformanceNameOrder,
-                               .mean = &ZantNarrativeState::PerformanceMean,
-                               .meanComposite = zant::PIQ,
-                               .anyStrength = &ZantNarrativeState::PerformanceAnyStrength,
-                               .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness,
-                               .marksJudged = &ZantNarrativeState::PerformanceMarksJudged};
+const ScaleFields kVerbalFields{.scale = ZantScale::Verbal,
+                                .scores = &ZantNarrativeState::VerbalScores,
+                                .names = &ZantNarrativeState::VerbalNames,
+                                .nameOrder = &ZantNarrativeState::VerbalNameOrder,
+                                .mean = &ZantNarrativeState::VerbalMean,
+                                .meanComposite = zant::VIQ,
+                                .anyStrength = &ZantNarrativeState::VerbalAnyStrength,
+                                .anyWeakness = &ZantNarrativeState::VerbalAnyWeakness,
+                                .marksJudged = &ZantNarrativeState::VerbalMarksJudged};
+const ScaleFields kPerformanceFields{.scale = ZantScale::Performance,
+                                     .scores = &ZantNarrativeState::PerformanceScores,
+                                     .names = &ZantNarrativeState::PerformanceNames,
+                                     .nameOrder = &ZantNarrativeState::PerformanceNameOrder,
+                                     .mean = &ZantNarrativeState::PerformanceMean,
+                                     .meanComposite = zant::PIQ,
+                                     .anyStrength = &ZantNarrativeState::PerformanceAnyStrength,
+                                     .anyWeakness = &ZantNarrativeState::PerformanceAnyWeakness,
+                                     .marksJudged = &ZantNarrativeState::PerformanceMarksJudged};
 
-double Score(const QString& text) { return LeadingDecimal(text); }
+double ScoreValue(const QString& text) { return LeadingDecimal(text); }
 double& SubtestScore(ZantNarrativeState& state, ZantSubtest subtest) {
   return state.SubtestScore[static_cast<std::size_t>(subtest)];
 }
@@ -111,7 +111,7 @@ QString& SubtestMark(ZantNarrativeState& state, ZantSubtest subtest) {
 
 // Step 1: each scale's lists hold its seven subtests, by name.
 void MakeScaleLists(Fill& f) {
-  for (const ScaleFields* scale : {&kVerbal, &kPerformance}) {
+  for (const ScaleFields* scale : {&kVerbalFields, &kPerformanceFields}) {
     QStringList names;
     for (const ZantSubtestText& subtest : ZantSubtests()) {
       if (subtest.scale == scale->scale) names << QLatin1String(subtest.name);
@@ -124,12 +124,12 @@ void MakeScaleLists(Fill& f) {
 
 // Step 2: the composite scores; the index list in its starting order.
 void ReadComposites(Fill& f) {
-  for (const CompositeFields& fields : kComposites) {
-    f.state.*fields.score = Score(f.scores.text("GetZantCompositeIQIndex", {fields.composite}));
+  for (const CompositeFields& fields : kCompositeFields) {
+    f.state.*fields.score = ScoreValue(f.scores.text("GetZantCompositeIQIndex", {fields.composite}));
   }
   for (std::size_t i = 0; i < ZantIndexes().size(); ++i) {
     const ZantIndexText& index = ZantIndexes()[i];
-    f.state.IndexScores[i] = RoundHalfEven(f.state.*FieldsOf(index.composite).score);
+    f.state.IndexScores[i] = RoundHalfEven(f.state.*CompositeFieldsOf(index.composite).score);
     f.state.IndexAbbrevs[i] = QLatin1String(index.abbreviation);
     f.state.IndexTitles[i] = QLatin1String(index.title);
     f.state.IndexAbilities[i] = QLatin1String(index.abilities);
@@ -160,7 +160,7 @@ void ReadSubtests(Fill& f) {
   std::size_t performance = 0;
   f.state.SubtestCount = 0;
   for (const ZantSubtestText& subtest : ZantSubtests()) {
-    const double score = Score(f.scores.text("GetZantScaledScore", {subtest.slot}));
+    const double score = ScoreValue(f.scores.text("GetZantScaledScore", {subtest.slot}));
     SubtestScore(f.state, subtest.subtest) = score;
     std::vector<int>& list = subtest.scale == ZantScale::Verbal ? f.state.VerbalScores : f.state.PerformanceScores;
     std::size_t& at = subtest.scale == ZantScale::Verbal ? verbal : performance;
@@ -172,7 +172,7 @@ void ReadSubtests(Fill& f) {
 
 // Step 4: each index's subtest scores.
 void FillIndexSubtests(Fill& f) {
-  for (const IndexSubtests& index : kIndexSubtests) {
+  for (const IndexSubtestFields& index : kIndexSubtestFields) {
     std::vector<int> scores;
     for (ZantSubtest subtest : CompositeSubtests(index.composite)) {
       scores.push_back(RoundHalfEven(SubtestScore(f.state, subtest)));
@@ -237,7 +237,7 @@ void ReadAnyCaution(Fill& f) {
 
 // Step 10: percentile ranks and classes.
 void ReadRanksAndClasses(Fill& f) {
-  for (const CompositeFields& fields : kComposites) {
+  for (const CompositeFields& fields : kCompositeFields) {
     f.state.*fields.percentile = f.scores.text("GetZantCompositePR", {fields.composite}).trimmed();
     f.state.*fields.classText = CompositeClassification(f.state.*fields.score);
   }
@@ -288,11 +288,11 @@ void ChooseScaleScores(Fill& f) {
 
 // Step 14: the confidence intervals as the library writes them.
 void ReadIntervals(Fill& f) {
-  for (const CompositeFields& fields : kComposites) {
+  for (const CompositeFields& fields : kCompositeFields) {
     f.state.*fields.interval = f.scores.text("GetZantCompositeConfInterval", {fields.composite});
   }
   for (std::size_t i = 0; i < ZantIndexes().size(); ++i) {
-    f.state.IndexIntervals[i] = f.state.*FieldsOf(ZantIndexes()[i].composite).interval;
+    f.state.IndexIntervals[i] = f.state.*CompositeFieldsOf(ZantIndexes()[i].composite).interval;
   }
 }
 
@@ -314,7 +314,7 @@ void SortIndexList(Fill& f) {
 
 // Step 16: each index's subtests sorted, and the range they span.
 void SortIndexSubtests(Fill& f) {
-  for (const IndexSubtests& index : kIndexSubtests) {
+  for (const IndexSubtestFields& index : kIndexSubtestFields) {
     std::vector<int>& scores = f.state.*index.scores;
     std::vector<int> permutation;
     SortIndexes(scores, permutation);
@@ -408,8 +408,8 @@ std::vector<FillStep> MakeFillSteps() {
       {15, SortIndexList},
       {16, SortIndexSubtests},
       {17, ReadVerbalPerformanceComparison},
-      {18, [](Fill& f) { FinishScale(f, kVerbal); }},
-      {19, [](Fill& f) { FinishScale(f, kPerformance); }},
+      {18, [](Fill& f) { FinishScale(f, kVerbalFields); }},
+      {19, [](Fill& f) { FinishScale(f, kPerformanceFields); }},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   return steps;

@@ -31,12 +31,12 @@ struct PatternRow {
 };
 constexpr bool Y = true;
 constexpr bool N = false;
-constexpr std::nullopt_t kAny = std::nullopt;
+constexpr std::nullopt_t kEither = std::nullopt;
 const PatternRow kPatterns[] = {
     {0, Y, N, N, 1}, {0, N, N, Y, 2}, {0, N, Y, N, 3}, {0, Y, N, Y, 4}, {0, Y, Y, Y, 5},
     {0, N, N, N, 6}, {0, N, Y, Y, 7}, {0, Y, Y, N, 8},
-    {1, Y, N, kAny, 13}, {1, N, N, kAny, 23}, {1, N, Y, kAny, 33}, {1, Y, Y, kAny, 43},
-    {2, Y, kAny, kAny, 12}, {2, N, kAny, kAny, 22},
+    {1, Y, N, kEither, 13}, {1, N, N, kEither, 23}, {1, N, Y, kEither, 33}, {1, Y, Y, kEither, 43},
+    {2, Y, kEither, kEither, 12}, {2, N, kEither, kEither, 22},
 };
 
 // What follows a pattern's first paragraph.
@@ -152,7 +152,7 @@ struct NotInterpretedNote {
 const NotInterpretedNote kNotInterpretedNotes[] = {
     {zant::VCI, "ZANT271"}, {zant::POI, "ZANT272"}, {zant::WMI, "ZANT273"}, {zant::PSI, "ZANT274"}};
 
-QString Key(int number) { return QStringLiteral("ZANT%1").arg(number); }
+QString ZantKey(int number) { return QStringLiteral("ZANT%1").arg(number); }
 
 // The area of tasks of each index, by the digit of its keys.
 struct TaskArea {
@@ -240,7 +240,7 @@ void ZantRuleBase::indexProfile() {
         for (const PositionBandRow& band : kPositionBands) {
           const int at = score(row.position);
           if (holds(row.step, [&] { return at >= band.from && at <= band.upTo; })) {
-            append(Key(band.base + DigitOf(name(row.position))));
+            append(ZantKey(band.base + DigitOf(name(row.position))));
           }
         }
         break;
@@ -250,14 +250,14 @@ void ZantRuleBase::indexProfile() {
           append(kProfileKeys.topAboveAverage);
           // A strength predicted for an area in which a subtest was named a relative weakness names it.
           const bool weakInArea = !WeaknessesInTopIndexArea(state_).isEmpty();
-          append(Key((weakInArea ? kProfileKeys.qualifiedStrengthBase : kProfileKeys.topAboveAverageBase) + x));
+          append(ZantKey((weakInArea ? kProfileKeys.qualifiedStrengthBase : kProfileKeys.topAboveAverageBase) + x));
         }
         if (holds(241, [&] { return AllTestsInRange(cells, 90, 109); })) {
           if (row.with8020) append(kProfileKeys.allAverageMissing);
-          append(Key(kProfileKeys.allAverageBase + x));
+          append(ZantKey(kProfileKeys.allAverageBase + x));
         }
-        if (holds(242, [&] { return AllTestsInRange(cells, 80, 89); })) append(Key(kProfileKeys.allLowAverageBase + x));
-        if (holds(243, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 79); })) append(Key(kProfileKeys.allBelowBase + x));
+        if (holds(242, [&] { return AllTestsInRange(cells, 80, 89); })) append(ZantKey(kProfileKeys.allLowAverageBase + x));
+        if (holds(243, [&] { return AllScoresCompare(cells, QStringLiteral("<="), 79); })) append(ZantKey(kProfileKeys.allBelowBase + x));
         break;
       }
       case Then::ExtremeBlock:
@@ -349,10 +349,10 @@ void AddProfileKeys(QStringList& keys) {
   for (const NotInterpretedNote& note : kNotInterpretedNotes) keys << QLatin1String(note.key);
   for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
   for (const ZantIndexText& index : ZantIndexes()) {
-    for (const PositionBandRow& band : kPositionBands) keys << Key(band.base + index.digit);
+    for (const PositionBandRow& band : kPositionBands) keys << ZantKey(band.base + index.digit);
     for (int base : {kProfileKeys.topAboveAverageBase, kProfileKeys.qualifiedStrengthBase, kProfileKeys.allAverageBase,
                      kProfileKeys.allLowAverageBase, kProfileKeys.allBelowBase}) {
-      keys << Key(base + index.digit);
+      keys << ZantKey(base + index.digit);
     }
   }
 }

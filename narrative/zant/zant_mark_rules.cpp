@@ -6,7 +6,7 @@
 
 namespace {
 
-const MarkRule kVerbalComprehension[] = {
+const MarkRule kVerbalComprehensionRules[] = {
     {.step = 60, .marks = {{zant::Vocabulary, 'R'}, {zant::Information, 'R'}, {zant::Similarities, 'R'}},
      .also = nullptr, .key = "ZANT505"},
     {.step = 61, .marks = {{zant::Vocabulary, 'S'}}, .also = nullptr, .key = "ZANT515"},
@@ -19,7 +19,7 @@ const MarkRule kVerbalComprehension[] = {
     {.step = 68, .marks = {{zant::Comprehension, 'W'}}, .also = nullptr, .key = "ZANT555"},
 };
 
-const MarkRule kPerceptualOrganization[] = {
+const MarkRule kPerceptualOrganizationRules[] = {
     {.step = 70, .marks = {{zant::PictureCompletion, 'R'}, {zant::BlockDesign, 'R'}, {zant::MatrixReasoning, 'R'}},
      .also = nullptr, .key = "ZANT506"},
     {.step = 71, .marks = {{zant::PictureCompletion, 'S'}}, .also = nullptr, .key = "ZANT533"},
@@ -32,7 +32,7 @@ const MarkRule kPerceptualOrganization[] = {
     {.step = 78, .marks = {{zant::PictureArrangement, 'S'}}, .also = nullptr, .key = "ZANT565"},
 };
 
-const MarkRule kWorkingMemory[] = {
+const MarkRule kWorkingMemoryRules[] = {
     {.step = 160,
      .marks = {{zant::Arithmetic, 'R'}, {zant::DigitSpan, 'R'}, {zant::LetterNumberSequencing, 'R'}},
      .also = nullptr, .key = "ZANT507"},
@@ -60,7 +60,7 @@ const MarkRule kProcessingSpeedEven = {
 
 }  // namespace
 
-std::span<const MarkRule> VerbalComprehensionMarkRules() { return kVerbalComprehension; }
-std::span<const MarkRule> PerceptualOrganizationMarkRules() { return kPerceptualOrganization; }
-std::span<const MarkRule> WorkingMemoryMarkRules() { return kWorkingMemory; }
+std::span<const MarkRule> VerbalComprehensionMarkRules() { return kVerbalComprehensionRules; }
+std::span<const MarkRule> PerceptualOrganizationMarkRules() { return kPerceptualOrganizationRules; }
+std::span<const MarkRule> WorkingMemoryMarkRules() { return kWorkingMemoryRules; }
 const MarkRule& ProcessingSpeedEvenRule() { return kProcessingSpeedEven; }

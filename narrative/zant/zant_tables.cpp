@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<ZantSubtestText, kZantSubtestCount> kSubtests = {{
+constexpr std::array<ZantSubtestText, kZantSubtestCount> kSubtestTexts = {{
     {.subtest = ZantSubtest::Vocabulary, .slot = zant::Vocabulary, .scale = ZantScale::Verbal, .name = "Vocabulary"},
     {.subtest = ZantSubtest::Similarities,
      .slot = zant::Similarities,
@@ -58,7 +58,7 @@ constexpr std::array<ZantSubtestText, kZantSubtestCount> kSubtests = {{
      .name = "Object Assembly"},
 }};
 
-constexpr std::array<ZantIndexText, kZantIndexCount> kIndexes = {{
+constexpr std::array<ZantIndexText, kZantIndexCount> kIndexTexts = {{
     {.abbreviation = "POI",
      .composite = zant::POI,
      .digit = 2,
@@ -87,12 +87,12 @@ constexpr std::array<ZantIndexText, kZantIndexCount> kIndexes = {{
 
 }  // namespace
 
-const std::array<ZantSubtestText, kZantSubtestCount>& ZantSubtests() { return kSubtests; }
+const std::array<ZantSubtestText, kZantSubtestCount>& ZantSubtests() { return kSubtestTexts; }
 
-const ZantSubtestText& SubtestText(ZantSubtest subtest) { return kSubtests[static_cast<std::size_t>(subtest)]; }
+const ZantSubtestText& SubtestText(ZantSubtest subtest) { return kSubtestTexts[static_cast<std::size_t>(subtest)]; }
 
 std::optional<ZantSubtest> SubtestOfSlot(int slot) {
-  for (const ZantSubtestText& row : kSubtests) {
+  for (const ZantSubtestText& row : kSubtestTexts) {
     if (row.slot == slot) return row.subtest;
   }
   return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<ZantSubtest> SubtestOfSlot(int slot) {
 std::vector<ZantSubtest> CompositeSubtests(int composite) {
   const std::span<const int> members = CompositeMembers(composite);
   std::vector<ZantSubtest> subtests;
-  for (const ZantSubtestText& row : kSubtests) {
+  for (const ZantSubtestText& row : kSubtestTexts) {
     if (std::find(members.begin(), members.end(), row.slot) != members.end()) subtests.push_back(row.subtest);
   }
   return subtests;
@@ -112,10 +112,10 @@ bool AnySubtestUnscored(const ZantNarrativeState& state, int composite) {
   return std::any_of(subtests.begin(), subtests.end(), [&](ZantSubtest subtest) { return Scaled(state, subtest) < 1; });
 }
 
-const std::array<ZantIndexText, kZantIndexCount>& ZantIndexes() { return kIndexes; }
+const std::array<ZantIndexText, kZantIndexCount>& ZantIndexes() { return kIndexTexts; }
 
 const ZantIndexText* IndexByAbbreviation(const QString& abbreviation) {
-  for (const ZantIndexText& index : kIndexes) {
+  for (const ZantIndexText& index : kIndexTexts) {
     if (abbreviation == QLatin1String(index.abbreviation)) return &index;
   }
   return nullptr;

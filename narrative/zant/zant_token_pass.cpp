@@ -18,12 +18,12 @@ namespace {
 
 using State = ZantNarrativeState;
 
-const State& Zant(const PassInputs& in) { return in.states.zant; }
+const State& ZantStateOf(const PassInputs& in) { return in.states.zant; }
 
 template <typename Field>
 TokenRow Value(const char16_t* token, Field State::*field) {
   return {.token = QString::fromUtf16(token), .value = [field](const PassInputs& in) {
-            return TokenValue(Zant(in).*field);
+            return TokenValue(ZantStateOf(in).*field);
           }};
 }
 
@@ -33,7 +33,7 @@ TokenRow Fixed(const char16_t* token, const char* value) {
 
 TokenRow Computed(const char16_t* token, std::function<TokenValue(const State&)> value) {
   return {.token = QString::fromUtf16(token),
-          .value = [value = std::move(value)](const PassInputs& in) { return value(Zant(in)); }};
+          .value = [value = std::move(value)](const PassInputs& in) { return value(ZantStateOf(in)); }};
 }
 
 TokenRow ScaledScore(const char16_t* token, ZantSubtest subtest) {
@@ -53,7 +53,7 @@ TokenRow Flag(const char16_t* token, bool State::*field) {
 void AddIndexRows(std::vector<TokenRow>& rows, const QString& prefix, std::array<QString, 4> State::*list) {
   for (int i = 1; i <= 4; ++i) {
     rows.push_back({.token = prefix + QString::number(i) + u')',
-                    .value = [list, i](const PassInputs& in) { return TokenValue((Zant(in).*list)[std::size_t(i - 1)]); }});
+                    .value = [list, i](const PassInputs& in) { return TokenValue((ZantStateOf(in).*list)[std::size_t(i - 1)]); }});
   }
 }
 
@@ -65,11 +65,11 @@ QString HighName(const std::vector<int>& scores, const QStringList& names, const
 }
 
 // A percentile rank in the words of a sentence: "50", "below 1".
-TokenRow Percentile(const char16_t* token, QString State::*rank) {
+TokenRow ZantPercentile(const char16_t* token, QString State::*rank) {
   return Computed(token, [rank](const State& s) { return TokenValue(PercentileRankWords(s.*rank)); });
 }
 
-TokenRow NotGiven(const char16_t* token, int composite) {
+TokenRow ZantNotGiven(const char16_t* token, int composite) {
   return Computed(token, [composite](const State& s) { return TokenValue(SubtestsNotGiven(s, composite)); });
 }
 
@@ -105,7 +105,7 @@ struct CautionToken {
   CautionScope scope;
   ReferencePlace place;
 };
-constexpr CautionToken kCautionTokens[] = {
+constexpr CautionToken kZantCautionTokens[] = {
     {u"@CautionsFSIQBelow", CautionScope::FullScale, ReferencePlace::BeforeCautions},
     {u"@CautionsVerbalScale", CautionScope::Verbal, ReferencePlace::WithScales},
     {u"@CautionsPerformanceScale", CautionScope::Performance, ReferencePlace::WithScales},
@@ -114,14 +114,14 @@ constexpr CautionToken kCautionTokens[] = {
     {u"@CautionsPerformanceAbove", CautionScope::Performance, ReferencePlace::AfterCautions},
 };
 
-const TokenGroup& CautionGroup() {
+const TokenGroup& ZantCautionGroup() {
   static const TokenGroup group = [] {
     TokenGroup made;
-    for (const CautionToken& caution : kCautionTokens) made.tokens << QString::fromUtf16(caution.token);
+    for (const CautionToken& caution : kZantCautionTokens) made.tokens << QString::fromUtf16(caution.token);
     made.values = [](const PassInputs& in) -> OrderedValue {
-      return [cautions = ZantCautions(Zant(in)), naming = std::make_shared<CautionNaming>()](qsizetype token,
+      return [cautions = ZantCautions(ZantStateOf(in)), naming = std::make_shared<CautionNaming>()](qsizetype token,
                                                                                                qsizetype line) {
-        const CautionToken& caution = kCautionTokens[token];
+        const CautionToken& caution = kZantCautionTokens[token];
         return TokenValue(naming->name(line, CautionsNamed(cautions, caution.scope, caution.place)));
       };
     };
@@ -130,13 +130,13 @@ const TokenGroup& CautionGroup() {
   return group;
 }
 
-std::vector<TokenRow> CautionRows() {
+std::vector<TokenRow> ZantCautionTokenRows() {
   std::vector<TokenRow> rows;
-  for (const CautionToken& caution : kCautionTokens) {
+  for (const CautionToken& caution : kZantCautionTokens) {
     TokenRow row = Computed(caution.token, [caution](const State& s) {
       return TokenValue(CautionReference(ZantCautions(s), caution.scope, caution.place));
     });
-    row.group = &CautionGroup();
+    row.group = &ZantCautionGroup();
     rows.push_back(std::move(row));
   }
   return rows;
@@ -181,19 +181,19 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),
       Computed(u"@ShareFSIQ", [](const State& s) { return TokenValue(PercentileShareWords(s.PRFSIQ)); }),
-      NotGiven(u"@NotGivenFSIQ", zant::FSIQ),
-      NotGiven(u"@NotGivenVIQ", zant::VIQ),
-      NotGiven(u"@NotGivenPIQ", zant::PIQ),
-      NotGiven(u"@NotGivenVCI", zant::VCI),
-      NotGiven(u"@NotGivenPOI", zant::POI),
-      NotGiven(u"@NotGivenWMI", zant::WMI),
-      NotGiven(u"@NotGivenPSI", zant::PSI),
+      ZantNotGiven(u"@NotGivenFSIQ", zant::FSIQ),
+      ZantNotGiven(u"@NotGivenVIQ", zant::VIQ),
+      ZantNotGiven(u"@NotGivenPIQ", zant::PIQ),
+      ZantNotGiven(u"@NotGivenVCI", zant::VCI),
+      ZantNotGiven(u"@NotGivenPOI", zant::POI),
+      ZantNotGiven(u"@NotGivenWMI", zant::WMI),
+      ZantNotGiven(u"@NotGivenPSI", zant::PSI),
   };
 }
 
 std::vector<TokenRow> MakeRows() {
   std::vector<TokenRow> rows = ComparisonRows();
-  for (TokenRow& row : CautionRows()) rows.push_back(std::move(row));
+  for (TokenRow& row : ZantCautionTokenRows()) rows.push_back(std::move(row));
   std::vector<TokenRow> first = {
       Computed(u"@WMISigif()", [](const State&) { return TokenValue(DetokenizeList(WMISigList())); }),
       Computed(u"@PSISigif()", [](const State&) { return TokenValue(DetokenizeList(PSISigList())); }),
@@ -260,9 +260,9 @@ std::vector<TokenRow> MakeRows() {
       Fixed(u"@EDUC", "12"),
       Fixed(u"@PEDUC", "12"),
       Value(u"@ETH", &State::EthnicityText),
-      Percentile(u"@PRFSIQ", &State::PRFSIQ),
-      Percentile(u"@PRVIQ", &State::PRVIQ),
-      Percentile(u"@PRPIQ", &State::PRPIQ),
+      ZantPercentile(u"@PRFSIQ", &State::PRFSIQ),
+      ZantPercentile(u"@PRVIQ", &State::PRVIQ),
+      ZantPercentile(u"@PRPIQ", &State::PRPIQ),
       Value(u"@RangeVIQ", &State::ClassVIQ),
       Value(u"@RangePIQ", &State::ClassPIQ),
       Value(u"@RangeWMI", &State::ClassWMI),
@@ -305,10 +305,10 @@ std::vector<TokenRow> MakeRows() {
       Value(u"@POPSBRate", &State::POIPSIRare),
       Value(u"@DSBbRate", &State::DSBFreqText),
       Value(u"@CL%", &State::IntervalLevelText),
-      Percentile(u"@PRVCI", &State::PRVCI),
-      Percentile(u"@PRPOI", &State::PRPOI),
-      Percentile(u"@PRWMI", &State::PRWMI),
-      Percentile(u"@PRPSI", &State::PRPSI),
+      ZantPercentile(u"@PRVCI", &State::PRVCI),
+      ZantPercentile(u"@PRPOI", &State::PRPOI),
+      ZantPercentile(u"@PRWMI", &State::PRWMI),
+      ZantPercentile(u"@PRPSI", &State::PRPSI),
       Value(u"@CIFSIQ", &State::CIFSIQ),
       Value(u"@CIVIQ", &State::CIVIQ),
       Value(u"@CIPIQ", &State::CIPIQ),
@@ -318,7 +318,7 @@ std::vector<TokenRow> MakeRows() {
   rows.insert(rows.end(), more.begin(), more.end());
   for (int i = 1; i <= 4; ++i) {
     rows.push_back({.token = QStringLiteral("@SortedIndexScore(%1)").arg(i), .value = [i](const PassInputs& in) {
-                      return TokenValue(Zant(in).IndexScores[std::size_t(i - 1)]);
+                      return TokenValue(ZantStateOf(in).IndexScores[std::size_t(i - 1)]);
                     }});
   }
   AddIndexRows(rows, QStringLiteral("@IndexNamesShort("), &State::IndexTitles);
@@ -334,7 +334,7 @@ std::vector<TokenRow> MakeRows() {
   }
   for (const MarkedNamesToken& named : MarkedNamesTokens()) {
     rows.push_back({.token = named.token, .value = [named](const PassInputs& in) {
-                      return TokenValue(JoinedList(MarkedSubtests(Zant(in), named.scale, named.mark, named.low, named.high)));
+                      return TokenValue(JoinedList(MarkedSubtests(ZantStateOf(in), named.scale, named.mark, named.low, named.high)));
                     }});
   }
   rows.push_back(Value(u"@CIWMI", &State::CIWMI));

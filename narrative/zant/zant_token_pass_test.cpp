@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Replaced(ZantTestCase& test, const QString& text) {
+QString ZantReplaced(ZantTestCase& test, const QString& text) {
   NarrativeContext context = test.context();
   PlainTokenTarget target(text);
   ZantTokenPass().run(context.inputs(), target);
@@ -32,7 +32,7 @@ TEST(ZantTokenPass, TokensThatBeginLongerTokensComeAfterThem) {
   ZantTestCase test;
   FilledExample(test);
   test.state().SubtestMark[std::size_t(ZantSubtest::Similarities)] = "S";
-  EXPECT_EQ(Replaced(test, "@SSS @SSSS @bSSS @VIQYes @VIQ @WMISubRange @WMI"), "11 9 S True 106 Average 103");
+  EXPECT_EQ(ZantReplaced(test, "@SSS @SSSS @bSSS @VIQYes @VIQ @WMISubRange @WMI"), "11 9 S True 106 Average 103");
 }
 
 TEST(ZantTokenPass, NumbersFlagsAndTextsAsTheReportShowsThem) {
@@ -42,7 +42,7 @@ TEST(ZantTokenPass, NumbersFlagsAndTextsAsTheReportShowsThem) {
   s.DSBFreqText = "1.35";  // no float stands between the library's text and the report
   s.MotorFlag = true;
   s.FSIQInterpretable = 2;
-  EXPECT_EQ(Replaced(test, "@DSBbRate% @DSBbrate; @PRFSIQ; @CL% @CIFSIQ; @MOTOR @VISUAL; @FSIQYes; @WMIYes; "
+  EXPECT_EQ(ZantReplaced(test, "@DSBbRate% @DSBbrate; @PRFSIQ; @CL% @CIFSIQ; @MOTOR @VISUAL; @FSIQYes; @WMIYes; "
                            "@NbrSubTests; @EDUC @PEDUC; @VPDiffer @VPBRate; @adult @client"),
             "1.35% 1.35; 61; 95% 99-109; -1 0; MAYBE; 1; 14; 12 12; NS NE R; person client");
 }
@@ -64,7 +64,7 @@ TEST(ZantTokenPass, PercentileRanksAndBaseRatesKeepTheLibrarysMeaning) {
     ZantTestCase test;
     test.state().PRFSIQ = c.rank;
     test.state().VPFrequencyText = c.rate;
-    EXPECT_EQ(Replaced(test, "@PRFSIQ | @ShareFSIQ | @VPBaseRate"), c.expected) << c.rank;
+    EXPECT_EQ(ZantReplaced(test, "@PRFSIQ | @ShareFSIQ | @VPBaseRate"), c.expected) << c.rank;
   }
 }
 
@@ -72,13 +72,13 @@ TEST(ZantTokenPass, ThePairComparedAndTheSubtestsNotGiven) {
   ZantTestCase test;
   FilledExample(test);
   ZantNarrativeState& s = test.state();
-  EXPECT_EQ(Replaced(test, "@VPNames: @VPHigher over @VPLower by @VPPoints"),
+  EXPECT_EQ(ZantReplaced(test, "@VPNames: @VPHigher over @VPLower by @VPPoints"),
             "Verbal IQ and Performance IQ: Verbal IQ (106) over Performance IQ (101) by 5");
   s.VPCompared = ZantNarrativeState::Comparison::Indexes;
   s.VScore = 95;
   s.PScore = 112;
   s.VPDiff = 17;
-  EXPECT_EQ(Replaced(test, "@VPHigher over @VPLower by @VPPoints"),
+  EXPECT_EQ(ZantReplaced(test, "@VPHigher over @VPLower by @VPPoints"),
             "Perceptual Organization Index (112) over Verbal Comprehension Index (95) by 17");
 
   // Digit Span stood in for by Letter-Number Sequencing is not counted for the VIQ.
@@ -86,11 +86,11 @@ TEST(ZantTokenPass, ThePairComparedAndTheSubtestsNotGiven) {
                               ZantSubtest::PictureArrangement}) {
     s.SubtestScore[std::size_t(missing)] = 0;
   }
-  EXPECT_EQ(Replaced(test, "@NotGivenVIQ / @NotGivenPIQ / @NotGivenFSIQ / @NotGivenVCI / @NotGivenWMI / [@NotGivenPSI]"),
+  EXPECT_EQ(ZantReplaced(test, "@NotGivenVIQ / @NotGivenPIQ / @NotGivenFSIQ / @NotGivenVCI / @NotGivenWMI / [@NotGivenPSI]"),
             "Similarities and Comprehension / Picture Arrangement / Similarities, Comprehension and Picture "
             "Arrangement / Similarities / Digit Span / []");
   s.Language = {.otherDominantLanguage = "Tagalog", .englishDifficulty = true, .schooledAbroad = true};
-  EXPECT_EQ(Replaced(test, "@LanguageHistory"),
+  EXPECT_EQ(ZantReplaced(test, "@LanguageHistory"),
             "a dominant language other than English (Tagalog), a difficulty with English noted during testing and "
             "schooling outside the country");
 }
@@ -98,11 +98,11 @@ TEST(ZantTokenPass, ThePairComparedAndTheSubtestsNotGiven) {
 TEST(ZantTokenPass, SortedIndexesAndTiedSubtests) {
   ZantTestCase test;
   FilledExample(test);
-  EXPECT_EQ(Replaced(test, "@IndexNamesShort(1) @SortedIndexScore(1) (@SortedCIScores(1), @IndexRange(1)); "
+  EXPECT_EQ(ZantReplaced(test, "@IndexNamesShort(1) @SortedIndexScore(1) (@SortedCIScores(1), @IndexRange(1)); "
                            "@IndexNamesLong(4) to @IndexDescription(4) (@SortedIndexScore(4))"),
             "Verbal Comprehension Index 108 (101-114, Average); abilities to process visual information quickly "
             "to process more complex information (95)");
-  EXPECT_EQ(Replaced(test, "@VHighName / @VLowName / @PHighName / @PLowName / @VSortedSubtestName(1) / "
+  EXPECT_EQ(ZantReplaced(test, "@VHighName / @VLowName / @PHighName / @PLowName / @VSortedSubtestName(1) / "
                            "@PSortedSubtestName(n) / @VSubRange / @PsubRange"),
             "Vocabulary subtest / Comprehension subtest / Matrix Reasoning subtest / Digit Symbol-Coding, "
             "Symbol Search and Object Assembly subtests / Vocabulary / Object Assembly / Average / Average");
@@ -112,7 +112,7 @@ TEST(ZantTokenPass, AClientWithoutScores) {
   ZantTestCase test;
   NarrativeContext context = test.context();
   FillZantState(context);
-  EXPECT_EQ(Replaced(test, "@VSortedSubtestName(1)|@VSortedSubtestName(n)|@NbrSubTests|@SortedIndexScore(1)|"
+  EXPECT_EQ(ZantReplaced(test, "@VSortedSubtestName(1)|@VSortedSubtestName(n)|@NbrSubTests|@SortedIndexScore(1)|"
                            "@SortedIndexScore(4)|@WMISigif()|@PSISigif()|@VIQYes|@PRVCI|@CIVCI|@RangeWMI"),
             "Vocabulary|Letter-Number Sequencing|0|0|0|NONE|NONE|False|||Extremely Low");
 }
@@ -133,7 +133,7 @@ TEST(ZantTokenPass, IndexBandCountsSayHowManyOfHowMany) {
   for (const auto& c : cases) {
     ZantTestCase test;
     test.state().IndexScores = c.scores;
-    EXPECT_EQ(Replaced(test, "@IndexesInBand of @IndexesAvailable"), c.expected) << c.expected;
+    EXPECT_EQ(ZantReplaced(test, "@IndexesInBand of @IndexesAvailable"), c.expected) << c.expected;
   }
 }
 
@@ -151,18 +151,18 @@ TEST(ZantTokenPass, MarkParagraphsNameTheirSubtests) {
   mark(ZantSubtest::Similarities, "S", 13);
   mark(ZantSubtest::Arithmetic, "W", 6);
   mark(ZantSubtest::BlockDesign, "W", 3);
-  EXPECT_EQ(Replaced(test, "@VStrengthNames|@VWeaknessNames|@Names4020|@Names4025|@Names4040|@Names5045|@PStrengthNames"),
+  EXPECT_EQ(ZantReplaced(test, "@VStrengthNames|@VWeaknessNames|@Names4020|@Names4025|@Names4040|@Names5045|@PStrengthNames"),
             "Vocabulary, Similarities and Information|Arithmetic|Vocabulary and Similarities|Information|Arithmetic|"
             "Block Design|");
 }
 
 TEST(ZantTokenPass, IndexRangesIsAlwaysEmpty) {
   ZantTestCase first;
-  EXPECT_EQ(Replaced(first, "[@IndexRanges]"), "[]");
+  EXPECT_EQ(ZantReplaced(first, "[@IndexRanges]"), "[]");
   ZantTestCase second;
   FilledExample(second);
-  Replaced(second, "@IndexRange(4)");
-  EXPECT_EQ(Replaced(second, "[@IndexRanges]"), "[]") << "nothing of an earlier pass stands in its place";
+  ZantReplaced(second, "@IndexRange(4)");
+  EXPECT_EQ(ZantReplaced(second, "[@IndexRanges]"), "[]") << "nothing of an earlier pass stands in its place";
 }
 
 TEST(ZantTokenPass, ListsJoinTheirEntries) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <initializer_list>
+
+// The behaviour screen's ratings of how often a language difficulty showed
+// that say it did show: the introduction describes the difficulty and the
+// Clinical Review notes it on either.
+inline constexpr std::initializer_list<const char*> kOccasionallyOrFrequently = {"Occasionally", "Frequently"};
