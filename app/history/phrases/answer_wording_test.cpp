@@ -176,7 +176,8 @@ TEST(AnswerWording, EveryListedItemHasWordsWithoutALabel) {
     for (int index = 0; index < list.items.count(); ++index) {
       const QString item = list.items.item(index);
       if (item == kOtherItem || item == u"unknown") continue;
-      const QString words = PhrasesOf({{list.table, list.list, index}}).text(list.getter);
+      const std::vector<Given> given = {{list.table, list.list, index}};
+      const QString words = PhrasesOf(given).text(list.getter);
       EXPECT_FALSE(words.isEmpty()) << list.getter << " " << item.toStdString();
       EXPECT_FALSE(words.contains(u'/') || words.contains(u"(s)")) << words.toStdString();
     }

@@ -209,7 +209,7 @@ TEST(BehaviorPhrases, TellOrientationAspectByAspect) {
 
 std::vector<Given> AllAt(std::initializer_list<const char*> rows, int button) {
   std::vector<Given> given;
-  for (const char* row : rows) given.push_back({B, row, button});
+  for (const char* row : rows) given.emplace_back(B, row, button);
   return given;
 }
 
