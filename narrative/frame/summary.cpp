@@ -78,7 +78,7 @@ const char* FsiqKey(int fsiq, const ZantNarrativeState& zant) {
   return zant.SubtestCount > 0 ? "SUM133" : nullptr;
 }
 
-int CompositeScore(const PassInputs& in, int composite) {
+int CompositeScore(const PassInputs& in, zant::Composite composite) {
   return in.sources.scores.leadingNumber("GetZantCompositeIQIndex", {composite});
 }
 
@@ -106,12 +106,12 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
   SummaryScores scores;
   bool scoresRead = false;
   guarded([&] {
-    scores.VCI = CompositeScore(in, 3);
-    scores.WMI = CompositeScore(in, 5);
-    scores.PSI = CompositeScore(in, 6);
-    scores.POI = CompositeScore(in, 4);
-    scores.VIQ = CompositeScore(in, 0);
-    scores.PIQ = CompositeScore(in, 1);
+    scores.VCI = CompositeScore(in, zant::VCI);
+    scores.WMI = CompositeScore(in, zant::WMI);
+    scores.PSI = CompositeScore(in, zant::PSI);
+    scores.POI = CompositeScore(in, zant::POI);
+    scores.VIQ = CompositeScore(in, zant::VIQ);
+    scores.PIQ = CompositeScore(in, zant::PIQ);
     scoresRead = true;
   });
   guarded([&] { sink.selectTable(ParagraphTable::Summary); });
@@ -127,7 +127,7 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
 
   bool fsiqRead = false;
   guarded([&] {
-    scores.FSIQ = CompositeScore(in, 2);
+    scores.FSIQ = CompositeScore(in, zant::FSIQ);
     context.states.zant.FSIQ = scores.FSIQ;
     fsiqRead = true;
   });

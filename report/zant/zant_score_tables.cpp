@@ -48,19 +48,19 @@ constexpr std::array<const char*, 5> kFlagSentences = {
 
 // The pairs of the difference table, in its order.
 constexpr std::array<std::pair<int, int>, 7> kDifferencePairs = {
-    {{kVIQ, kPIQ}, {kVCI, kPOI}, {kVCI, kWMI}, {kPOI, kPSI}, {kVCI, kPSI}, {kPOI, kWMI}, {kWMI, kPSI}}};
+    {{zant::VIQ, zant::PIQ}, {zant::VCI, zant::POI}, {zant::VCI, zant::WMI}, {zant::POI, zant::PSI}, {zant::VCI, zant::PSI}, {zant::POI, zant::WMI}, {zant::WMI, zant::PSI}}};
 
 QString IqNote(ReportContext& report, const QString& where) {
-  const bool both = !report.text(where, "GetZantCompositeIQIndex", {kVIQ}).isEmpty() &&
-                    !report.text(where, "GetZantCompositeIQIndex", {kPIQ}).isEmpty();
+  const bool both = !report.text(where, "GetZantCompositeIQIndex", {zant::VIQ}).isEmpty() &&
+                    !report.text(where, "GetZantCompositeIQIndex", {zant::PIQ}).isEmpty();
   QString note = QStringLiteral("*");
   if (both) {
-    QString level = report.text(where, "GetZantCompositeDiffSignificanceLevel", {kVIQ, kPIQ});
+    QString level = report.text(where, "GetZantCompositeDiffSignificanceLevel", {zant::VIQ, zant::PIQ});
     if (level.contains(u'*')) level.chop(1);
     note = QStringLiteral("Difference between VIQ and PIQ = ") +
-           report.text(where, "GetZantCompositeDifference", {kVIQ, kPIQ}) +
+           report.text(where, "GetZantCompositeDifference", {zant::VIQ, zant::PIQ}) +
            (level == QStringLiteral("ns") ? QStringLiteral(" (") : QStringLiteral(" (p<")) + level +
-           QStringLiteral(", Freq = ") + report.text(where, "GetZantCompositeDiffFrequency", {kVIQ, kPIQ}) +
+           QStringLiteral(", Freq = ") + report.text(where, "GetZantCompositeDiffFrequency", {zant::VIQ, zant::PIQ}) +
            QStringLiteral(").");
   }
   for (int flag = 0; flag < static_cast<int>(kFlagSentences.size()); ++flag) {
@@ -90,7 +90,7 @@ void ReportZantIqScoresTable(ReportContext& report) {
     table.headerText = QStringLiteral("Scale|Sum of SS|IQ Score|") + IntervalHeader(report.text(where, "GetZantOption", {4})) +
                        QStringLiteral("|PR|Qualitative Description;");
   });
-  for (int composite : {kVIQ, kPIQ, kFSIQ}) {
+  for (int composite : {zant::VIQ, zant::PIQ, zant::FSIQ}) {
     report.step(where, [&] { table.rows << RowText(ScoreCells(report, where, kIqColumns, {composite})); });
   }
   report.step(where, [&] { ReportDrawTable(report, table); });
@@ -115,7 +115,7 @@ void ReportZantIndexScoresTable(ReportContext& report) {
     table.headerText = QStringLiteral(" |Sum of SS|Index Score|") + IntervalHeader(report.text(where, "GetZantOption", {4})) +
                        QStringLiteral("|PR;");
   });
-  for (int composite : {kVCI, kPOI, kWMI, kPSI}) {
+  for (int composite : {zant::VCI, zant::POI, zant::WMI, zant::PSI}) {
     report.step(where, [&] { table.rows << RowText(ScoreCells(report, where, kIndexColumns, {composite})); });
   }
   report.step(where, [&] { ReportDrawTable(report, table); });
@@ -155,7 +155,7 @@ void ReportZantCompositeDiff(ReportContext& report) {
       const QString scoreA = report.text(where, "GetZantCompositeIQIndex", {a});
       const QString scoreB = report.text(where, "GetZantCompositeIQIndex", {b});
       if (scoreA.isEmpty() || scoreB.isEmpty()) return;
-      const QString name = a == kVIQ && b == kPIQ ? QStringLiteral("Verbal IQ-Performance IQ")
+      const QString name = a == zant::VIQ && b == zant::PIQ ? QStringLiteral("Verbal IQ-Performance IQ")
                                                   : report.text(where, "GetZantCompositeDifferenceName", {a, b});
       const QString level = report.text(where, "GetZantCompositeDiffSignificanceLevel", {a, b});
       if (level.contains(u'*')) footnote = true;
