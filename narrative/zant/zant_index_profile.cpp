@@ -58,15 +58,16 @@ struct ProfileRow {
   int atLeast = 0;
   bool firstThatHolds = false;
   bool with8020 = false;
+  bool even = false;  // the first paragraph finds no index score apart from the next
 };
 const ProfileRow kProfile[] = {
     {.step = 210, .pattern = 43, .first = "ZANT6041", .then = Then::End},
     {.step = 211, .pattern = 33, .first = "ZANT9015", .then = Then::PositionBand, .position = 3},
-    {.step = 212, .pattern = 23, .first = "ZANT9005", .then = Then::CountBands, .atLeast = 3},
+    {.step = 212, .pattern = 23, .first = "ZANT9005", .then = Then::CountBands, .atLeast = 3, .even = true},
     {.step = 213, .pattern = 13, .first = "ZANT9010", .then = Then::TopIndexBlock, .with8020 = true},
     {.step = 214, .pattern = 12, .first = "ZANT29010", .then = Then::TopIndexBlock, .with8020 = true},
     {.step = 215, .pattern = 22, .first = "ZANT29005", .then = Then::CountBands, .atLeast = 2,
-     .firstThatHolds = true},
+     .firstThatHolds = true, .even = true},
     {.step = 216, .pattern = 8, .first = "ZANT6046", .then = Then::ExtremeBlock},
     {.step = 217, .pattern = 7, .first = "ZANT6045", .then = Then::ExtremeBlock},
     {.step = 218, .pattern = 6, .first = nullptr, .then = Then::SpreadTest, .atLeast = 3},
@@ -121,6 +122,8 @@ struct ProfileKeys {
   const char* noSharedBand;      // two indexes missing, the other two in different bands
   const char* verbalPairOnTop;
   const char* performancePairOnTop;
+  const char* evenButOneUneven;    // after an even profile: one index not interpreted
+  const char* evenButSomeUneven;   // the same, two or more
   int topAboveAverageBase;       // + x: the highest index above 109
   int qualifiedStrengthBase;     // + x: the same, with a weakness named in the index's area
   int allAverageBase;            // + x: every cell 90-109
@@ -137,6 +140,8 @@ const ProfileKeys kProfileKeys{.lead = "ZANT270",
                                .noSharedBand = "ZANT8010",
                                .verbalPairOnTop = "ZANT6031",
                                .performancePairOnTop = "ZANT6032",
+                               .evenButOneUneven = "ZANT275",
+                               .evenButSomeUneven = "ZANT276",
                                .topAboveAverageBase = 8015,
                                .qualifiedStrengthBase = 8115,
                                .allAverageBase = 8020,
@@ -220,7 +225,8 @@ void ZantRuleBase::indexProfile() {
   // A pattern that could not be found ends the profile.
   if (!pattern || *pattern < 1) return;
   append(kProfileKeys.lead);
-  for (int composite : IndexesNotInterpreted(state_)) {
+  const std::vector<int> notInterpreted = IndexesNotInterpreted(state_);
+  for (int composite : notInterpreted) {
     for (const NotInterpretedNote& note : kNotInterpretedNotes) {
       if (note.composite == composite) append(note.key);
     }
@@ -229,10 +235,16 @@ void ZantRuleBase::indexProfile() {
   const std::vector<int> cells(state_.IndexScores.begin(), state_.IndexScores.end());
   const auto score = [&](int position) { return state_.IndexScores[std::size_t(position - 1)]; };
   const auto name = [&](int position) { return state_.IndexAbbrevs[std::size_t(position - 1)]; };
+  // Index scores alike say nothing of the subtests within an index too uneven to read as one score.
+  const auto qualifyEven = [&] {
+    if (notInterpreted.empty()) return;
+    append(notInterpreted.size() == 1 ? kProfileKeys.evenButOneUneven : kProfileKeys.evenButSomeUneven);
+  };
 
   for (const ProfileRow& row : kProfile) {
     if (row.pattern != *pattern) continue;
     if (row.first) append(row.first);
+    if (row.even) qualifyEven();
     switch (row.then) {
       case Then::End:
         break;
@@ -286,6 +298,7 @@ void ZantRuleBase::indexProfile() {
           break;
         }
         append(kProfileKeys.evenSpread);
+        qualifyEven();
         countBands(row.atLeast, false, cells);
         break;
       }
@@ -340,7 +353,8 @@ void AddProfileKeys(QStringList& keys) {
   for (const char* key : {kProfileKeys.lead, kProfileKeys.evenSpread, kProfileKeys.steppedSpread,
                           kProfileKeys.topAboveAverage, kProfileKeys.allAverageMissing, kProfileKeys.allHigh,
                           kProfileKeys.allExtremelyLow, kProfileKeys.noSharedBand, kProfileKeys.verbalPairOnTop,
-                          kProfileKeys.performancePairOnTop}) {
+                          kProfileKeys.performancePairOnTop, kProfileKeys.evenButOneUneven,
+                          kProfileKeys.evenButSomeUneven}) {
     keys << QLatin1String(key);
   }
   for (const ProfileRow& row : kProfile) {

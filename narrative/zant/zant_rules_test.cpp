@@ -635,6 +635,43 @@ TEST(ZantRules, EveryBranchOfTheIndexProfile) {
   }
 }
 
+// Index scores alike are said to hold for the index scores only when an index
+// among them is too uneven to read as one score; a profile with gaps is not qualified.
+TEST(ZantRules, AnEvenProfileWithAnIndexNotInterpretedHoldsForTheIndexScoresOnly) {
+  const struct {
+    const char* name;
+    Profile profile;
+    std::vector<double ZantNarrativeState::*> uneven;
+    QStringList expected;  // after ZANT270
+  } cases[] = {
+      {"6, even, VCI uneven", {{"VCI", "WMI", "POI", "PSI"}, {108, 103, 99, 95}, "13.00"},
+       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6005", "ZANT275", "ZANT8006"}},
+      {"23, VCI and POI uneven", {{"VCI", "POI", "WMI", "PSI"}, {100, 95, 92, 0}},
+       {&ZantNarrativeState::VCI, &ZantNarrativeState::POI}, {"ZANT271", "ZANT272", "ZANT9005", "ZANT276", "ZANT8006"}},
+      {"22, POI uneven", {{"POI", "VCI", "WMI", "PSI"}, {100, 95, 0, 0}},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT29005", "ZANT275", "ZANT8006"}},
+      {"1, a strength, VCI uneven", {{"VCI", "POI", "WMI", "PSI"}, {120, 105, 100, 95}},
+       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6010", "ZANT8015", "ZANT8016"}},
+      {"6, even, every index read", {{"VCI", "WMI", "POI", "PSI"}, {108, 103, 99, 95}, "13.00"}, {},
+       {"ZANT6005", "ZANT8006"}},
+  };
+  const std::pair<double ZantNarrativeState::*, bool ZantNarrativeState::*> apart[] = {
+      {&ZantNarrativeState::VCI, &ZantNarrativeState::VCIAllSignificant},
+      {&ZantNarrativeState::POI, &ZantNarrativeState::POIAllSignificant}};
+  for (const auto& c : cases) {
+    ZantTestCase test;
+    WithProfile(test, c.profile);
+    for (double ZantNarrativeState::*index : c.uneven) {
+      for (const auto& [score, allApart] : apart) {
+        if (score != index) continue;
+        test.state().*score = 100;
+        test.state().*allApart = true;
+      }
+    }
+    EXPECT_EQ(Keys(test, [](ZantRuleBase& r) { r.indexProfile(); }), QStringList{"ZANT270"} + c.expected) << c.name;
+  }
+}
+
 // A strength predicted for the highest index's area of tasks names the
 // subtests of that area the part has already named relative weaknesses,
 // whether by the scale's marks or by the index's.
