@@ -97,7 +97,7 @@ TEST(ZantReportContent, WhatEachClientsReportSaysAgreesWithTheLibrary) {
       {"Verbal Comprehension subtests far apart, perceptual organization even",
        {{15, 3, 10, 10, 12, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
        [] {
-         return QStringList{" zant700", " ZANT8095", " ZANT2331", " ZANT271", " SUM112", " SUM118", " SUM119",
+         return QStringList{" zant700", " ZANT8095", " ZANT2331", " ZANT271", " ZANT275", " SUM112", " SUM118", " SUM119",
                             " SUM146", "Performance IQ of " + Composite(1)};
        },
        {" SUM116", " SUM117", " SUM124", " ZANT2165"}},
