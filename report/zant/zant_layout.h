@@ -15,6 +15,5 @@ inline constexpr std::array<int, 7> kPerformanceSlots = {
     zant::PictureArrangement, zant::SymbolSearch,      zant::ObjectAssembly};
 
 // The report names Digit Symbol by the name of its scored part.
-inline constexpr int kDigitSymbolSlot = zant::DigitSymbolCoding;
 inline const QString kDigitSymbolCoding = QStringLiteral("Digit Symbol-Coding");
 

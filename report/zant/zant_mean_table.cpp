@@ -45,7 +45,7 @@ MeanRows Rows(ReportContext& report, const std::vector<int>& subtestSlots) {
         return;
       }
       std::vector<RowCell> cells = ScoreCells(report, kMeanTableWhere, kMeanColumns, {slot});
-      if (slot == kDigitSymbolSlot) cells[0].text = QStringLiteral("  ") + kDigitSymbolCoding;
+      if (slot == zant::DigitSymbolCoding) cells[0].text = QStringLiteral("  ") + kDigitSymbolCoding;
       if (cells[4].text.contains(u'*')) result.significant = true;
       if (cells[5].text.contains(u'S') || cells[5].text.contains(u'W')) result.strengthOrWeakness = true;
       result.rows << RowText(cells);

@@ -73,7 +73,7 @@ QStringList SubtestRows(ReportContext& report, const QString& where, const std::
   QStringList rows;
   for (int slot : subtestSlots) {
     std::vector<RowCell> cells = ScoreCells(report, where, kSubtestColumns, {slot});
-    if (slot == kDigitSymbolSlot) cells[0].text = QStringLiteral("    ") + kDigitSymbolCoding;
+    if (slot == zant::DigitSymbolCoding) cells[0].text = QStringLiteral("    ") + kDigitSymbolCoding;
     rows << RowText(cells);
   }
   return rows;
