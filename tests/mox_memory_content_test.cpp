@@ -21,6 +21,7 @@
 #include "library/library_score_source.h"
 #include "library_client.h"
 #include "library_report.h"
+#include "mox_base_rates.h"
 #include "qt_test_app.h"
 
 namespace {
@@ -82,6 +83,8 @@ QString Report(int code, const NarrativeOptions& options, bool trace = false,
 }
 
 QString Text(const char* getter, int index) { return LibraryScoreSource().text(getter, {index}); }
+QString Text(const char* getter, int a, int b) { return LibraryScoreSource().text(getter, {a, b}); }
+int Index(int index) { return Text("GetMoxPrimaryIndex", index).toInt(); }
 
 // What no report says: no token, no placeholder, no unread value; and, in
 // the MOX-III report, no word that excludes a client under 18.
@@ -589,6 +592,156 @@ TEST(MoxMemoryContent, TheSummaryConcludesAboutMemoryAgainstAbilityWhatTheMemory
       EXPECT_TRUE(text.left(text.size() - summary.size()).contains(QLatin1String(c.conclusion))) << what;
       EXPECT_TRUE(summary.contains(QLatin1String(c.conclusion))) << what << "\n" << summary.toStdString();
       EXPECT_FALSE(summary.contains("retain")) << what;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The base rate of the client's recognition advantage (ARD above AD), read
+// from the base-rate database as the memory part reads it.
+int RecognitionBaseRate(int ad, int ard) {
+  MoxNarrativeState rates;
+  rates.AD = ad;
+  rates.ARD = ard;
+  ReadMoxBaseRates(TORVA_BIN_DIR "/ZantMoxNewTables.mdb", rates);
+  return rates.BaseRateARDgtAD;
+}
+
+// The sentence that would call a difference "not notably higher", with the
+// two scores in that order.
+QString NotNotablyHigher(const char* higher, int higherScore, const char* lower, int lowerScore) {
+  return QStringLiteral("%1 Index (%2) is not notably higher than her %3 Index (%4)")
+      .arg(QLatin1String(higher))
+      .arg(higherScore)
+      .arg(QLatin1String(lower))
+      .arg(lowerScore);
+}
+
+// Immediate against delayed memory, heard against seen material, recognition
+// against free recall: for each pattern of drops and rises the memory part
+// describes what the indexes show, calls information lost only where the
+// library's retention score is low, judges recognition above recall by one
+// criterion in both sections, never calls a difference the library marks
+// significant "not notably" higher, and names the General Memory range.
+TEST(MoxMemoryContent, RetentionRetrievalAndModalityReadEachPatternOfDropsAndRisesOneWay) {
+  // Logical Memory, Verbal Paired Associates and Auditory Recognition (1-11,
+  // 25-32) and Faces and Family Pictures (7, 12, 30, 33) set apart from the
+  // client's share; each client's indexes in its name.
+  const RetentionCase cases[] = {
+      {"AI 106 to AD 88 and VI 56 to VD 118, recognition 17 above recall (13 percent), Retention at percentile 19",
+       0.75,
+       {{1, 0.71}, {3, 0.77}, {5, 0.24}, {8, 0.76}, {9, 0.59}, {10, 0.65}, {11, 0.51}, {25, 0.46}, {27, 0.85},
+        {29, 0.8}, {31, 0.21}, {32, 0.86}, {7, 0.55}, {12, 0.08}, {30, 0.79}, {33, 0.88}},
+       {"MOX5171", "MOX5111", "MOX5164", "MOX4030", "MOX6021"},
+       {"MOX5150", "MOX5155", "MOX5160", "MOX4011", "MOX4013", "MOX4116", "MOX4118"}},
+      {"AI 97 to AD 112 and VI 118 to VD 68, both visual retention scores below percentile 1", 0.77,
+       {{1, 0.42}, {3, 0.59}, {5, 0.12}, {8, 0.67}, {9, 0.67}, {10, 0.63}, {11, 0.8}, {25, 0.99}, {27, 0.73},
+        {29, 0.98}, {31, 0.66}, {32, 0.29}, {7, 0.87}, {12, 0.68}, {30, 0.63}, {33, 0.16}},
+       {"MOX5173", "MOX5111", "MOX5163", "MOX4031", "MOX6010"},
+       {"MOX5165", "MOX4016", "MOX4018", "MOX4111", "MOX4113"}},
+      {"AI 115 to AD 103 and VI 103 to VD 135, General Memory Superior", 0.87,
+       {{1, 0.64}, {3, 0.46}, {5, 0.84}, {8, 0.88}, {9, 0.76}, {10, 0.47}, {11, 0.76}, {25, 0.92}, {27, 0.99},
+        {29, 0.86}, {31, 0.43}, {32, 0.93}, {7, 0.8}, {12, 0.57}, {30, 0.95}, {33, 0.9}},
+       {"MOX5170", "MOX5111", "MOX5164", "MOX6021"},
+       {"MOX5105", "MOX5150", "MOX5160"}},
+      {"both rise, AI 82 to AD 97 and VI 100 to VD 132", 0.87,
+       {{1, 0.59}, {3, 0.24}, {5, 0.09}, {8, 0.32}, {9, 0.27}, {10, 0.19}, {11, 0.74}, {25, 0.89}, {27, 0.91},
+        {29, 0.23}, {31, 0.22}, {32, 0.23}, {7, 0.9}, {12, 0.32}, {30, 0.96}, {33, 0.85}},
+       {"MOX5105", "MOX5176"},
+       {"MOX5111", "MOX5164", "MOX5165", "MOX5174", "MOX5175"}},
+      {"AI 118 to AD 106, visual indexes equal, General Memory Average", 0.63,
+       {{1, 0.69}, {3, 0.67}, {5, 0.62}, {8, 0.87}, {9, 0.84}, {10, 0.64}, {11, 0.95}, {25, 0.42}, {27, 0.85},
+        {29, 0.81}, {31, 0.78}, {32, 0.74}, {7, 0.13}, {12, 0.69}, {30, 0.57}, {33, 0.49}},
+       {"MOX5120", "MOX5111", "MOX5164", "MOX6015"},
+       {"MOX5160", "MOX5165"}},
+      {"VI 97 to VD 74, auditory indexes close, General Memory Low Average, Faces retention below percentile 1",
+       0.81,
+       {{1, 0.08}, {3, 0.82}, {5, 0.47}, {8, 0.14}, {9, 0.55}, {10, 0.86}, {11, 0.31}, {25, 0.85}, {27, 0.65},
+        {29, 0.33}, {31, 0.45}, {32, 0.96}, {7, 0.66}, {12, 0.64}, {30, 0.07}, {33, 0.55}},
+       {"MOX5145", "MOX5111", "MOX5161"},
+       {"MOX5164", "MOX5165"}},
+      {"both drop, AI 118 to AD 77 and VI 94 to VD 74, General Memory Borderline, recognition 28 above recall",
+       0.37,
+       {{1, 0.87}, {3, 0.48}, {5, 0.48}, {8, 0.97}, {9, 0.98}, {10, 0.77}, {11, 0.93}, {25, 0.67}, {27, 0.09},
+        {29, 0.77}, {31, 0.37}, {32, 0.91}, {7, 0.86}, {12, 0.31}, {30, 0.53}, {33, 0.45}},
+       {"MOX5115", "MOX5160", "MOX5161", "MOX5155", "MOX6030"},
+       {"MOX5111", "MOX5164", "MOX5150"}},
+      {"both drop, AI 109 to AD 97 and VI 91 to VD 79, recognition 18 above recall (11 percent), Retention at "
+       "percentile 1",
+       0.82,
+       {{1, 0.54}, {3, 0.88}, {5, 0.8}, {8, 0.75}, {9, 0.1}, {10, 0.95}, {11, 0.04}, {25, 0.41}, {27, 0.22},
+        {29, 0.93}, {31, 0.89}, {32, 0.86}, {7, 0.12}, {12, 0.91}, {30, 0.31}, {33, 0.65}},
+       {"MOX5110", "MOX5111", "MOX5160", "MOX5165", "MOX6021"},
+       {"MOX5150", "MOX5155", "MOX5164"}},
+      {"AI 115 to AD 88, recognition 22 above recall (7 percent), Retention at percentile 14", 0.51,
+       {{1, 0.3}, {3, 0.82}, {5, 0.77}, {8, 0.71}, {9, 0.6}, {10, 0.87}, {11, 0.75}, {25, 0.07}, {27, 0.15},
+        {29, 0.75}, {31, 0.84}, {32, 0.99}, {7, 0.78}, {12, 0.17}, {30, 0.58}, {33, 0.63}},
+       {"MOX5125", "MOX5111", "MOX5164", "MOX5161", "MOX5150", "MOX6025"},
+       {"MOX5155", "MOX6021", "MOX5160"}},
+      {"AI 118 to AD 65, Retention at percentile 1, General Memory Extremely Low", 0.44,
+       {{1, 0.83}, {3, 0.8}, {5, 0.6}, {8, 0.94}, {9, 0.58}, {10, 0.24}, {11, 0.8}, {25, 0.31}, {27, 0.24},
+        {29, 0.29}, {31, 0.18}, {32, 0.22}, {7, 0.79}, {12, 0.46}, {30, 0.02}, {33, 0.95}},
+       {"MOX5125", "MOX5160", "MOX5161", "MOX6005"},
+       {"MOX5111", "MOX5164", "MOX5150", "MOX5155"}},
+  };
+  for (const RetentionCase& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(RetentionReport(c));
+    const int ai = Index(0), vi = Index(1), ad = Index(3), vd = Index(4), ard = Index(5), gm = Index(6);
+    const bool heardDrop = ai - ad >= 10, seenDrop = vi - vd >= 11;
+    const bool retentionLow = Text("GetMoxAuditoryCompositePercentile", 2).trimmed().replace("<", "").toInt() <= 9;
+    const int recognition = ard - ad;
+    const int baseRate = RecognitionBaseRate(ad, ard);
+    const bool retrievalDifficulty = recognition >= 8 && baseRate >= 0 && baseRate <= 10;
+    const auto significant = [](int a, int b) { return Text("GetMoxPrimaryIndexSigLevel", a, b).endsWith('*'); };
+    for (int code : {2, 7}) {
+      const std::string what = std::string(c.client) + ", code " + std::to_string(code);
+      const QString text = Report(code, {.zantAbilityIndex = 2});
+      ExpectNothingUnread(text, what, code == 2);
+      // Lost only where the retention score says so.
+      EXPECT_EQ(text.contains("kept a smaller share of the heard material"), retentionLow) << what;
+      EXPECT_EQ(text.contains("does not by itself show that heard information was lost"), heardDrop && !retentionLow)
+          << what;
+      for (const char* loss : {"loss of information over the delay", "loss of heard information",
+                               "loss of seen information", "substantial loss", "may point to information lost"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(loss))) << what << ": " << loss << "\n" << text.toStdString();
+      }
+      // A drop is described where it is referred to.
+      if (text.contains("drop from immediate to delayed auditory recall")) {
+        EXPECT_TRUE(heardDrop) << what;
+      }
+      EXPECT_EQ(text.contains(QStringLiteral("(Auditory Immediate %1, Auditory Delayed %2)").arg(ai).arg(ad)), true)
+          << what << "\n" << text.toStdString();
+      // Recognition above recall: one reading in both sections.
+      const bool dropReadAsRetrieval =
+          text.contains("drop from immediate to delayed auditory recall may therefore reflect difficulty retrieving");
+      EXPECT_EQ(dropReadAsRetrieval, heardDrop && retrievalDifficulty)
+          << what << " (base rate " << baseRate << ")";
+      EXPECT_EQ(text.contains("is not read here as a difficulty with retrieval"), recognition >= 8 && baseRate > 10)
+          << what;
+      EXPECT_EQ(text.contains("difficulty retrieving stored auditory information"), retrievalDifficulty) << what;
+      // No significant difference called "not notably higher", either way.
+      if (significant(0, 1)) {
+        EXPECT_FALSE(text.contains(NotNotablyHigher("Visual Immediate", vi, "Auditory Immediate", ai))) << what;
+        EXPECT_FALSE(text.contains(NotNotablyHigher("Auditory Immediate", ai, "Visual Immediate", vi))) << what;
+      }
+      if (significant(3, 4)) {
+        EXPECT_FALSE(text.contains(NotNotablyHigher("Visual Delayed", vd, "Auditory Delayed", ad))) << what;
+        EXPECT_FALSE(text.contains(NotNotablyHigher("Auditory Delayed", ad, "Visual Delayed", vd))) << what;
+      }
+      EXPECT_EQ(text.contains("The advantage therefore changes sides"),
+                significant(0, 1) && significant(3, 4) && (ai > vi) != (ad > vd))
+          << what;
+      // After a drop, the General Memory range by its name.
+      EXPECT_FALSE(text.contains("does not fall below")) << what;
+      EXPECT_EQ(text.contains(QStringLiteral("delayed memory as a whole, with a General Memory Index of %1, is in the "
+                                             "%2 range for her age")
+                                  .arg(gm)
+                                  .arg(Text("GetMoxPrimaryIndexClassification", 6).trimmed())),
+                (heardDrop || seenDrop) && gm >= 80)
+          << what;
     }
   }
 }

@@ -47,4 +47,25 @@ inline bool AuditoryDelayedHigher(const MoxRuleInputs& v) { return v(AD) - v(VD)
 inline bool VisualDelayedHigher(const MoxRuleInputs& v) { return v(VD) - v(AD) >= v(CritADVD); }
 inline bool DelayedEqual(const MoxRuleInputs& v) { return std::abs(v(VD) - v(AD)) < v(CritADVD); }
 
+// Recognition of the heard material after the delay against its free recall
+// (ARD - AD). An advantage for recognition of 8 points or more is read as a
+// difficulty with retrieval only when it is uncommon: the base-rate database
+// finds it in 10 % of the standardization sample or fewer (-1: not read). The
+// retention and retrieval sections both judge it so, from these functions.
+inline constexpr double kRecognitionAdvantageFrom = 8;
+inline constexpr double kMarkedRecognitionAdvantageFrom = 25;
+inline const std::vector<MoxValue> kRecognitionAndRecall = {ARD, AD};
+inline double RecognitionAdvantage(const MoxRuleInputs& v) { return v(ARD) - v(AD); }
+inline bool UncommonRecognitionAdvantage(const MoxNarrativeState& s) {
+  return s.BaseRateARDgtAD >= 0 && s.BaseRateARDgtAD <= 10;
+}
+inline bool CommonRecognitionAdvantage(const MoxNarrativeState& s) { return s.BaseRateARDgtAD > 10; }
+// The rule, holding only when its base rate is as asked besides.
+inline MoxStep WithRecognitionBaseRate(MoxStep rule, bool (*baseRate)(const MoxNarrativeState&)) {
+  rule.given = [inputs = rule.inputs, baseRate](const MoxNarrativeState& s) {
+    return AllGiven(s, inputs) && baseRate(s);
+  };
+  return rule;
+}
+
 }  // namespace mox_rules

@@ -71,7 +71,7 @@ TEST(MoxContent, TblMoxHoldsEveryKeyTheInterpretationCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 212);
+  EXPECT_EQ(reachable.size(), 221);
 }
 
 TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {
@@ -84,7 +84,7 @@ TEST(MoxContent, EachRulesParagraphNamesItsTraceLabelsInItsComments) {
           << entry.key.toStdString() << " lacks the comment \"" << label.toStdString() << "\"";
     }
   }
-  EXPECT_EQ(labels.at("MOX5111").size(), 8);
+  EXPECT_EQ(labels.at("MOX5111").size(), 12);
 }
 
 }  // namespace

@@ -9,16 +9,29 @@ using Test = bool (*)(const MoxRuleInputs&);
 
 // Immediate memory: a strength is a difference that reaches the critical
 // value; "half" one from half the critical value to one point short of it;
-// "low" one below half (the other index may then be the higher).
+// "low" one below half, the other index higher by less than a strength (a
+// significant difference the other way is that index's strength, never "not
+// notably higher").
 bool VisualImmediateHalf(const MoxRuleInputs& v) { return HalfOfCritical(v(VI) - v(AI), v(CritAIVI)); }
-bool VisualImmediateLow(const MoxRuleInputs& v) { return BelowHalfOfCritical(v(VI) - v(AI), v(CritAIVI)); }
+bool VisualImmediateLow(const MoxRuleInputs& v) {
+  return BelowHalfOfCritical(v(VI) - v(AI), v(CritAIVI)) && !AuditoryImmediateHigher(v);
+}
 bool AuditoryImmediateHalf(const MoxRuleInputs& v) { return HalfOfCritical(v(AI) - v(VI), v(CritAIVI)); }
-bool AuditoryImmediateLow(const MoxRuleInputs& v) { return BelowHalfOfCritical(v(AI) - v(VI), v(CritAIVI)); }
+bool AuditoryImmediateLow(const MoxRuleInputs& v) {
+  return BelowHalfOfCritical(v(AI) - v(VI), v(CritAIVI)) && !VisualImmediateHigher(v);
+}
 // Delayed memory, the same way.
 bool VisualDelayedHalf(const MoxRuleInputs& v) { return HalfOfCritical(v(VD) - v(AD), v(CritADVD)); }
-bool VisualDelayedLow(const MoxRuleInputs& v) { return BelowHalfOfCritical(v(VD) - v(AD), v(CritADVD)); }
+bool VisualDelayedLow(const MoxRuleInputs& v) {
+  return BelowHalfOfCritical(v(VD) - v(AD), v(CritADVD)) && !AuditoryDelayedHigher(v);
+}
 bool AuditoryDelayedHalf(const MoxRuleInputs& v) { return HalfOfCritical(v(AD) - v(VD), v(CritADVD)); }
-bool AuditoryDelayedLow(const MoxRuleInputs& v) { return BelowHalfOfCritical(v(AD) - v(VD), v(CritADVD)); }
+bool AuditoryDelayedLow(const MoxRuleInputs& v) {
+  return BelowHalfOfCritical(v(AD) - v(VD), v(CritADVD)) && !VisualDelayedHigher(v);
+}
+// The spans, whatever they show: a strength that changes sides between
+// immediate and delayed memory is described without them.
+bool AnySpans(const MoxRuleInputs&) { return true; }
 
 // A rule: its trace label (after "** "), its key, and what it asks of
 // immediate memory, delayed memory and the two spans.
@@ -73,6 +86,8 @@ constexpr ModalityRule kRules[] = {
      NoLettersStrength},
     {"AI strength w/AD<=VD & no LNSS stre (4118)", "MOX4118", AuditoryImmediateHigher, AuditoryDelayedLow,
      NoLettersStrength},
+    {"AI strength & VD strength (4030)", "MOX4030", AuditoryImmediateHigher, VisualDelayedHigher, AnySpans},
+    {"VI strength & AD strength (4031)", "MOX4031", VisualImmediateHigher, AuditoryDelayedHigher, AnySpans},
 };
 
 }  // namespace

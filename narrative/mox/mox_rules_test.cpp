@@ -281,9 +281,15 @@ TEST(MoxRules, ModalitySpecificMemory) {
           {"VI - AI 11 is half", visualOver(11), {"MOX4000", "MOX4010"}},
           {"VI - AI 12 is neither: nothing to open", visualOver(12), {}},
           {"VI - AI 13 is a strength", visualOver(13), {"MOX4000", "MOX4005"}},
-          {"AI far above VI: low for the visual rules, an AI strength for the auditory ones",
-           visualOver(-20),
-           {"MOX4000", "MOX4011", "MOX4118"}},
+          // A strength that changes sides: one paragraph for it, and no
+          // significant difference called "not notably higher".
+          {"AI strength with a VD strength", visualOver(-20), {"MOX4000", "MOX4030"}},
+          {"AI strength with a VD strength, no span strength", [](S& s) { s.AI = 135, s.VD = 124; },
+           {"MOX4000", "MOX4030"}},
+          {"VI strength with an AD strength", [](S& s) { s.VI = 113, s.AD = 113; }, {"MOX4000", "MOX4031"}},
+          {"VI strength with an AD strength, LNS strength", [](S& s) { s.VI = 113, s.AD = 113, s.LNS = 14; },
+           {"MOX4000", "MOX4031"}},
+          {"AD strength, AI - VI 6 low", [](S& s) { s.AD = 113, s.AI = 106; }, {"MOX4000", "MOX4113"}},
           {"visual strengths without the span strength", [](S& s) { s.VI = 113, s.VD = 113; }, {"MOX4000", "MOX4006"}},
           {"visual strengths with LNS far above Spatial Span",
            [](S& s) { s.VI = 113, s.VD = 113, s.LNS = 15; },
@@ -330,22 +336,50 @@ TEST(MoxRules, Retention) {
           {"a 15 and v 19", drop(15, 19), {"MOX5000", "MOX5115", "MOX5111", "MOX5164", "MOX5165"}},
           {"a 15 and v 11", drop(15, 11), {"MOX5000", "MOX5130", "MOX5111", "MOX5164", "MOX5165"}},
           {"a 10 and v 19", drop(10, 19), {"MOX5000", "MOX5135", "MOX5111", "MOX5164", "MOX5165"}},
-          {"a -10 and v 11: no rule, nothing to open", drop(-10, 11), {}},
+          // Every pattern with a rise: without a drop after the no-drop
+          // paragraph, with one in its own paragraph.
+          {"a -10", drop(-10, 0), {"MOX5000", "MOX5105", "MOX5174"}},
+          {"a -9: no rise", drop(-9, 0), {"MOX5000", "MOX5105"}},
+          {"v -11", drop(0, -11), {"MOX5000", "MOX5105", "MOX5175"}},
+          {"v -10: no rise", drop(0, -10), {"MOX5000", "MOX5105"}},
+          {"a -10 and v -11", drop(-10, -11), {"MOX5000", "MOX5105", "MOX5176"}},
+          {"a -12, Faces retention low", [](S& s) { s.AD = 112, s.FacesRetentionPercentile = 3; },
+           {"MOX5000", "MOX5104", "MOX5174", "MOX5161"}},
+          {"a -10 and v -11, GM 75", [](S& s) { s.AD = 110, s.VD = 111, s.GM = 75; },
+           {"MOX5000", "MOX5105", "MOX5176", "MOX5106"}},
+          {"a 10 and v -11", drop(10, -11), {"MOX5000", "MOX5170", "MOX5111", "MOX5164"}},
+          {"a 30 and v -29", drop(30, -29), {"MOX5000", "MOX5171", "MOX5111", "MOX5164"}},
+          {"a -10 and v 11", drop(-10, 11), {"MOX5000", "MOX5172", "MOX5111", "MOX5165"}},
+          {"a -10 and v 19, GM 79", [](S& s) { s.AD = 110, s.VD = 81, s.GM = 79; },
+           {"MOX5000", "MOX5173", "MOX5165"}},
           {"a drop with GM 80", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 80; },
            {"MOX5000", "MOX5110", "MOX5111", "MOX5164", "MOX5165"}},
           {"a drop with GM 79", [](S& s) { s.AD = 88, s.VD = 85, s.GM = 79; }, {"MOX5000", "MOX5110", "MOX5164", "MOX5165"}},
           {"no drop, GM 79", [](S& s) { s.GM = 79; }, {"MOX5000", "MOX5105", "MOX5106"}},
           {"no drop, GM 70", [](S& s) { s.GM = 70; }, {"MOX5000", "MOX5105", "MOX5106"}},
           {"no drop, GM 69", [](S& s) { s.GM = 69; }, {"MOX5000", "MOX5105", "MOX5107"}},
-          {"auditory drop, recognition 17 above AD",
-           [](S& s) { s.AD = 88, s.ARD = 105; },
+          // Recognition above free recall after an auditory drop, read as
+          // the retrieval section reads it: only an uncommon difference.
+          {"auditory drop, recognition 8 above AD, uncommon",
+           [](S& s) { s.AD = 88, s.ARD = 96, s.BaseRateARDgtAD = 10; },
            {"MOX5000", "MOX5120", "MOX5111", "MOX5164", "MOX5150"}},
-          {"auditory drop, recognition 26 above AD",
-           [](S& s) { s.AD = 88, s.ARD = 114; },
+          {"auditory drop, recognition 7 above AD", [](S& s) { s.AD = 88, s.ARD = 95, s.BaseRateARDgtAD = 2; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5164"}},
+          {"auditory drop, recognition 18 above AD, common",
+           [](S& s) { s.AD = 88, s.ARD = 106, s.BaseRateARDgtAD = 11; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5164"}},
+          {"auditory drop, recognition 24 above AD, uncommon",
+           [](S& s) { s.AD = 88, s.ARD = 112, s.BaseRateARDgtAD = 4; },
            {"MOX5000", "MOX5120", "MOX5111", "MOX5164", "MOX5150"}},
-          {"auditory drop, recognition 27 above AD",
-           [](S& s) { s.AD = 88, s.ARD = 115; },
+          {"auditory drop, recognition 25 above AD, uncommon",
+           [](S& s) { s.AD = 88, s.ARD = 113, s.BaseRateARDgtAD = 1; },
            {"MOX5000", "MOX5120", "MOX5111", "MOX5164", "MOX5155"}},
+          {"auditory drop, recognition 30 above AD, base rate not read",
+           [](S& s) { s.AD = 88, s.ARD = 118, s.BaseRateARDgtAD = -1; },
+           {"MOX5000", "MOX5120", "MOX5111", "MOX5164"}},
+          {"visual drop only, recognition 20 above AD, uncommon",
+           [](S& s) { s.VD = 85, s.ARD = 120, s.BaseRateARDgtAD = 3; },
+           {"MOX5000", "MOX5140", "MOX5111", "MOX5165"}},
           {"a drop with GM missing", [](S& s) { s.AD = 88, Missing(s, GM); }, {"MOX5000", "MOX5120", "MOX5164"}},
           {"VD missing", [](S& s) { Missing(s, VD); }, {}},
           // The retention scores: one at a percentile rank of 9 or below is
@@ -414,6 +448,28 @@ TEST(MoxRules, Retrieval) {
   S state = AverageMoxState();
   Missing(state, ARD);
   EXPECT_EQ(KeysOf(RetrievalRules(), state), QStringList());
+}
+
+// After a drop for heard material, the retention section blames part of it
+// on retrieval exactly when the retrieval section reads a difficulty with
+// retrieval, and much of it exactly when that difficulty is marked.
+TEST(MoxRules, RetentionAndRetrievalReadRecognitionAboveRecallByOneCriterion) {
+  for (int d = -10; d <= 40; ++d) {
+    for (int baseRate : {-1, 1, 10, 11, 40}) {
+      S state = AverageMoxState();
+      state.AD = 85;
+      state.ARD = 85 + d;
+      state.BaseRateARDgtAD = baseRate;
+      const QStringList retention = KeysOf(RetentionRules(), state);
+      const QStringList retrieval = KeysOf(RetrievalRules(), state);
+      EXPECT_EQ(retention.contains("MOX5150"), retrieval.contains("MOX6020") || retrieval.contains("MOX6025"))
+          << d << " at " << baseRate;
+      EXPECT_EQ(retention.contains("MOX5155"), retrieval.contains("MOX6030")) << d << " at " << baseRate;
+      if (retrieval.contains("MOX6021")) {
+        EXPECT_FALSE(retention.contains("MOX5150") || retention.contains("MOX5155")) << d << " at " << baseRate;
+      }
+    }
+  }
 }
 
 TEST(MoxRules, ARuleThatReadsAValueItDoesNotListIsAFaultOfTheTable) {
