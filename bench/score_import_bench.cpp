@@ -21,6 +21,7 @@
 #include "scorefiles/import_battery.h"
 #include "scorefiles/import_check.h"
 #include "scorefiles/import_line.h"
+#include "scorefiles/import_text.h"
 #include "scorefiles/score_import.h"
 #include "scripted_prompter.h"
 
@@ -138,7 +139,7 @@ void BM_ReadAndCheckBaseline(benchmark::State& state) {
   const QByteArray text = in.readAll();
   QStringList fields;
   for (auto _ : state) {
-    for (const QString& line : SplitImportLines(DecodeImportText(text))) {
+    for (const QString& line : ReadImportText(text).lines) {
       if (!ReadImportLine(line, kZantImport, 0, &fields).isEmpty()) {
         state.SkipWithError("a line was refused");
         return;

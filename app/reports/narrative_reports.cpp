@@ -19,6 +19,7 @@
 #include "program/product.h"
 #include "reports/display_report.h"
 #include "reports/narrative_window.h"
+#include "reports/print_to_file.h"
 #include "reports/program_narrative_sources.h"
 #include "report_codes.h"
 #include "reports/report_windows.h"
@@ -36,6 +37,7 @@ std::unique_ptr<QPrinter> PrinterFromDialog() {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
   printer->setCopyCount(1);
+  AskBeforePrintingOverAFile(dialog, Messages());
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return printer;
 }

@@ -1,8 +1,11 @@
 // The narrative reports in the program: built into the narrative window
 // through DisplayReport, printed and saved from the main window's entries.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include "rich_text_editor.h"
 #include "scripted_file_chooser.h"
 #include "shell/main_window.h"
+#include "testing/print_dialog_user.h"
 #include "testing/program_fixture.h"
 
 namespace {
@@ -115,6 +119,24 @@ TEST_F(NarrativeReportsTest, AMissingParagraphDatabaseIsOneMessageAndNoWindow) {
   EXPECT_EQ(reportWindow(), nullptr);
 }
 
+// Without its base rates the memory part is still written: the window opens
+// and one message says what is wrong with the base-rate database.
+TEST_F(NarrativeReportsTest, AMissingBaseRateDatabaseIsOneMessageAndTheReportIsShown) {
+  BuildFixtureParagraphDatabase(folder.path());
+  for (ReportCode code : {kMoxInterpretiveReport, kBothInterpretiveReport}) {
+    SCOPED_TRACE(code);
+    prompter.clear();
+    EXPECT_EQ(DisplayReport(code), -1);
+    ASSERT_NE(reportWindow(), nullptr);
+    EXPECT_TRUE(reportWindow()->isVisible());
+    ASSERT_EQ(prompter.texts(), QStringList("Error: 8 base rates could not be read from the base-rate database " +
+                                            gProgramFolder +
+                                            "ZantMoxNewTables.mdb: the file does not exist. Where the report would "
+                                            "give them, it says that they are not available."));
+    EXPECT_EQ(prompter.asked()[0].title, "Report Error");
+  }
+}
+
 TEST_F(NarrativeReportsTest, SaveAsWritesTheReportShown) {
   buildParagraphs();
   ASSERT_EQ(DisplayReport(kZantInterpretiveReport), -1);
@@ -177,6 +199,38 @@ TEST_F(NarrativeReportsTest, PrintGoesToThePrinterChosenForTheJob) {
   SetNarrativePrinterChoice([] { return std::unique_ptr<QPrinter>(); });
   EXPECT_FALSE(PrintReport());
   EXPECT_TRUE(prompter.asked().empty()) << "cancelling the dialog says nothing";
+}
+
+// Printing to a PDF file in the program's print dialog, onto a link that names
+// no file: Save As's question first; nothing is made where the link points,
+// and the link itself is replaced by the whole PDF, for its owner only.
+TEST_F(NarrativeReportsTest, PrintingToAFileOverALinkAsksFirstAndNeverWritesThroughIt) {
+  buildParagraphs();
+  ASSERT_EQ(DisplayReport(kZantInterpretiveReport), -1);
+  SetNarrativePrinterChoice(nullptr);  // the program's own print dialog
+  const QString link = QString::fromStdString((folder.path() / "printed.pdf").string());
+  const QString pointed = QString::fromStdString((folder.path() / "elsewhere.pdf").string());
+  ASSERT_TRUE(QFile::link(pointed, link));
+  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    SCOPED_TRACE(answer == MessageAnswer::Yes ? "replaced" : "kept");
+    prompter.clear();
+    prompter.answerNext(answer);
+    const PrintDialogUser user(link);
+    EXPECT_EQ(PrintReport(), answer == MessageAnswer::Yes);
+    EXPECT_TRUE(user.shown);
+    EXPECT_EQ(user.leftOpen, answer == MessageAnswer::No) << "No leaves the dialog open to choose again";
+    ASSERT_EQ(prompter.texts(), QStringList("printed.pdf already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(prompter.asked()[0].title, "Print");
+    EXPECT_FALSE(QFileInfo::exists(pointed)) << "nothing is made where the link points";
+  }
+  const QFileInfo printed(link);
+  EXPECT_FALSE(printed.isSymLink());
+  struct stat mode {};
+  ASSERT_EQ(::stat(QFile::encodeName(link).constData(), &mode), 0);
+  EXPECT_EQ(mode.st_mode & 0777, 0600u);
+  QFile pdf(link);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }
 
 TEST_F(NarrativeReportsTest, SaveAsAndPrintLeaveTheReportOnScreenAsItWas) {

@@ -1,7 +1,11 @@
 #include "reports/statistical_viewer.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include "reports/viewer_commands.h"
 #include "reports/viewer_print.h"
 #include "statistical_report.h"
+#include "testing/print_dialog_user.h"
 #include "testing/report_windows_fixture.h"
 
 namespace {
@@ -170,6 +175,25 @@ TEST_F(StatisticalViewerTest, APdfOnAFullDiskIsToldAndTheEarlierFileStays) {
                                           "). in cmdViewer(Print)"));
   EXPECT_EQ(full.read("report.pdf"), "an earlier report");
   EXPECT_EQ(full.entries(), QStringList("report.pdf"));
+}
+
+// The program's print dialog, printing to a PDF file onto a link that names no
+// file: Save As's question, and the link itself replaced, for its owner only.
+TEST_F(StatisticalViewerTest, PrintingToAFileOverALinkAsksFirstAndNeverWritesThroughIt) {
+  ASSERT_TRUE(QFile::link(pdf("elsewhere.pdf"), pdf("report.pdf")));
+  prompter.answerNext(MessageAnswer::Yes);
+  const PrintDialogUser user(pdf("report.pdf"));
+  viewer->ReportViewerCommand(kPrintReport);
+  EXPECT_TRUE(user.shown);
+  EXPECT_FALSE(user.leftOpen);
+  ASSERT_EQ(prompter.texts(), QStringList("report.pdf already exists.\nDo you want to replace it?"));
+  EXPECT_EQ(prompter.asked()[0].title, "Print");
+  EXPECT_FALSE(QFileInfo::exists(pdf("elsewhere.pdf")));
+  EXPECT_FALSE(QFileInfo(pdf("report.pdf")).isSymLink());
+  EXPECT_EQ(PdfPageCount(pdf("report.pdf")), pages);
+  struct stat mode {};
+  ASSERT_EQ(::stat(QFile::encodeName(pdf("report.pdf")).constData(), &mode), 0);
+  EXPECT_EQ(mode.st_mode & 0777, 0600u);
 }
 
 TEST_F(StatisticalViewerTest, CopyPutsThePageOnTheClipboard) {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPrintDialog>
 
+#include "program/messages.h"
+#include "reports/print_to_file.h"
+
 namespace {
 
 // Qt's print dialog: a page range or the current page, one copy, collated;
@@ -20,6 +23,7 @@ std::optional<ViewerPrintChoice> ShowPrintDialog(int pageCount) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  AskBeforePrintingOverAFile(dialog, Messages());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   switch (printer.printRange()) {
     case QPrinter::PageRange:

@@ -1,7 +1,6 @@
 #include "scorefiles/import_line.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -28,28 +27,6 @@ QString Unit(int value, const char* unit) {
 }
 
 }  // namespace
-
-QString DecodeImportText(const QByteArray& bytes) {
-  static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-  // Stateless: a sequence cut off at the end is an error too, not kept for more bytes.
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  if (bytes.startsWith(byteOrderMark)) return utf8(bytes.mid(byteOrderMark.size()));
-  const QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-QStringList SplitImportLines(const QString& text) {
-  QStringList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\n' && text[i] != u'\r') continue;
-    lines << text.mid(start, i - start);
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines << text.mid(start);
-  return lines;
-}
 
 bool HoldsNoFields(const QString& line) {
   return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u',' || c.isSpace(); });

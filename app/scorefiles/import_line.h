@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,15 +7,6 @@
 // Reading one line of a score import file: the comma-separated lines that the
 // scoring library's data export writes (60 fields for ZANT-III, 173 for
 // MOX-III, every field followed by a comma).
-
-// The text of a file. Score files are Latin-1, but one saved by an editor
-// or a spreadsheet may be UTF-8: a file that starts with the UTF-8
-// byte-order mark (which is dropped), or whose bytes are all valid UTF-8, is
-// read as UTF-8.
-QString DecodeImportText(const QByteArray& bytes);
-
-// The lines of a text; a line ends with LF, CR LF or a CR alone.
-QStringList SplitImportLines(const QString& text);
 
 // Whether a line holds nothing but commas and blanks: the empty rows a
 // spreadsheet writes after its last row, never a client.

@@ -20,6 +20,7 @@
 #include "scorefiles/import_battery.h"
 #include "scorefiles/import_check.h"
 #include "scorefiles/import_line.h"
+#include "scorefiles/import_text.h"
 #include "scorefiles/import_writer.h"
 #include "scorefiles/library_snapshot.h"
 
@@ -118,12 +119,20 @@ class ImportProgress {
 };
 
 // Stores every line as a new case, in one transaction; the battery of the file.
-const ImportBattery& ImportLines(const QStringList& lines) {
-  // An empty first line leaves nothing to import, or refuses the line after it.
-  const bool firstLine = !lines.isEmpty() && !lines.front().trimmed().isEmpty();
+const ImportBattery& ImportLines(const ImportText& text) {
+  // A wide encoding first: its first line would count as many commas as a score line.
+  if (!text.refusal.isEmpty() && text.line == 0) throw LineFailure{0, text.refusal};
+  const QStringList& lines = text.lines;
+  if (lines.isEmpty()) throw LineFailure{0, QStringLiteral("This is not a score file: it is empty.")};
+  // An empty first line refuses the line after it, or leaves no score line.
+  const bool firstLine = !lines.front().trimmed().isEmpty();
   const ImportBattery& battery = firstLine ? BatteryOfFirstLine(lines.front()) : kZantImport;
+  if (!text.refusal.isEmpty()) throw LineFailure{text.line, text.refusal};
   const QList<int> stored = LinesToImport(lines);
-  if (stored.isEmpty()) return battery;
+  if (stored.isEmpty()) {
+    throw LineFailure{0, QStringLiteral("This is not a score file: it holds no score line, only blank lines or rows of "
+                                        "nothing but commas.")};
+  }
   Database& db = CaseDatabase();
   const std::int16_t firstId = FirstCaseId(db, stored);
   OptionSet defaults = gOptions;
@@ -148,6 +157,21 @@ const ImportBattery& ImportLines(const QStringList& lines) {
   return battery;
 }
 
+// The file's bytes, or in `reason` why it cannot be read, in the system's words.
+QByteArray ReadWholeFile(const QString& path, QString* reason) {
+  if (QFileInfo(path).isDir()) {
+    *reason = QStringLiteral("It is a folder, not a file.");
+    return {};
+  }
+  QFile file(path);
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    *reason = QStringLiteral("It cannot be read: %1.").arg(file.errorString());
+  }
+  return bytes;
+}
+
 // A file that opened but could not be imported: the file, what stopped the import.
 void TellNotImported(const QString& path, const QString& why) {
   Messages().tell(path + QStringLiteral("\n\n") + why + QStringLiteral("\n\nNothing of the file was imported."),
@@ -162,17 +186,17 @@ QString GetImportFileName(const QString& fileName, const QString& defaultExtensi
 
 bool ImportDat(const QString& path) {
   gImportCount = 0;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Messages().tell(QStringLiteral("Unable to successfully open: ") + path +
+  QString unreadable;
+  const QByteArray bytes = ReadWholeFile(path, &unreadable);
+  if (!unreadable.isEmpty()) {
+    Messages().tell(QStringLiteral("Unable to successfully open: ") + path + QStringLiteral("\n\n") + unreadable +
                         QStringLiteral("\n\nPlease verify the path and file name and try again."),
                     MessageIcon::Critical);
     return false;
   }
-  const QStringList lines = SplitImportLines(DecodeImportText(file.readAll()));
   const ImportBattery* battery = nullptr;
   try {
-    battery = &ImportLines(lines);
+    battery = &ImportLines(ReadImportText(bytes));
   } catch (const LineFailure& failure) {
     gImportCount = 0;
     TellNotImported(path, failure.line > 0

@@ -25,8 +25,10 @@ QString GetImportFileName(const QString& fileName, const QString& defaultExtensi
 // given back the case in hand afterwards. The MOX-III scores of a line are sums
 // and differences of detail scores, which the library computes and never
 // takes: they are checked as whole numbers only, and none is stored. A file with more lines than case ids left is refused before
-// anything is written. Lines end with LF, CR LF or CR; the text is Latin-1, or
-// UTF-8 (see DecodeImportText). A case database that cannot be written stops
+// anything is written, and so is a file with no score line (empty, or blank).
+// Lines end with LF, CR LF or CR; the text is Latin-1, or UTF-8 (see
+// ReadImportText). A file that cannot be read is told with the system's
+// reason. A case database that cannot be written stops
 // the import, and the message says so. An import that runs longer than a
 // second shows its progress. True when the file was imported.
 bool ImportDat(const QString& path);

@@ -1,10 +1,19 @@
 #include "scorefiles/score_import.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <random>
 
@@ -245,12 +254,6 @@ TEST_F(ScoreImportTest, TheLibraryHoldsTheCaseInHandAgainAfterAnImport) {
   }
 }
 
-TEST_F(ScoreImportTest, AnEmptyFileImportsNothing) {
-  std::ofstream(path("empty.txt").toStdString()) << "";
-  ASSERT_TRUE(ImportDat(path("empty.txt")));
-  EXPECT_EQ(prompter.texts(), QStringList{"Successfull imported 0 ZANT3 records."});
-}
-
 TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMessage) {
   const QString good = linesOf(exportedFile("zant.txt", false))[0];
   const QString mox = linesOf(exportedFile("mox.txt", true))[0];
@@ -262,6 +265,9 @@ TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMes
   QByteArray noise(4096, '\0');
   for (char& byte : noise) byte = static_cast<char>(random());
   const QString notScore = "This is not a score file: its first line has ";
+  const QString noScoreLine =
+      "This is not a score file: it holds no score line, only blank lines or rows of nothing but commas.";
+  const QString wide = "This is not a score file: it is written in %1, and a score file is Latin-1 or UTF-8 text.";
   struct Case {
     const char* cause;
     QString text;      // written as Latin-1, unless there are bytes
@@ -313,9 +319,33 @@ TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMes
        "characters can.", {}},
       {"a UTF-8 examiner the library cannot hold", {}, lines({withField(good, 9, "Dr. Łoś")}).toUtf8(), 1,
        "field 9, the examiner, holds Ł (U+0141) and ś (U+015B), which cannot be stored", {}},
+      // No score line at all.
+      {"an empty file", {}, {}, 0, "This is not a score file: it is empty.", {}},
+      {"only a byte-order mark", {}, "\xEF\xBB\xBF", 0, "This is not a score file: it is empty.", {}},
+      {"only line ends", "\n\r\n\r\n", {}, 0, noScoreLine, {}},
+      {"only blanks", "   \t \n  \n", {}, 0, noScoreLine, {}},
+      {"a row of 60 commas", commas + "\r\n", {}, 0, noScoreLine, {}},
+      // Wide encodings, with their byte-order mark or without.
+      {"UTF-16 with its mark", {}, QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(lines({good})), 0,
+       wide.arg("UTF-16 (little-endian)"), {}},
+      {"UTF-16 without a mark", {}, QStringEncoder(QStringConverter::Utf16BE)(lines({good})), 0,
+       wide.arg("UTF-16 (big-endian)"), {}},
+      {"UTF-32 with its mark", {}, QStringEncoder(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom)(lines({good})), 0,
+       wide.arg("UTF-32 (little-endian)"), {}},
+      {"UTF-32 without a mark", {}, QStringEncoder(QStringConverter::Utf32BE)(lines({good})), 0,
+       wide.arg("UTF-32 (big-endian)"), {}},
+      // UTF-8 and Latin-1 in one file: either reading would change a name.
+      {"a UTF-8 name, then a Latin-1 one", {},
+       withField(good, 1, "Zoë").toUtf8() + "\n" + withField(good, 3, "Brontë").toLatin1() + "\n", 2,
+       "it is not in UTF-8, as line 1 is; a score file is read in one encoding, UTF-8 or Latin-1, throughout", {}},
+      {"a Latin-1 name, then a UTF-8 one", {},
+       withField(good, 1, "Zoë").toLatin1() + "\n" + withField(good, 3, "Brontë").toUtf8() + "\n", 1,
+       "it is not in UTF-8, as line 2 is; a score file is read in one encoding, UTF-8 or Latin-1, throughout", {}},
+      {"both in one line", {},
+       withField(withField(good, 1, "Zoë"), 3, "LAST").toUtf8().replace("LAST", QString("Brontë").toLatin1()), 1, "it holds letters in UTF-8 and letters in another encoding; a score file is read in one encoding", {}},
       // The mark promises UTF-8; the Latin-1 ë is no UTF-8 and is not made into something else.
       {"a byte-order mark before Latin-1", {}, "\xEF\xBB\xBF" + lines({withField(good, 1, "Zoë")}).toLatin1(), 1,
-       "field 1, the first name, holds \uFFFD (U+FFFD), which cannot be stored", {}},
+       "it is not in UTF-8, although the file begins with the mark of UTF-8 text", {}},
       {"lines ended by CR alone", lines({good, good, withField(good, 19, "999")}, "\r"), {}, 3,
        "field 19, a raw score, is out of range: \"999\"", {}},
       {"a line longer than 10,000 characters", lines({withField(good, 1, QString(10001, 'A'))}), {}, 1,
@@ -335,6 +365,7 @@ TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMes
     if (c.before) c.before();
     const QStringList before = caseTables();
     writeBytes("lines.txt", c.bytes.isEmpty() ? c.text.toLatin1() : c.bytes);
+    ASSERT_EQ(QFileInfo(path("lines.txt")).size(), c.bytes.isEmpty() ? c.text.size() : c.bytes.size());
     prompter.clear();
     EXPECT_FALSE(ImportDat(path("lines.txt")));
     EXPECT_EQ(gImportCount, 0);
@@ -348,10 +379,42 @@ TEST_F(ScoreImportTest, AFileThatCannotBeImportedStoresNothingAndSaysWhyInOneMes
   }
 }
 
-TEST_F(ScoreImportTest, OnlyAFileThatCannotBeOpenedIsToldToVerifyThePath) {
-  EXPECT_FALSE(ImportDat(path("missing.DAT")));
-  EXPECT_EQ(prompter.texts(), QStringList(QStringLiteral("Unable to successfully open: ") + path("missing.DAT") +
-                                          "\n\nPlease verify the path and file name and try again."));
+// A file that cannot be read is told with the system's reason.
+TEST_F(ScoreImportTest, AFileThatCannotBeReadIsToldWithTheSystemsReason) {
+  write("locked.DAT", "Ada,,Ivers,\n");
+  ASSERT_TRUE(QFile::setPermissions(path("locked.DAT"), QFileDevice::Permissions()));
+  ASSERT_TRUE(QDir().mkdir(path("folder.DAT")));
+  // A socket is a name on disk that no account can open as a file, root included.
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketPath = QFile::encodeName(path("socket.DAT"));
+  ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* file;
+    const char* reason;
+    bool notForRoot;  // root reads a file whatever its permissions
+  };
+  const Case cases[] = {
+      {"missing.DAT", "It cannot be read: No such file or directory.", false},
+      {"folder.DAT", "It is a folder, not a file.", false},
+      {"socket.DAT", "It cannot be read: No such device or address.", false},
+      {"locked.DAT", "It cannot be read: Permission denied.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (c.notForRoot && ::geteuid() == 0) {
+      std::cout << "not tried here (root reads a file whatever its permissions): " << c.file << '\n';
+      continue;
+    }
+    prompter.clear();
+    EXPECT_FALSE(ImportDat(path(c.file)));
+    EXPECT_EQ(prompter.texts(), QStringList(QStringLiteral("Unable to successfully open: ") + path(c.file) + "\n\n" +
+                                            c.reason + "\n\nPlease verify the path and file name and try again."));
+  }
+  ::close(listening);
 }
 
 TEST_F(ScoreImportTest, ACaseDatabaseThatCannotBeWrittenStopsTheImportWithOneMessage) {
@@ -394,7 +457,6 @@ TEST_F(ScoreImportTest, RowsOfCommasAreNoClientsAndUtf8NamesAreStoredAsTyped) {
     const char* told;
   };
   const Case cases[] = {
-      {"a row of 60 commas", (commas + crlf).toLatin1(), {}, "Successfull imported 0 ZANT3 records."},
       {"a spreadsheet's blank rows after the client", (ada + crlf + commas + crlf + commas + crlf).toLatin1(),
        {"1:Ada|Ivers"}, "Successfull imported 1 ZANT3 records.\n\n"},
       {"a blank row between clients", (ada + crlf + commas + crlf + bo + crlf + crlf).toLatin1(),

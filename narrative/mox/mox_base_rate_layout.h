@@ -12,6 +12,8 @@ inline constexpr char kBaseRateDatabaseName[] = "ZantMoxNewTables.mdb";
 inline constexpr char kBaseRateKeyField[] = "DiffKey";
 inline constexpr char kBaseRateKeyIndex[] = "PrimaryKey";
 inline constexpr int kLargestBaseRateDifference = 40;
+// A base rate is a percentage of the sample: 0 to 100.
+inline constexpr int kLargestBaseRate = 100;
 
 // A table and the direction it holds: its columns are named first index,
 // relation, second index ("AI_GT_VI").

@@ -10,6 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+#include <vector>
+
 #include "database.h"
 #include "fixture_paragraphs.h"
 #include "mox_test_fixtures.h"
@@ -101,7 +104,7 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
     EXPECT_TRUE(prompter_.asked().empty()) << prompter_.texts().join('\n').toStdString();
     // The auditory immediate index above the visual one, its base rate from R15.
     EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
-    EXPECT_TRUE(text.contains("in this direction is 115 percent")) << text.toStdString();
+    EXPECT_TRUE(text.contains("in this direction is 35 percent")) << text.toStdString();
     EXPECT_TRUE(text.contains("General Memory Index of 100 is significantly lower than the score of 111 predicted "
                               "from her ZANT-III Full Scale IQ of 118"))
         << text.toStdString();
@@ -109,30 +112,64 @@ TEST_F(MoxReportTest, TheClientsReportHasEveryTokenReplacedAndEveryParagraphFoun
   }
 }
 
+// Damaged copies of the base-rate database the build makes: the report builds
+// all the same, says "not available" where the base rate would stand, and the
+// one message after the build says what is wrong with the file.
 TEST_F(MoxReportTest, ADamagedBaseRateDatabaseIsToldOncePerBuildAndItsBaseRatesAreNotAvailable) {
+  const std::filesystem::path built = TORVA_BIN_DIR "/ZantMoxNewTables.mdb";
+  const auto sql = [](std::vector<SqlText> statements) {
+    return [statements](const std::filesystem::path& file) {
+      Database db = Database::open(file, OpenMode::Create);
+      for (const SqlText& statement : statements) db.execute(statement);
+    };
+  };
   struct Case {
     const char* damage;
-    int leftOut;  // a row left out of both tables, or -1
-    bool texts;   // every base rate a text
-    const char* told;
+    std::function<void(const std::filesystem::path&)> change;
+    const char* told;  // %1 the file
   };
+  // AI 112 and VI 97: the rows R15.
   const Case cases[] = {
-      // AI 112 and VI 97: the rows R15.
-      {.damage = "rows missing", .leftOut = 15, .texts = false,
-       .told = "2 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_1 has no row "
-               "R15; the table tblMOX_SUPP_2 has no row R15."},
-      {.damage = "texts in the number fields", .leftOut = -1, .texts = true,
-       .told = "8 base rates could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 holds "
-               "\"n/a\" in AI_GT_VI, not a whole number;"},
+      {"rows missing",
+       sql({"DELETE FROM tblMOX_SUPP_1 WHERE DiffKey = 'R15'", "DELETE FROM tblMOX_SUPP_2 WHERE DiffKey = 'R15'"}),
+       "2 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_1 has no row "
+       "R15; the table tblMOX_SUPP_2 has no row R15."},
+      {"texts in the number fields",
+       sql({"UPDATE tblMOX_SUPP_1 SET AI_GT_VI = 'n/a', AD_GT_VD = 'n/a', ARD_GT_VD = 'n/a', AD_GT_ARD = 'n/a'",
+            "UPDATE tblMOX_SUPP_2 SET AI_LT_VI = 'n/a', AD_LT_VD = 'n/a', ARD_LT_VD = 'n/a', AD_LT_ARD = 'n/a'"}),
+       "8 base rates could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 holds "
+       "\"n/a\" in AI_GT_VI, not a whole number;"},
+      {"250 in every cell",
+       sql({"UPDATE tblMOX_SUPP_1 SET AI_GT_VI = 250, AD_GT_VD = 250, ARD_GT_VD = 250, AD_GT_ARD = 250",
+            "UPDATE tblMOX_SUPP_2 SET AI_LT_VI = 250, AD_LT_VD = 250, ARD_LT_VD = 250, AD_LT_ARD = 250"}),
+       "8 base rates could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 holds 250 in "
+       "AI_GT_VI, not a percentage from 0 to 100;"},
+      {"a negative percentage", sql({"UPDATE tblMOX_SUPP_1 SET AI_GT_VI = -7 WHERE DiffKey = 'R15'"}),
+       "1 base rate could not be read from the base-rate database %1: the row R15 of tblMOX_SUPP_1 holds -7 in "
+       "AI_GT_VI, not a percentage from 0 to 100. Where the report would give it, it says that it is not available."},
+      {"a table dropped", sql({"DROP TABLE tblMOX_SUPP_1"}),
+       "8 base rates could not be read from the base-rate database %1: it has no table tblMOX_SUPP_1. Where"},
+      {"a column dropped", sql({"ALTER TABLE tblMOX_SUPP_1 DROP COLUMN AI_GT_VI"}),
+       "8 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_1 has no column "
+       "AI_GT_VI. Where"},
+      {"the key index dropped", sql({"DROP INDEX tblMOX_SUPP_2_PrimaryKey"}),
+       "8 base rates could not be read from the base-rate database %1: the table tblMOX_SUPP_2 has no key index "
+       "PrimaryKey. Where"},
+      {"an empty file", [](const auto& file) { std::filesystem::resize_file(file, 0); },
+       "8 base rates could not be read from the base-rate database %1: the file is empty. Where"},
+      {"the file missing", [](const auto& file) { std::filesystem::remove(file); },
+       "8 base rates could not be read from the base-rate database %1: the file does not exist. Where"},
+      {"a folder in its place",
+       [](const auto& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       },
+       "8 base rates could not be read from the base-rate database %1: it is a folder, not a file. Where"},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(baseRates_);
-    baseRates_ = BuildFixtureBaseRates(dir_.path(), c.leftOut);
-    if (c.texts) {
-      Database db = Database::open(baseRates_, OpenMode::Create);
-      db.execute("UPDATE tblMOX_SUPP_1 SET AI_GT_VI = 'n/a', AD_GT_VD = 'n/a', ARD_GT_VD = 'n/a', AD_GT_ARD = 'n/a'");
-      db.execute("UPDATE tblMOX_SUPP_2 SET AI_LT_VI = 'n/a', AD_LT_VD = 'n/a', ARD_LT_VD = 'n/a', AD_LT_ARD = 'n/a'");
-    }
+    std::filesystem::remove_all(baseRates_);
+    std::filesystem::copy_file(built, baseRates_);
+    c.change(baseRates_);
     for (int code : {2, 7}) {
       SCOPED_TRACE(std::string(c.damage) + ", report " + std::to_string(code));
       prompter_.clear();
@@ -141,8 +178,9 @@ TEST_F(MoxReportTest, ADamagedBaseRateDatabaseIsToldOncePerBuildAndItsBaseRatesA
       EXPECT_TRUE(text.contains("Auditory Immediate Index of 112")) << text.toStdString();
       EXPECT_TRUE(text.contains("the base rate of a difference this large in this direction is not available."))
           << text.toStdString();
-      // No -1 standing alone (an interval such as 88-102 is no such number).
+      // No -1 standing alone (an interval such as 88-102 is no such number), and no value the file held.
       EXPECT_FALSE(text.contains(QRegularExpression("(^|[^0-9])-1([^0-9]|$)"))) << text.toStdString();
+      EXPECT_FALSE(text.contains(QRegularExpression("\\b(250|-7) percent"))) << text.toStdString();
       ASSERT_EQ(prompter_.asked().size(), 1u) << prompter_.texts().join('\n').toStdString();
       EXPECT_TRUE(prompter_.texts()[0].startsWith(
           "Error: " + QString::fromLatin1(c.told).arg(QString::fromStdString(baseRates_.string()))))
@@ -151,6 +189,7 @@ TEST_F(MoxReportTest, ADamagedBaseRateDatabaseIsToldOncePerBuildAndItsBaseRatesA
       EXPECT_EQ(prompter_.asked()[0].title, "Report Error");
     }
   }
+  std::filesystem::remove_all(baseRates_);
 }
 
 TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
@@ -168,17 +207,6 @@ TEST_F(MoxReportTest, TraceModeShowsEachRulesLabelAndKeyInRed) {
   }
   build(2);
   EXPECT_FALSE(editor_.plainText().contains("**")) << "no labels outside trace mode";
-}
-
-TEST_F(MoxReportTest, AMissingBaseRateDatabaseEndsTheBuildNamingTheFile) {
-  std::filesystem::remove(baseRates_);
-  try {
-    build(2);
-    ADD_FAILURE() << "the build went on";
-  } catch (const std::exception& error) {
-    EXPECT_EQ(std::string(error.what()), "The database " + baseRates_.string() + " does not exist.");
-  }
-  EXPECT_TRUE(prompter_.asked().empty());
 }
 
 TEST_F(MoxReportTest, TheWriterReadsTheStateThenWritesTheCautionsAndTheRules) {

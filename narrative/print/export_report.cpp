@@ -17,12 +17,7 @@ bool ExportReport(const RichTextEditor& report, const QString& proposedFolder, c
                                                .filter = QStringLiteral("Rich Text Format (*.rtf);;All Files (*)"),
                                                .defaultSuffix = QStringLiteral("rtf")});
   if (path.isEmpty()) return false;
-  const QFileInfo file(path);
-  if (NameInUse(path) &&
-      !prompter.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
-                        MessageIcon::Warning, MessageAnswer::No, QStringLiteral("Save As"))) {
-    return false;
-  }
+  if (!MayReplaceFile(path, QStringLiteral("Save As"), prompter)) return false;
   QString reason;
   if (!PrintedCopy(report)->saveToFile(path, &reason)) {
     prompter.tell(QStringLiteral("Error: The file %1 could not be written: %2 (exporting report)").arg(path, reason),
@@ -30,4 +25,10 @@ bool ExportReport(const RichTextEditor& report, const QString& proposedFolder, c
     return false;
   }
   return true;
+}
+
+bool MayReplaceFile(const QString& path, const QString& title, Prompter& prompter) {
+  return !NameInUse(path) ||
+         prompter.confirm(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                          MessageIcon::Warning, MessageAnswer::No, title);
 }

@@ -15,3 +15,8 @@ class RichTextEditor;
 // report)", titled "Report Error"), and an earlier file stays as it was.
 bool ExportReport(const RichTextEditor& report, const QString& proposedFolder, const QString& proposedName,
                   FileChooser& files, Prompter& prompter);
+
+// Save As's question before a file is replaced: true when `path` names
+// nothing (a link that names no file counts as something) or the user
+// agrees to replace it. The box carries `title`.
+bool MayReplaceFile(const QString& path, const QString& title, Prompter& prompter);

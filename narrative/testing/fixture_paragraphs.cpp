@@ -47,20 +47,15 @@ std::filesystem::path BuildFixtureBaseRates(const std::filesystem::path& folder,
   const std::filesystem::path file = folder / kBaseRateDatabaseName;
   Database db = Database::open(file, OpenMode::Create);
   db.runScriptFile(BASE_RATE_SCHEMA);
-  int tableNumber = 1;
   for (const BaseRateTable& table : kBaseRateTables) {
     TableRecordset rows = db.openTable(table.name);
     for (int difference = 0; difference <= kLargestBaseRateDifference; ++difference) {
       if (difference == leftOut) continue;
       rows.addNew();
       rows.setValue(kBaseRateKeyField, BaseRateKey(difference));
-      int place = 0;
-      for (const BaseRatePair& pair : kBaseRatePairs) {
-        rows.setValue(BaseRateColumn(pair, table), 1000 * place++ + 100 * tableNumber + difference);
-      }
+      for (const BaseRatePair& pair : kBaseRatePairs) rows.setValue(BaseRateColumn(pair, table), 50 - difference);
       rows.update();
     }
-    ++tableNumber;
   }
   return file;
 }

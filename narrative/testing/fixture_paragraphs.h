@@ -19,11 +19,9 @@ std::filesystem::path BuildFixtureParagraphDatabase(const std::filesystem::path&
 std::filesystem::path BuildParagraphDatabaseFromText(const std::filesystem::path& folder,
                                                      const std::map<ParagraphTable, QString>& files);
 
-// A base-rate database in `folder`, in the program's layout, whose values tell
-// where they were read: 1000 x the column's place (0 to 3) + 100 x the table
-// (1 first index higher, 2 lower) + the difference, so that AI_GT_VI of R15 is
-// 115 and AD_LT_VD of R40 is 1240. The row of `leftOut` is left out. Returns
-// the file.
+// A base-rate database in `folder`, in the program's layout, whose every
+// column holds 50 - the difference in both tables (R0 50, R15 35, R40 10).
+// The row of `leftOut` is left out. Returns the file.
 std::filesystem::path BuildFixtureBaseRates(const std::filesystem::path& folder, int leftOut = -1);
 
 // The schema of the paragraph database.
