@@ -135,13 +135,16 @@ TEST(ClientReportEndToEnd, ACompleteClientsReportReadsWhole) {
 
   // No token of the pass is given an empty value but the chart cells, the
   // middle initial, which the client need not have, and the lists of scores
-  // told as estimates or as uneven, which no paragraph asks for when empty.
+  // told as estimates or as uneven and of difficulties noted during testing,
+  // which no paragraph asks for when empty.
   RecordingParagraphSink values;
   NarrativeStates states;
   ClientReportPass().run({sources, states, RegisteredNarrative().writers}, values);
   for (const RecordingParagraphSink::Step& step : values.recorded()) {
     if (step.text.startsWith("@TOK") || step.text.startsWith("@l") || step.text == "@MI") continue;
-    if (step.text == "@ESTIMATED_SCORES" || step.text.startsWith("@UNEVEN_")) continue;
+    if (step.text == "@ESTIMATED_SCORES" || step.text.startsWith("@UNEVEN_") || step.text == "@TESTING_DIFFICULTIES") {
+      continue;
+    }
     EXPECT_FALSE(step.value.isEmpty()) << step.text.toStdString();
   }
 }

@@ -5,9 +5,41 @@
 
 #include <vector>
 
-// The topics in the one order every part of a report names them in: the
-// senses and motor skills, English, speech and language, affect and
-// motivation, and last the language background the history records. A topic
+// What was noted during testing, and what the history records, that asks a
+// report to caution about the scores.
+struct CautionConditions {
+  bool vision = false, motor = false, english = false, hearing = false;
+  bool speech = false, expressive = false, receptive = false;
+  bool affect = false;
+  // The history records a dominant language other than English or schooling
+  // outside the country; English noted during testing is `english`.
+  bool languageBackground = false;
+};
+
+// The kinds of caution, in the one order every part of a report names them.
+enum class CautionTopic { VisionMotor, English, Hearing, Speech, Language, Affect, LanguageBackground };
+
+// A caution a report gives: its kind, the name every part of every report
+// gives it ("vision and motor skills", "receptive language"), and the plain
+// words the Client report uses for it ("seeing", "understanding what was
+// said"), empty for a caution the Client report does not name.
+struct Caution {
+  CautionTopic topic;
+  QString name;
+  QString plainWords;
+};
+
+// The cautions the conditions call for, one of each kind at most, in order.
+// Every report decides its cautions with this one function.
+std::vector<Caution> CautionsOf(const CautionConditions& conditions);
+// Their names, in the same order.
+QStringList CautionNames(const std::vector<Caution>& cautions);
+// The caution of one kind among them; none when it is not among them.
+const Caution* CautionOfTopic(const std::vector<Caution>& cautions, CautionTopic topic);
+
+// The names in the one order every part of a report names them in: the
+// senses and motor skills, English, hearing, speech, language, affect and
+// motivation, and last the language background the history records. A name
 // outside that order keeps its place after them.
 QStringList InCautionOrder(QStringList topics);
 

@@ -12,7 +12,6 @@ QString LanguageBackground::phrase() const {
   if (!otherDominantLanguage.isEmpty()) {
     facts << QStringLiteral("a dominant language other than English (%1)").arg(otherDominantLanguage);
   }
-  if (englishDifficulty) facts << QStringLiteral("a difficulty with English noted during testing");
   if (schooledAbroad) facts << QStringLiteral("schooling outside the country");
   return JoinedList(facts);
 }
@@ -24,14 +23,11 @@ QString OtherDominantLanguage(const PhraseSource& phrases) {
   return language;
 }
 
-bool EnglishDifficulty(const PhraseSource& phrases) { return phrases.truth("HasEnglishDifficulty"); }
-
 bool SchooledAbroad(const PhraseSource& phrases) { return phrases.isSet("GetClientEducOutsideCountry"); }
 
 LanguageBackground ReadLanguageBackground(const PhraseSource& phrases) {
   // Each fact on its own: one whose answer cannot be read is not recorded,
   // and the facts that can be read still count.
   return {.otherDominantLanguage = IfReadable([&] { return OtherDominantLanguage(phrases); }, QString()),
-          .englishDifficulty = IfReadable([&] { return EnglishDifficulty(phrases); }, false),
           .schooledAbroad = IfReadable([&] { return SchooledAbroad(phrases); }, false)};
 }

@@ -12,13 +12,11 @@ TEST(LanguageBackground, AFactWhoseAnswerCannotBeReadLeavesTheOthers) {
   struct Case {
     const char* failing;
     QString language;
-    bool english;
     bool abroad;
   };
   const Case cases[] = {
-      {"GetDominantLanguage", "", true, true},
-      {"HasEnglishDifficulty", "Spanish", false, true},
-      {"GetClientEducOutsideCountry", "Spanish", true, false},
+      {"GetDominantLanguage", "", true},
+      {"GetClientEducOutsideCountry", "Spanish", false},
   };
   for (const Case& c : cases) {
     TablePhraseSource answers;
@@ -30,10 +28,19 @@ TEST(LanguageBackground, AFactWhoseAnswerCannotBeReadLeavesTheOthers) {
     const NotingPhraseSource phrases(answers, unreadable);
     const LanguageBackground facts = ReadLanguageBackground(phrases);
     EXPECT_EQ(facts.otherDominantLanguage, c.language) << c.failing;
-    EXPECT_EQ(facts.englishDifficulty, c.english) << c.failing;
     EXPECT_EQ(facts.schooledAbroad, c.abroad) << c.failing;
     EXPECT_EQ(unreadable.getters(), QStringList({c.failing}));
   }
+}
+
+// English noted during testing is an observation of the session, not a fact
+// of the history: alone it gives no language background.
+TEST(LanguageBackground, EnglishNotedDuringTestingIsNotHistory) {
+  TablePhraseSource answers;
+  answers.setTruth("HasEnglishDifficulty", true).setText("GetProblemEnglish", "X");
+  const LanguageBackground facts = ReadLanguageBackground(answers);
+  EXPECT_FALSE(facts.any());
+  EXPECT_EQ(facts.phrase(), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "client_report.h"
 
+#include "caution_conditions.h"
 #include "client_report_readings.h"
+#include "joined_list.h"
 #include "mox_numbers.h"
 #include "referral.h"
 #include "score_source.h"
@@ -154,6 +156,11 @@ void WriteMoxSection(NarrativeContext& context) {
   sink.addChart(QStringLiteral("CL132"));
 }
 
+// The difficulties noted during testing that the other reports caution may
+// have lowered the scores, said once before the closing when a section with
+// scores stands above it.
+constexpr const char* kTestingDifficulties = "CL155";
+
 void WriteClientParagraphs(NarrativeContext& context) {
   const NarrativeSources& sources = context.sources;
   const bool zant = sources.selection.zant;
@@ -190,13 +197,27 @@ void WriteClientParagraphs(NarrativeContext& context) {
   }
 
   if (zant) WriteZantSection(context, scores);
-  if (mox && sources.scores.number("IsMoxDateOfTestValid") == 1) WriteMoxSection(context);
+  const bool moxScores = mox && sources.scores.number("IsMoxDateOfTestValid") == 1;
+  if (moxScores) WriteMoxSection(context);
+  const bool zantScores = zant && sources.scores.number("IsZantDateOfTestValid") == 1;
+  if ((zantScores || moxScores) && !TestingDifficultyWords(sources.phrases).isEmpty()) {
+    sink.addBlankLines();
+    add(kTestingDifficulties);
+  }
   add("CL135");
 }
 
 }  // namespace
 
 void WriteIntroductionReferralForClientReport(NarrativeContext& context) { WriteReferral(kClientReferralKeys, context); }
+
+QString TestingDifficultyWords(const PhraseSource& phrases) {
+  QStringList words;
+  for (const Caution& caution : CautionsOf(ReadCautionConditions(phrases))) {
+    if (!caution.plainWords.isEmpty()) words << caution.plainWords;
+  }
+  return JoinedList(words);
+}
 
 bool WriteClientReport(NarrativeContext& context) {
   try {
@@ -219,6 +240,6 @@ QStringList ClientReachableKeys() {
   for (const ClientIndexParagraph& index : kClientIndexPresent) keys << QLatin1String(index.key);
   keys << QStringList{"CL152", "CL153", "CL130", "CL131"};
   for (const MoxIndexLine& line : kMoxIndexLines) keys << QLatin1String(line.present) << QLatin1String(line.missing);
-  keys << QStringList{"CL132", "CL135"};
+  keys << QStringList{"CL132", kTestingDifficulties, "CL135"};
   return keys;
 }

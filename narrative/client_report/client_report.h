@@ -17,6 +17,11 @@ bool WriteClientReport(NarrativeContext& context);
 // with the Client report's keys.
 void WriteIntroductionReferralForClientReport(NarrativeContext& context);
 
+// The difficulties noted during testing that the other reports caution may
+// have lowered the scores, in the plain words the client reads ("seeing and
+// hearing"); empty when they caution about none.
+QString TestingDifficultyWords(const PhraseSource& phrases);
+
 // The Client report's tokens in the order they are replaced, the chart cells
 // ("@TOK" and "@l" with the column and the row) last.
 const TokenPass& ClientReportPass();

@@ -167,6 +167,9 @@ const TokenPass& ClientReportPass() {
                                {u"@UNEVEN_INDEXES", &UnevenIndexes}}) {
       rows.push_back(ValueRow(token, [list](const PassInputs& in) { return TokenValue(JoinedList(list(in.states.zant))); }));
     }
+    rows.push_back(ValueRow(u"@TESTING_DIFFICULTIES", [](const PassInputs& in) {
+      return TokenValue(TestingDifficultyWords(in.sources.phrases));
+    }));
     AppendChartRows(rows, QStringLiteral("@TOK"), {ZantScore(zant::VIQ), ZantScore(zant::PIQ)});
     AppendChartRows(rows, QStringLiteral("@l"), {MoxScore(mox::WM), MoxScore(mox::IMM), MoxScore(mox::GM)});
     return made;

@@ -226,7 +226,8 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       {.key = "CR10035", .holds = [](F f) { return f.set("GetProblemAffect") && f.allAre(kAffect, "No"); }},
       {.key = "CR10038", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Mild"}); }},
       {.key = "CR10040", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Significant"}); }},
-      {.key = "CR10045", .holds = [](F f) { return f.set("GetProblemEnglish"); }},
+      // The caution test the other reports give their English caution on.
+      {.key = "CR10045", .holds = [](F f) { return f.sources.phrases.truth("HasEnglishDifficulty"); }},
       {.key = "CR10050", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidInadequateReported; }},
       {.key = "CR10051", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidInadequate; }},
       {.key = "CR10052", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidWornReported; }},

@@ -213,8 +213,11 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
       {"dominant language Spanish", Answer("GetDominantLanguage", "Spanish"), "CR10242", true},
       {"dominant language typed as English", Answer("GetDominantLanguage", " english "), "CR10242", false},
       {"educated outside the country", Answer("GetClientEducOutsideCountry", "X"), "CR10242", true},
+      // English noted during testing is not history: it has its own note.
       {"English a difficulty during testing",
-       [](ClinicalReviewRun& r) { r.phrases.setTruth("HasEnglishDifficulty", true); }, "CR10242", true},
+       [](ClinicalReviewRun& r) { r.phrases.setTruth("HasEnglishDifficulty", true); }, "CR10242", false},
+      {"English rated poor during testing",
+       [](ClinicalReviewRun& r) { r.phrases.setTruth("HasEnglishDifficulty", true); }, "CR10045", true},
       {"recorded as Hispanic, nothing said of language", Answer("GetEthnicity", "Hispanic"), "CR10242", false},
       // A pair of scores with only one of them.
       {"Family Pictures I 16, Faces I missing", All({MoxScaled(mox::FamPic1, "16"), MoxScaled(mox::Faces1, "")}),

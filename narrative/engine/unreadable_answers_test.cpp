@@ -165,15 +165,15 @@ TEST(UnreadableAnswers, EachAnswerThatFailsCostsOnlyWhatNeedsItInEveryReport) {
       {"GetReferralName", "INTR1005"}, {"GetReferralRelationshipWords", "INTR1010"},
       {"GetReferralName", "CL1005"},   {"GetReferralRelationshipWords", "CL1010"}};
   // A caution that cannot be read counts as not noted: a sentence that
-  // presents a score as a summary stands without it, and so does the memory
-  // summary's first sentence.
+  // presents a score as a summary stands without it, and so do the memory
+  // summary's sentences.
   for (const char* getter : {"HasVisionDifficulty", "HasMotorDifficulty", "HasHearingDifficulty", "HasEnglishDifficulty",
                              "GetProblemSpeech", "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect",
                              "GetDominantLanguage", "GetClientEducOutsideCountry"}) {
     for (std::span<const Endorsement> endorsements : {PartEndorsements(), SummaryEndorsements()}) {
       for (const Endorsement& endorsement : endorsements) readableInstead.insert({getter, endorsement.key});
     }
-    readableInstead.insert({getter, "sum130"});
+    for (const char* memory : {"sum130", "sum161", "sum163"}) readableInstead.insert({getter, memory});
   }
   for (int code : {kMoxInterpretiveReport, kZantInterpretiveReport, kClinicalReviewReport, kClientReport,
                    kBothInterpretiveReport}) {

@@ -162,7 +162,7 @@ TEST_F(FrameTest, SummaryOfEachCase) {
       {.name = "both batteries, an FSIQ not interpreted, General Memory alike", .code = 7, .ability = 104,
        .iqVsImm = 1, .iqVsGm = 1, .afterHeading = withMemory({}, {"sum2310", "sum2315", "sum2300"}),
        .fsiqNotInterpreted = true},
-      {.name = "MOX-III only, with the part's cautions", .code = 2, .afterHeading = {"sum131", "sum161", "sum163"},
+      {.name = "MOX-III only, with the part's cautions", .code = 2, .afterHeading = {"sum131", "sum165", "sum166"},
        .memoryCautions = {"hearing", "language background"}},
       {.name = "no ZANT-III score at all", .code = 7, .afterHeading = withMemory({})},
       {.name = "ability higher than immediate, lower than general memory", .code = 7, .ability = 104, .iqVsImm = 2,

@@ -30,6 +30,19 @@ constexpr std::string_view kGroupRatings[] = {
     "GetAffectEyeContact",
 };
 
+// The caution tests the reports caution on: a difficulty noted is an
+// observation of the session, and the section states it (an English fluency
+// rated poor, say, with nothing else answered).
+constexpr std::string_view kCautionTests[] = {"HasVisionDifficulty", "HasHearingDifficulty", "HasMotorDifficulty",
+                                              "HasEnglishDifficulty"};
+
+bool AnyCautionHolds(const PhraseSource& phrases) {
+  for (std::string_view test : kCautionTests) {
+    if (IfReadable([&] { return phrases.truth(test); }, false)) return true;
+  }
+  return false;
+}
+
 // An answer that cannot be read says nothing; the others still count.
 bool AnySet(const PhraseSource& phrases, std::span<const std::string_view> getters,
             std::span<const std::string_view> skipped = {}) {
@@ -53,7 +66,9 @@ void WriteSection(NarrativeContext& context, const QString& before, const char* 
 
 }  // namespace
 
-bool AnythingKnownOfTestSession(const PhraseSource& phrases) { return AnySet(phrases, kTestSessionAnswers); }
+bool AnythingKnownOfTestSession(const PhraseSource& phrases) {
+  return AnySet(phrases, kTestSessionAnswers) || AnyCautionHolds(phrases);
+}
 
 bool AnythingAnsweredOfTestSession(const PhraseSource& phrases) {
   return AnySet(phrases, kTestSessionAnswers, kGroupKnownMarks) || AnySet(phrases, kGroupRatings);

@@ -9,7 +9,9 @@
 // error ends the report with the dispatcher's message.
 void WriteIntroduction(NarrativeContext& context);
 
-// The history answers any one of which, given, makes the test-session part.
+// The history answers any one of which, given, makes the test-session part,
+// and the caution tests of the session: a difficulty the report cautions
+// about is stated there.
 bool AnythingKnownOfTestSession(const PhraseSource& phrases);
 
 // Something of the session was answered: as above, but a rating group counts

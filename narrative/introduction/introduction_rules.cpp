@@ -56,6 +56,10 @@ IntroCondition Given(std::string_view getter) {
   return [getter](const IntroductionAnswers& a) { return a.given(getter); };
 }
 
+IntroCondition Truth(std::string_view getter) {
+  return [getter](const IntroductionAnswers& a) { return a.truth(getter); };
+}
+
 IntroCondition Empty(std::string_view getter) {
   return [getter](const IntroductionAnswers& a) { return !a.given(getter); };
 }

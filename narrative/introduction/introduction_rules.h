@@ -18,6 +18,7 @@ class IntroductionAnswers {
   explicit IntroductionAnswers(const NarrativeSources& sources) : sources_(sources) {}
 
   QString text(std::string_view getter) const { return sources_.phrases.text(getter); }
+  bool truth(std::string_view getter) const { return sources_.phrases.truth(getter); }
   // A text of blanks only is not given: a sentence built on it would hold a gap.
   bool given(std::string_view getter) const { return !text(getter).trimmed().isEmpty(); }
   // Whole years of the ZANT-III age when the ZANT-III is in the report, else of
@@ -60,6 +61,8 @@ QStringList KeysOf(const std::vector<IntroRuleGroup>& groups);
 // Conditions, to write the rule tables as data.
 IntroCondition Always();
 IntroCondition Given(std::string_view getter);
+// A caution test holds (HasHearingDifficulty).
+IntroCondition Truth(std::string_view getter);
 IntroCondition Empty(std::string_view getter);
 IntroCondition Is(std::string_view getter, std::initializer_list<const char*> answers);
 IntroCondition IsOneOf(std::string_view getter, std::vector<const char*> answers);

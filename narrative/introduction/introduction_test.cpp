@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "introduction_writers.h"
 #include "qt_test_app.h"
 #include "recording_paragraph_sink.h"
@@ -21,7 +23,14 @@ class IntroductionTest : public ::testing::Test {
   // ZANT-III (no battery when age is negative).
   QStringList keysOf(bool (*writer)(NarrativeContext&), const Answers& answers, int age = 40) {
     TablePhraseSource phrases;
-    for (const auto& [getter, answer] : answers) phrases.setText(getter, answer);
+    for (const auto& [getter, answer] : answers) {
+      // A caution test ("HasHearingDifficulty") holds where the case marks it "X".
+      if (std::string_view(getter).starts_with("Has")) {
+        phrases.setTruth(getter, std::string_view(answer) == "X");
+      } else {
+        phrases.setText(getter, answer);
+      }
+    }
     return run(writer, phrases, age);
   }
   // With moxOnly the report holds the MOX-III alone, at that age, and the
@@ -406,32 +415,66 @@ TEST_F(IntroductionTest, TestSession) {
        {"INTR3070", "INTR3076", "INTR3077", "INTR3078"}},
       {"typed looks", {{"GetAppearance", "dressed for work"}, {"GetWeight", "slim"}}, {"INTR3082", "INTR3083"}},
       {"speech with its details", {{"GetProblemSpeech", "X"}, {"GetSpeechDetails", "very slow"}}, {"INTR3079"}},
-      {"motor", {{"GetProblemMotor", "X"}, {"GetMotorArthritis", "Mild"}}, {"INTR3381"}},
-      {"motor ratings without the mark", {{"GetMotorArthritis", "Mild"}}, {}},
-      {"hearing, aids not worn", {{"GetProblemHearing", "X"},
+      // Every difficulty the report cautions about (its caution test holds) is
+      // told as recorded; a test that does not hold tells nothing.
+      {"motor", {{"GetProblemMotor", "X"}, {"HasMotorDifficulty", "X"}, {"GetMotorArthritis", "Mild"}}, {"INTR3381"}},
+      {"motor ratings without the mark", {{"HasMotorDifficulty", "X"}, {"GetMotorArthritis", "Mild"}}, {"INTR3381"}},
+      {"motor ticked, no row rated", {{"GetProblemMotor", "X"}, {"HasMotorDifficulty", "X"}}, {"INTR3382"}},
+      {"hearing, aids not worn", {{"GetProblemHearing", "X"}, {"HasHearingDifficulty", "X"},
                                   {"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
                                   {"GetHearingAids", "required but not worn"}},
        {"INTR3315"}},
-      {"hearing, aids worn", {{"GetProblemHearing", "X"},
+      {"hearing, aids worn", {{"GetProblemHearing", "X"}, {"HasHearingDifficulty", "X"},
                               {"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
                               {"GetHearingAids", "required and worn"}},
        {"INTR3325"}},
-      {"hearing aids without the reported difficulty", {{"GetProblemHearing", "X"},
-                                                        {"GetHearingAids", "required but not worn"}},
-       {}},
-      {"vision", {{"GetProblemVision", "X"}, {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
+      {"hearing reported, nothing of aids", {{"HasHearingDifficulty", "X"},
+                                             {"GetHearingDifficulties", "client reported difficulties hearing the examiner"}},
+       {"INTR3326"}},
+      {"hearing aids not worn, no reported difficulty", {{"GetProblemHearing", "X"}, {"HasHearingDifficulty", "X"},
+                                                         {"GetHearingAids", "required but not worn"}},
+       {"INTR3316"}},
+      {"hearing aids not compensating", {{"HasHearingDifficulty", "X"},
+                                         {"GetHearingAids", "worn but did not compensate adequately for hearing problems"}},
+       {"INTR3327"}},
+      {"hearing ticked, aids worn", {{"GetProblemHearing", "X"}, {"HasHearingDifficulty", "X"},
+                                     {"GetHearingAids", "required and worn"}},
+       {"INTR3328"}},
+      {"hearing ticked, details unknown", {{"GetProblemHearing", "X"}, {"HasHearingDifficulty", "X"}}, {"INTR3329"}},
+      {"hearing aids worn, no difficulty", {{"GetHearingAids", "required and worn"}}, {}},
+      {"vision", {{"GetProblemVision", "X"}, {"HasVisionDifficulty", "X"},
+                  {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
                   {"GetCorrectiveLenses", "worn but did not compensate adequately for vision problems"}},
        {"INTR3355"}},
       {"vision, lenses not worn",
-       {{"GetProblemVision", "X"}, {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
+       {{"GetProblemVision", "X"}, {"HasVisionDifficulty", "X"},
+        {"GetVisionDifficulties", "client reported difficulties seeing the stimuli"},
         {"GetCorrectiveLenses", "required but not worn"}},
        {"INTR3345"}},
-      {"English", {{"GetProblemEnglish", "X"}, {"GetDominantLanguage", "Farsi"},
+      {"vision ticked, lenses worn", {{"GetProblemVision", "X"}, {"HasVisionDifficulty", "X"},
+                                      {"GetCorrectiveLenses", "required and worn"}},
+       {"INTR3358"}},
+      {"vision ticked alone", {{"GetProblemVision", "X"}, {"HasVisionDifficulty", "X"}}, {"INTR3359"}},
+      {"English", {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"}, {"GetDominantLanguage", "Farsi"},
                    {"GetEnglishExaminerRating", "somewhat adequate"}},
        {"INTR3280"}},
-      {"English rated adequate", {{"GetProblemEnglish", "X"}, {"GetDominantLanguage", "Farsi"},
-                                  {"GetEnglishExaminerRating", "adequate"}},
-       {}},
+      {"English rated poor, no dominant language", {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"},
+                                                    {"GetEnglishExaminerRating", "poor"}},
+       {"INTR3284"}},
+      {"English rated adequate", {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"},
+                                  {"GetDominantLanguage", "Farsi"}, {"GetEnglishExaminerRating", "adequate"}},
+       {"INTR3285"}},
+      {"English ticked, rated adequate, no dominant language",
+       {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"}, {"GetEnglishExaminerRating", "adequate"}},
+       {"INTR3286"}},
+      {"English ticked, dominant language, no rating", {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"},
+                                                        {"GetDominantLanguage", "Farsi"}},
+       {"INTR3287"}},
+      {"English ticked alone", {{"GetProblemEnglish", "X"}, {"HasEnglishDifficulty", "X"}}, {"INTR3288"}},
+      {"English rated adequate, not ticked", {{"GetEnglishExaminerRating", "adequate"}}, {}},
+      {"expressive language ticked, no row rated", {{"GetProblemExpressive", "X"}}, {"INTR3147"}},
+      {"receptive language ticked, no row rated", {{"GetProblemReceptive", "X"}}, {"INTR3172"}},
+      {"affect ticked, no row rated", {{"GetProblemAffect", "X"}}, {"INTR3243"}},
       {"other behaviour", {{"GetBehaviorProblemOther", "restless"}}, {"INTR3281"}},
   };
   for (const IntroductionCase& c : cases) EXPECT_EQ(keysOf(WriteIntroduction_TestSession, c.answers), c.keys) << c.name;
@@ -480,7 +523,7 @@ TEST_F(IntroductionTest, LanguageAndAffect) {
        with(expressive, {{"GetExpressiveGrammar", "No"}, {"GetExpressiveSyntax", "No"},
                          {"GetExpressivePronunciation", "No"}, {"GetExpressiveUsage", "No"},
                          {"GetExpressiveLogic", "No"}, {"GetExpressiveWordFinding", "No"}}),
-       {}},
+       {"INTR3147"}},
       {"expressive form rows", with(expressive, {{"GetExpressiveGrammar", "Occasionally"},
                                                  {"GetExpressiveSyntax", "Frequently"},
                                                  {"GetExpressivePronunciation", "Occasionally"}}),
@@ -496,7 +539,7 @@ TEST_F(IntroductionTest, LanguageAndAffect) {
       {"receptive remind", with(receptive, {{"GetReceptiveRemind", "Frequently"}}), {"INTR3171"}},
       {"receptive, every row No", with(receptive, {{"GetReceptiveRepeat", "No"}, {"GetReceptiveClarify", "No"},
                                                    {"GetReceptiveRemind", "No"}}),
-       {}},
+       {"INTR3172"}},
       {"affect all mild", with(affect, {{"GetAffectFrustration", "Mild"}, {"GetAffectAgitation", "Mild"},
                                         {"GetAffectImpulsiveness", "Mild"}}),
        {"INTR3220"}},
@@ -551,11 +594,11 @@ TEST_F(IntroductionTest, AFailingGetterCostsOnlyItsRule) {
        {"INTR2007", "INTR2645"}, background},
       {"the first line of a first-match group", WriteIntroductionBackground, "GetEthnicity",
        {{"GetMaritalStatus", "single"}, {"GetMaritalStatusWords", "single"}}, {"INTR2013"}, background},
-      {"a test-session guard", WriteIntroduction_TestSession, "GetProblemHearing",
+      {"a test-session guard", WriteIntroduction_TestSession, "HasHearingDifficulty",
        {{"GetHearingDifficulties", "client reported difficulties hearing the examiner"},
         {"GetHearingAids", "required but not worn"}, {"GetBehaviorProblemOther", "restless"}},
        {"INTR3281"},
-       box("The history getter GetProblemHearing failed. in WriteIntroduction_TestSession Function in Introduction", MessageIcon::Warning)},
+       box("The history getter HasHearingDifficulty failed. in WriteIntroduction_TestSession Function in Introduction", MessageIcon::Warning)},
       {"a referral fact counts as absent", Referral, "GetReferralName",
        {{"GetReferralReasons", "language problems"}, {"GetReferralName", "Dr. Lee"}}, {"INTR1030"},
        box("The history getter GetReferralName failed. in WriteIntroductionReferral Function in Introduction", MessageIcon::Warning)},

@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <functional>
-#include <utility>
 
+#include "caution_words.h"
 #include "introduction_frame.h"
 #include "language_background.h"
 #include "unreadable_answer.h"
@@ -94,25 +94,17 @@ const std::vector<CautionRow>& CautionRows() {
 
 QString Key(int number) { return QStringLiteral("MOX%1").arg(number); }
 
-// What the part cautions about, in words; a sentence names them in the order
-// the whole report uses (InCautionOrder).
+// What the part cautions about, by the names every part of the report gives them.
 QStringList CautionAreas(const Conditions& c) {
-  const std::pair<bool, const char*> areas[] = {
-      {c.V, "vision"},
-      {c.H, "hearing"},
-      {c.E, "English"},
-      {c.M, "motor skills"},
-      {c.L(), "language background"},
-      {c.s, "speech"},
-      {c.x, "expressive language"},
-      {c.r, "receptive language"},
-      {c.a, "affect and motivation"},
-  };
-  QStringList words;
-  for (const auto& [noted, area] : areas) {
-    if (noted) words << QLatin1String(area);
-  }
-  return words;
+  return CautionNames(CautionsOf({.vision = c.V,
+                                  .motor = c.M,
+                                  .english = c.E,
+                                  .hearing = c.H,
+                                  .speech = c.s,
+                                  .expressive = c.x,
+                                  .receptive = c.r,
+                                  .affect = c.a,
+                                  .languageBackground = c.L()}));
 }
 
 const QString kOpening = QStringLiteral("mox7000");

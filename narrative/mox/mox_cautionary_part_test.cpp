@@ -75,8 +75,12 @@ TEST(MoxCautionaryPart, ParagraphsForTheConditionsNoted) {
       {"oA", {"mox7000", "MOX7016"}, {"language background"}},
       {"oE", {"mox7000", "MOX7015"}, {"English"}},
       {"A", {"mox7000", "MOX7016", "MOX7002"}, {"language background"}},
+      // Named as every part of the report names them, in the one order.
       {"HELAa", {"mox7000", "MOX7040", "MOX7016", "MOX7120"},
-       {"hearing", "English", "language background", "affect and motivation"}},
+       {"English", "hearing", "affect and motivation", "language background"}},
+      {"VMxr", {"mox7000", "MOX7035", "MOX7115", "MOX7105"},
+       {"vision and motor skills", "expressive and receptive language"}},
+      {"sr", {"mox7000", "MOX7100"}, {"speech", "receptive language"}},
   };
   for (const CautionCase& c : cases) {
     ScriptedPrompter prompter;

@@ -11,8 +11,9 @@ using namespace mox_rules;
 using S = MoxNarrativeState;
 
 // An index's sentence: its level, or that it could not be computed; and its
-// level with the cautions of the MOX-III part, for the first level the
-// summary gives when the part gave a caution.
+// level with the cautions of the MOX-III part, for every level the summary
+// gives when the part gave a caution (the first names them, the later ones
+// refer to the same cautions).
 struct IndexSentence {
   MoxValue index;
   const char* given;
@@ -74,13 +75,10 @@ const QString kError = QStringLiteral("Error writing summary");
 
 void WriteMemorySummary(NarrativeContext& context) {
   const S& state = context.states.mox;
-  bool cautionDue = !state.CautionAreas.isEmpty();
+  const bool cautioned = !state.CautionAreas.isEmpty();
   for (const IndexSentence& sentence : kIndexSentences) {
-    const char* key = state.has(sentence.index) ? sentence.given : sentence.missing;
-    if (state.has(sentence.index) && cautionDue) {
-      key = sentence.givenWithCaution;
-      cautionDue = false;
-    }
+    const char* given = cautioned ? sentence.givenWithCaution : sentence.given;
+    const char* key = state.has(sentence.index) ? given : sentence.missing;
     RunGuarded(context, kError, [&] { context.sink.addParagraph(QLatin1String(key)); });
   }
   for (const QString& key : ModalitySentenceKeys(state)) {

@@ -9,9 +9,10 @@
 // tblSummary: the level of General, Immediate and Working
 // Memory or that the index could not be computed, then a difference between
 // heard and seen material that the MOX-III part reports. They describe what
-// the part found, from its state; the first level given carries the cautions
-// the part gave about the testing conditions and the language background. An
-// error shows "Error writing summary" and the summary goes on.
+// the part found, from its state; every level and difference given carries
+// the cautions the part gave about the testing conditions and the language
+// background, the first naming them and the later ones referring to the same
+// cautions. An error shows "Error writing summary" and the summary goes on.
 void WriteMemorySummary(NarrativeContext& context);
 
 // The paragraph on the ability against immediate and general memory, the one

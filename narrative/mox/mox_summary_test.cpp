@@ -58,10 +58,10 @@ TEST(MoxSummary, EachIndexOrThatItCouldNotBeComputedThenAHeardSeenDifference) {
       {"seen above heard after a delay only", [](S& s) { s.VD = 113; }, {"sum130", "sum161", "sum163", "sum175"}},
       {"opposite ways", [](S& s) { s.VI = 113, s.AD = 113; }, {"sum130", "sum161", "sum163", "sum173", "sum174"}},
       {"one short of the critical value", [](S& s) { s.AI = 112; }, {"sum130", "sum161", "sum163"}},
-      // The cautions of the MOX-III part go with the first level the summary gives, and only there.
-      {"a caution", [](S& s) { s.CautionAreas = {"hearing"}; }, {"sum131", "sum161", "sum163"}},
+      // The cautions of the MOX-III part go with every level the summary gives.
+      {"a caution", [](S& s) { s.CautionAreas = {"hearing"}; }, {"sum131", "sum165", "sum166"}},
       {"a caution, General Memory not computed",
-       [](S& s) { s.CautionAreas = {"affect"}, NotGiven(s, {AudRec, ARD, GM}); }, {"sum160", "sum165", "sum163"}},
+       [](S& s) { s.CautionAreas = {"affect"}, NotGiven(s, {AudRec, ARD, GM}); }, {"sum160", "sum165", "sum166"}},
       {"a caution, only Working Memory computed",
        [](S& s) { s.CautionAreas = {"vision"}, NotGiven(s, {Faces1, Faces2, GM, IMM}); },
        {"sum160", "sum162", "sum166"}},

@@ -92,7 +92,7 @@ struct ZantNarrativeState {
   bool ReceptiveFlag = false;
   bool AffectFlag = false;
   bool AnyCaution = false;
-  LanguageBackground Language;  // EnglishFlag is its English difficulty
+  LanguageBackground Language;  // what the history records of language and schooling
   QString EthnicityText;
   QString SexWord;  // "male" or "female"
 

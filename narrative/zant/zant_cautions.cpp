@@ -3,59 +3,59 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 #include "zant_narrative_state.h"
 
 namespace {
 
 using Kind = CautionKind;
-// Vision and motor skills bear on the performance subtests, speech on the
-// verbal ones, which are answered aloud; English and hearing on every score,
-// since every subtest is explained aloud in English (the verbal ones most);
-// affect on every score.
 const ZantCautionRow kCautionRows[] = {
     {.step = 20, .kind = Kind::VisionMotor, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.VisionFlag && !s.MotorFlag; },
-     .blockA = "ZANT2150", .blockB = "ZANT0017", .blockC = "ZANT2250",
-     .topic = "vision", .verbal = false, .performance = true},
+     .blockA = "ZANT2150", .blockB = "ZANT0017", .blockC = "ZANT2250"},
     {.step = 21, .kind = Kind::VisionMotor, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.MotorFlag && !s.VisionFlag; },
-     .blockA = "ZANT2155", .blockB = "ZANT0018", .blockC = "ZANT2255",
-     .topic = "motor skills", .verbal = false, .performance = true},
+     .blockA = "ZANT2155", .blockB = "ZANT0018", .blockC = "ZANT2255"},
     {.step = 22, .kind = Kind::VisionMotor, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.VisionFlag && s.MotorFlag; },
-     .blockA = "ZANT2160", .blockB = "ZANT0019", .blockC = "ZANT2260",
-     .topic = "vision and motor skills", .verbal = false, .performance = true},
+     .blockA = "ZANT2160", .blockB = "ZANT0019", .blockC = "ZANT2260"},
     {.step = 23, .kind = Kind::English, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.EnglishFlag; },
-     // With the comparison, the paragraph on language and schooling, which
-     // always stands with this one, says what the difficulty means for it.
-     .blockA = "ZANT2145", .blockB = nullptr, .blockC = "ZANT2251",
-     .topic = "English", .verbal = true, .performance = true},
+     .blockA = "ZANT2145", .blockB = "ZANT0021", .blockC = "ZANT2251"},
     {.step = 24, .kind = Kind::Hearing, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.HearingFlag; },
-     .blockA = "ZANT2146", .blockB = "ZANT0022", .blockC = "ZANT2394",
-     .topic = "hearing", .verbal = true, .performance = true},
+     .blockA = "ZANT2146", .blockB = "ZANT0022", .blockC = "ZANT2394"},
     {.step = 25, .kind = Kind::Speech, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.SpeechFlag && (s.ExpressiveFlag || s.ReceptiveFlag); },
-     .blockA = "ZANT2263", .blockB = "ZANT2149", .blockC = "ZANT2263",
-     .topic = "speech and language", .verbal = true, .performance = false},
+     .blockA = "ZANT2263", .blockB = "ZANT2149", .blockC = "ZANT2263"},
     {.step = 26, .kind = Kind::Speech, .elseOfPrevious = true,
      .when = [](const ZantNarrativeState& s) { return s.ExpressiveFlag || s.ReceptiveFlag; },
-     .blockA = "ZANT2261", .blockB = "ZANT2148", .blockC = "ZANT2261",
-     .topic = "understanding or expressing language", .verbal = true, .performance = false},
+     .blockA = "ZANT2261", .blockB = "ZANT2148", .blockC = "ZANT2261"},
     {.step = 27, .kind = Kind::Speech, .elseOfPrevious = true,
      .when = [](const ZantNarrativeState& s) { return s.SpeechFlag; },
-     .blockA = "ZANT2262", .blockB = "ZANT2147", .blockC = "ZANT2262",
-     .topic = "speech", .verbal = true, .performance = false},
+     .blockA = "ZANT2262", .blockB = "ZANT2147", .blockC = "ZANT2262"},
     {.step = 28, .kind = Kind::Affect, .elseOfPrevious = false,
      .when = [](const ZantNarrativeState& s) { return s.AffectFlag; },
-     .blockA = "ZANT2264", .blockB = "ZANT2144", .blockC = "ZANT2264",
-     .topic = "affect and motivation", .verbal = true, .performance = true},
+     .blockA = "ZANT2264", .blockB = "ZANT2144", .blockC = "ZANT2264"},
 };
 
-// Language background, culture and schooling bear on both scales.
-constexpr const char* kLanguageTopic = "language background";
+// The scales each kind of caution bears on. Vision and motor skills bear on
+// the performance subtests, speech and language on the verbal ones, which are
+// answered aloud; English and hearing on every score, since every subtest is
+// explained aloud in English (the verbal ones most); affect, and language
+// background, culture and schooling, on every score.
+struct CautionReach {
+  CautionTopic topic;
+  bool verbal;
+  bool performance;
+};
+constexpr CautionReach kCautionReach[] = {
+    {CautionTopic::VisionMotor, false, true}, {CautionTopic::English, true, true},
+    {CautionTopic::Hearing, true, true},      {CautionTopic::Speech, true, false},
+    {CautionTopic::Language, true, false},    {CautionTopic::Affect, true, true},
+    {CautionTopic::LanguageBackground, true, true},
+};
 
 const Endorsement kPartEndorsements[] = {
     {.key = "ZANT1030", .withCautions = "ZANT1031", .scope = CautionScope::FullScale},
@@ -88,6 +88,7 @@ bool BearsOn(const ZantCaution& caution, CautionScope scope) {
     case CautionScope::FullScale: return caution.verbal || caution.performance;
     case CautionScope::Verbal: return caution.verbal;
     case CautionScope::Performance: return caution.performance;
+    case CautionScope::WorkingMemory: return caution.verbal;
   }
   return false;
 }
@@ -123,17 +124,27 @@ bool LanguageCautionGiven(const ZantNarrativeState& s) {
   return s.Language.any() && scoresReported;
 }
 
+CautionConditions ZantCautionConditions(const ZantNarrativeState& s) {
+  return {.vision = s.VisionFlag,
+          .motor = s.MotorFlag,
+          .english = s.EnglishFlag,
+          .hearing = s.HearingFlag,
+          .speech = s.SpeechFlag,
+          .expressive = s.ExpressiveFlag,
+          .receptive = s.ReceptiveFlag,
+          .affect = s.AffectFlag,
+          .languageBackground = LanguageCautionGiven(s)};
+}
+
 std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state) {
   std::vector<ZantCaution> cautions;
-  for (const ZantCautionRow* row : CautionRowsThatHold(state)) {
-    cautions.push_back({.topic = QLatin1String(row->topic),
-                        .verbal = row->verbal,
-                        .performance = row->performance,
-                        .afterComparison = false});
-  }
-  if (LanguageCautionGiven(state)) {
-    cautions.push_back(
-        {.topic = QLatin1String(kLanguageTopic), .verbal = true, .performance = true, .afterComparison = true});
+  for (const Caution& caution : CautionsOf(ZantCautionConditions(state))) {
+    const auto reach = std::find_if(std::begin(kCautionReach), std::end(kCautionReach),
+                                    [&](const CautionReach& r) { return r.topic == caution.topic; });
+    cautions.push_back({.topic = caution.name,
+                        .verbal = reach->verbal,
+                        .performance = reach->performance,
+                        .afterComparison = caution.topic == CautionTopic::LanguageBackground});
   }
   return cautions;
 }
@@ -152,7 +163,7 @@ NamedCautions CautionsNamed(const std::vector<ZantCaution>& cautions, CautionSco
   QStringList parts;
   if (!above.isEmpty()) parts << CautionsAbout(above) + QStringLiteral(" given above");
   if (!below.isEmpty()) parts << CautionsAbout(below) + QStringLiteral(" given below");
-  static const char* const kSubjects[] = {"the FSIQ", "the verbal scores", "the performance scores"};
+  static const char* const kSubjects[] = {"the FSIQ", "the verbal scores", "the performance scores", "the WMI"};
   return {.topics = above + below,
           .words = parts.join(QStringLiteral(" and ")),
           .subject = QLatin1String(kSubjects[static_cast<int>(scope)])};

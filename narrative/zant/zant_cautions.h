@@ -20,11 +20,10 @@ struct ZantNarrativeState;
 enum class CautionKind { VisionMotor, English, Hearing, Speech, Affect };
 enum class CautionBlock { A, B, C };
 
-// One caution paragraph of the blocks: its test, its key in each block (none
-// where the block has no such paragraph), the words a later sentence names it
-// by, and the scales it bears on (the FSIQ bears everything its scales bear).
-// A row marked elseOfPrevious is tested only when no row of its run before it
-// held.
+// One caution paragraph of the blocks: its test and its key in each block
+// (none where the block has no such paragraph). A row marked elseOfPrevious is
+// tested only when no row of its run before it held. The names of the
+// cautions, and the scores each bears on, come from ZantCautions.
 struct ZantCautionRow {
   int step;
   CautionKind kind;
@@ -33,9 +32,6 @@ struct ZantCautionRow {
   const char* blockA;
   const char* blockB;
   const char* blockC;
-  const char* topic;
-  bool verbal;
-  bool performance;
 };
 std::span<const ZantCautionRow> ZantCautionRows();
 const char* KeyOfBlock(const ZantCautionRow& row, CautionBlock block);
@@ -47,10 +43,15 @@ std::vector<const ZantCautionRow*> CautionRowsThatHold(const ZantNarrativeState&
 // the part reports ZANT-III scores, one scale's alone as well as both.
 bool LanguageCautionGiven(const ZantNarrativeState& state);
 
-// A caution the part gives: the words that name it, the scales it bears on,
-// and whether it stands after the scales are compared (the language
-// caution) or before the scales are described (the blocks, A or C, which
-// every noted difficulty reaches).
+// The conditions of the part's cautions, for the one function that decides
+// every report's cautions (CautionsOf): the difficulties noted during
+// testing, and the language background when the part gives its caution.
+CautionConditions ZantCautionConditions(const ZantNarrativeState& state);
+
+// A caution the part gives: the name every report gives it, the scales it
+// bears on, and whether it stands after the scales are compared (the
+// language caution) or before the scales are described (the blocks, A or C,
+// which every noted difficulty reaches).
 struct ZantCaution {
   QString topic;
   bool verbal;
@@ -59,8 +60,10 @@ struct ZantCaution {
 };
 std::vector<ZantCaution> ZantCautions(const ZantNarrativeState& state);
 
-// The score a sentence presents, and where the sentence stands among the cautions.
-enum class CautionScope { FullScale, Verbal, Performance };
+// The score a sentence presents, and where the sentence stands among the
+// cautions. The working-memory subtests are spoken tasks: a caution bears on
+// the WMI as it bears on the verbal scores.
+enum class CautionScope { FullScale, Verbal, Performance, WorkingMemory };
 enum class ReferencePlace {
   BeforeCautions,  // the FSIQ paragraphs, before block A: every caution is given below
   WithScales,      // the scale descriptions: the blocks above, the language caution below

@@ -43,16 +43,16 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
        "the caution about vision and motor skills given above"},
       {"speech with a receptive problem, and affect",
        [](ZantNarrativeState& s) { s.SpeechFlag = s.ReceptiveFlag = s.AffectFlag = true; }, 2, 90, 100,
-       "the cautions about speech and language and about affect and motivation given below",
-       "the cautions about speech and language and about affect and motivation given above",
+       "the cautions about speech, about receptive language and about affect and motivation given below",
+       "the cautions about speech, about receptive language and about affect and motivation given above",
        "the caution about affect and motivation given above",
-       "the cautions about speech and language and about affect and motivation given above",
-       "the cautions about speech and language and about affect and motivation given above",
+       "the cautions about speech, about receptive language and about affect and motivation given above",
+       "the cautions about speech, about receptive language and about affect and motivation given above",
        "the caution about affect and motivation given above"},
       // The language caution follows the comparison of the scales.
       {"English a difficulty, Arabic dominant",
        [](ZantNarrativeState& s) {
-         s.EnglishFlag = s.Language.englishDifficulty = true;
+         s.EnglishFlag = true;
          s.Language.otherDominantLanguage = "Arabic";
        },
        0, 86, 107, "the cautions about English and about language background given below",
@@ -61,6 +61,11 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
        "the cautions about English and about language background given above",
        "the cautions about English and about language background given above",
        "the cautions about English and about language background given above"},
+      // English noted during testing is not history: no language background caution.
+      {"English a difficulty, nothing in the history", [](ZantNarrativeState& s) { s.EnglishFlag = true; }, 1, 90, 95,
+       "the caution about English given below", "the caution about English given above",
+       "the caution about English given above", "the caution about English given above",
+       "the caution about English given above", "the caution about English given above"},
       {"schooled abroad, FSIQ interpreted", [](ZantNarrativeState& s) { s.Language.schooledAbroad = true; }, 1, 100,
        100, "the caution about language background given below",
        "the caution about language background given below", "the caution about language background given below",
@@ -78,18 +83,18 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
       {"every difficulty",
        [](ZantNarrativeState& s) {
          s.VisionFlag = s.MotorFlag = s.EnglishFlag = s.HearingFlag = s.SpeechFlag = s.ExpressiveFlag = true;
-         s.AffectFlag = s.Language.englishDifficulty = true;
+         s.AffectFlag = s.Language.schooledAbroad = true;
        },
        1, 100, 100,
-       "the cautions about vision and motor skills, about English, about hearing, about speech and language, about "
+       "the cautions about vision and motor skills, about English, about hearing, about speech, about expressive language, about "
        "affect and motivation and about language background given below",
-       "the cautions about English, about hearing, about speech and language and about affect and motivation given "
+       "the cautions about English, about hearing, about speech, about expressive language and about affect and motivation given "
        "above and the caution about language background given below",
        "the cautions about vision and motor skills, about English, about hearing and about affect and motivation "
        "given above and the caution about language background given below",
-       "the cautions about vision and motor skills, about English, about hearing, about speech and language, about "
+       "the cautions about vision and motor skills, about English, about hearing, about speech, about expressive language, about "
        "affect and motivation and about language background given above",
-       "the cautions about English, about hearing, about speech and language, about affect and motivation and about "
+       "the cautions about English, about hearing, about speech, about expressive language, about affect and motivation and about "
        "language background given above",
        "the cautions about vision and motor skills, about English, about hearing, about affect and motivation and "
        "about language background given above"},
@@ -108,6 +113,8 @@ TEST(ZantCautions, EachScoreNamesTheCautionsThatBearOnItWhereTheyStand) {
     EXPECT_EQ(CautionReference(cautions, Scope::FullScale, Place::AfterCautions), c.fsiqAfter) << c.client;
     EXPECT_EQ(CautionReference(cautions, Scope::Verbal, Place::AfterCautions), c.verbalAfter) << c.client;
     EXPECT_EQ(CautionReference(cautions, Scope::Performance, Place::AfterCautions), c.performanceAfter) << c.client;
+    // The working-memory subtests are spoken tasks: the verbal scores' cautions bear on the WMI.
+    EXPECT_EQ(CautionReference(cautions, Scope::WorkingMemory, Place::AfterCautions), c.verbalAfter) << c.client;
 
     // A sentence that presents a score is written with its cautions exactly when some bear on that score.
     for (const auto& [key, twin, reference] :

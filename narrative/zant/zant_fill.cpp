@@ -213,6 +213,7 @@ const CautionFlag kCautionFlags[] = {
     {"HasVisionDifficulty", false, &ZantNarrativeState::VisionFlag},
     {"HasMotorDifficulty", false, &ZantNarrativeState::MotorFlag},
     {"HasHearingDifficulty", false, &ZantNarrativeState::HearingFlag},
+    {"HasEnglishDifficulty", false, &ZantNarrativeState::EnglishFlag},
     {"GetProblemSpeech", true, &ZantNarrativeState::SpeechFlag},
     {"GetProblemExpressive", true, &ZantNarrativeState::ExpressiveFlag},
     {"GetProblemReceptive", true, &ZantNarrativeState::ReceptiveFlag},
@@ -222,11 +223,6 @@ const CautionFlag kCautionFlags[] = {
 void ReadCautionFlag(Fill& f, const CautionFlag& caution) {
   f.state.*caution.flag =
       caution.markedX ? f.phrases.text(caution.getter) == u"X" : f.phrases.truth(caution.getter);
-}
-
-void ReadEnglishDifficulty(Fill& f) {
-  f.state.EnglishFlag = EnglishDifficulty(f.phrases);
-  f.state.Language.englishDifficulty = f.state.EnglishFlag;
 }
 
 void ReadAnyCaution(Fill& f) {
@@ -392,7 +388,6 @@ std::vector<FillStep> MakeFillSteps() {
     steps.push_back({9, [&caution](Fill& f) { ReadCautionFlag(f, caution); }});
   }
   const std::vector<FillStep> more = {
-      {9, ReadEnglishDifficulty},
       {9, ReadAnyCaution},
       {9, [](Fill& f) { f.state.Language.otherDominantLanguage = OtherDominantLanguage(f.phrases); }},
       {9, [](Fill& f) { f.state.Language.schooledAbroad = SchooledAbroad(f.phrases); }},

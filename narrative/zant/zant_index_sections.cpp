@@ -1,6 +1,7 @@
 // The working-memory and processing-speed sections.
 
 #include "zant_bands.h"
+#include "zant_cautions.h"
 #include "zant_numbers.h"
 #include "zant_rule_base.h"
 #include "zant_rule_keys.h"
@@ -31,6 +32,9 @@ struct IndexSectionKeys {
 };
 const IndexSectionKeys kWorkingMemoryKeys{
     .lead = "ZANT260", .subtestMissing = "ZANT8092", .allApart = "ZANT8097", .reported = "ZANT300"};
+// After the WMI's band and marks: its subtests are spoken tasks, and the
+// cautions that bear on them stand with the index.
+constexpr const char* kWorkingMemoryCaution = "ZANT6056";
 const IndexSectionKeys kProcessingSpeedKeys{
     .lead = "ZANT265", .subtestMissing = "ZANT8093", .allApart = "ZANT8098", .reported = "ZANT305"};
 
@@ -47,6 +51,12 @@ void ZantRuleBase::workingMemorySection() {
     append(kWorkingMemoryKeys.reported);
     append(IndexBandKey(&IndexBand::wmi, s.WMI));
     runMarkRules(zant::WMI, WorkingMemoryMarkRules());
+    if (holds(155, [&] {
+          return !CautionReference(ZantCautions(s), CautionScope::WorkingMemory, ReferencePlace::AfterCautions)
+                      .isEmpty();
+        })) {
+      append(kWorkingMemoryCaution);
+    }
   }
 }
 
@@ -78,4 +88,5 @@ void AddIndexSectionKeys(QStringList& keys) {
   for (const MarkRule& rule : WorkingMemoryMarkRules()) keys << QLatin1String(rule.key);
   keys << QLatin1String(ProcessingSpeedEvenRule().key);
   for (const SpeedCaution& caution : kSpeedCautions) keys << QLatin1String(caution.key);
+  keys << QLatin1String(kWorkingMemoryCaution);
 }

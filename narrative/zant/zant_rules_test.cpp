@@ -88,8 +88,7 @@ TEST(ZantRules, CautionBlocksByFlag) {
       {"motor", {&ZantNarrativeState::MotorFlag}, {"ZANT2155"}, {"ZANT0018"}, {"ZANT2255"}},
       {"vision and motor", {&ZantNarrativeState::VisionFlag, &ZantNarrativeState::MotorFlag}, {"ZANT2160"},
        {"ZANT0019"}, {"ZANT2260"}},
-      // The language paragraph that stands with every comparison speaks of English there.
-      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {}, {"ZANT2251"}},
+      {"English", {&ZantNarrativeState::EnglishFlag}, {"ZANT2145"}, {"ZANT0021"}, {"ZANT2251"}},
       {"hearing", {&ZantNarrativeState::HearingFlag}, {"ZANT2146"}, {"ZANT0022"}, {"ZANT2394"}},
       {"speech and receptive language",
        {&ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ReceptiveFlag}, {"ZANT2263"}, {"ZANT2149"},
@@ -102,7 +101,7 @@ TEST(ZantRules, CautionBlocksByFlag) {
         &ZantNarrativeState::HearingFlag, &ZantNarrativeState::SpeechFlag, &ZantNarrativeState::ExpressiveFlag,
         &ZantNarrativeState::ReceptiveFlag, &ZantNarrativeState::AffectFlag},
        {"ZANT2160", "ZANT2145", "ZANT2146", "ZANT2263", "ZANT2264"},
-       {"ZANT0019", "ZANT0022", "ZANT2149", "ZANT2144"},
+       {"ZANT0019", "ZANT0021", "ZANT0022", "ZANT2149", "ZANT2144"},
        {"ZANT2260", "ZANT2251", "ZANT2394", "ZANT2263", "ZANT2264"}},
       {"none", {}, {}, {}, {}},
   };
@@ -346,14 +345,11 @@ TEST(ZantRules, SectionsThreeAndFour) {
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167", "ZANT7005", "ZANT310",
         "ZANT6073", "\n", "\n", "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312",
         "ZANT2314", "ZANT2144"}},
-      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison, English through the language paragraph",
-       [](ZantNarrativeState& s) {
-         s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true;
-         s.Language.englishDifficulty = true;
-       },
+      {"vision, English and affect noted, the scales compared: each caution then speaks of the comparison; English noted during testing is not history",
+       [](ZantNarrativeState& s) { s.VisionFlag = s.EnglishFlag = s.AffectFlag = s.AnyCaution = true; },
        {"ZANT250", "ZANT255", "ZANT2310", "ZANT2250", "ZANT2251", "ZANT2264", "ZANT225", "ZANT256", "ZANT2167",
         "ZANT7005", "ZANT310", "ZANT6073", "\n", "\n", "ZANT257", "ZANT2168", "ZANT7025", "ZANT315", "ZANT6083", "\n",
-        "\n", "ZANT2312", "ZANT2314", "ZANT2325", "ZANT0017", "ZANT2144"}},
+        "\n", "ZANT2312", "ZANT2314", "ZANT0017", "ZANT0021", "ZANT2144"}},
       {"affect noted, no pair of the scales can be read: no difference among them to bear on",
        [](ZantNarrativeState& s) {
          s.AffectFlag = s.AnyCaution = true;
@@ -420,12 +416,11 @@ TEST(ZantRules, LanguageAndSchoolingParagraphsFollowTheHistory) {
   };
   const LanguageBackground spanish{.otherDominantLanguage = "Spanish"};
   const LanguageBackground abroad{.schooledAbroad = true};
-  const LanguageBackground english{.englishDifficulty = true};
   const Case cases[] = {
       {"Spanish dominant, verbal higher", 0, 110, spanish, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
       {"Spanish dominant, performance higher", 0, 90, spanish, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
       {"schooled abroad, FSIQ interpreted", 1, 90, abroad, "", 10, 30, 10, std::nullopt, {"ZANT2325"}},
-      {"English a difficulty, FSIQ in part", 2, 110, english, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
+      {"schooled abroad, FSIQ in part", 2, 110, abroad, "", 10, 30, std::nullopt, std::nullopt, {"ZANT2325"}},
       {"Spanish dominant, no verbal score to weigh", 0, 0, spanish, "", 10, 30, std::nullopt, std::nullopt,
        {"ZANT2326"}},
       {"recorded as Hispanic, nothing in the history", 0, 110, {}, "Hispanic", 10, 30, std::nullopt, std::nullopt,

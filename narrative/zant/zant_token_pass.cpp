@@ -112,6 +112,7 @@ constexpr CautionToken kZantCautionTokens[] = {
     {u"@CautionsFSIQAbove", CautionScope::FullScale, ReferencePlace::AfterCautions},
     {u"@CautionsVerbalAbove", CautionScope::Verbal, ReferencePlace::AfterCautions},
     {u"@CautionsPerformanceAbove", CautionScope::Performance, ReferencePlace::AfterCautions},
+    {u"@CautionsWorkingMemoryAbove", CautionScope::WorkingMemory, ReferencePlace::AfterCautions},
 };
 
 const TokenGroup& ZantCautionGroup() {
@@ -177,6 +178,13 @@ std::vector<TokenRow> ComparisonRows() {
       Computed(u"@VPHigher", [](const State& s) { return TokenValue(PairScore(s, true)); }),
       Computed(u"@VPLower", [](const State& s) { return TokenValue(PairScore(s, false)); }),
       Computed(u"@LanguageHistory", [](const State& s) { return TokenValue(s.Language.phrase()); }),
+      // The language difficulty the speech-and-language cautions name, by the name every report gives it.
+      Computed(u"@LanguageNoted",
+               [](const State& s) {
+                 const std::vector<Caution> cautions = CautionsOf(ZantCautionConditions(s));
+                 const Caution* language = CautionOfTopic(cautions, CautionTopic::Language);
+                 return TokenValue(language ? language->name : QString());
+               }),
       Computed(u"@TopIndexWeakNames", [](const State& s) { return TokenValue(JoinedList(WeaknessesInTopIndexArea(s))); }),
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),

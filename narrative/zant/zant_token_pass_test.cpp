@@ -89,10 +89,9 @@ TEST(ZantTokenPass, ThePairComparedAndTheSubtestsNotGiven) {
   EXPECT_EQ(ZantReplaced(test, "@NotGivenVIQ / @NotGivenPIQ / @NotGivenFSIQ / @NotGivenVCI / @NotGivenWMI / [@NotGivenPSI]"),
             "Similarities and Comprehension / Picture Arrangement / Similarities, Comprehension and Picture "
             "Arrangement / Similarities / Digit Span / []");
-  s.Language = {.otherDominantLanguage = "Tagalog", .englishDifficulty = true, .schooledAbroad = true};
+  s.Language = {.otherDominantLanguage = "Tagalog", .schooledAbroad = true};
   EXPECT_EQ(ZantReplaced(test, "@LanguageHistory"),
-            "a dominant language other than English (Tagalog), a difficulty with English noted during testing and "
-            "schooling outside the country");
+            "a dominant language other than English (Tagalog) and schooling outside the country");
 }
 
 TEST(ZantTokenPass, SortedIndexesAndTiedSubtests) {
@@ -173,7 +172,7 @@ TEST(ZantTokenPass, ListsJoinTheirEntries) {
 
 TEST(ZantTokenPass, HoldsEveryReplacementInOrder) {
   const TokenPass& pass = ZantTokenPass();
-  EXPECT_EQ(pass.rows.size(), 172u);
+  EXPECT_EQ(pass.rows.size(), 174u);
   EXPECT_EQ(pass.rows.front().token, "@VPNames");
   EXPECT_EQ(pass.rows.back().token, "@PSI");
   EXPECT_EQ(pass.homeTable, ParagraphTable::Zant);
