@@ -8,28 +8,28 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using DependentFields = std::vector<std::string>;
 
 // Allows while the list's chosen item is one of `items`.
-std::function<bool(const HistoryRow&)> WhileChosen(const char* list, std::vector<QString> items) {
+std::function<bool(const HistoryRow&)> AllowsWhileChosen(const char* list, std::vector<QString> items) {
   return [list, items = std::move(items)](const HistoryRow& row) {
     return std::find(items.begin(), items.end(), row.chosenItem(list)) != items.end();
   };
 }
 
 // Allows unless the list's chosen item is one of `items` (no choice allows).
-std::function<bool(const HistoryRow&)> UnlessChosen(const char* list, std::vector<QString> items) {
-  auto chosen = WhileChosen(list, std::move(items));
+std::function<bool(const HistoryRow&)> AllowsUnlessChosen(const char* list, std::vector<QString> items) {
+  auto chosen = AllowsWhileChosen(list, std::move(items));
   return [chosen = std::move(chosen)](const HistoryRow& row) { return !chosen(row); };
 }
 
-std::function<bool(const HistoryRow&)> WhileTicked(const char* list, int item) {
+std::function<bool(const HistoryRow&)> AllowsWhileTicked(const char* list, int item) {
   return [list, item](const HistoryRow& row) { return row.ticked(list, item); };
 }
 
-Fields Named(std::span<const char* const> fields) { return {fields.begin(), fields.end()}; }
+DependentFields FieldNames(std::span<const char* const> fields) { return {fields.begin(), fields.end()}; }
 
-std::vector<DependentAnswers> Referral() {
+std::vector<DependentAnswers> ReferralDependents() {
   // The problems of each reason, on the tab after the reasons.
   constexpr std::pair<const char*, const char*> kProblems[] = {
       {"SchProb", "OtherSchProb"},         {"LangProb", "OtherLangProb"},
@@ -39,7 +39,7 @@ std::vector<DependentAnswers> Referral() {
   for (int reason = 0; reason < static_cast<int>(std::size(kProblems)); ++reason) {
     const auto& [list, other] = kProblems[reason];
     rules.push_back({.controller = "ReferralReason",
-                     .allows = WhileTicked("ReferralReason", reason),
+                     .allows = AllowsWhileTicked("ReferralReason", reason),
                      .dependents = {list, other},
                      .tabs = "tabReferral",
                      .tab = reason + 1});
@@ -47,13 +47,13 @@ std::vector<DependentAnswers> Referral() {
   return rules;
 }
 
-std::vector<DependentAnswers> Personal() {
+std::vector<DependentAnswers> PersonalDependents() {
   return {{.controller = "CurLivingArrangement",
-           .allows = UnlessChosen("CurLivingArrangement", {kUnknownItem}),
+           .allows = AllowsUnlessChosen("CurLivingArrangement", {kUnknownItem}),
            .dependents = {"LivingArrYears", "LivingArrMonths"}}};
 }
 
-std::vector<DependentAnswers> Education() {
+std::vector<DependentAnswers> EducationDependents() {
   // Each highest-education row's years boxes, beside its degree buttons 5 to 9.
   constexpr std::pair<const char*, const char*> kPersons[] = {
       {"ClientEducation", "CL"}, {"FatherEducation", "FAT"}, {"MotherEducation", "MOT"}};
@@ -71,10 +71,10 @@ std::vector<DependentAnswers> Education() {
     }
   }
   rules.push_back({.controller = "Placement",
-                   .allows = WhileChosen("Placement", {kClassPlacementItems.item(0)}),
+                   .allows = AllowsWhileChosen("Placement", {kClassPlacementItems.item(0)}),
                    .dependents = {"RegGradePlace"}});
   rules.push_back({.controller = "Placement",
-                   .allows = WhileChosen("Placement", {kClassPlacementItems.item(1)}),
+                   .allows = AllowsWhileChosen("Placement", {kClassPlacementItems.item(1)}),
                    .dependents = {"SpecGradePlace"}});
   rules.push_back({.controller = "GradeRetain",
                    .allows = [](const HistoryRow& row) { return !row.text("GradeRetain").isEmpty(); },
@@ -82,24 +82,24 @@ std::vector<DependentAnswers> Education() {
   return rules;
 }
 
-std::vector<DependentAnswers> Work() {
+std::vector<DependentAnswers> WorkDependents() {
   const QString student = kNotEmployedItems.item(0);
   return {
       {.controller = "Employment",
-       .allows = WhileChosen("Employment", {kEmploymentItems.item(0), kEmploymentItems.item(1)}),  // full-, part-time
+       .allows = AllowsWhileChosen("Employment", {kEmploymentItems.item(0), kEmploymentItems.item(1)}),  // full-, part-time
        .dependents = {"PastAttend", "PastWorkAttendanceOther", "PastSocProb", "PastSocialDifficultiesOther",
                       "PastAccToClient", "PastWorkClientOther", "CurAttend", "CurrentWorkAttendanceOther",
                       "CurSocProb", "CurrentSocialDifficultiesOther", "CurAccToEmp", "CurrentWorkEmployerOther"},
        .tabs = "tabWork",
        .tab = 1},
       {.controller = "Employment",
-       .allows = UnlessChosen("Employment", {kEmploymentItems.item(2), kUnknownItem}),  // not currently employed
+       .allows = AllowsUnlessChosen("Employment", {kEmploymentItems.item(2), kUnknownItem}),  // not currently employed
        .dependents = {"CurJobDesc", "LenCurJob"}},
       {.controller = "NotEmployed",
-       .allows = WhileChosen("NotEmployed", {student}),
+       .allows = AllowsWhileChosen("NotEmployed", {student}),
        .dependents = {"GradeYear", "EdInst"}},
       {.controller = "NotEmployed",
-       .allows = WhileChosen("NotEmployed", {student}),
+       .allows = AllowsWhileChosen("NotEmployed", {student}),
        .dependents = {"PastSchAttend", "PastSchoolAttendanceOther", "PastSchSocial",
                       "PastSchoolSocialDifficultiesOther", "CurSchAttend", "CurrentSchoolAttendanceOther",
                       "CurSchSocial", "CurrentSchoolSocialDifficultiesOther"},
@@ -108,20 +108,20 @@ std::vector<DependentAnswers> Work() {
   };
 }
 
-std::vector<DependentAnswers> Behavior() {
+std::vector<DependentAnswers> BehaviorDependents() {
   // What each difficulty's tab rates, in the order of the difficulties.
-  const Fields kRated[] = {Named(kSpeechRows),
-                           Named(kExpressiveRows),
-                           Named(kReceptiveRows),
-                           Named(kAffectRows),
+  const DependentFields kRated[] = {FieldNames(kSpeechRows),
+                           FieldNames(kExpressiveRows),
+                           FieldNames(kReceptiveRows),
+                           FieldNames(kAffectRows),
                            {"DominantLang", "DominantLangOther", "EngFluency"},
                            {"HearingAids", "HearingDiff"},
                            {"CorrectiveLenses", "VisionDiff"},
-                           Named(kMotorRows)};
+                           FieldNames(kMotorRows)};
   std::vector<DependentAnswers> rules;
   for (int item = 0; item < static_cast<int>(std::size(kRated)); ++item) {
     rules.push_back({.controller = "BehaviorProb",
-                     .allows = WhileTicked("BehaviorProb", item),
+                     .allows = AllowsWhileTicked("BehaviorProb", item),
                      .dependents = kRated[item],
                      .tabs = "tabBehavior",
                      .tab = item + 1});
@@ -133,7 +133,7 @@ std::vector<DependentAnswers> Behavior() {
 
 const std::vector<DependentAnswers>& DependentAnswersOf(HistoryTableId table) {
   static const std::vector<DependentAnswers> kByTable[kHistoryTableCount] = {
-      Referral(), Personal(), Education(), {}, Work(), Behavior()};
+      ReferralDependents(), PersonalDependents(), EducationDependents(), {}, WorkDependents(), BehaviorDependents()};
   return kByTable[static_cast<int>(table)];
 }
 

@@ -7,22 +7,22 @@
 namespace {
 
 // A field's value set, and what the row holds there after the clearing.
-struct FieldCase {
+struct DependentFieldCase {
   const char* field;
   FieldValue given;
   FieldValue kept;
 };
 
-struct RowCase {
+struct DependentRowCase {
   const char* what;
   HistoryTableId table;
   std::vector<std::pair<const char*, FieldValue>> controllers;
-  std::vector<FieldCase> dependents;
+  std::vector<DependentFieldCase> dependents;
 };
 
 TEST(DependentAnswers, AreClearedExactlyWhileTheirControllerDoesNotAllowThem) {
   const FieldValue null;
-  const RowCase cases[] = {
+  const DependentRowCase cases[] = {
       {"employed part-time: the work answers count",
        HistoryTableId::Work,
        {{"Employment", 1}},
@@ -69,12 +69,12 @@ TEST(DependentAnswers, AreClearedExactlyWhileTheirControllerDoesNotAllowThem) {
        {{"CurLivingArrangement", 6}, {"MartialStatus", 4}},
        {{"LivingArrYears", 3.0, null}, {"LivingArrMonths", 4.0, null}, {"QtyChildren", 2.0, 2.0}}},
   };
-  for (const RowCase& c : cases) {
+  for (const DependentRowCase& c : cases) {
     HistoryRow row(HistoryTableOf(c.table));
     for (const auto& [field, value] : c.controllers) row.setValue(field, value);
-    for (const FieldCase& dependent : c.dependents) row.setValue(dependent.field, dependent.given);
+    for (const DependentFieldCase& dependent : c.dependents) row.setValue(dependent.field, dependent.given);
     const HistoryRow cleared = WithDisallowedCleared(row);
-    for (const FieldCase& dependent : c.dependents) {
+    for (const DependentFieldCase& dependent : c.dependents) {
       EXPECT_EQ(cleared.value(dependent.field), dependent.kept) << c.what << ": " << dependent.field;
     }
     for (const auto& [field, value] : c.controllers) EXPECT_EQ(cleared.value(field), value) << c.what << ": " << field;

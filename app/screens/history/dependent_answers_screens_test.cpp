@@ -1,7 +1,9 @@
 // Answers that depend on another answer, through the screens' own controls:
 // greyed while their controlling choice is off, kept until the screen is left
 // with it off, then stored and shown cleared.
+#include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <variant>
@@ -19,9 +21,9 @@ namespace {
 class DependentAnswersScreensTest : public HistoryScreensFixture {};
 
 // What a control is given: a list's or check list's index or mask, a row's button, a box's text.
-using Given = std::variant<int, const char*>;
+using GivenAnswer = std::variant<int, const char*>;
 
-void Give(QWidget* screen, const char* control, const Given& value) {
+void GiveAnswer(QWidget* screen, const char* control, const GivenAnswer& value) {
   const QString name = QLatin1String(control);
   if (auto* list = screen->findChild<OptionList*>(name)) {
     list->setListIndex(std::get<int>(value));
@@ -37,7 +39,7 @@ void Give(QWidget* screen, const char* control, const Given& value) {
 }
 
 // What a control shows, as text.
-QString Shown(QWidget* screen, const char* control) {
+QString ShownAnswer(QWidget* screen, const char* control) {
   const QString name = QLatin1String(control);
   if (auto* list = screen->findChild<OptionList*>(name)) return QString::number(list->listIndex());
   if (auto* checks = screen->findChild<CheckList*>(name)) return QString::number(checks->value());
@@ -49,29 +51,29 @@ QString Shown(QWidget* screen, const char* control) {
 }
 
 // Whether the user can change the control: a row's buttons, or the control where it stands.
-bool Open(QWidget* screen, const char* control) {
+bool OpenToChange(QWidget* screen, const char* control) {
   if (auto* row = screen->findChild<OptionButtonRow*>(QLatin1String(control))) return row->button(0)->isEnabled();
   return screen->findChild<QWidget*>(QLatin1String(control))->isEnabled();
 }
 
-struct Dependent {
+struct DependentControl {
   const char* control;
-  Given given;
+  GivenAnswer given;
   const char* field;
   FieldValue cleared;      // stored once the screen is left with the controller off
   const char* shownCleared;  // shown when the screen is opened again
 };
 
-struct Case {
+struct DependentCase {
   const char* what;
   int screen;
   HistoryTableId table;
   const char* controller;
-  Given on, off;
-  std::vector<Dependent> dependents;
+  GivenAnswer on, off;
+  std::vector<DependentControl> dependents;
 };
 
-const Case kCases[] = {
+const DependentCase kDependentCases[] = {
     {"part-time, then not currently employed",
      8, HistoryTableId::Work, "optlstEmployment", 1, 2,
      {{"optlstPastAttendance", 3, "PastAttend", 4, "4"},  // its blank item, whose box follows
@@ -116,38 +118,38 @@ const Case kCases[] = {
 };
 
 TEST_F(DependentAnswersScreensTest, AreGreyedWhileTheirChoiceIsOffAndClearedOnlyWhenTheScreenIsLeftSo) {
-  for (const Case& c : kCases) {
+  for (const DependentCase& c : kDependentCases) {
     SCOPED_TRACE(c.what);
     auto* screen = show<HistoryScreen>(c.screen);
-    Give(screen, c.controller, c.on);
-    for (const Dependent& d : c.dependents) Give(screen, d.control, d.given);
+    GiveAnswer(screen, c.controller, c.on);
+    for (const DependentControl& d : c.dependents) GiveAnswer(screen, d.control, d.given);
     std::vector<QString> given;
-    for (const Dependent& d : c.dependents) given.push_back(Shown(screen, d.control));
-    for (const Dependent& d : c.dependents) EXPECT_TRUE(Open(screen, d.control)) << d.control;
+    for (const DependentControl& d : c.dependents) given.push_back(ShownAnswer(screen, d.control));
+    for (const DependentControl& d : c.dependents) EXPECT_TRUE(OpenToChange(screen, d.control)) << d.control;
 
-    Give(screen, c.controller, c.off);
+    GiveAnswer(screen, c.controller, c.off);
     for (size_t i = 0; i < c.dependents.size(); ++i) {
-      EXPECT_FALSE(Open(screen, c.dependents[i].control)) << c.dependents[i].control << " greyed";
-      EXPECT_EQ(Shown(screen, c.dependents[i].control), given[i]) << c.dependents[i].control << " kept";
+      EXPECT_FALSE(OpenToChange(screen, c.dependents[i].control)) << c.dependents[i].control << " greyed";
+      EXPECT_EQ(ShownAnswer(screen, c.dependents[i].control), given[i]) << c.dependents[i].control << " kept";
     }
     // A report asked for now reads the greyed answers as not given.
     const HistoryRow read = CaseHistoryAnswers().row(c.table);
-    for (const Dependent& d : c.dependents) EXPECT_EQ(read.value(d.field), d.cleared) << d.field << " in a report";
+    for (const DependentControl& d : c.dependents) EXPECT_EQ(read.value(d.field), d.cleared) << d.field << " in a report";
 
-    Give(screen, c.controller, c.on);
+    GiveAnswer(screen, c.controller, c.on);
     for (size_t i = 0; i < c.dependents.size(); ++i) {
-      EXPECT_TRUE(Open(screen, c.dependents[i].control)) << c.dependents[i].control << " back";
-      EXPECT_EQ(Shown(screen, c.dependents[i].control), given[i]) << c.dependents[i].control << " back";
+      EXPECT_TRUE(OpenToChange(screen, c.dependents[i].control)) << c.dependents[i].control << " back";
+      EXPECT_EQ(ShownAnswer(screen, c.dependents[i].control), given[i]) << c.dependents[i].control << " back";
     }
 
-    Give(screen, c.controller, c.off);
+    GiveAnswer(screen, c.controller, c.off);
     leave();
     const HistoryRow row = stored(c.table);
-    for (const Dependent& d : c.dependents) EXPECT_EQ(row.value(d.field), d.cleared) << d.field << " stored";
+    for (const DependentControl& d : c.dependents) EXPECT_EQ(row.value(d.field), d.cleared) << d.field << " stored";
     screen = show<HistoryScreen>(c.screen);
-    Give(screen, c.controller, c.on);
-    for (const Dependent& d : c.dependents) {
-      EXPECT_EQ(Shown(screen, d.control), QLatin1String(d.shownCleared)) << d.control << " after the screen was left";
+    GiveAnswer(screen, c.controller, c.on);
+    for (const DependentControl& d : c.dependents) {
+      EXPECT_EQ(ShownAnswer(screen, d.control), QLatin1String(d.shownCleared)) << d.control << " after the screen was left";
     }
     leave();
   }

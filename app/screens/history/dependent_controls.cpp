@@ -15,7 +15,7 @@
 namespace {
 
 // The widgets that show a field: a button row's buttons, which stand in other grids, or its control.
-QList<QWidget*> ShowingWidgets(const QWidget& form, const HistoryField& field) {
+QList<QWidget*> DependentWidgets(const QWidget& form, const HistoryField& field) {
   const QString name = QLatin1String(field.control);
   if (auto* row = form.findChild<OptionButtonRow*>(name)) {
     QList<QWidget*> buttons;
@@ -36,14 +36,14 @@ void GreyDisallowed(const QWidget& form, const HistoryTable& table) {
       continue;
     }
     for (const std::string& dependent : rule.dependents) {
-      for (QWidget* widget : ShowingWidgets(form, table.field(dependent))) widget->setEnabled(allowed);
+      for (QWidget* widget : DependentWidgets(form, table.field(dependent))) widget->setEnabled(allowed);
     }
   }
 }
 
 // Calls `changed` on every change of the field's control.
 template <class Slot>
-void OnChange(QWidget& form, const HistoryField& field, Slot changed) {
+void OnControlChange(QWidget& form, const HistoryField& field, Slot changed) {
   const QString name = QLatin1String(field.control);
   if (auto* list = form.findChild<OptionList*>(name)) {
     QObject::connect(list, &OptionList::clicked, &form, changed);
@@ -63,7 +63,7 @@ void FollowDependentAnswers(QWidget& form, const HistoryTable& table) {
   for (const DependentAnswers& rule : DependentAnswersOf(table.id)) {
     if (std::find(followed.begin(), followed.end(), rule.controller) != followed.end()) continue;
     followed.push_back(rule.controller);
-    OnChange(form, table.field(rule.controller), [&form, &table] { GreyDisallowed(form, table); });
+    OnControlChange(form, table.field(rule.controller), [&form, &table] { GreyDisallowed(form, table); });
   }
   GreyDisallowed(form, table);
 }
