@@ -54,7 +54,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   auto* personal = show<PersonalScreen>(5);
   personal->optlstEthnicity->setValue("Hispanic");
   auto* behavior = show<BehaviorScreen>(9);
-  behavior->chklstBehaviorProblems->setValue(1u << 3 | 1u << 7);  // affect, motor
+  behavior->chklstBehaviorProblems->setValue(1u << 3 | 1u << 4 | 1u << 7);  // affect, English, motor
   behavior->row("optAMTired")->choose(1);                         // mild
   behavior->row("optMotorArthritis")->choose(1);
   behavior->list("optlstDominantLanguage")->setValue("Spanish");

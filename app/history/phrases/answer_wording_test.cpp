@@ -127,7 +127,7 @@ TEST(AnswerWording, GettersGiveTheWordsOfTheAnswers) {
       {"GetHealthOtherDiagnosis", {{H, "Diagnosed", 1 << 20}, {H, "OtherPsyDisorder", " lupus "}}, "lupus"},
       {"GetHealthOtherDiagnosis", {{H, "Diagnosed", 1 << 7}, {H, "OtherPsyDisorder", "lupus"}}, ""},
       {"GetTreatedConditionWords",
-       {{H, "Medication", "4,16"}},
+       {{H, "Diagnosed", 1 << 4 | 1 << 16}, {H, "Medication", "4,16"}},
        "asthma or chronic obstructive pulmonary disease and back pain or other chronic pain"},
       {"GetWorkPastAttendanceWords", {{W, "PastAttend", 0}}, "an excellent work attendance record"},
       {"GetWorkCurrentAttendanceWords", {{W, "CurAttend", 0}}, "good work attendance"},

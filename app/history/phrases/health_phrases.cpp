@@ -6,11 +6,20 @@
 
 namespace {
 
+// The ticked medication boxes beside ticked diagnoses. A box whose diagnosis
+// is not ticked is greyed on the screen and keeps its tick, which says nothing.
+std::vector<int> TreatmentBoxes(const HistoryAnswers& answers) {
+  const HistoryRow& row = answers.row(HistoryTableId::Health);
+  std::vector<int> boxes = row.medicationBoxes();
+  std::erase_if(boxes, [&row](int box) { return !row.ticked("Diagnosed", box); });
+  return boxes;
+}
+
 // The captions of the ticked medication boxes: not empty exactly when a box
 // is ticked, which is all that the writers ask of it.
 QString TreatedConditions(const HistoryAnswers& answers) {
   QStringList captions;
-  for (int box : answers.row(HistoryTableId::Health).medicationBoxes()) captions << MedicationCaption(box);
+  for (int box : TreatmentBoxes(answers)) captions << MedicationCaption(box);
   return JoinedList(captions);
 }
 
@@ -60,7 +69,7 @@ QString OtherDiagnosis(const HistoryAnswers& answers) {
 // The conditions whose medication box is ticked, in the words of a sentence.
 QString TreatedConditionWords(const HistoryAnswers& answers) {
   QStringList conditions;
-  for (int box : answers.row(HistoryTableId::Health).medicationBoxes()) {
+  for (int box : TreatmentBoxes(answers)) {
     conditions << WordsFor(MedicationCaption(box), kConditionWords);
   }
   conditions.removeAll(QString());

@@ -20,16 +20,21 @@ TEST(HealthPhrases, GiveTheSourceDiagnosesAndMedications) {
       {"GetHealthDiagnoses", {{H, "Diagnosed", 1 << 20}, {H, "OtherPsyDisorder", ""}}, ""},
       {"GetHealthDiagnoses", {{H, "Diagnosed", 0}}, ""},
       {"GetMedications", {{H, "CurrentMed", "  lithium, sertraline "}}, "lithium, sertraline"},
-      {"GetTreatedConditions", {{H, "Medication", "7,12"}}, "diabetes and hypertension"},
+      {"GetTreatedConditions", {{H, "Diagnosed", 1 << 7 | 1 << 12}, {H, "Medication", "7,12"}},
+       "diabetes and hypertension"},
+      // A box beside a diagnosis not ticked is greyed on the screen and says nothing.
+      {"GetTreatedConditions", {{H, "Diagnosed", 1 << 7}, {H, "Medication", "7,12"}}, "diabetes"},
+      {"GetTreatedConditions", {{H, "Diagnosed", 1}, {H, "Medication", "12"}}, ""},
       {"GetTreatedConditions", {{H, "Medication", ""}}, ""},
       {"GetTreatedConditions", {}, ""},
   };
   ExpectPhrases(cases);
 }
 
-TEST(HealthPhrases, AnyTickedMedicationBoxGivesTreatedConditions) {
+TEST(HealthPhrases, AnyTickedMedicationBoxBesideItsDiagnosisGivesTreatedConditions) {
   for (int box = 1; box <= kMedicationBoxCount; ++box) {
-    EXPECT_NE(PhrasesOf({{H, "Medication", std::to_string(box)}}).text("GetTreatedConditions"), "") << box;
+    const HistoryPhraseSource phrases = PhrasesOf({{H, "Diagnosed", 1 << box}, {H, "Medication", std::to_string(box)}});
+    EXPECT_NE(phrases.text("GetTreatedConditions"), "") << box;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "history/history_items.h"
 #include "history/phrases/answer_wording.h"
 #include "history/phrases/phrase_rules.h"
 #include "history/phrases/screen_phrase_getters.h"
@@ -20,17 +21,28 @@ constexpr ItemWords kMaritalWords[] = {
     {.item = "divorced", .words = "divorced"},
 };
 
-// A typed count in the words of a sentence.
+// A count of the household, as typed and in the words of a sentence.
 struct CountWords {
   const char* getter;
+  const char* wordsGetter;
   const char* box;
   const char* one;
   const char* many;
 };
 constexpr CountWords kCounts[] = {
-    {.getter = "GetChildrenWords", .box = "QtyChildren", .one = "child", .many = "children"},
-    {.getter = "GetSiblingWords", .box = "QtySiblingsHome", .one = "sibling", .many = "siblings"},
+    {.getter = "GetChildrenNumber", .wordsGetter = "GetChildrenWords", .box = "QtyChildren", .one = "child",
+     .many = "children"},
+    {.getter = "GetSiblingNumber", .wordsGetter = "GetSiblingWords", .box = "QtySiblingsHome", .one = "sibling",
+     .many = "siblings"},
 };
+
+// A count's text. An unknown marital status greys the counts on the screen,
+// where they keep their texts, which then say nothing.
+QString CountText(const HistoryAnswers& answers, const char* box) {
+  const HistoryRow& row = answers.row(HistoryTableId::Personal);
+  if (row.chosenItem("MartialStatus") == kUnknownItem) return {};
+  return BoxText(row, box, TextForm::Trimmed);
+}
 
 }  // namespace
 
@@ -56,8 +68,6 @@ std::vector<PhraseGetter> PersonalPhraseGetters() {
        .test = UnknownTest::OnChoice},
   };
   static constexpr BoxPhrase kBoxes[] = {
-      {.getter = "GetChildrenNumber", .box = "QtyChildren", .form = TextForm::Trimmed},
-      {.getter = "GetSiblingNumber", .box = "QtySiblingsHome", .form = TextForm::Trimmed},
       {.getter = "GetLivingYears", .box = "LivingArrYears", .form = TextForm::Trimmed},
       {.getter = "GetLivingMonths", .box = "LivingArrMonths", .form = TextForm::Trimmed},
   };
@@ -68,10 +78,14 @@ std::vector<PhraseGetter> PersonalPhraseGetters() {
       ListWordsGetter("GetLivingArrangementWords", HistoryTableId::Personal, "CurLivingArrangement", kLivingWords));
   getters.push_back(ListWordsGetter("GetMaritalStatusWords", HistoryTableId::Personal, "MartialStatus", kMaritalWords));
   for (const CountWords& count : kCounts) {
-    getters.push_back({.name = count.getter, .answer = [count](const HistoryAnswers& answers) {
-                         const HistoryRow& row = answers.row(HistoryTableId::Personal);
-                         return CountInWords(BoxText(row, count.box, TextForm::Trimmed), count.one, count.many);
-                       }});
+    getters.push_back({.name = count.getter,
+                       .answer = [count](const HistoryAnswers& answers) { return CountText(answers, count.box); },
+                       .compares = {{HistoryTableId::Personal, "MartialStatus", kUnknownItem}}});
+    getters.push_back({.name = count.wordsGetter,
+                       .answer = [count](const HistoryAnswers& answers) {
+                         return CountInWords(CountText(answers, count.box), count.one, count.many);
+                       },
+                       .compares = {{HistoryTableId::Personal, "MartialStatus", kUnknownItem}}});
   }
   getters.push_back({.name = "GetLivingLength", .answer = [](const HistoryAnswers& answers) {
                        const HistoryRow& row = answers.row(HistoryTableId::Personal);

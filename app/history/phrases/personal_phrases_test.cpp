@@ -44,6 +44,11 @@ TEST(PersonalPhrases, GiveTheCountsAsTheirBoxesShowThem) {
       {"GetChildrenNumber", {{P, "QtyChildren", 1.5}}, "1.5"},
       {"GetChildrenNumber", {}, ""},
       {"GetSiblingNumber", {{P, "QtySiblingsHome", 0.0}}, "0"},
+      // An unknown marital status greys the counts, which keep their texts and say nothing.
+      {"GetChildrenNumber", {{P, "MartialStatus", 4}, {P, "QtyChildren", 3.0}}, ""},
+      {"GetSiblingNumber", {{P, "MartialStatus", 4}, {P, "QtySiblingsHome", 2.0}}, ""},
+      {"GetChildrenWords", {{P, "MartialStatus", 4}, {P, "QtyChildren", 3.0}}, ""},
+      {"GetChildrenWords", {{P, "MartialStatus", 1}, {P, "QtyChildren", 3.0}}, "3 children"},
       {"GetLivingYears", {{P, "LivingArrYears", 12.0}}, "12"},
       {"GetLivingMonths", {{P, "LivingArrMonths", 0.5}}, "0.5"},
   };

@@ -85,6 +85,7 @@ TEST_F(BackgroundDataTest, EachKindOfControlIsStoredAndReadBack) {
   };
   auto rating = [](int button) {
     return [button](PlainHistoryScreen& s) {
+      s.control<CheckList>("chklstBehaviorProblems")->setValue(1u << 1);  // expressive language, which the row rates
       if (button >= 0) s.control<OptionButtonRow>("optELWord")->choose(button);
     };
   };

@@ -137,30 +137,6 @@ const RatingFrame kRatingFrames[] = {
      {"No", "Mild", "Significant", "Unknown"}},
 };
 
-// What goes back to unknown while a difficulty is not ticked: its rating rows
-// choose their unknown (last) button, its lists their unknown item, and its
-// other box is emptied.
-struct DifficultyReset {
-  std::vector<const char*> rows;
-  std::vector<std::pair<const char*, const char*>> lists;  // list, its unknown item
-  const char* otherBox;  // nullptr: none
-};
-
-const DifficultyReset kResets[BehaviorScreen::kDifficulties] = {
-    {{"optSpeechRate", "optSpeechVolume", "optSpeechRhythm", "optSpeechAmount", "optSpeechAccent"}, {}, nullptr},
-    {{"optELWord", "optELGrammar", "optELSyntax", "optELPronunciation", "optELFluency", "optELUsage", "optELLogic"},
-     {},
-     nullptr},
-    {{"optRLRepeat", "optRLClarify", "optRLRemind"}, {}, nullptr},
-    {{"optAMFrust", "optAMEffort", "optAMAnx", "optAMImp", "optAMTired", "optAMEye"}, {}, nullptr},
-    {{},
-     {{"optlstDominantLanguage", "Unknown"}, {"optlstExRatingOfEngFluency", "unknown"}},
-     "txtDominantLanguageOther"},
-    {{}, {{"optlstHearingAids", "unknown"}, {"optlstHearingDifficulties", "unknown"}}, nullptr},
-    {{}, {{"optlstCorrectiveLenses", "unknown"}, {"optlstVisionDifficulties", "unknown"}}, nullptr},
-    {{"optMotorHands", "optMotorTactile", "optMotorArthritis", "optMotorCentralNerv"}, {}, nullptr},
-};
-
 constexpr int kOrientationDesignButton = 3;  // "Unknown"
 const int kOtherDifficulty = kBehaviorProblemItems.indexOf(kOtherItem);
 
@@ -262,7 +238,6 @@ QWidget* BehaviorScreen::buildGeneralTab() {
   EnableWhileTicked(txtBehaviorProblemsOther, chklstBehaviorProblems, kOtherDifficulty);
   chklstBehaviorProblems->fitToItems();
   chklstBehaviorProblems->setMinimumWidth(560);
-  connect(chklstBehaviorProblems, &CheckList::clicked, this, &BehaviorScreen::behaviorProblemsClicked);
   grid->addWidget(chklstBehaviorProblems, 2, 0, 1, 2, Qt::AlignTop | Qt::AlignLeft);
   grid->addWidget(MakeRatingFrame(maker, kRatingFrames[0]), 1, 2, 2, 1, Qt::AlignTop);
   grid->setRowStretch(3, 1);
@@ -295,27 +270,4 @@ QWidget* BehaviorScreen::buildRatingTab(int tab) {
     if (spec.tab == tab) return TopAligned(MakeRatingFrame(maker, spec));
   }
   return new QWidget;
-}
-
-bool BehaviorScreen::load() {
-  // Only the general tab is open until a difficulty is ticked.
-  for (int tab = 1; tab <= kDifficulties; ++tab) tabBehavior->setTabEnabled(tab, false);
-  return true;
-}
-
-void BehaviorScreen::behaviorProblemsClicked() {
-  for (int item = 0; item < kDifficulties; ++item) {
-    tabBehavior->setTabEnabled(item + 1, chklstBehaviorProblems->selected(item));
-  }
-  // Every difficulty not ticked goes back to unknown, on every click, also rows never set.
-  for (int item = 0; item < kDifficulties; ++item) {
-    if (chklstBehaviorProblems->selected(item)) continue;
-    const DifficultyReset& reset = kResets[item];
-    for (const char* name : reset.rows) {
-      OptionButtonRow* ratings = row(name);
-      ratings->choose(ratings->count() - 1);
-    }
-    for (const auto& [name, unknown] : reset.lists) list(name)->setValue(QLatin1String(unknown));
-    if (reset.otherBox != nullptr) findChild<TextBox*>(QLatin1String(reset.otherBox))->clear();
-  }
 }

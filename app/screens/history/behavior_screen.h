@@ -13,7 +13,8 @@ class TextBox;
 // Screen 9, Test Session Behavior: the client's arrival, company,
 // handedness, appearance, weight and orientation, and the difficulties noticed
 // during testing. Each difficulty ticked on the first tab opens the tab that
-// rates it; the ratings of every difficulty not ticked go back to unknown.
+// rates it; the ratings of a difficulty left unticked when the screen is left
+// go back to unknown.
 class BehaviorScreen : public HistoryScreen {
   Q_OBJECT
 
@@ -21,8 +22,6 @@ class BehaviorScreen : public HistoryScreen {
   static constexpr int kDifficulties = 8;  // items 0 to 7, rated on tabs 1 to 8
 
   explicit BehaviorScreen(QWidget* parent = nullptr);
-
-  bool load() override;
 
   QTabWidget* tabBehavior;
   CheckList* chklstBehaviorProblems;
@@ -35,5 +34,4 @@ class BehaviorScreen : public HistoryScreen {
   QWidget* buildGeneralTab();
   QWidget* buildListsTab(int tab);
   QWidget* buildRatingTab(int tab);
-  void behaviorProblemsClicked();
 };

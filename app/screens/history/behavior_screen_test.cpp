@@ -52,42 +52,24 @@ TEST_F(BehaviorScreenTest, ATabOpensAtItsStartInAWindowTooSmallForThePage) {
   }
 }
 
-TEST_F(BehaviorScreenTest, ADifficultyOpensItsTabAndUntickedOnesGoBackToUnknown) {
+TEST_F(BehaviorScreenTest, ADifficultyOpensItsTabAndTheUntickedOnesAreStoredAsUnknown) {
   BehaviorScreen* screen = show<BehaviorScreen>(9);
   screen->chklstBehaviorProblems->setValue(1u << 5);  // hearing
   EXPECT_TRUE(screen->tabBehavior->isTabEnabled(6));
   EXPECT_FALSE(screen->tabBehavior->isTabEnabled(1));
-  // Every unticked difficulty is unknown, rows never set included; rhythm's unknown button is 2.
-  for (const char* row : kRatingRows) {
-    OptionButtonRow* ratings = screen->row(row);
-    EXPECT_EQ(ratings->chosen(), ratings->count() - 1) << row;
+  leave();
+  // Every unticked difficulty is stored unknown, rows never set included; rhythm's unknown button is 2.
+  const HistoryRow row = stored(HistoryTableId::Behavior);
+  for (const char* name : kRatingRows) {
+    const HistoryField* field = row.table().fieldOfControl(name);
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_EQ(row.chosenCaption(field->name).toLower(), "unknown") << name;
   }
-  EXPECT_EQ(screen->row("optSpeechRhythm")->chosen(), 2);
-  EXPECT_EQ(screen->list("optlstDominantLanguage")->value(), "Unknown");
-  EXPECT_EQ(screen->list("optlstExRatingOfEngFluency")->value(), "unknown");
-  EXPECT_EQ(screen->list("optlstCorrectiveLenses")->value(), "unknown");
-  EXPECT_EQ(screen->list("optlstHearingAids")->listIndex(), -1) << "hearing is ticked";
-
-  screen->list("optlstHearingAids")->setValue("required but not worn");
-  screen->row("optAMEye")->choose(1);
-  screen->chklstBehaviorProblems->setValue(1u << 3);  // affect and motivation instead of hearing
-  EXPECT_FALSE(screen->tabBehavior->isTabEnabled(6));
-  EXPECT_EQ(screen->list("optlstHearingAids")->value(), "unknown");
-  EXPECT_EQ(screen->list("optlstHearingDifficulties")->value(), "unknown");
-  EXPECT_EQ(screen->row("optAMEye")->chosen(), 1) << "a ticked difficulty keeps its ratings";
-}
-
-TEST_F(BehaviorScreenTest, EnglishProficiencyResetsTheLanguageAndEmptiesItsOtherBox) {
-  BehaviorScreen* screen = show<BehaviorScreen>(9);
-  screen->chklstBehaviorProblems->setValue(1u << 4);
-  screen->list("optlstDominantLanguage")->setValue(" ");
-  auto* other = screen->findChild<TextBox*>("txtDominantLanguageOther");
-  EXPECT_TRUE(ownEnabled(other));
-  other->setText("Tagalog");
-  screen->chklstBehaviorProblems->setValue(0);
-  EXPECT_EQ(screen->list("optlstDominantLanguage")->value(), "Unknown");
-  EXPECT_EQ(other->text(), "");
-  EXPECT_FALSE(ownEnabled(other));
+  EXPECT_EQ(row.chosenButton("SpeechRhythm"), 2);
+  EXPECT_EQ(row.chosenItem("DominantLang"), "Unknown");
+  EXPECT_EQ(row.chosenItem("EngFluency"), "unknown");
+  EXPECT_EQ(row.chosenItem("CorrectiveLenses"), "unknown");
+  EXPECT_EQ(row.listIndex("HearingAids"), -1) << "hearing is ticked";
 }
 
 TEST_F(BehaviorScreenTest, TheOtherBoxesFollowTheBlankItemsAndKeepTheirTexts) {
@@ -111,16 +93,6 @@ TEST_F(BehaviorScreenTest, TheOtherBoxesFollowTheBlankItemsAndKeepTheirTexts) {
   EXPECT_TRUE(ownEnabled(screen->txtBehaviorProblemsOther));
   screen->chklstBehaviorProblems->setValue(0);
   EXPECT_FALSE(ownEnabled(screen->txtBehaviorProblemsOther));
-}
-
-TEST_F(BehaviorScreenTest, EveryResetNamesAnItemOfItsList) {
-  // Setting a list by a text that is not one of its items would leave it without a choice.
-  BehaviorScreen* screen = show<BehaviorScreen>(9);
-  screen->chklstBehaviorProblems->setValue(0);
-  for (const char* list : {"optlstDominantLanguage", "optlstExRatingOfEngFluency", "optlstHearingAids",
-                           "optlstHearingDifficulties", "optlstCorrectiveLenses", "optlstVisionDifficulties"}) {
-    EXPECT_NE(screen->list(list)->listIndex(), -1) << list;
-  }
 }
 
 }  // namespace

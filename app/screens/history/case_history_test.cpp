@@ -17,7 +17,7 @@ TEST_F(CaseHistoryTest, ACaseNeverVisitedGivesWhatTheScreensShowWhenTheyOpen) {
   EXPECT_EQ(Screens().active()->number(), 0) << "the screens are loaded, not shown";
   const HistoryRow& behavior = answers.row(HistoryTableId::Behavior);
   EXPECT_EQ(behavior.chosenCaption("OrientationTime"), "Unknown");
-  EXPECT_EQ(behavior.chosenButton("ELWord"), std::nullopt);
+  EXPECT_EQ(behavior.chosenCaption("ELWord"), "unknown") << "rates a difficulty not ticked";
   EXPECT_EQ(behavior.listIndex("TOA"), -1);
   const HistoryRow& education = answers.row(HistoryTableId::Education);
   EXPECT_EQ(education.chosenCaption("ClientEducation"), "unknown");

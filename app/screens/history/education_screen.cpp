@@ -1,6 +1,5 @@
 #include "screens/history/education_screen.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "history/history_items.h"
 #include "number_box.h"
 #include "option_button_row.h"
 #include "option_list.h"
@@ -59,6 +57,9 @@ constexpr const char* kDegreeHeadings[EducationScreen::kDegrees] = {
     "Doctoral Program"};
 
 constexpr int kUnknownButton = 11;
+// The buttons of the earlier-diagnosis rows that name a condition.
+constexpr int kDiagnosedButton = 0;
+constexpr int kTreatedButton = 1;
 
 QLabel* Heading(const char* text) { return BoldLabel(QLatin1String(text)); }
 
@@ -99,7 +100,6 @@ QWidget* EducationScreen::buildEducationTab(Person person) {
     grid->addWidget(new QLabel(QStringLiteral("specify number of years attended")), 2 * degree + 1, 2, Qt::AlignRight);
     NumberBox* years = maker.digitsBox(spec.years[degree]);
     years->setFixedWidth(years->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    years->setEnabled(false);
     grid->addWidget(years, 2 * degree + 1, 3);
     yearsBoxes[person][degree] = years;
   }
@@ -109,7 +109,6 @@ QWidget* EducationScreen::buildEducationTab(Person person) {
   grid->setColumnMinimumWidth(2, 260);
   grid->setColumnStretch(5, 1);
   grid->setRowStretch(11, 1);
-  connect(row, &OptionButtonRow::clicked, this, [this, person] { educationClicked(person); });
 
   auto* tab = new QWidget;
   auto* layout = new QVBoxLayout(tab);
@@ -128,7 +127,6 @@ QWidget* EducationScreen::buildSchoolingTab() {
   QGroupBox* retentionFrame = Frame(QStringLiteral("School Retention"), &retention);
   txtSchRetainedGrades = maker.textBox("txtSchRetainedGrades");
   txtSchRetentionTimes = maker.numberBox("txtSchRetentionTimes");
-  txtSchRetainedGrades->installEventFilter(this);
   auto* retentionGrid = new QGridLayout(retention);
   retentionGrid->addWidget(new QLabel(QStringLiteral("retained in grades")), 0, 0);
   retentionGrid->addWidget(txtSchRetainedGrades, 0, 1);
@@ -141,7 +139,6 @@ QWidget* EducationScreen::buildSchoolingTab() {
   txtRegEdPlaceGrades = maker.textBox("txtRegEdPlaceGrades");
   txtSpecialEdPlaceGrades = maker.textBox("txtSpecialEdPlaceGrades");
   for (auto [item, box] : {std::pair{0, txtRegEdPlaceGrades}, {1, txtSpecialEdPlaceGrades}}) {
-    EnableWhileChosen(box, optlstClassPlace, kClassPlacementItems.item(item));
     auto* line = new QWidget;
     auto* lineLayout = new QHBoxLayout(line);
     lineLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +147,6 @@ QWidget* EducationScreen::buildSchoolingTab() {
     lineLayout->addWidget(box);
     optlstClassPlace->setItemWidget(item, line);
   }
-  connect(optlstClassPlace, &OptionList::clicked, this, &EducationScreen::classPlacementClicked);
 
   // Earlier diagnoses: three rows of buttons under shared column headings.
   auto* diagnoses = new QGridLayout;
@@ -164,6 +160,8 @@ QWidget* EducationScreen::buildSchoolingTab() {
   optADHD = maker.buttonRow("optADHD");
   optOther = maker.buttonRow("optOther");
   txtOtherClassPlacement = maker.textBox("txtOtherClassPlacement");
+  // The other row's condition is named only where it was diagnosed or treated.
+  EnableWhileChosen(txtOtherClassPlacement, optOther, {kDiagnosedButton, kTreatedButton});
   diagnoses->addWidget(new QLabel(QStringLiteral("learning disability")), 1, 0);
   diagnoses->addWidget(new QLabel(QStringLiteral("ADHD")), 2, 0);
   diagnoses->addWidget(txtOtherClassPlacement, 3, 0);
@@ -202,37 +200,4 @@ QWidget* EducationScreen::buildSchoolingTab() {
   layout->addWidget(performanceFrame, 2, 0, 1, 2);
   layout->setRowStretch(3, 1);
   return tab;
-}
-
-void EducationScreen::educationClicked(Person person) {
-  const std::optional<int> chosen = educationRows[person]->chosen();
-  for (int degree = 0; degree < kDegrees; ++degree) {
-    // At most one years box holds a text: the one beside the chosen degree.
-    const bool beside = chosen == kFirstDegree + degree;
-    yearsBoxes[person][degree]->setEnabled(beside);
-    if (!beside) yearsBoxes[person][degree]->clear();
-  }
-}
-
-void EducationScreen::classPlacementClicked() {
-  // Each grades box follows its placement (EnableWhileChosen); a placement
-  // chosen empties the other one's grades, "unknown" both. With no placement
-  // chosen both keep their texts.
-  const QString chosen = optlstClassPlace->value();
-  const bool unknown = chosen == kClassPlacementItems.item(2);
-  if (unknown || chosen == kClassPlacementItems.item(0)) txtSpecialEdPlaceGrades->clear();
-  if (unknown || chosen == kClassPlacementItems.item(1)) txtRegEdPlaceGrades->clear();
-}
-
-void EducationScreen::retentionRule() {
-  const bool retained = !txtSchRetainedGrades->text().isEmpty();
-  if (!retained) txtSchRetentionTimes->clear();
-  txtSchRetentionTimes->setEnabled(retained);
-}
-
-void EducationScreen::afterRead() { retentionRule(); }
-
-bool EducationScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtSchRetainedGrades && LeavesField(event)) retentionRule();
-  return HistoryScreen::eventFilter(watched, event);
 }

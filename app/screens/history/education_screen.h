@@ -43,15 +43,7 @@ class EducationScreen : public HistoryScreen {
   TextBox* txtDifficultSubjects;
   NumberBox* txtGPA;
 
- protected:
-  void afterRead() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QWidget* buildEducationTab(Person person);
   QWidget* buildSchoolingTab();
-  void educationClicked(Person person);
-  void classPlacementClicked();
-  // Retention times make sense only beside the grades retained in.
-  void retentionRule();
 };

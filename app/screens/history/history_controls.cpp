@@ -7,6 +7,7 @@
 #include <string>
 
 #include "check_list.h"
+#include "history/dependent_answers.h"
 #include "history/history_items.h"
 #include "history/history_values.h"
 #include "number_box.h"
@@ -94,7 +95,24 @@ void SetControl(QWidget& form, const HistoryField& field, const FieldValue& valu
 HistoryRow RowFromControls(const QWidget& form, const HistoryTable& table) {
   HistoryRow row(table);
   for (const HistoryField& field : table.fields) row.setValue(field.name, ControlValue(form, field));
-  return row;
+  return WithDisallowedCleared(std::move(row));
+}
+
+void ClearControls(QWidget& form, const std::vector<const HistoryField*>& fields) {
+  for (const HistoryField* field : fields) {
+    switch (field->kind) {
+      case HistoryControlKind::Number:
+        Find<QLineEdit>(form, *field)->clear();  // a Null leaves a box as it is
+        break;
+      case HistoryControlKind::Medication:
+        for (int box = 1; box <= kMedicationBoxCount; ++box) {
+          Find<QCheckBox>(form, MedicationBoxName(box))->setChecked(false);
+        }
+        break;
+      default:
+        SetControl(form, *field, ClearedValue(*field));
+    }
+  }
 }
 
 void ReadRowIntoControls(QWidget& form, const HistoryRow& row) {

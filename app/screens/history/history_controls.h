@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "history/history_row.h"
 
 class QWidget;
@@ -9,8 +11,14 @@ class QWidget;
 // so any form that holds them can be read and saved: the screens, and plain
 // forms in tests.
 
-// The row as the controls hold it: what a save stores.
+// The row as the controls hold it, with each answer that its controlling
+// answer does not allow cleared (WithDisallowedCleared): what a save stores
+// and what the reports read.
 HistoryRow RowFromControls(const QWidget& form, const HistoryTable& table);
+
+// Sets the controls of the fields to what they hold cleared (ClearedValue):
+// a list or button row at its last item, a box empty, no box ticked.
+void ClearControls(QWidget& form, const std::vector<const HistoryField*>& fields);
 
 // Sets the controls from a stored row, field by field in the table's read
 // order. A Null field leaves its control as it is, except that it chooses the

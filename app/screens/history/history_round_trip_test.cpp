@@ -1,7 +1,8 @@
 // The six history screens against their tables: a stored row comes back as
-// stored, whatever the screens' rules would have made of it.
+// stored, but for the answers its own choices leave out, which come back cleared.
 #include <QLineEdit>
 
+#include "history/dependent_answers.h"
 #include "history/history_items.h"
 #include "screens/history/background_data.h"
 #include "testing/history_screens_fixture.h"
@@ -55,14 +56,15 @@ TEST_F(HistoryRoundTripTest, EveryTablesRowIsReadAndSavedAgainUnchanged) {
     }
     store(row);
     HistoryScreen* screen = freshScreenRead(*table);
-    EXPECT_EQ(screen->shownRow(), row) << table->name;
+    const HistoryRow expected = WithDisallowedCleared(row);
+    EXPECT_EQ(screen->shownRow(), expected) << table->name;
     SaveBackGroundData(*screen, QLatin1String(table->name));
-    EXPECT_EQ(stored(table->id), row) << table->name;
+    EXPECT_EQ(stored(table->id), expected) << table->name;
   }
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
 }
 
-TEST_F(HistoryRoundTripTest, ListsReadBeforeWhatTheirRulesClearSoInconsistentRowsComeBackAsStored) {
+TEST_F(HistoryRoundTripTest, AnswersStoredAgainstTheirChoicesAreShownGreyedAndReadAsCleared) {
   HistoryRow referral(HistoryTableOf(HistoryTableId::Referral));
   referral.setValue("ReferralReason", 0b000010);  // language ticked, school not
   referral.setValue("SchProb", 0b10000001);       // yet school problems stored
@@ -89,12 +91,27 @@ TEST_F(HistoryRoundTripTest, ListsReadBeforeWhatTheirRulesClearSoInconsistentRow
   for (const HistoryRow* row : {&referral, &behavior, &work}) {
     HistoryScreen* screen = freshScreenRead(row->table());
     const HistoryRow shown = screen->shownRow();
+    const HistoryRow expected = WithDisallowedCleared(*row);
     for (const HistoryField& field : row->table().fields) {
-      if (!row->value(field.name).isNull()) {
-        EXPECT_EQ(shown.value(field.name), row->value(field.name)) << field.name;
+      if (!expected.value(field.name).isNull()) {
+        EXPECT_EQ(shown.value(field.name), expected.value(field.name)) << field.name;
       }
     }
   }
+  // The controls show what was stored, greyed.
+  struct Kept {
+    int screen;
+    const char* box;
+    const char* text;
+  };
+  for (const Kept& kept : {Kept{4, "txtSchoolOther", "stored anyway"}, Kept{9, "txtDominantLanguageOther", "Basque"},
+                           Kept{8, "txtCurrentJobDesc", "welder"}}) {
+    auto* box = Screens().screen(kept.screen)->findChild<QLineEdit*>(QLatin1String(kept.box));
+    ASSERT_NE(box, nullptr) << kept.box;
+    EXPECT_EQ(box->text(), QLatin1String(kept.text)) << kept.box;
+    EXPECT_FALSE(box->isEnabled()) << kept.box;
+  }
+  EXPECT_EQ(WithDisallowedCleared(work).text("CurJobDesc"), "") << "unknown employment has no current job";
   EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include "program/globals.h"
 #include "program/messages.h"
 #include "screens/history/background_data.h"
+#include "screens/history/dependent_controls.h"
 #include "screens/history/history_controls.h"
 #include "screens/history/history_look.h"
 
@@ -74,6 +75,11 @@ void HistoryScreen::setReadFailed(bool failed) {
   content_->setEnabled(!failed);
 }
 
+bool HistoryScreen::load() {
+  FollowDependentAnswers(*this, table());
+  return true;
+}
+
 void HistoryScreen::activated() {
   // An edit that could not be saved stays shown and due, for the next leave to save.
   if (unsavedChange_.unsaved()) return;
@@ -96,13 +102,14 @@ bool HistoryScreen::saveChanges() {
   });
 }
 
-void HistoryScreen::deactivated() {
+void HistoryScreen::left() {
+  ClearDisallowedAnswers(*this, table());
   if (saveChanges()) changed_ = false;
 }
 
-void HistoryScreen::unloaded() {
-  if (saveChanges()) changed_ = false;
-}
+void HistoryScreen::deactivated() { left(); }
+
+void HistoryScreen::unloaded() { left(); }
 
 void HistoryScreen::save() { store(); }
 

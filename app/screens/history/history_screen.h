@@ -35,6 +35,9 @@ struct HistoryScreenSpec {
 // keeps its flag and, when it becomes active again, the edit it shows instead
 // of the stored row, so the next leave or close saves the edit.
 //
+// Answers that depend on another answer (DependentAnswers) are greyed while it
+// does not allow them and keep what was given; leaving the screen clears them.
+//
 // For the unsaved new case the screen neither reads nor saves. When a read
 // fails the screen never saves over the stored row and its page is disabled,
 // until a later read succeeds; Back and Next still work.
@@ -57,6 +60,7 @@ class HistoryScreen : public DataScreen {
   // The row as the controls hold it, unsaved edits included.
   HistoryRow shownRow() const;
 
+  bool load() override;
   void activated() override;
   void deactivated() override;
   void unloaded() override;
@@ -84,6 +88,8 @@ class HistoryScreen : public DataScreen {
   // Saves when a save is due; true when it was due and succeeded. A failure
   // is told (see UnsavedChangeNotice).
   bool saveChanges();
+  // Leaving the screen: the answers that their controllers leave greyed are cleared, then saved.
+  void left();
   void setReadFailed(bool failed);
 
   const HistoryScreenSpec& spec_;

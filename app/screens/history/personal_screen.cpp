@@ -64,7 +64,7 @@ PersonalScreen::PersonalScreen(QWidget* parent) : HistoryScreen(kPersonalSpec, p
 
   connect(optlstMaritalStatus, &OptionList::clicked, this, &PersonalScreen::maritalStatusClicked);
   connect(optlstEthnicity, &OptionList::clicked, this, [this] { setChanged(true); });
-  connect(optlstLivingArrange, &OptionList::clicked, this, &PersonalScreen::livingArrangementClicked);
+  connect(optlstLivingArrange, &OptionList::clicked, this, [this] { setChanged(true); });
   // Any typed answer is a change to save, the other boxes' as much as the counts'.
   for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtMaritalStatusOther, txtNumChildren, txtSiblings,
                                                           txtEthnicityOther, txtCurrentLivingOther, txtLivingYrs,
@@ -79,14 +79,4 @@ void PersonalScreen::maritalStatusClicked() {
   // Disabled counts keep their texts, which are still stored.
   txtNumChildren->setEnabled(chosen != kUnknownItem);
   txtSiblings->setEnabled(chosen != kUnknownItem);
-}
-
-void PersonalScreen::livingArrangementClicked() {
-  setChanged(true);
-  const QString chosen = optlstLivingArrange->value();
-  const bool known = chosen != kUnknownItem;
-  for (NumberBox* box : {txtLivingYrs, txtLivingMonths}) {
-    if (!known) box->clear();
-    box->setEnabled(known);
-  }
 }

@@ -29,5 +29,4 @@ class PersonalScreen : public HistoryScreen {
 
  private:
   void maritalStatusClicked();
-  void livingArrangementClicked();
 };

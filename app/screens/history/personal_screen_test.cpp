@@ -37,16 +37,16 @@ TEST_F(PersonalScreenTest, TheListsOpenTheirOtherBoxesAndCounts) {
   }
 }
 
-TEST_F(PersonalScreenTest, UnknownLivingArrangementEmptiesTheTimeButUnknownStatusKeepsTheCounts) {
+TEST_F(PersonalScreenTest, UnknownLivingArrangementDropsTheTimeWhenLeftButUnknownStatusKeepsTheCounts) {
   PersonalScreen* screen = show<PersonalScreen>(5);
   screen->txtLivingYrs->setText("3");
   screen->txtLivingMonths->setText("4");
   screen->optlstLivingArrange->itemButton(6)->click();
-  EXPECT_EQ(screen->txtLivingYrs->text(), "");
-  EXPECT_EQ(screen->txtLivingMonths->text(), "");
+  EXPECT_EQ(screen->txtLivingYrs->text(), "3") << "greyed, kept until the screen is left";
   screen->optlstLivingArrange->itemButton(1)->click();
   EXPECT_TRUE(screen->txtLivingYrs->isEnabled());
-  EXPECT_EQ(screen->txtLivingYrs->text(), "");
+  EXPECT_EQ(screen->txtLivingMonths->text(), "4");
+  screen->optlstLivingArrange->itemButton(6)->click();
 
   screen->txtNumChildren->setText("2");
   screen->txtSiblings->setText("5");
@@ -56,6 +56,7 @@ TEST_F(PersonalScreenTest, UnknownLivingArrangementEmptiesTheTimeButUnknownStatu
   EXPECT_EQ(row.numberText("QtyChildren"), "2");
   EXPECT_EQ(row.numberText("QtySiblingsHome"), "5");
   EXPECT_EQ(row.value("LivingArrYears"), FieldValue());
+  EXPECT_EQ(row.value("LivingArrMonths"), FieldValue());
 }
 
 TEST_F(PersonalScreenTest, IsSavedOnlyAfterAChange) {

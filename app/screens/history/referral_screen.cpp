@@ -70,7 +70,6 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferralSpec, p
       maker.checkList("chklstReasonForReferral", QStringLiteral("Reason(s) for Referral"));
   chklstReasonForReferral->fitToItems();
   tabReferral->addTab(ListPage(chklstReasonForReferral), QStringLiteral("Reason(s) for Referral"));
-  connect(chklstReasonForReferral, &CheckList::clicked, this, &ReferralScreen::reasonClicked);
 
   for (int reason = 0; reason < kReasons; ++reason) {
     const ProblemTab& tab = kProblemTabs[reason];
@@ -92,21 +91,4 @@ ReferralScreen::ReferralScreen(QWidget* parent) : HistoryScreen(kReferralSpec, p
   auto* layout = new QVBoxLayout(page());
   layout->addWidget(generalFrame);
   layout->addWidget(tabReferral, 1);
-}
-
-bool ReferralScreen::load() {
-  // Only the reasons are open until a reason is ticked.
-  for (int reason = 0; reason < kReasons; ++reason) tabReferral->setTabEnabled(reason + 1, false);
-  return true;
-}
-
-void ReferralScreen::reasonClicked() {
-  for (int reason = 0; reason < kReasons; ++reason) {
-    tabReferral->setTabEnabled(reason + 1, chklstReasonForReferral->selected(reason));
-  }
-  for (int reason = 0; reason < kReasons; ++reason) {
-    if (chklstReasonForReferral->selected(reason)) continue;
-    problemLists[reason]->setValue(0);
-    otherBoxes[reason]->clear();
-  }
 }

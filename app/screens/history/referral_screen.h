@@ -11,7 +11,7 @@ class TextBox;
 // Screen 4, Reason for Referral: who referred the client, the reasons ticked
 // on the first tab, and for each reason a tab with its list of problems and a
 // box for another one. A reason's tab opens only while the reason is ticked;
-// unticking it clears its problems.
+// a reason left unticked when the screen is left drops its problems.
 class ReferralScreen : public HistoryScreen {
   Q_OBJECT
 
@@ -20,8 +20,6 @@ class ReferralScreen : public HistoryScreen {
 
   explicit ReferralScreen(QWidget* parent = nullptr);
 
-  bool load() override;
-
   TextBox* txtRefSource;
   TextBox* txtRefRelation;
   QTabWidget* tabReferral;
@@ -29,7 +27,4 @@ class ReferralScreen : public HistoryScreen {
   // The problem list and other box of each reason (tab reason + 1).
   std::array<CheckList*, kReasons> problemLists{};
   std::array<TextBox*, kReasons> otherBoxes{};
-
- private:
-  void reasonClicked();
 };

@@ -29,7 +29,7 @@ TEST_F(ReferralScreenTest, AFirstVisitOpensOnlyTheReasons) {
   EXPECT_EQ(screen->objectName(), "REFERRAL");
 }
 
-TEST_F(ReferralScreenTest, AReasonOpensItsTabAndUntickingItClearsItsProblems) {
+TEST_F(ReferralScreenTest, AReasonOpensItsTabAndUntickingItClosesItUntilTheScreenIsLeft) {
   ReferralScreen* screen = show<ReferralScreen>(4);
   CheckList* reasons = screen->chklstReasonForReferral;
   CheckList* physical = screen->problemLists[4];
@@ -47,16 +47,17 @@ TEST_F(ReferralScreenTest, AReasonOpensItsTabAndUntickingItClearsItsProblems) {
 
   reasons->setValue(0b000001);
   EXPECT_EQ(openTabs(screen), (std::vector<bool>{true, true, false, false, false, false, false}));
-  EXPECT_EQ(physical->value(), 0u);
-  EXPECT_EQ(physicalOther->text(), "");
   EXPECT_FALSE(physicalOther->isEnabled());
   reasons->setValue(0b010001);
-  EXPECT_EQ(physical->value(), 0u) << "ticking it again restores nothing";
+  EXPECT_EQ(physical->value(), 0b100010u) << "ticking it again brings its problems back";
+  EXPECT_EQ(physicalOther->text(), "tremor");
+  reasons->setValue(0b000001);
 
   leave();
   const HistoryRow row = stored(HistoryTableId::Referral);
-  EXPECT_EQ(row.tickedItems("ReferralReason"), (QStringList{"school-related problems", "physical problems"}));
+  EXPECT_EQ(row.tickedItems("ReferralReason"), QStringList{"school-related problems"});
   EXPECT_EQ(row.value("PhysicalProb"), FieldValue(0));
+  EXPECT_EQ(row.text("OtherPhysicalProb"), "");
 }
 
 TEST_F(ReferralScreenTest, TheOtherBoxOfAProblemListFollowsItsBlankItem) {

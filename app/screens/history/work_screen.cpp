@@ -6,9 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "history/history_items.h"
 #include "option_list.h"
-#include "screens/history/choice_boxes.h"
 #include "screens/history/fitting_tabs.h"
 #include "screens/history/history_control_maker.h"
 #include "screens/history/history_look.h"
@@ -22,9 +20,6 @@ const HistoryScreenSpec kWorkSpec = {.number = 8,
                                      .table = HistoryTableId::Work,
                                      .frameCaption = "WORK/SCHOOL STATUS",
                                      .changedOnEveryVisit = true};
-
-constexpr int kWorkTab = 1;
-constexpr int kSchoolTab = 2;
 
 // The lists of the two performance tabs: work performance (six), then school performance (four).
 struct PerformanceList {
@@ -46,15 +41,6 @@ constexpr PerformanceList kPerformanceLists[] = {
     {"Current", "optlstCurrentSchoolAttend", "", "txtCurrentSchoolAttendanceOther"},
     {"Current", "optlstCurrentSchoolSocial", "", "txtCurrentSchoolSocialDifficultiesOther"},
 };
-
-// Sets lists to "unknown" (each raises its Click) and empties their other boxes.
-template <size_t N>
-void SetUnknown(const std::array<OptionList*, N>& lists, const std::array<TextBox*, N>& others) {
-  for (size_t i = 0; i < N; ++i) {
-    lists[i]->setValue(kUnknownItem);
-    others[i]->clear();
-  }
-}
 
 }  // namespace
 
@@ -79,12 +65,6 @@ QWidget* WorkScreen::buildGeneralTab() {
   txtIfNotEmployedOther = maker.otherBox(optlstNotEmployed, "txtIfNotEmployedOther");
   txtGradeYear = maker.textBox("txtGradeYear");
   txtEducationalInstitution = maker.textBox("txtEducationalInstitution");
-  // The school a student attends.
-  for (TextBox* box : {txtGradeYear, txtEducationalInstitution}) {
-    EnableWhileChosen(box, optlstNotEmployed, kNotEmployedItems.item(0));
-  }
-  connect(optlstEmployment, &OptionList::clicked, this, &WorkScreen::employmentClicked);
-  connect(optlstNotEmployed, &OptionList::clicked, this, &WorkScreen::notEmployedClicked);
 
   auto* student = new QGridLayout;
   student->addWidget(BoldLabel(QStringLiteral("If student")), 0, 0, 1, 2);
@@ -142,36 +122,4 @@ QWidget* WorkScreen::buildPerformanceTab(int first, int count, OptionList** list
   }
   frameLayout->addStretch();
   return tab;
-}
-
-bool WorkScreen::load() {
-  // The performance tabs open only through the employment and not-employed answers.
-  tabWork->setTabEnabled(kWorkTab, false);
-  tabWork->setTabEnabled(kSchoolTab, false);
-  return true;
-}
-
-void WorkScreen::employmentClicked() {
-  const QString chosen = optlstEmployment->value();
-  const bool working = chosen == kEmploymentItems.item(0) || chosen == kEmploymentItems.item(1);  // full-, part-time
-  if (!working) SetUnknown(workLists, workOtherBoxes);
-  tabWork->setTabEnabled(kWorkTab, working);
-  if (chosen == kUnknownItem || chosen == kEmploymentItems.item(2)) {  // "not currently employed"
-    optlstLengthCurJob->setValue(kUnknownItem);
-    txtCurrentJobDesc->clear();
-    txtCurrentJobDesc->setEnabled(false);
-  } else {
-    txtCurrentJobDesc->setEnabled(true);
-  }
-}
-
-void WorkScreen::notEmployedClicked() {
-  const QString chosen = optlstNotEmployed->value();
-  const bool student = chosen == kNotEmployedItems.item(0);
-  if (!student) SetUnknown(schoolLists, schoolOtherBoxes);
-  tabWork->setTabEnabled(kSchoolTab, student);
-  if (!student) {
-    txtGradeYear->clear();
-    txtEducationalInstitution->clear();
-  }
 }

@@ -11,7 +11,7 @@ class TextBox;
 // Screen 8, Work/School Status: employment or the reason for not working,
 // the jobs held, and work and school performance, past and current. The work
 // performance tab opens only for a full-time or part-time worker, the school
-// performance tab only for a student.
+// performance tab only for a student (DependentAnswers).
 class WorkScreen : public HistoryScreen {
   Q_OBJECT
 
@@ -20,8 +20,6 @@ class WorkScreen : public HistoryScreen {
   static constexpr int kSchoolLists = 4;  // on the school performance tab
 
   explicit WorkScreen(QWidget* parent = nullptr);
-
-  bool load() override;
 
   QTabWidget* tabWork;
   OptionList* optlstEmployment;
@@ -43,6 +41,4 @@ class WorkScreen : public HistoryScreen {
  private:
   QWidget* buildGeneralTab();
   QWidget* buildPerformanceTab(int first, int count, OptionList** lists, TextBox** others);
-  void employmentClicked();
-  void notEmployedClicked();
 };

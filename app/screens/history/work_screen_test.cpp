@@ -28,29 +28,6 @@ TEST_F(WorkScreenTest, ThePerformanceTabsOpenOnlyThroughTheirAnswers) {
   }
 }
 
-TEST_F(WorkScreenTest, NotCurrentlyEmployedClearsTheCurrentJobAndTheWorkPerformance) {
-  WorkScreen* screen = show<WorkScreen>(8);
-  screen->optlstEmployment->setValue("full-time");
-  screen->txtCurrentJobDesc->setText("welder");
-  screen->optlstLengthCurJob->setListIndex(2);
-  for (int i = 0; i < WorkScreen::kWorkLists; ++i) {
-    screen->workLists[i]->setValue(" ");
-    screen->workOtherBoxes[i]->setText("noted");
-  }
-  screen->optlstEmployment->setValue("not currently employed");
-  EXPECT_EQ(screen->txtCurrentJobDesc->text(), "");
-  EXPECT_FALSE(ownEnabled(screen->txtCurrentJobDesc));
-  EXPECT_EQ(screen->optlstLengthCurJob->value(), "unknown");
-  EXPECT_FALSE(screen->tabWork->isTabEnabled(1));
-  for (int i = 0; i < WorkScreen::kWorkLists; ++i) {
-    EXPECT_EQ(screen->workLists[i]->value(), "unknown") << i;
-    EXPECT_EQ(screen->workOtherBoxes[i]->text(), "") << i;
-    EXPECT_FALSE(ownEnabled(screen->workOtherBoxes[i])) << i;
-  }
-  screen->optlstEmployment->setValue("part-time");
-  EXPECT_TRUE(ownEnabled(screen->txtCurrentJobDesc));
-}
-
 TEST_F(WorkScreenTest, AStudentGetsTheSchoolTabAndTheGradeAndInstitution) {
   WorkScreen* screen = show<WorkScreen>(8);
   screen->optlstNotEmployed->setValue("student");
@@ -63,10 +40,9 @@ TEST_F(WorkScreenTest, AStudentGetsTheSchoolTabAndTheGradeAndInstitution) {
 
   screen->optlstNotEmployed->setValue("retired");
   EXPECT_FALSE(screen->tabWork->isTabEnabled(2));
-  EXPECT_EQ(screen->txtGradeYear->text(), "");
-  EXPECT_EQ(screen->txtEducationalInstitution->text(), "");
   EXPECT_FALSE(ownEnabled(screen->txtGradeYear));
-  for (OptionList* list : screen->schoolLists) EXPECT_EQ(list->value(), "unknown");
+  EXPECT_FALSE(ownEnabled(screen->txtEducationalInstitution));
+  EXPECT_EQ(screen->txtGradeYear->text(), "junior") << "greyed, not emptied, while the screen is open";
   // A full-time worker may also be a student.
   screen->optlstEmployment->setValue("full-time");
   screen->optlstNotEmployed->setValue("student");
