@@ -62,12 +62,12 @@ void InitializeNewCase() {
 void StartNewCase() {
   const char* where = " in StartNewCase Sub in Main.bas";
   // Work that closing the client would lose is asked about instead: its question is the one asked.
-  if (Screens().holdsUnsavedWork()) {
-    if (!Screens().queryUnloadAll()) return;
-  } else if (!IsNewCase() && !Messages().confirm(QStringLiteral("Are you sure you want to start a new client?"),
-                                                 MessageIcon::Information, MessageAnswer::No, kProductName)) {
+  if (!Screens().holdsUnsavedWork() && !IsNewCase() &&
+      !Messages().confirm(QStringLiteral("Are you sure you want to start a new client?"), MessageIcon::Information,
+                          MessageAnswer::No, kProductName)) {
     return;
   }
+  if (!Screens().queryUnloadAll()) return;
   Step(where, [] { UnloadForms(); });
   InitializeNewCase();
   Step(where, [] { Screens().show(0); });

@@ -11,7 +11,8 @@ void InitializeNewCase();
 // For a new case, loads the logged-in user's default options.
 void InitializeCaseOptions();
 // File > New Client: asks first when a stored case is in hand, or, when a
-// screen holds unsaved work (an edited report), what becomes of that work.
+// screen holds unsaved work (an edited report, an edit a failed save kept),
+// what becomes of that work; a screen whose save fails again asks too.
 void StartNewCase();
 // File > Open Client: the open-client dialog, then OpenCase with the choice.
 void OpenExistingCase();

@@ -28,7 +28,8 @@ const std::array<int, 4> kColumnTwips = {2505, 1395, 1395, 1755};
 
 OpenCaseDialog::OpenCaseDialog(QWidget* parent) : QDialog(parent), model_(new CaseListModel(this)) {
   setObjectName(QStringLiteral("frmOpenCase"));
-  setModal(true);
+  // Modal to the main window only, so that the help it opens stays usable.
+  setWindowModality(Qt::WindowModal);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   flex = new QTableView(this);

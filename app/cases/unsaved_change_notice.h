@@ -18,7 +18,16 @@ class UnsavedChangeNotice {
   // Whether the last save failed: the screen's change is still to be saved.
   bool unsaved() const { return unsaved_; }
 
+  // Before the screen closes (Exit, another client, File > Close): runs
+  // `store`, the screen's own save, once more. When the change is still not
+  // saved, one question says so, with the reason, and asks whether to leave
+  // without it. True when the screen may close: the change was saved, or the
+  // user chose to leave; false to stay, the change kept on `screen`.
+  bool storeBeforeClosing(const QString& screen, const std::function<bool()>& store);
+
  private:
-  QString told_;  // the reason last told
+  QString told_;    // the reason last told
+  QString reason_;  // the reason the last save failed
   bool unsaved_ = false;
+  bool asking_ = false;  // a failure is asked about by storeBeforeClosing, not told on its own
 };

@@ -1,15 +1,19 @@
 #include "cases/unsaved_change_notice.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 #include <functional>
 
+#include "cases/case_lifecycle.h"
+#include "cases/case_record.h"
 #include "check_list.h"
 #include "db_error.h"
 #include "full_folder.h"
 #include "option_list.h"
 #include "recommendations/recommendations_data.h"
 #include "screens/recommendations/recommendations_screen.h"
+#include "shell/main_window.h"
 #include "testing/history_screens_fixture.h"
 
 namespace {
@@ -102,6 +106,96 @@ TEST_F(UnsavedChangeNoticeTest, AnEditTheFullDiskRefusesIsToldOnceInWordsAndSave
     EXPECT_TRUE(c.stored());
     EXPECT_FALSE(changed(screen));
     EXPECT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
+  }
+}
+
+// How the program leaves the client in hand, and what is in hand after it.
+enum class After { ProgramEnded, NewClient, OtherClient };
+struct LeavingWay {
+  const char* name;
+  std::function<void(MainWindow&, std::int16_t other)> leave;
+  After after;
+};
+
+TEST_F(UnsavedChangeNoticeTest, ExitNewAndOpenAskBeforeTheyDropAnEditAFailedSaveKept) {
+  const std::int16_t client = gCaseID;
+  // Another stored client, for Open.
+  K32(SetCaseFirstName)("Ann");
+  K32(SetCaseLastName)("Lee");
+  ASSERT_TRUE(CreateDatabaseCaseRecord());
+  const std::int16_t other = gCaseID;
+  gCaseID = client;
+  screens.reset();
+  area.reset();
+  auto trigger = [](MainWindow& window, const char* name) { window.command(QLatin1String(name))->trigger(); };
+  const LeavingWay ways[] = {
+      {"File > Exit", [&](MainWindow& window, std::int16_t) { trigger(window, "mnuFileExit"); }, After::ProgramEnded},
+      {"File > New Client", [&](MainWindow& window, std::int16_t) { trigger(window, "mnuFileNew"); }, After::NewClient},
+      {"opening another client", [](MainWindow&, std::int16_t id) { OpenCase(id); }, After::OtherClient},
+  };
+  enum class Then { FailsAndStay, FailsAndLeave, Saves };
+  for (const LeavingWay& way : ways) {
+    for (const Then then : {Then::FailsAndStay, Then::FailsAndLeave, Then::Saves}) {
+      SCOPED_TRACE(testing::Message() << way.name << ", case " << static_cast<int>(then));
+      FullFolder full;
+      moveDatabaseTo(full.filePath("TORVA.MDB").toStdString());
+      MainWindow window;
+      RegisterScreens(window.screens());
+      window.show();
+      QApplication::setActiveWindow(&window);
+      ASSERT_TRUE(OpenCase(client));
+      auto* personal = show<HistoryScreen>(5);
+      auto* marital = personal->findChild<OptionList*>(QStringLiteral("optlstMaritalStatus"));
+      marital->setListIndex(1);
+      prompter.clear();
+      full.whileFull([&] { HistoryScreensFixture::leave(); });
+      ASSERT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
+      EXPECT_FALSE(prompter.texts()[0].contains(QStringLiteral("The statement failed")))
+          << "the reason in plain words: " << prompter.texts()[0].toStdString();
+      prompter.clear();
+
+      if (then == Then::Saves) {
+        way.leave(window, other);
+        EXPECT_TRUE(prompter.asked().empty()) << prompter.texts().join(" | ").toStdString();
+      } else {
+        prompter.answerNext(then == Then::FailsAndStay ? MessageAnswer::Stay : MessageAnswer::Leave);
+        full.whileFull([&] { way.leave(window, other); });
+        ASSERT_EQ(prompter.asked().size(), 1u) << prompter.texts().join(" | ").toStdString();
+        const Message& question = prompter.asked()[0];
+        EXPECT_EQ(question.buttons, MessageButtons::LeaveStay);
+        EXPECT_EQ(question.defaultAnswer, MessageAnswer::Stay);
+        EXPECT_TRUE(question.text.startsWith(
+            QStringLiteral("The change to the client on the Personal History screen is still not saved:\n")))
+            << question.text.toStdString();
+        EXPECT_FALSE(question.text.contains(QStringLiteral("The statement failed"))) << question.text.toStdString();
+        EXPECT_EQ(prompter.unscripted(), 0);
+      }
+      const bool wentOn = then != Then::FailsAndStay;
+      if (!wentOn) {
+        // The program, the client and the edit stay; with room again, leaving the screen saves it.
+        ASSERT_TRUE(gDB.has_value());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(gCaseID, client);
+        ASSERT_EQ(Screens().screen(5), personal);
+        EXPECT_EQ(marital->listIndex(), 1);
+        show<HistoryScreen>(5);
+        HistoryScreensFixture::leave();
+        EXPECT_EQ(stored(HistoryTableId::Personal).value("MartialStatus"), FieldValue(1));
+        continue;
+      }
+      switch (way.after) {
+        case After::ProgramEnded:
+          EXPECT_FALSE(gDB.has_value());
+          gDB.emplace(Database::open(full.filePath("TORVA.MDB").toStdString(), OpenMode::Exclusive));
+          break;
+        case After::NewClient: EXPECT_EQ(gCaseID, kNewCaseId); break;
+        case After::OtherClient: EXPECT_EQ(gCaseID, other); break;
+      }
+      const std::int16_t inHand = gCaseID;
+      gCaseID = client;
+      EXPECT_EQ(stored(HistoryTableId::Personal).value("MartialStatus") == FieldValue(1), then == Then::Saves);
+      gCaseID = inHand;
+    }
   }
 }
 

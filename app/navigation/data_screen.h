@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class UnsavedChangeNotice;
+
 // A screen of the main window: the data-entry screens 0 to 10 and the report
 // windows (11). The ScreenManager creates it, shows it as a child window of
 // the main window and runs its handlers; a screen never shows or closes
@@ -45,12 +47,15 @@ class DataScreen : public QWidget {
     return true;
   }
 
-  // Whether closing the screen now would lose work that unloaded() does not save.
-  virtual bool holdsUnsavedWork() const { return false; }
+  // Whether closing the screen now would lose work that unloaded() does not
+  // save: by default, an edit that a failed save kept on the screen.
+  virtual bool holdsUnsavedWork() const;
   // Asked before the user closes the screen (its Close, File > Close, a change
   // of client, Exit). A screen that holds unsaved work asks the user what to
-  // do with it; false keeps the screen open (the user cancelled).
-  virtual bool queryUnload() { return true; }
+  // do with it; false keeps the screen open (the user cancelled). By default a
+  // screen that stores the client's data tries to store it once more and,
+  // when that fails, asks whether to leave without the change.
+  virtual bool queryUnload();
 
   // Screens 0 to 3 fill the main window; others may open at their own size.
   virtual bool opensMaximized() const { return true; }
@@ -72,6 +77,8 @@ class DataScreen : public QWidget {
  protected:
   // A window whose caption depends on what it shows (a report window) changes it.
   void setCaptionTitle(const QString& title) { captionTitle_ = title; }
+  // The notice of a screen whose save can fail (it stores the client's data); nullptr for others.
+  virtual const UnsavedChangeNotice* unsavedChange() const { return nullptr; }
 
  private:
   int number_;

@@ -240,10 +240,20 @@ bool ScreenManager::queryUnloadAll() {
   return true;
 }
 
-void ScreenManager::commitFocusedField() {
-  if (active_ == nullptr) return;
+void ScreenManager::commitFocusedField() { leaveFocusedField(); }
+
+QPointer<QWidget> ScreenManager::leaveFocusedField() {
+  if (active_ == nullptr) return nullptr;
   QWidget* focused = QApplication::focusWidget();
-  if (focused != nullptr && active_->isAncestorOf(focused)) focused->clearFocus();
+  if (focused == nullptr || !active_->isAncestorOf(focused)) return nullptr;
+  focused->clearFocus();
+  return focused;
+}
+
+void ScreenManager::returnToField(const QPointer<QWidget>& field) {
+  if (field.isNull() || active_ == nullptr || !active_->isAncestorOf(field) || !field->isVisible()) return;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || !active_->isAncestorOf(focused)) field->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenManager::saveActiveScreen() {
@@ -267,9 +277,9 @@ bool ScreenManager::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QMdiSubWindow*>(watched);
     if (const Entry* entry = entryOf(window)) {
       event->ignore();
-      DataScreen* screen = entry->screen;
-      commitFocusedField();
-      close(screen);
+      const QPointer<QWidget> field = leaveFocusedField();
+      close(entry->screen);
+      returnToField(field);
       return true;
     }
   }

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -74,6 +76,15 @@ class ScreenManager : public QObject {
   // Leaves the focused field of the active screen, so that its value is taken
   // as if the user had moved on.
   void commitFocusedField();
+  // The same, giving the field left (none when the focus was elsewhere), so
+  // that the user can be put back into it (returnToField).
+  QPointer<QWidget> leaveFocusedField();
+  // After a command or a question (a cancelled Exit, say) that left the
+  // screen of `field` in front: the focus goes back into the field, unless
+  // something on that screen took it. Otherwise the main window, active
+  // again with the focus nowhere, would hand it to the first field of any
+  // screen, and bring that screen forward.
+  void returnToField(const QPointer<QWidget>& field);
   // Asks the active screen to store what it shows.
   void saveActiveScreen();
   // Both, as every command does before it runs.

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -14,6 +17,8 @@
 #include "cases/case_lifecycle.h"
 #include "cases/case_record.h"
 #include "program/file_dialogs.h"
+#include "program/product.h"
+#include "qt_prompter.h"
 #include "reports/narrative_reports.h"
 #include "reports/narrative_window.h"
 #include "rich_text_editor.h"
@@ -125,6 +130,36 @@ class ReportClosingTest : public ProgramFixture {
   ScriptedFileChooser files;
 };
 
+// Answers the program's real message boxes in turn with the buttons given, as
+// the user clicks them, and notes each box's text; a box past them is noted
+// and closed unanswered. Polls from the boxes' own event loops.
+class BoxClicks : public QObject {
+ public:
+  explicit BoxClicks(QList<QMessageBox::StandardButton> presses) : presses_(std::move(presses)) {
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start(0);
+  }
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  void poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box == last_) return;
+    last_ = box;
+    texts_ << box->text();
+    if (presses_.isEmpty()) {
+      box->reject();
+    } else {
+      box->button(presses_.takeFirst())->click();
+    }
+  }
+
+  QList<QMessageBox::StandardButton> presses_;
+  QStringList texts_;
+  QPointer<QMessageBox> last_;
+  QTimer timer_;
+};
+
 // Opening the options runs their dialog, which is cancelled.
 void CancelTheOptionsDialog() {
   OnNextModal([](QWidget* modal) {
@@ -214,6 +249,51 @@ TEST_F(ReportClosingTest, AnEditedReportAsksOnceBeforeAnyWayClosesIt) {
         EXPECT_EQ(gCaseID, kNewCaseId);
       }
     }
+  }
+}
+
+TEST_F(ReportClosingTest, ACancelledExitLeavesAllAsItWasAndTheNextExitAsksTheSameOneQuestion) {
+  const struct {
+    QMessageBox::StandardButton second;
+    bool ends;
+  } answers[] = {{QMessageBox::Discard, true}, {QMessageBox::Save, true}, {QMessageBox::Cancel, false}};
+  for (const auto& [second, ends] : answers) {
+    SCOPED_TRACE(static_cast<int>(second));
+    openReport(true);
+    // The real boxes, whose closing gives the main window back its activation.
+    QtPrompter boxes(window.get(), kProductName);
+    InstallMessages(&boxes);
+    QApplication::setActiveWindow(window.get());
+    report->TxInterpReport->view()->setFocus();
+    const QString edited = report->TxInterpReport->plainText();
+    const QString saved = QString::fromStdString((folder.path() / "edited.rtf").string());
+    QFile::remove(saved);
+    if (second == QMessageBox::Save) files.answerNext(saved);
+
+    QStringList asked;
+    for (const QMessageBox::StandardButton press : {QMessageBox::Cancel, second}) {
+      BoxClicks clicks({press});
+      trigger("mnuFileExit");
+      // What the box's closing sets off runs now: the main window active again.
+      for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+      ASSERT_EQ(clicks.texts().size(), 1) << clicks.texts().join(" | ").toStdString();
+      asked << clicks.texts();
+      if (press == QMessageBox::Cancel) {
+        // Nothing changed: the report in front as the examiner left it, the program running.
+        ASSERT_TRUE(gDB.has_value());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->screens().active(), report);
+        EXPECT_EQ(report->TxInterpReport->plainText(), edited);
+        EXPECT_TRUE(report->holdsUnsavedWork());
+      }
+    }
+    EXPECT_EQ(asked[1], asked[0]);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("has been changed since it was built or last saved")))
+        << asked[0].toStdString();
+    EXPECT_EQ(!gDB.has_value(), ends);
+    EXPECT_EQ(QFile::exists(saved), second == QMessageBox::Save);
+    EXPECT_EQ(files.unscripted(), 0);
+    InstallMessages(&prompter);
   }
 }
 

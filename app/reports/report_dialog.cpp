@@ -46,6 +46,8 @@ class Raised {
 ReportDialog::ReportDialog(std::function<void()> showOptions, QWidget* parent)
     : QDialog(parent), showOptions_(std::move(showOptions)), types_(OfferedReportTypes()) {
   setObjectName(QStringLiteral("frmReportDlg"));
+  // Modal to the main window only, so that the help it opens stays usable.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("Select Reports for ") + kProductName);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);

@@ -30,6 +30,8 @@ QPushButton* AddButton(QBoxLayout* row, const char* name, const char* text) {
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmExport"));
+  // Modal to the main window only, so that the help it opens stays usable.
+  setWindowModality(Qt::WindowModal);
   setWindowTitle(QStringLiteral("ZANT-III-MOX-III Writer Export Data"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

@@ -434,11 +434,13 @@ TEST_F(ScoreImportTest, ACaseDatabaseThatCannotBeWrittenStopsTheImportWithOneMes
   EXPECT_EQ(caseTables(), before);
   ASSERT_EQ(prompter.texts().size(), 1) << prompter.texts().join("\n---\n").toStdString();
   const QString told = prompter.texts()[0];
-  // SQLite's words for a full disk, or for a write past the file-size limit.
+  // Plain words for a full disk, or for a write past the file-size limit.
+  const QString database = QRegularExpression::escape(full.filePath("TORVA.MDB"));
   EXPECT_TRUE(told.contains(QRegularExpression(
       "^" + QRegularExpression::escape(file) +
       "\n\nThe import stopped because the case database could not be written:\n"
-      "The statement failed: (database or disk is full|disk I/O error)\\.\n\nNothing of the file was imported\\.$")))
+      "The disk that holds the database " + database + " (is full|could not be read or written: " +
+      QRegularExpression::escape(full.reason()) + ")\\.\n\nNothing of the file was imported\\.$")))
       << told.toStdString();
   gDB.reset();
 }

@@ -59,8 +59,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), settings_(std::ma
   InstallScreens(screens_);
   screens_->setOpenReportWarning([] { ReportWindowOpenWarning(1); });
   SetReportOptionsCommand([this] {
-    ShowOptionsDialog(optionsHost_, *settings_, this);
-    activateWindow();
+    // Over the report dialog, which it blocks as it blocks the main window: both are window-modal.
+    QWidget* over = QApplication::activeModalWidget();
+    if (over == nullptr) over = this;
+    ShowOptionsDialog(optionsHost_, *settings_, over);
+    over->activateWindow();
   });
   connect(screens_, &ScreenManager::screensChanged, this, [this] { offerRegisteredScreens(); });
 
@@ -93,16 +96,10 @@ MainWindow::~MainWindow() {
 QAction* MainWindow::command(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::runCommand(const std::function<void()>& command) {
-  DataScreen* screen = screens_->active();
-  QWidget* focused = QApplication::focusWidget();
-  QPointer<QWidget> field = screen != nullptr && screen->isAncestorOf(focused) ? focused : nullptr;
-  screens_->commitActiveScreen();
+  const QPointer<QWidget> field = screens_->leaveFocusedField();
+  screens_->saveActiveScreen();
   command();
-  // Back to the field the user was in, when the command left the screen in front.
-  if (!field.isNull() && screens_->active() == screen && field->isVisible() &&
-      QApplication::focusWidget() == nullptr) {
-    field->setFocus(Qt::OtherFocusReason);
-  }
+  screens_->returnToField(field);
 }
 
 void MainWindow::showOptions(bool forNewClients) {
@@ -281,9 +278,10 @@ void MainWindow::offerRegisteredScreens() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!shutDown_) {
-    screens_->commitFocusedField();
-    // Cancelled on an edited report: the program goes on.
+    const QPointer<QWidget> field = screens_->leaveFocusedField();
+    // Cancelled (an edited report, an edit that cannot be saved): the program goes on as it was.
     if (!screens_->queryUnloadAll()) {
+      screens_->returnToField(field);
       event->ignore();
       return;
     }

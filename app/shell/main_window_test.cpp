@@ -18,9 +18,12 @@
 #include <functional>
 
 #include "help_viewer.h"
+#include "cases/open_case_dialog.h"
 #include "navigation/data_screen.h"
 #include "navigation/screen_manager.h"
+#include "reports/report_dialog.h"
 #include "reports/report_state.h"
+#include "scorefiles/export_dialog.h"
 #include "shell/about_box.h"
 #include "shell/program_texts.h"
 #include "testing/program_fixture.h"
@@ -264,40 +267,66 @@ TEST_F(MainWindowTest, HelpOpensClearOfTheMenuToolbarAndPanelAndEscapeClosesIt) 
   }
 }
 
-TEST_F(MainWindowTest, HelpFromADialogIsUsableBesideItAndClosesWhileTheDialogStaysOpen) {
+TEST_F(MainWindowTest, HelpFromADialogOpensAsFromTheMainWindowAndEscapeClosesItFirst) {
   gHelpFolder = QStringLiteral(TORVA_BIN_DIR "/help");
-  struct Case {
-    const char* command;
-    const char* helpButton;
-    const char* closeButton;
+  window->setGeometry(0, 0, 1366, 768);
+  QCoreApplication::processEvents();
+  // Escape as the window system delivers it: to the window that is active.
+  auto escape = [] {
+    QCoreApplication::processEvents();  // the window system's word on which window is active
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Escape);
   };
-  const Case cases[] = {{"mnuOptionsFormat", "cmdHelp", "cmdCancel"}, {"mnuHelpAbout", "cmdCredits", "cmdOK"}};
+  trigger("mnuHelpContents");
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  const QRect fromMainWindow = help->geometry();
+  escape();
+  ASSERT_FALSE(help->isVisible());
+
+  struct Case {
+    const char* dialog;
+    std::function<void()> open;
+    const char* helpButton;
+  };
+  MainWindow* main = window.get();
+  const Case cases[] = {
+      {"Options", [this] { trigger("mnuOptionsFormat"); }, "cmdHelp"},
+      {"Select Reports", [main] { ReportDialog({}, main).exec(); }, "cmdReport(3)"},
+      {"Open Client", [main] { OpenCaseDialog(main).exec(); }, "cmdHelp"},
+      {"Export", [main] { ExportDialog(main).exec(); }, "cmdHelp"},
+      {"About", [this] { trigger("mnuHelpAbout"); }, "cmdCredits"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
     bool visited = false;
     OnNextModal([&](QWidget* dialog) {
       visited = true;
       UserClick(dialog->findChild<QPushButton*>(QLatin1String(c.helpButton)));
-      HelpViewer* help = HelpWindow();
-      ASSERT_NE(help, nullptr) << c.command;
-      ASSERT_TRUE(help->isVisible()) << c.command;
-      auto* close = dialog->findChild<QPushButton*>(QLatin1String(c.closeButton));
-      EXPECT_FALSE(help->frameGeometry().intersects(QRect(close->mapToGlobal(QPoint()), close->size()))) << c.command;
+      ASSERT_TRUE(help->isVisible());
+      EXPECT_EQ(help->geometry(), fromMainWindow);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(QApplication::activeWindow(), help);
 
-      // Moving in it: from the topic shown to the contents page.
+      // Usable: a click on the contents shows another topic.
       auto* contents = help->findChild<QListWidget*>(QStringLiteral("contents"));
-      QListWidgetItem* topic = contents->item(0);
       const QUrl before = help->browser()->source();
-      UserClick(contents->viewport(), contents->visualItemRect(topic).center());
-      EXPECT_NE(help->browser()->source(), before) << c.command;
+      UserClick(contents->viewport(), contents->visualItemRect(contents->item(0)).center());
+      EXPECT_NE(help->browser()->source(), before);
 
-      help->close();
-      EXPECT_TRUE(dialog->isVisible()) << c.command;
-      UserClick(close);  // the dialog still takes the user's click
+      escape();
+      EXPECT_FALSE(help->isVisible());
+      ASSERT_TRUE(dialog->isVisible()) << "Escape closed the dialog, not the help";
+      QApplication::setActiveWindow(dialog);
+      escape();
+      EXPECT_FALSE(dialog->isVisible());
     });
-    trigger(c.command);
-    EXPECT_TRUE(visited) << c.command;
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.command << " closed by the click";
+    c.open();
+    EXPECT_TRUE(visited);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+  // Help opened from the main window again: as it was at first.
+  trigger("mnuHelpContents");
+  EXPECT_EQ(help->geometry(), fromMainWindow);
 }
 
 TEST_F(MainWindowTest, TheAboutBoxNamesTheVersionAndThePlatform) {

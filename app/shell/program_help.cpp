@@ -46,21 +46,19 @@ HelpViewer& Viewer() {
   return *viewer;
 }
 
-// Help opened from a dialog goes beside it, so that it hides none of it.
-HelpViewer& ViewerBesideDialog() {
+// Help opened from a dialog opens at the size and place it has from the main
+// window; the dialog moves clear of it where the screen leaves room for that.
+HelpViewer& ViewerClearOfDialog() {
   HelpViewer& help = Viewer();
   QWidget* dialog = QApplication::activeModalWidget();
   if (dialog == nullptr || dialog == &help || !dialog->isVisible()) return help;
   const QScreen* screen = dialog->screen();
   if (screen == nullptr) return help;
   const QRect dialogFrame = dialog->frameGeometry();
-  if (help.isVisible() && !help.frameGeometry().intersects(dialogFrame)) return help;
   // Help's frame is taken to be as wide as the dialog's, which the same window manager draws.
-  const QMargins frame = FrameOf(*dialog);
-  const QSize wanted = help.size().grownBy(frame);
-  const HelpPlacement placed = PlaceHelpBeside(dialogFrame, wanted, screen->availableGeometry());
-  if (placed.dialog != dialogFrame) dialog->move(placed.dialog.topLeft());
-  help.setGeometry(placed.help.marginsRemoved(frame));
+  const QRect helpFrame = help.geometry().marginsAdded(FrameOf(*dialog));
+  const QRect placed = PlaceDialogClearOfHelp(dialogFrame, helpFrame, screen->availableGeometry());
+  if (placed != dialogFrame) dialog->move(placed.topLeft());
   return help;
 }
 
@@ -72,8 +70,8 @@ void SetHelpOwner(QWidget* newOwner) {
   if (newOwner != nullptr) QObject::connect(newOwner, &QObject::destroyed, [] { delete viewer.data(); });
 }
 
-void ShowHelpContents() { ViewerBesideDialog().showContents(); }
+void ShowHelpContents() { ViewerClearOfDialog().showContents(); }
 
-void ShowHelpIndex() { ViewerBesideDialog().showIndex(); }
+void ShowHelpIndex() { ViewerClearOfDialog().showIndex(); }
 
-void ShowKeywordHelp(const QString& keyword) { ViewerBesideDialog().showKeyword(keyword); }
+void ShowKeywordHelp(const QString& keyword) { ViewerClearOfDialog().showKeyword(keyword); }

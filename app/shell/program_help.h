@@ -5,8 +5,9 @@
 class QWidget;
 
 // The program's help window over the help topics in the program folder: a
-// window of its own. Opened from a dialog, it stands beside the dialog, and
-// both stay usable, provided that the dialog is window-modal
+// window of its own, at one size and place wherever it is opened from. Opened
+// from a dialog, it comes in front and takes the keys (Escape closes it
+// first), and both stay usable, provided that the dialog is window-modal
 // (Qt::WindowModal): it then blocks only the main window.
 
 void ShowHelpContents();

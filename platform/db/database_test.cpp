@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "db_error.h"
+#include "full_folder.h"
 #include "temp_dir.h"
 
 extern char** environ;
@@ -91,6 +92,44 @@ TEST(Database, ReadOnlyOpenCannotWrite) {
   Database db = Database::open(file, OpenMode::ReadOnly);
   EXPECT_THROW(db.execute("DELETE FROM tblNotes"), DbError);
   EXPECT_EQ(db.query("SELECT count(*) AS n FROM tblNotes").value("n").integer(), 1);
+}
+
+TEST(Database, AFullDiskOrAFileOnlyToBeReadIsSaidInPlainWords) {
+  TempDir dir;
+  const std::filesystem::path readable = MakeDatabase(dir);
+  FullFolder full;
+  const std::filesystem::path onFullDisk = full.filePath("cases.db").toStdString();
+  std::filesystem::copy_file(readable, onFullDisk);
+  struct Case {
+    const char* cause;
+    std::filesystem::path file;
+    OpenMode mode;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a full disk", onFullDisk, OpenMode::Exclusive, "The disk that holds the database " + onFullDisk.string() + " is full."},
+      {"a file opened to be read", readable, OpenMode::ReadOnly,
+       "The database " + readable.string() + " can only be read by this account; nothing can be saved in it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cause);
+    Database db = Database::open(c.file, c.mode);
+    std::string said;
+    full.whileFull([&] {
+      try {
+        db.execute("INSERT INTO tblNotes VALUES (2, ?)", {FieldValue(std::string(8000, 'x'))});
+      } catch (const DbError& error) {
+        said = error.what();
+      }
+    });
+    // A write past the file-size limit (where no full disk can be made) is said with the system's reason.
+    if (c.mode == OpenMode::Exclusive && said.find("could not be read or written") != std::string::npos) {
+      EXPECT_EQ(said, "The disk that holds the database " + onFullDisk.string() + " could not be read or written: " +
+                          full.reason().toStdString() + ".");
+    } else {
+      EXPECT_EQ(said, c.said);
+    }
+  }
 }
 
 TEST(Database, ValuesWithQuotesAndSqlWordsAreOnlyValues) {

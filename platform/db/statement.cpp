@@ -3,16 +3,41 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "db_error.h"
+
+namespace {
+
+// What the user can act on, in plain words, for the failures that come from
+// the disk or another program rather than from the statement; empty for others.
+std::string PlainWords(sqlite3* db, int code) {
+  const char* file = sqlite3_db_filename(db, "main");
+  const std::string name = file != nullptr ? file : "";
+  const int systemError = sqlite3_system_errno(db);
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "The disk that holds the database " + name + " is full.";
+    case SQLITE_READONLY: return "The database " + name + " can only be read by this account; nothing can be saved in it.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "The database " + name + " is in use by another program.";
+    case SQLITE_IOERR:
+      if (systemError == ENOSPC) return "The disk that holds the database " + name + " is full.";
+      return "The disk that holds the database " + name + " could not be read or written" +
+             (systemError != 0 ? std::string(": ") + std::strerror(systemError) : std::string()) + ".";
+    default: return {};
+  }
+}
+
+}  // namespace
 
 void ThrowSqliteError(sqlite3* db, const std::string& what) {
   std::string message = what;
   int code = 0;
   if (db != nullptr) {
-    message += ": ";
-    message += sqlite3_errmsg(db);
     code = sqlite3_extended_errcode(db);
+    const std::string plain = PlainWords(db, code);
+    message = plain.empty() ? what + ": " + sqlite3_errmsg(db) : plain;
   }
   throw DbError(message, code);
 }

@@ -4,35 +4,31 @@
 
 namespace {
 
-struct PlacementCase {
-  const char* what;
-  QRect dialog;
-  QSize wanted;
-  QRect screen;
-  QRect dialogAfter;
-  QRect help;
-};
-
-TEST(PlaceHelpBeside, HelpStandsBesideTheDialogOrTheDialogMakesRoom) {
+TEST(PlaceDialogClearOfHelp, TheDialogMovesBesideHelpOnlyWhereItFitsWhole) {
   const QRect wide(0, 0, 1920, 1080);
-  const PlacementCase cases[] = {
-      {"room at the right", {636, 296, 648, 488}, {900, 640}, wide, {636, 296, 648, 488}, {1292, 296, 628, 640}},
-      {"more room at the left", {1100, 100, 440, 300}, {900, 640}, wide, {1100, 100, 440, 300}, {192, 100, 900, 640}},
-      {"a short screen: level with the bottom", {636, 700, 648, 300}, {900, 640}, wide, {636, 700, 648, 300},
-       {1292, 440, 628, 640}},
-      {"too little room on either side", {316, 268, 648, 488}, {900, 640}, {0, 0, 1280, 1024},
-       {632, 268, 648, 488}, {0, 268, 624, 640}},
-      {"a screen too small for both", {76, 56, 648, 488}, {900, 640}, {0, 0, 800, 600}, {152, 56, 648, 488},
-       {0, 0, 320, 600}},
-      {"a screen with an offset", {2556, 296, 648, 488}, {900, 640}, {1920, 0, 1920, 1080}, {2556, 296, 648, 488},
-       {3212, 296, 628, 640}},
+  const struct {
+    const char* what;
+    QRect dialog;
+    QRect help;
+    QRect screen;
+    QRect after;
+  } cases[] = {
+      {"clear of help already", {100, 296, 648, 488}, {1012, 90, 900, 640}, wide, {100, 296, 648, 488}},
+      {"hidden in part: moves to help's left", {636, 296, 648, 488}, {1012, 90, 900, 640}, wide, {356, 296, 648, 488}},
+      {"room only at help's right", {400, 200, 400, 300}, {100, 90, 900, 640}, {0, 0, 2400, 1080},
+       {1008, 200, 400, 300}},
+      {"no room on either side: stays, help in front", {359, 140, 648, 488}, {466, 90, 900, 640}, {0, 0, 1366, 768},
+       {359, 140, 648, 488}},
+      {"a screen with an offset", {2556, 296, 648, 488}, {2932, 90, 900, 640}, {1920, 0, 1920, 1080},
+       {2276, 296, 648, 488}},
   };
-  for (const PlacementCase& c : cases) {
-    const HelpPlacement placed = PlaceHelpBeside(c.dialog, c.wanted, c.screen);
-    EXPECT_EQ(placed.dialog, c.dialogAfter) << c.what;
-    EXPECT_EQ(placed.help, c.help) << c.what;
-    EXPECT_TRUE(c.screen.contains(placed.help)) << c.what;
-    EXPECT_TRUE(c.screen.contains(placed.dialog)) << c.what;
+  for (const auto& c : cases) {
+    const QRect after = PlaceDialogClearOfHelp(c.dialog, c.help, c.screen);
+    EXPECT_EQ(after, c.after) << c.what;
+    EXPECT_TRUE(c.screen.contains(after)) << c.what;
+    if (after != c.dialog) {
+      EXPECT_FALSE(after.intersects(c.help)) << c.what;
+    }
   }
 }
 

@@ -9,9 +9,11 @@ enum class MessageIcon { None, Information, Question, Warning, Critical };
 
 // SaveAsDiscardCancel asks what becomes of changed work before its window
 // closes: save it under a file name, close without it, or keep the window.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveAsDiscardCancel };
+// LeaveStay asks, when work could not be saved, whether to go on without it
+// or to stay where it is kept.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveAsDiscardCancel, LeaveStay };
 
-enum class MessageAnswer { Ok, Cancel, Yes, No, SaveAs, Discard };
+enum class MessageAnswer { Ok, Cancel, Yes, No, SaveAs, Discard, Leave, Stay };
 
 // The answers of a box's buttons, in the order they stand, left to right.
 inline QList<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
@@ -22,6 +24,7 @@ inline QList<MessageAnswer> ButtonAnswers(MessageButtons buttons) {
     case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
     case MessageButtons::SaveAsDiscardCancel:
       return {MessageAnswer::SaveAs, MessageAnswer::Discard, MessageAnswer::Cancel};
+    case MessageButtons::LeaveStay: return {MessageAnswer::Leave, MessageAnswer::Stay};
   }
   return {MessageAnswer::Ok};
 }

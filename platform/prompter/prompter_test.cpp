@@ -67,6 +67,8 @@ TEST(QtPrompter, AnswersWithTheButtonPressed) {
       {MessageButtons::SaveAsDiscardCancel, QMessageBox::Save, MessageAnswer::SaveAs},
       {MessageButtons::SaveAsDiscardCancel, QMessageBox::Discard, MessageAnswer::Discard},
       {MessageButtons::SaveAsDiscardCancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+      {MessageButtons::LeaveStay, QMessageBox::Discard, MessageAnswer::Leave},
+      {MessageButtons::LeaveStay, QMessageBox::Cancel, MessageAnswer::Stay},
   };
   QtPrompter prompter(nullptr, "Program");
   for (const auto& press : presses) {
@@ -85,6 +87,18 @@ TEST(QtPrompter, EscapeOnASaveQuestionCancels) {
   EXPECT_EQ(prompter.ask({"Save the report?", MessageIcon::Warning, MessageButtons::SaveAsDiscardCancel,
                           MessageAnswer::SaveAs, {}}),
             MessageAnswer::Cancel);
+}
+
+TEST(QtPrompter, TheLeaveQuestionSaysLeaveAndStayAndEscapeStays) {
+  QtPrompter prompter(nullptr, "Program");
+  const Message question{"Leave without the change?", MessageIcon::Warning, MessageButtons::LeaveStay,
+                         MessageAnswer::Stay, {}};
+  std::unique_ptr<QMessageBox> box = prompter.build(question);
+  EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "Leave");
+  EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "Stay");
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Cancel));
+  OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_EQ(prompter.ask(question), MessageAnswer::Stay);
 }
 
 TEST(QtPrompter, EscapeOnAYesNoBoxAnswersNo) {

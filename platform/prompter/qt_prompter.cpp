@@ -16,6 +16,8 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Leave and Stay borrow the buttons whose roles they share: Leave closes
+// without the work, Stay is what Escape answers.
 QMessageBox::StandardButton ToQt(MessageAnswer answer) {
   switch (answer) {
     case MessageAnswer::Ok: return QMessageBox::Ok;
@@ -24,8 +26,22 @@ QMessageBox::StandardButton ToQt(MessageAnswer answer) {
     case MessageAnswer::No: return QMessageBox::No;
     case MessageAnswer::SaveAs: return QMessageBox::Save;
     case MessageAnswer::Discard: return QMessageBox::Discard;
+    case MessageAnswer::Leave: return QMessageBox::Discard;
+    case MessageAnswer::Stay: return QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
+}
+
+// The button's words where the style's own would not say what it does
+// ("Save" opens the file dialog, "Close without Saving" is no answer to Leave).
+QString ButtonText(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::SaveAs: return QStringLiteral("Save As...");
+    case MessageAnswer::Discard: return QStringLiteral("Discard");
+    case MessageAnswer::Leave: return QStringLiteral("Leave");
+    case MessageAnswer::Stay: return QStringLiteral("Stay");
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -41,9 +57,9 @@ std::unique_ptr<QMessageBox> QtPrompter::build(const Message& message) const {
   const QList<MessageAnswer> answers = ButtonAnswers(message.buttons);
   for (MessageAnswer answer : answers) buttons |= ToQt(answer);
   box->setStandardButtons(buttons);
-  // The save opens the file dialog; the style's own words ("Save", "Close without Saving") would not say so.
-  if (QAbstractButton* saveAs = box->button(QMessageBox::Save)) saveAs->setText(QStringLiteral("Save As..."));
-  if (QAbstractButton* discard = box->button(QMessageBox::Discard)) discard->setText(QStringLiteral("Discard"));
+  for (MessageAnswer answer : answers) {
+    if (const QString text = ButtonText(answer); !text.isEmpty()) box->button(ToQt(answer))->setText(text);
+  }
   MessageAnswer preferred = message.defaultAnswer.value_or(answers.front());
   if (!answers.contains(preferred)) preferred = answers.front();
   box->setDefaultButton(ToQt(preferred));
@@ -53,18 +69,16 @@ std::unique_ptr<QMessageBox> QtPrompter::build(const Message& message) const {
 MessageAnswer QtPrompter::ask(const Message& message) {
   std::unique_ptr<QMessageBox> box = build(message);
   box->exec();
-  switch (box->standardButton(box->clickedButton())) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    case QMessageBox::Save: return MessageAnswer::SaveAs;
-    case QMessageBox::Discard: return MessageAnswer::Discard;
-    default: break;
+  const QList<MessageAnswer> answers = ButtonAnswers(message.buttons);
+  if (QAbstractButton* clicked = box->clickedButton()) {
+    const QMessageBox::StandardButton pressed = box->standardButton(clicked);
+    for (MessageAnswer answer : answers) {
+      if (ToQt(answer) == pressed) return answer;
+    }
   }
   // Closed without a button (Esc or the close box): the box's escape answer.
-  const QList<MessageAnswer> answers = ButtonAnswers(message.buttons);
-  if (answers.contains(MessageAnswer::Cancel)) return MessageAnswer::Cancel;
-  if (answers.contains(MessageAnswer::No)) return MessageAnswer::No;
+  for (MessageAnswer escape : {MessageAnswer::Cancel, MessageAnswer::Stay, MessageAnswer::No}) {
+    if (answers.contains(escape)) return escape;
+  }
   return answers.front();
 }

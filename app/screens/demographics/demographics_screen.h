@@ -36,6 +36,7 @@ class DemographicsScreen : public DataScreen {
   // with changes: writes its rows; the changed flag stays set when that fails.
   void save() override;
   bool store() override;
+  const UnsavedChangeNotice* unsavedChange() const override { return &unsavedChange_; }
 
   // The screen's changed flag: set by every change of a field and by the
   // options dialog's date-format buttons, cleared when the screen becomes

@@ -68,6 +68,7 @@ class HistoryScreen : public DataScreen {
   // As save(), and false when a save that was due failed, so a command that
   // must not run on unsaved answers (the export) stops.
   bool store() override;
+  const UnsavedChangeNotice* unsavedChange() const override { return &unsavedChange_; }
 
   QPushButton* cmdBack;
   QPushButton* cmdNext;

@@ -33,6 +33,7 @@ class RecommendationsScreen : public DataScreen {
   void save() override;
   // As save(), and false when a due write failed.
   bool store() override;
+  const UnsavedChangeNotice* unsavedChange() const override { return &unsavedChange_; }
 
   // Writes the ticks as shown, whatever the flag; success clears the flag. A
   // failure is told once while the same failure stands (UnsavedChangeNotice).

@@ -65,6 +65,7 @@ class RawScoreScreen : public DataScreen {
   void unloaded() override;
   void save() override;
   bool store() override;
+  const UnsavedChangeNotice* unsavedChange() const override { return &unsavedChange_; }
 
   // The box of a slot; nullptr when the screen has none for it.
   ScoreBox* box(int slot) const;
