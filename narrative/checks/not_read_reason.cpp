@@ -16,12 +16,12 @@ namespace {
 
 // What keeps a score from being read as one: its parts too uneven, or too
 // incomplete, and the scores that make it so.
-struct Why {
+struct NotReadWhy {
   bool uneven;
   QString scores;
 };
 
-QString Kind(const Why& why) { return why.uneven ? QStringLiteral("uneven") : QStringLiteral("incomplete"); }
+QString KindWord(const NotReadWhy& why) { return why.uneven ? QStringLiteral("uneven") : QStringLiteral("incomplete"); }
 
 QString SlotName(int slot) {
   const std::optional<ZantSubtest> subtest = SubtestOfSlot(slot);
@@ -35,14 +35,14 @@ QString IndexTitle(int composite) {
   return QString();
 }
 
-bool Scored(const ScoreSource& scores, int slot) { return WholeScore(scores.text("GetZantScaledScore", {slot})) > 0; }
+bool SubtestScored(const ScoreSource& scores, int slot) { return WholeScore(scores.text("GetZantScaledScore", {slot})) > 0; }
 
 // The names of the composite's subtests in the interpretation's fixed order.
 QStringList SubtestNames(int composite, const ScoreSource* unscoredIn = nullptr) {
   QStringList names;
   for (ZantSubtest subtest : CompositeSubtests(composite)) {
     const ZantSubtestText& text = SubtestText(subtest);
-    if (unscoredIn == nullptr || !Scored(*unscoredIn, text.slot)) names << QLatin1String(text.name);
+    if (unscoredIn == nullptr || !SubtestScored(*unscoredIn, text.slot)) names << QLatin1String(text.name);
   }
   return names;
 }
@@ -53,7 +53,7 @@ QString ApartFromTheirMean(int composite) {
 
 // An index whose three subtests do not pass their check: one was not given,
 // or all three lie apart from their mean.
-Why IndexWhy(const ScoreSource& scores, int index) {
+NotReadWhy IndexWhy(const ScoreSource& scores, int index) {
   const QStringList missing = SubtestNames(index, &scores);
   if (!missing.isEmpty()) return {false, QStringLiteral("no score was given for ") + JoinedList(missing)};
   if (scores.text("GetZantCompositeIQIndex", {index}).isEmpty()) {
@@ -70,45 +70,45 @@ QStringList SecondIndexMissing(int index) {
   return {SlotName(zant::DigitSymbolCoding), SlotName(zant::SymbolSearch), SlotName(zant::ObjectAssembly)};
 }
 
-std::optional<Why> ScaleWhy(const IndexChecks& checks, const ScoreSource& scores, int iq) {
+std::optional<NotReadWhy> ScaleWhy(const IndexChecks& checks, const ScoreSource& scores, int iq) {
   const bool verbal = iq == zant::VIQ;
   const int first = verbal ? zant::VCI : zant::POI;
   const int second = verbal ? zant::WMI : zant::PSI;
   switch (verbal ? checks.VIQFailure() : checks.PIQFailure()) {
     case ScaleIqFailure::None: return std::nullopt;
     case ScaleIqFailure::IndexSubtests: return IndexWhy(scores, first);
-    case ScaleIqFailure::SubtestsApart: return Why{true, ApartFromTheirMean(second)};
+    case ScaleIqFailure::SubtestsApart: return NotReadWhy{true, ApartFromTheirMean(second)};
     case ScaleIqFailure::SubtestsMissing:
-      return Why{false, QStringLiteral("no score was given for ") + JoinedList(SecondIndexMissing(second))};
+      return NotReadWhy{false, QStringLiteral("no score was given for ") + JoinedList(SecondIndexMissing(second))};
     case ScaleIqFailure::RareDifference:
-      return Why{true, QStringLiteral("its %1 and %2 differ by an amount that is rare in the norm sample")
+      return NotReadWhy{true, QStringLiteral("its %1 and %2 differ by an amount that is rare in the norm sample")
                            .arg(IndexTitle(first), IndexTitle(second))};
   }
   return std::nullopt;
 }
 
-QString Clause(const QString& subject, const Why& why, const QString& summarized) {
+QString ReasonClause(const QString& subject, const NotReadWhy& why, const QString& summarized) {
   return QStringLiteral("%1 too %2 to be summarized %3: %4")
-      .arg(subject, Kind(why), summarized, why.scores);
+      .arg(subject, KindWord(why), summarized, why.scores);
 }
 
 
 QString FsiqReason(const IndexChecks& checks, const ScoreSource& scores, ScaleDetails details) {
   if (SameTrimmed(checks.VIQPIQDiffRare(), QStringLiteral("R"))) {
-    return Clause(QStringLiteral("the scores that make it up are"),
+    return ReasonClause(QStringLiteral("the scores that make it up are"),
                   {true, QStringLiteral("the Verbal IQ and the Performance IQ differ by an amount that is rare in the "
                                         "norm sample")},
                   QStringLiteral("by one number"));
   }
-  const std::optional<Why> verbal = ScaleWhy(checks, scores, zant::VIQ);
-  const std::optional<Why> performance = ScaleWhy(checks, scores, zant::PIQ);
+  const std::optional<NotReadWhy> verbal = ScaleWhy(checks, scores, zant::VIQ);
+  const std::optional<NotReadWhy> performance = ScaleWhy(checks, scores, zant::PIQ);
   if (!verbal || !performance) return QString();
   const bool here = details == ScaleDetails::Here;
-  const auto scoresOf = [&](const Why& why) { return here ? QStringLiteral(" (%1)").arg(why.scores) : QString(); };
+  const auto scoresOf = [&](const NotReadWhy& why) { return here ? QStringLiteral(" (%1)").arg(why.scores) : QString(); };
   return QStringLiteral(
              "neither the Verbal IQ nor the Performance IQ that it combines can be read as one score: its verbal "
              "scores are too %1%2 and its performance scores too %3%4%5")
-      .arg(Kind(*verbal), scoresOf(*verbal), Kind(*performance), scoresOf(*performance),
+      .arg(KindWord(*verbal), scoresOf(*verbal), KindWord(*performance), scoresOf(*performance),
            here ? QString() : QStringLiteral(", as described below"));
 }
 
@@ -121,8 +121,8 @@ QString NotReadReason(const IndexChecks& checks, const ScoreSource& scores, int 
     case zant::VIQ:
     case zant::PIQ: {
       if (missing(composite)) return QString();
-      const std::optional<Why> why = ScaleWhy(checks, scores, composite);
-      return why ? Clause(QStringLiteral("the scores that make it up are"), *why, QStringLiteral("by one number"))
+      const std::optional<NotReadWhy> why = ScaleWhy(checks, scores, composite);
+      return why ? ReasonClause(QStringLiteral("the scores that make it up are"), *why, QStringLiteral("by one number"))
                  : QString();
     }
     case zant::VCI:
@@ -133,12 +133,12 @@ QString NotReadReason(const IndexChecks& checks, const ScoreSource& scores, int 
       const bool passes = composite == zant::VCI ? checks.CheckVCISubtests(allSignificant)
                                                  : checks.CheckPOISubtests(allSignificant);
       if (passes) return QString();
-      const Why why = IndexWhy(scores, composite);
+      const NotReadWhy why = IndexWhy(scores, composite);
       if (details == ScaleDetails::Below) {
         return QStringLiteral("the scores they would combine are too %1 to be summarized in this way, as described below")
-            .arg(Kind(why));
+            .arg(KindWord(why));
       }
-      return Clause(QStringLiteral("the scores they would combine are"), why, QStringLiteral("in this way"));
+      return ReasonClause(QStringLiteral("the scores they would combine are"), why, QStringLiteral("in this way"));
     }
     default: return QString();
   }
