@@ -152,7 +152,8 @@ TEST(AbilityMemoryContent, AScaleIqTheZantPartDoesNotReadIsComparedWithMemoryOnl
 // part and the summary say once that memory is not compared with it, and why
 // (the subtests scored do not make it up, or no ZANT-III score was recorded);
 // the Clinical Review notes it beside its ZANT-III notes. With the score
-// computed, or none chosen, nothing of the kind is said.
+// computed, or none chosen, nothing of the kind is said. A report that asks
+// for the ZANT-III without any ZANT-III score says that once, in its place.
 TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) {
   struct Case {
     const char* client;
@@ -172,6 +173,7 @@ TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) 
     ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
     ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
     const bool missing = *c.key != 0;
+    const bool zantUnscored = c.scaled == Even(0, 0);
     if (c.ability < 3) {
       ASSERT_EQ(Library("GetZantCompositeIQIndex", c.ability).isEmpty(), missing) << c.client;
     }
@@ -179,7 +181,7 @@ TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) 
       const std::string what = std::string(c.client) + ", code " + std::to_string(code);
       const QString traced = Report(code, c.ability, true);
       for (const char* number : {"2302", "2303"}) {
-        const bool expected = QLatin1String(number) == QLatin1String(c.key);
+        const bool expected = QLatin1String(number) == QLatin1String(c.key) && !(code == 7 && zantUnscored);
         EXPECT_EQ(traced.count(QStringLiteral(" MOX%1").arg(QLatin1String(number))), expected ? 1 : 0) << what;
         EXPECT_EQ(traced.count(QStringLiteral(" sum%1").arg(QLatin1String(number))), expected ? 1 : 0) << what;
       }
@@ -188,6 +190,7 @@ TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) 
         comparison = comparison || traced.contains(QStringLiteral(" MOX%1").arg(number));
       }
       EXPECT_EQ(comparison, c.compared) << what;
+      EXPECT_EQ(traced.count(QLatin1String(" ZANT0040")), code == 7 && zantUnscored ? 1 : 0) << what;
       const QString text = Report(code, c.ability, false);
       EXPECT_FALSE(text.contains(u'@')) << what;
       if (QLatin1String(c.key) == QLatin1String("2302")) {
@@ -196,7 +199,8 @@ TEST(AbilityMemoryContent, AnAbilityScoreChosenButNotComputedIsSaidOnceWithWhy) 
       }
     }
     const QString review = Report(5, c.ability, true);
-    EXPECT_EQ(review.contains(" CR30034"), missing) << c.client << "\n" << review.toStdString();
+    EXPECT_EQ(review.contains(" CR30034"), missing && !zantUnscored) << c.client << "\n" << review.toStdString();
+    EXPECT_EQ(review.contains(" CR0041"), zantUnscored) << c.client << "\n" << review.toStdString();
   }
 }
 

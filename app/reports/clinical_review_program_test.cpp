@@ -88,7 +88,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
       "@BEHAVIOR_SPEECH_DETAILS", "@BEHAVIOR_EXPRESSIVE_ALL_DETAILS",
       "@BEHAVIOR_RECEPTIVE_DETAILS", "@BEHAVIOR_HEARING_AIDS", "@NEURO_AGE_CONCERNS", "@CLIENT_DEGREE",
       "@VERBAL_SUBTESTS_APART", "@PERFORMANCE_SUBTESTS_APART", "@VERBAL_UNSCORED", "@VCI_UNSCORED",
-      "@POI_UNSCORED", "@WMI_UNSCORED", "@PSI_UNSCORED"};
+      "@POI_UNSCORED", "@WMI_UNSCORED", "@PSI_UNSCORED", "@ABILITY_NOT_READ"};
   const ProgramNarrativeSources inputs;
   ASSERT_FALSE(inputs.sources().scores.text("GetZantCompositeIQIndex", {2}).isEmpty()) << "the scores are still there";
   const NarrativeStates states;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "battery_scores.h"
 #include "check_list.h"
 #include "option_list.h"
 #include "program/globals.h"
@@ -19,10 +20,13 @@
 #include "reports/report_state.h"
 #include "reports/report_types.h"
 #include "shell/program_help.h"
+#include "library/library_score_source.h"
 #include "library/scoring_library.h"
 
 const char* const kInsufficientMoxScores =
     "Insufficient MOX-III scores for narrative reports. Click the Help button for additional information.";
+const char* const kNoZantScores =
+    "No ZANT-III scores have been recorded. A narrative report says so and describes no ZANT-III results.";
 
 namespace {
 
@@ -129,14 +133,21 @@ void ReportDialog::applyTypeRules() {
     lblInfo->clear();
     lblInfo->hide();
     enableNarrativeTypes(true);
-    return;
-  }
-  if (chosenType() != ReportSelection::kStatisticalChoice && !EnoughMOXScoresForNarratives()) {
+  } else if (chosenType() != ReportSelection::kStatisticalChoice && !EnoughMOXScoresForNarratives()) {
     lblInfo->setText(QLatin1String(kInsufficientMoxScores));
     lblInfo->show();
     enableNarrativeTypes(false);
     chooseType(ReportSelection::kStatisticalChoice);
   }
+  warnOfUnscoredZant();
+}
+
+void ReportDialog::warnOfUnscoredZant() {
+  if (lblInfo->text() == QLatin1String(kInsufficientMoxScores)) return;
+  const bool warn = chosenType() != ReportSelection::kStatisticalChoice && chklstTestType->selected(kZantItem) &&
+                    !ZantScoresRecorded(LibraryScoreSource());
+  lblInfo->setText(warn ? QLatin1String(kNoZantScores) : QString());
+  lblInfo->setVisible(warn);
 }
 
 void ReportDialog::typeClicked() {

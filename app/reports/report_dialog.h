@@ -14,7 +14,8 @@ class QPushButton;
 // The report dialog: the type of report and the batteries to report. It opens
 // on the last choice (gReportSelection), offers only the types the program
 // can build and only the batteries that have an age, and keeps the narrative
-// types out of reach while MOX-III is ticked without the scores they need. OK
+// types out of reach while MOX-III is ticked without the scores they need
+// (and warns of a ZANT-III ticked without any score). OK
 // and Cancel, the close box included, record the choice in gReportSelection.
 class ReportDialog : public QDialog {
   Q_OBJECT
@@ -41,6 +42,9 @@ class ReportDialog : public QDialog {
   void buttonClicked(int index);
   // The type rules: the narrative types only with the MOX-III scores they need.
   void applyTypeRules();
+  // A narrative type with the ZANT-III ticked but no ZANT-III score: the red
+  // notice says what the report will do, unless it holds the MOX-III notice.
+  void warnOfUnscoredZant();
   bool anyTestTicked() const;
   int chosenType() const;
   void chooseType(int type);
@@ -51,5 +55,6 @@ class ReportDialog : public QDialog {
   bool settingUp_ = false;  // choices made by the dialog itself run no rules
 };
 
-// The text of the red notice.
+// The texts of the red notice.
 extern const char* const kInsufficientMoxScores;
+extern const char* const kNoZantScores;

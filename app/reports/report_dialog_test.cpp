@@ -197,4 +197,24 @@ TEST_F(ReportDialogTest, WithTheNeededMoxScoresNarrativesStay) {
   EXPECT_TRUE(dialog.lblInfo->isHidden());
 }
 
+// A ZANT-III with a test date but no score can be ticked; for a narrative
+// report the red notice says what the report will do with it.
+TEST_F(ReportDialogTest, ANarrativeOfAZantWithoutScoresIsWarnedOf) {
+  offerEveryType();
+  GiveCaseAges(true, false);
+  ReportDialog dialog(showOptions);
+  tick(dialog, true, false);
+  EXPECT_EQ(chosen(dialog), QStringLiteral("Interpretive"));
+  EXPECT_FALSE(dialog.lblInfo->isHidden());
+  EXPECT_EQ(dialog.lblInfo->text(), QLatin1String(kNoZantScores));
+
+  choose(dialog, "Statistical");
+  EXPECT_TRUE(dialog.lblInfo->isHidden());
+
+  K32(SetZantRawScore)(1, "30");
+  choose(dialog, "Client");
+  EXPECT_TRUE(dialog.lblInfo->isHidden());
+  EXPECT_EQ(chosen(dialog), QStringLiteral("Client"));
+}
+
 }  // namespace

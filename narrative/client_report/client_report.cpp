@@ -7,6 +7,7 @@
 #include "referral.h"
 #include "score_source.h"
 #include "unreadable_answer.h"
+#include "unscored_batteries.h"
 #include "zant_fill.h"
 #include "zant_numbers.h"
 
@@ -177,12 +178,17 @@ void WriteClientParagraphs(NarrativeContext& context) {
   scores.VIQ = composite(zant::VIQ);
   scores.PIQ = composite(zant::PIQ);
 
-  if (zant) add(mox ? "CL041" : "CL040");
-  if (!zant && mox) add("CL042");
+  // The title of the batteries reported, or of those ticked when none has a score.
+  const bool noneReported = !zant && !mox;
+  const bool zantTitle = zant || (noneReported && sources.unscored.zant);
+  const bool moxTitle = mox || (noneReported && sources.unscored.mox);
+  if (zantTitle) add(moxTitle ? "CL041" : "CL040");
+  if (!zantTitle && moxTitle) add("CL042");
   sink.addBlankLines();
   add("CL103");
   if (zant) add(mox ? "CL107" : "CL104");
   if (!zant && mox) add("CL105");
+  WriteUnscoredNotices(context, kClientUnscoredNotices);
 
   // Reasons that cannot be read leave the section out; the build names the answer.
   if (IfReadable([&] { return sources.phrases.isSet("GetReferralReasons"); }, false)) {
@@ -232,7 +238,8 @@ bool WriteClientReport(NarrativeContext& context) {
 }
 
 QStringList ClientReachableKeys() {
-  QStringList keys = {"CL040", "CL041", "CL042", "CL103", "CL107", "CL104", "CL105", "CL1001"};
+  QStringList keys = {"CL040", "CL041", "CL042", "CL103", "CL107", "CL104", "CL105",
+                      kClientUnscoredNotices.zant, kClientUnscoredNotices.mox, "CL1001"};
   keys << ReferralKeysOf(kClientReferralKeys);
   keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL124", "CL123", "CL134", "CL136",
                       "CL125", "CL126", "CL127", "CL129", "CL137"};

@@ -155,8 +155,8 @@ const TokenPass& ClientReportPass() {
         Class(u"@GM_CLASS", MoxScore(mox::GM)),
         Class(u"@WM_CLASS", MoxScore(mox::WM)),
         Class(u"@IMM_CLASS", MoxScore(mox::IMM)),
-        LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
-        LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+        HeadingLineRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
+        HeadingLineRow(u"@EXAMINER", "GetCaseExaminer"),
     });
     for (TokenRow& row : ReferralRows()) rows.push_back(std::move(row));
     AppendPlainRows(rows);

@@ -16,6 +16,7 @@
 #include "mox_token_pass.h"
 #include "prompter.h"
 #include "unreadable_answer.h"
+#include "unscored_batteries.h"
 #include "zant_members.h"
 #include "zant_numbers.h"
 
@@ -97,12 +98,12 @@ std::vector<TokenRow> ClinicalReviewRows() {
       LibraryTextRow(u"@FNAME", "GetCaseFirstName"),
       BatteryAgeRow(),
       LibraryDateRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
-      LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
+      HeadingLineRow(u"@EXAMINER", "GetCaseExaminer"),
       LibraryTextRow(u"@SEX", "GetCaseSex"),
-      LibraryTextRow(u"@ID", "GetCaseID"),
+      HeadingLineRow(u"@ID", "GetCaseID"),
       ReportDateRow(),
-      LibraryDateRow(u"@ZANTDATE", "GetZantDateOfTest"),
-      LibraryDateRow(u"@MOXDATE", "GetMoxDateOfTest"),
+      BatteryDateRow(u"@ZANTDATE", "GetZantDateOfTest", &UnscoredBatteries::zant),
+      BatteryDateRow(u"@MOXDATE", "GetMoxDateOfTest", &UnscoredBatteries::mox),
   };
   for (TokenRow& row : PronounRows()) rows.push_back(std::move(row));
   rows.push_back(HistoryTextRow(u"@BEHAVIOR_CLIENT_AFFECT", "GetProblemAffect"));
@@ -179,13 +180,22 @@ void WriteClinicalReview(NarrativeContext& context) {
   Guarded(prompter, [&] { facts.lowestApart = IndexStandsApart(facts.ranking, sources.scores, 2); });
   facts.critical = ReadCriticalValues(sources, facts.mox, prompter);
 
+  // The identifying block of the batteries reviewed, or of those ticked when
+  // none has a score (their date lines then go).
+  const bool noneReviewed = !facts.zant && !facts.mox;
+  const bool zantTicked = facts.zant || (noneReviewed && sources.unscored.zant);
+  const bool moxTicked = facts.mox || (noneReviewed && sources.unscored.mox);
   sink.addParagraph(QStringLiteral("CR0035"));
-  if (facts.zant && facts.mox) {
+  if (zantTicked && moxTicked) {
     sink.addParagraph(QStringLiteral("CR0031"));
-  } else if (facts.zant) {
+  } else if (zantTicked) {
     sink.addParagraph(QStringLiteral("CR0030"));
-  } else if (facts.mox) {
+  } else if (moxTicked) {
     sink.addParagraph(QStringLiteral("CR0032"));
+  }
+  if (sources.unscored.zant || sources.unscored.mox) {
+    sink.addBlankLines();
+    WriteUnscoredNotices(context, kClinicalReviewUnscoredNotices);
   }
 
   bool anyNote = false;
@@ -213,6 +223,7 @@ QStringList ClinicalReviewKeys() {
   QStringList keys;
   for (const char* key : kReviewHeadingKeys) keys << QLatin1String(key);
   keys << QLatin1String(kNothingToFlagKey);
+  keys << QLatin1String(kClinicalReviewUnscoredNotices.zant) << QLatin1String(kClinicalReviewUnscoredNotices.mox);
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) keys << QLatin1String(rule.key);
   return keys;
 }

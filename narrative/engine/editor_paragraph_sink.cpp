@@ -192,3 +192,8 @@ void EditorParagraphSink::leaveOut(const QString& token) {
   RemoveEntriesAt(*report_.document(), TokenOccurrences(report_, token));
   report_.setSelectionStart(-1);
 }
+
+void EditorParagraphSink::leaveOutLines(const QString& token) {
+  RemoveLinesAt(*report_.document(), TokenOccurrences(report_, token));
+  report_.setSelectionStart(-1);
+}

@@ -37,6 +37,7 @@ class EditorParagraphSink : public ParagraphSink, public TokenTarget {
   // Takes out the entries holding the token; entries are marked as they are
   // appended (see report_entries.h).
   void leaveOut(const QString& token) override;
+  void leaveOutLines(const QString& token) override;
 
  private:
   // Appends the stored entry; a trace label goes where its text begins.

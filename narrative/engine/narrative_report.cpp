@@ -13,6 +13,7 @@
 #include "report_entries.h"
 #include "rich_text_editor.h"
 #include "summary.h"
+#include "unscored_batteries.h"
 #include "unreadable_answers.h"
 
 namespace {
@@ -45,16 +46,21 @@ void WriteBatteryPart(NarrativeContext& context, ParagraphTable table, const cha
 }
 
 void WriteInterpretive(ReportCode code, NarrativeContext& context, const NarrativePasses& passes) {
-  const bool zant = FactsOf(code)->zant;
-  const bool mox = FactsOf(code)->mox;
+  const UnscoredBatteries unscored = context.sources.unscored;
+  const bool zant = FactsOf(code)->zant && !unscored.zant;
+  const bool mox = FactsOf(code)->mox && !unscored.mox;
   context.states.zant.partOfReport = zant;
   context.states.mox.partOfReport = mox;
   WriteHeadings(code, context);
   WriteIntroduction(context);
+  WriteUnscoredNotices(context, kInterpretiveUnscoredNotices);
   if (zant) WriteBatteryPart(context, ParagraphTable::Zant, "zant0000", context.writers.zantReport);
   if (mox) WriteBatteryPart(context, ParagraphTable::Mox, "mox05", context.writers.moxReport);
-  WriteSummary(code, context);
-  context.sink.addParagraph(QStringLiteral("SUM135"));
+  // Without a battery part there is nothing to summarize.
+  if (zant || mox) {
+    WriteSummary(code, context);
+    context.sink.addParagraph(QStringLiteral("SUM135"));
+  }
   context.sink.addBlankLines();
   WriteRecommendations(context);
   for (const TokenPass* pass : PassesOfCode(code, passes)) pass->run(context.inputs(), context.tokens);
@@ -117,8 +123,10 @@ QString NarrativeTitle(ReportCode code) {
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter) {
-  const ReportCode code = request.code;
-  if (!CanBuildNarrative(code, registry.writers)) return false;
+  if (!CanBuildNarrative(request.code, registry.writers)) return false;
+  // A battery asked for without a score is said once to have none and left out.
+  const UnscoredBatteries unscored = UnscoredBatteriesOf(request.code, sources);
+  const ReportCode code = IsInterpretive(request.code) ? ReportedInterpretiveCode(request.code, unscored) : request.code;
   ParagraphStore store = ParagraphStore::open(request.paragraphDatabase);
   MissingParagraphs missing;
   EditorParagraphSink sink(editor, store, prompter, request.modes, missing);
@@ -126,7 +134,7 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   // A history answer that fails is noted here and costs only what needs it.
   UnreadableAnswers unreadable;
   const NotingPhraseSource answers(sources.phrases, unreadable);
-  const NarrativeSources noted = sources.withPhrases(answers);
+  const NarrativeSources noted = WithoutUnscoredBatteries(sources.withPhrases(answers), unscored);
   NarrativeContext context{.sink = sink,
                            .tokens = sink,
                            .sources = noted,
@@ -135,7 +143,7 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
                            .prompter = prompter,
                            .baseRateDatabase = request.baseRateDatabase};
   editor.setPlainText(QString());
-  if (code == kBothInterpretiveReport && request.modes.dump) {
+  if (request.code == kBothInterpretiveReport && request.modes.dump) {
     WriteDump(context);
   } else if (IsInterpretive(code)) {
     WriteInterpretive(code, context, registry.passes);

@@ -31,6 +31,8 @@ class NarrativeReportTest : public ::testing::Test {
     registry_.writers.introductionBackground = [](NarrativeContext& c) { c.sink.addParagraph("INTR2000"); };
     scores_.setText("GetCaseFirstName", {}, "Ann").setText("GetCaseLastName", {}, "Lee");
     scores_.setText("GetZantAge", {}, "34 years, 2 months").setText("GetMoxAge", {}, "34 years, 3 months");
+    // A score of each battery: a battery given without one is left out of the report.
+    scores_.setText("GetZantRawScore", {1}, "30").setText("GetMoxDetailScore", {0}, "5");
     scores_.setNumber("GetCaseSexValue", {}, 0);
   }
 

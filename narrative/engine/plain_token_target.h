@@ -16,6 +16,7 @@ class PlainTokenTarget : public TokenTarget {
   bool holds(const QString& token) const override { return !TokenPositions(text_, token).empty(); }
   // Takes out each line that holds the token, with its line end.
   void leaveOut(const QString& token) override;
+  void leaveOutLines(const QString& token) override { leaveOut(token); }
   QString text() const { return text_.plainText(); }
 
  private:

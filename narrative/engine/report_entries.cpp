@@ -66,6 +66,32 @@ void RemoveEntriesAt(QTextDocument& document, const std::vector<qsizetype>& posi
   cursor.endEditBlock();
 }
 
+void RemoveLinesAt(QTextDocument& document, const std::vector<qsizetype>& positions) {
+  std::vector<int> starts;
+  for (qsizetype at : positions) starts.push_back(document.findBlock(int(at)).position());
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  // From the last back, so the positions before it stay valid.
+  for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+    const QTextBlock block = document.findBlock(*start);
+    cursor.setPosition(block.position());
+    // The line end goes with the line; the last line takes the one before it instead.
+    if (block.next().isValid()) {
+      cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else {
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      if (block.position() > 0) {
+        cursor.setPosition(block.position() - 1);
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      }
+    }
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
+}
+
 void ClearEntryMarks(QTextDocument& document) {
   struct Run {
     int start;

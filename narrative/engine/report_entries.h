@@ -21,5 +21,9 @@ void MarkEntry(QTextDocument& document, int start, int entry);
 // follows keeps its place. A position outside every entry takes nothing out.
 void RemoveEntriesAt(QTextDocument& document, const std::vector<qsizetype>& positions);
 
+// Takes out every line (block) that holds a character at one of the
+// positions, with its line end.
+void RemoveLinesAt(QTextDocument& document, const std::vector<qsizetype>& positions);
+
 // Removes every mark, leaving the report's formats as they were appended.
 void ClearEntryMarks(QTextDocument& document);

@@ -13,6 +13,10 @@ void ReplaceRow(const TokenRow& row, const PassInputs& inputs, TokenTarget& targ
     target.leaveOut(row.token);
     return;
   }
+  if (row.lineGoesWhenEmpty && value->text().isEmpty()) {
+    target.leaveOutLines(row.token);
+    return;
+  }
   target.detokenize(row.token, *value);
 }
 

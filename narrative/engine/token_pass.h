@@ -33,6 +33,9 @@ struct TokenRow {
   // takes "@himself", giving "him" and "self"), and that outcome is meant. The
   // content checks then read the token as the shorter one.
   bool reachedThroughShorterToken = false;
+  // The token is the value of a heading line ("Examiner: @EXAMINER"): when the
+  // value is empty the line goes, so no label stands with nothing after it.
+  bool lineGoesWhenEmpty = false;
 };
 
 // An ordered list of token replacements. Matching is by exact, case-sensitive
@@ -57,7 +60,8 @@ struct TokenPass {
 // Replaces one row's token. The value is read only when the target holds the
 // token, so an answer that no paragraph of the report needs is never asked
 // for; a history answer that cannot be read takes out the entries that hold
-// the token (the build names the answer after the report).
+// the token (the build names the answer after the report). A heading value
+// that is empty takes out its lines.
 void ReplaceRow(const TokenRow& row, const PassInputs& inputs, TokenTarget& target);
 
 // Replaces the group's tokens in the order of the text; nothing is read when

@@ -37,4 +37,7 @@ class TokenTarget {
   // token is taken out, so no sentence is left with a gap. A target without
   // entries keeps the token.
   virtual void leaveOut(const QString&) {}
+  // Every line (the report's paragraph) that holds the token is taken out
+  // with its line end. A target without lines replaces the token by nothing.
+  virtual void leaveOutLines(const QString& token) { detokenize(token, TokenValue(QString())); }
 };

@@ -2,6 +2,7 @@
 
 #include "mox_summary.h"
 #include "summary.h"
+#include "unscored_batteries.h"
 
 std::vector<FrameParagraph> FrameParagraphs() {
   const std::vector<int> interpretive = InterpretiveCodes();
@@ -11,6 +12,10 @@ std::vector<FrameParagraph> FrameParagraphs() {
     paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.title), {headings.code}});
     paragraphs.push_back({ParagraphTable::Zant, QLatin1String(headings.identification), {headings.code}});
   }
+  // The sentence of a battery asked for without scores, in the codes that ask for it.
+  paragraphs.push_back({ParagraphTable::Zant, QLatin1String(kInterpretiveUnscoredNotices.zant), withZant});
+  paragraphs.push_back(
+      {ParagraphTable::Zant, QLatin1String(kInterpretiveUnscoredNotices.mox), InterpretiveCodesWith(&ReportFacts::mox)});
   for (const char* key : {"INTR1001", "INTR2001", "INTR3001"}) {
     paragraphs.push_back({ParagraphTable::Introduction, QLatin1String(key), interpretive});
   }

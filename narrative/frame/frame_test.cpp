@@ -185,7 +185,8 @@ TEST_F(FrameTest, SummaryOfEachCase) {
        .zant = {.subtestCount = 9}, .afterHeading = {"SUM133", "SUM118", "SUM121"}},
       {.name = "no FSIQ, no VIQ, the VCI readable", .code = 4, .composites = {0, 88, 0, 101, 95, 0, 0},
        .zant = {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true}, .pattern = 22,
-       .afterHeading = {"SUM133", "SUM117", "SUM119", "SUM142", "SUM144"}},
+       // The VCI, given in place of the VIQ, is not given again among the indexes.
+       .afterHeading = {"SUM133", "SUM117", "SUM119", "SUM142"}},
       {.name = "one index missing: POI", .code = 4, .composites = {0, 0, 0, 110, 0, 98, 85},
        .zant = {.subtestCount = 8}, .pattern = 23, .afterHeading = {"SUM133", "SUM140"}},
       {.name = "one index missing: WMI", .code = 4, .composites = {0, 0, 0, 110, 95, 0, 85},

@@ -30,7 +30,8 @@ constexpr IndexParagraph kOneIndexMissing[] = {
     {&SummaryScores::VCI, "SUM139"},
     {&SummaryScores::WMI, "SUM138"},
 };
-// Patterns with two or more missing: a paragraph for each index present.
+// Patterns with two or more missing: a paragraph for each index present
+// that the scale sentence did not give already.
 constexpr IndexParagraph kIndexesPresent[] = {
     {&SummaryScores::POI, "SUM142"},
     {&SummaryScores::PSI, "SUM143"},
@@ -137,7 +138,17 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
   };
   if (fsiqRead) add(FsiqKey(scores.FSIQ, zant));
   if (scoresRead) {
-    for (const ScaleParagraphs& scale : kScales) add(ScaleKey(scale, scores, zant));
+    QStringList scaleKeys;
+    for (const ScaleParagraphs& scale : kScales) {
+      const char* key = ScaleKey(scale, scores, zant);
+      if (key) scaleKeys << QLatin1String(key);
+      add(key);
+    }
+    // The index a scale sentence gives in place of its IQ is given once.
+    const auto givenByScale = [&](int SummaryScores::*index) {
+      return (index == &SummaryScores::VCI && scaleKeys.contains(QLatin1String(kScales[0].indexKey))) ||
+             (index == &SummaryScores::POI && scaleKeys.contains(QLatin1String(kScales[1].indexKey)));
+    };
     if (zant.VPCompared != ZantNarrativeState::Comparison::None && zant.VPSig == u"S") add("SUM124");
 
     std::optional<int> pattern;
@@ -151,7 +162,7 @@ void WriteSummary(ReportCode code, NarrativeContext& context) {
         }
       } else {
         for (const IndexParagraph& index : kIndexesPresent) {
-          if (scores.*index.score > 1) guarded([&] { sink.addParagraph(QLatin1String(index.key)); });
+          if (scores.*index.score > 1 && !givenByScale(index.score)) add(index.key);
         }
       }
     }

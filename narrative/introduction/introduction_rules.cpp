@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "unreadable_answer.h"
+#include "unscored_batteries.h"
 
 int IntroductionAnswers::age() const {
-  if (sources_.selection.zant) return sources_.scores.leadingNumber("GetZantAge");
-  if (sources_.selection.mox) return sources_.scores.leadingNumber("GetMoxAge");
-  return 0;
+  const char* getter = ReportAgeGetter(sources_);
+  return getter != nullptr ? sources_.scores.leadingNumber(getter) : 0;
 }
 
 void RunIntroRules(const std::vector<IntroRuleGroup>& groups, NarrativeContext& context,

@@ -157,7 +157,8 @@ bool AbilityChosen(const MoxNarrativeState& state) {
 int AbilityNotComputedNumber(const MoxNarrativeState& state) {
   if (!AbilityChosen(state) || state.has(IQ)) return 0;
   if (!state.has(WM) && !state.has(IMM) && !state.has(GM)) return 0;
-  return state.ZantScored ? 2302 : 2303;
+  if (state.ZantScored) return 2302;
+  return state.ZantUnscoredSaid ? 0 : 2303;
 }
 
 void WriteAbilityMemoryRules(const MoxNarrativeState& state, ParagraphSink& sink) {

@@ -96,7 +96,8 @@ std::vector<int> UninterpretedAbilityNumbers(const MoxNarrativeState& state);
 // says so where the comparisons would stand, with why (2302: the ZANT-III
 // subtests scored do not make it up; 2303: no ZANT-III subtest was scored),
 // which the MOX-III part writes under "MOX" and the summary under "sum"; 0
-// otherwise, and 0 when the options choose no ability score.
+// otherwise, and 0 when the options choose no ability score or the report has
+// said already that no ZANT-III score was recorded.
 int AbilityNotComputedNumber(const MoxNarrativeState& state);
 
 // The caution before the first comparison with an ability score the report

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "battery_scores.h"
 #include "mox_ability_memory.h"
 #include "mox_numbers.h"
 #include "mox_values.h"
@@ -49,14 +50,6 @@ void SetPercentile(S& state, MoxValue value, QString S::*text, const QString& pe
   SetMoxValue(state, value, PercentileRankNumber(percentile), !(state.*text).isEmpty());
 }
 
-// The ZANT-III subtests' slots.
-constexpr int kZantSlots[] = {
-    zant::PictureCompletion, zant::Vocabulary,        zant::DigitSymbolCoding, zant::Similarities,
-    zant::BlockDesign,       zant::Arithmetic,        zant::MatrixReasoning,   zant::Information,
-    zant::PictureArrangement, zant::Comprehension,    zant::SymbolSearch,      zant::LetterNumberSequencing,
-    zant::ObjectAssembly,    zant::DigitSpan,
-};
-
 // The library's numbers of the scores of what was kept over the delay.
 constexpr int kRetentionComposite = 2;
 constexpr int kFacesPercentRetention = 13;
@@ -101,8 +94,8 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});
   state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {0});
   state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {1});
-  state.ZantScored = false;
-  for (int slot : kZantSlots) state.ZantScored = state.ZantScored || !scores.text("GetZantScaledScore", {slot}).isEmpty();
+  state.ZantScored = ZantScoresRecorded(scores);
+  state.ZantUnscoredSaid = sources.unscored.zant;
 
   const NarrativeOptions& options = sources.options;
   state.SigLevel = AbilityMemoryLevel(options);

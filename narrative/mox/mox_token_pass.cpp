@@ -6,6 +6,7 @@
 #include "mox_ability_memory.h"
 #include "mox_index_subtests.h"
 #include "mox_values.h"
+#include "not_read_reason.h"
 #include "percentile_words.h"
 
 namespace {
@@ -111,7 +112,10 @@ std::vector<TokenRow> CautionTokenRows() {
 
 std::vector<TokenRow> AbilityScoreWordRows() {
   return {AbilityText(u"@ABILITY_IQ", &MemoryAbility::words), AbilityText(u"@ABILITY_ABBREV", &MemoryAbility::name),
-          AbilityText(u"@ABILITY_MEASURED", &MemoryAbility::measures)};
+          AbilityText(u"@ABILITY_MEASURED", &MemoryAbility::measures),
+          {.token = QStringLiteral("@ABILITY_NOT_READ"), .value = [](const PassInputs& in) {
+             return TokenValue(NotReadReason(in.sources, ChosenMemoryAbility(in.sources.options).composite));
+           }}};
 }
 
 namespace {

@@ -13,5 +13,6 @@ const TokenPass& MoxPass();
 // The ability score the options compare memory with, in words, for every
 // report that names it: "@ABILITY_IQ" ("Verbal IQ"), "@ABILITY_ABBREV"
 // ("VIQ") and "@ABILITY_MEASURED", what the ZANT-III part reads it as a
-// summary of ("verbal intellectual ability").
+// summary of ("verbal intellectual ability"), and "@ABILITY_NOT_READ", why
+// that score is not read as one score when it is not (NotReadReason).
 std::vector<TokenRow> AbilityScoreWordRows();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "case_date_text.h"
+#include "unscored_batteries.h"
 
 namespace {
 
@@ -39,13 +40,28 @@ TokenRow LibraryDateRow(const char16_t* token, std::string_view getter) {
           }};
 }
 
+TokenRow BatteryDateRow(const char16_t* token, std::string_view getter, bool UnscoredBatteries::*battery) {
+  TokenRow row = LibraryDateRow(token, getter);
+  row.value = [battery, date = row.value](const PassInputs& in) {
+    return in.sources.unscored.*battery ? TokenValue(QString()) : date(in);
+  };
+  row.lineGoesWhenEmpty = true;
+  return row;
+}
+
+TokenRow HeadingLineRow(const char16_t* token, std::string_view getter) {
+  TokenRow row = LibraryTextRow(token, getter);
+  row.lineGoesWhenEmpty = true;
+  return row;
+}
+
 TokenRow BatteryAgeRow() {
-  return {.token = QStringLiteral("@AGE"), .value = [](const PassInputs& in) {
-            const ReportSelection& selection = in.sources.selection;
-            if (selection.zant) return TokenValue(in.sources.scores.text("GetZantAge"));
-            if (selection.mox) return TokenValue(in.sources.scores.text("GetMoxAge"));
-            return TokenValue(QString());
-          }};
+  return {.token = QStringLiteral("@AGE"),
+          .value = [](const PassInputs& in) {
+            const char* getter = ReportAgeGetter(in.sources);
+            return TokenValue(getter != nullptr ? in.sources.scores.text(getter) : QString());
+          },
+          .lineGoesWhenEmpty = true};
 }
 
 std::vector<TokenRow> PronounRows() {
@@ -85,12 +101,12 @@ const TokenPass& CaseInfoPass() {
                                           ClientAge(u"@AGE"),
                                           PronounRow(u"@sex", &PronounSet::male),
                                           ClientAge(u"@age"),
-                                          LibraryTextRow(u"@ID", "GetCaseID"),
+                                          HeadingLineRow(u"@ID", "GetCaseID"),
                                           LibraryDateRow(u"@BIRTHDATE", "GetCaseDateOfBirth"),
-                                          LibraryTextRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
-                                          LibraryTextRow(u"@EXAMINER", "GetCaseExaminer"),
-                                          LibraryDateRow(u"@ZANTDATE", "GetZantDateOfTest"),
-                                          LibraryDateRow(u"@MOXDATE", "GetMoxDateOfTest"),
+                                          HeadingLineRow(u"@EXAMINER_TITLE", "GetCaseExaminerTitle"),
+                                          HeadingLineRow(u"@EXAMINER", "GetCaseExaminer"),
+                                          BatteryDateRow(u"@ZANTDATE", "GetZantDateOfTest", &UnscoredBatteries::zant),
+                                          BatteryDateRow(u"@MOXDATE", "GetMoxDateOfTest", &UnscoredBatteries::mox),
                                           ReportDateRow(),
                                       });
     return made;

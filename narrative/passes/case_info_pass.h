@@ -27,9 +27,14 @@ TokenRow ReportDateRow();
 // A date of the library ("6/14/1979", month first) in the case's date format:
 // "@BIRTHDATE", "@ZANTDATE", "@MOXDATE".
 TokenRow LibraryDateRow(const char16_t* token, std::string_view getter);
+// A date of a battery's test, as LibraryDateRow, in a heading line that goes
+// when the battery has no score recorded (or no date).
+TokenRow BatteryDateRow(const char16_t* token, std::string_view getter, bool UnscoredBatteries::*battery);
+// A text of the library that stands as a heading line's value ("Examiner:
+// @EXAMINER"): the line goes when the text is empty.
+TokenRow HeadingLineRow(const char16_t* token, std::string_view getter);
 // "@AGE" of a report that heads with one battery's age: the library's age text
-// for the ZANT-III when it is in the report, else for the MOX-III when it is,
-// else empty.
+// of ReportAgeGetter; its heading line goes when there is none.
 TokenRow BatteryAgeRow();
 
 // The case-information pass: names, pronouns, sex, age, identifier, dates and

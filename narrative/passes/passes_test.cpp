@@ -58,12 +58,13 @@ TEST_F(PassTest, EveryDateInTheCasesDateFormat) {
   const struct {
     int format;
     const char* expected;
-  } cases[] = {{0, "06/14/1979; 01/02/2024; "}, {1, "1979/06/14; 2024/01/02; "}, {2, "14/06/1979; 02/01/2024; "}};
+  } cases[] = {{0, "06/14/1979; 01/02/2024\n"}, {1, "1979/06/14; 2024/01/02\n"}, {2, "14/06/1979; 02/01/2024\n"}};
   for (const auto& c : cases) {
     NarrativeOptions options;
     options.dateFormat = c.format;
     const NarrativeSources sources{.scores = scores, .phrases = phrases, .options = options, .clock = clock};
-    PlainTokenTarget target("@BIRTHDATE; @REPORTDATE; @ZANTDATE");
+    // A heading line whose date is empty goes.
+    PlainTokenTarget target("@BIRTHDATE; @REPORTDATE\nZANT-III given on: @ZANTDATE");
     CaseInfoPass().run(PassInputs{sources, states, writers}, target);
     EXPECT_EQ(target.text(), c.expected) << c.format;
   }

@@ -7,6 +7,15 @@
 #include "score_source.h"
 #include "ticked_recommendations.h"
 
+// The batteries a report was asked for, by its code or the report dialog,
+// that have no score recorded (battery_scores.h). The report says once that
+// none was recorded and leaves everything else of them out: the build takes
+// them out of the selection and out of an Interpretive report's code.
+struct UnscoredBatteries {
+  bool zant = false;
+  bool mox = false;
+};
+
 // Everything a narrative report reads about the case: the scoring library's
 // getters, the history answers, the report dialog's choice, the options, the
 // date and the ticked recommendations. Only the scores have no default.
@@ -24,10 +33,11 @@ struct NarrativeSources {
   NarrativeOptions options = {};
   const Clock& clock = kSystemClock;
   const TickedRecommendations& recommendations = kNothingTicked;
+  UnscoredBatteries unscored = {};
 
   // The same sources with other history answers.
   NarrativeSources withPhrases(const PhraseSource& answers) const {
     return {.scores = scores, .phrases = answers, .selection = selection, .options = options, .clock = clock,
-            .recommendations = recommendations};
+            .recommendations = recommendations, .unscored = unscored};
   }
 };

@@ -55,6 +55,9 @@ struct MoxNarrativeState {
   // A ZANT-III subtest has a scaled score: an ability score that is missing
   // could not be computed, rather than never tested for.
   bool ZantScored = false;
+  // The ZANT-III was asked for without a score: the report says so once, so
+  // the memory part does not say it again.
+  bool ZantUnscoredSaid = false;
 
   double SigLevel = 0;       // of ability-memory differences: .01 or .05
   QString MethodWord;        // "SIMP" or "PRED"

@@ -81,6 +81,8 @@ const Endorsement kSummaryEndorsements[] = {
     {.key = "SUM121", .withCautions = "SUM321", .scope = CautionScope::Performance},
     // The body weighs the difference between the scales with every caution it gives.
     {.key = "SUM124", .withCautions = "SUM324", .scope = CautionScope::FullScale},
+    {.key = "SUM142", .withCautions = "SUM342", .scope = CautionScope::Performance},
+    {.key = "SUM144", .withCautions = "SUM344", .scope = CautionScope::Verbal},
 };
 
 bool BearsOn(const ZantCaution& caution, CautionScope scope) {

@@ -43,10 +43,15 @@ void CollectNotGiven(const ZantNarrativeState& state, const Members& members, QS
 }  // namespace
 
 QString SubtestsNotGiven(const ZantNarrativeState& state, int composite) {
+  // An IQ computed without some of its subtests did not keep the FSIQ from
+  // being computed: its missing subtests are no reason, unless both IQs were.
+  const bool bothIqs = state.VIQ > 0 && state.PIQ > 0;
+  const auto keptFsiqOut = [&](int iq) { return bothIqs || (iq == zant::VIQ ? state.VIQ : state.PIQ) <= 0; };
   QStringList names;
   for (const Members& members : kMembers) {
+    const bool scaleIq = members.composite == zant::VIQ || members.composite == zant::PIQ;
     const bool counted = members.composite == composite ||
-                         (composite == zant::FSIQ && (members.composite == zant::VIQ || members.composite == zant::PIQ));
+                         (composite == zant::FSIQ && scaleIq && keptFsiqOut(members.composite));
     if (counted) CollectNotGiven(state, members, names);
   }
   return JoinedList(names);

@@ -8,5 +8,6 @@ struct ZantNarrativeState;
 // sentence lists them: "Comprehension", "Similarities and Information". A
 // core subtest that a supplementary one stood in for is not counted: Digit
 // Span when Letter-Number Sequencing was given, Digit Symbol-Coding when
-// Symbol Search was. The FSIQ counts those of both IQs.
+// Symbol Search was. The FSIQ counts those of the IQs that could not be
+// computed: an IQ prorated without a subtest did not keep the FSIQ out.
 QString SubtestsNotGiven(const ZantNarrativeState& state, int composite);

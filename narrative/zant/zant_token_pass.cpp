@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "joined_list.h"
+#include "not_read_reason.h"
 #include "percentile_words.h"
 #include "zant_cautions.h"
 #include "zant_index_profile.h"
@@ -71,6 +72,36 @@ TokenRow ZantPercentile(const char16_t* token, QString State::*rank) {
 
 TokenRow ZantNotGiven(const char16_t* token, int composite) {
   return Computed(token, [composite](const State& s) { return TokenValue(SubtestsNotGiven(s, composite)); });
+}
+
+// A prorated IQ, and the FSIQ that includes one, called an estimate where a
+// sentence gives it on its own ("of 95, an estimate ..., in the Average
+// range"); empty for a score computed from all its subtests.
+QString EstimateWords(const State& s, int composite) {
+  switch (composite) {
+    case zant::VIQ: return s.VIQProrated ? QStringLiteral(", an estimate prorated from the verbal subtests given") : QString();
+    case zant::PIQ:
+      return s.PIQProrated ? QStringLiteral(", an estimate prorated from the performance subtests given") : QString();
+    default: {
+      QStringList prorated;
+      if (s.VIQProrated) prorated << QStringLiteral("Verbal IQ");
+      if (s.PIQProrated) prorated << QStringLiteral("Performance IQ");
+      if (prorated.isEmpty()) return QString();
+      return QStringLiteral(", an estimate from a prorated ") + JoinedList(prorated);
+    }
+  }
+}
+
+// Why a score the part gives is not read as one score (NotReadReason); the
+// scale sections that follow the FSIQ say what keeps each scale from being read.
+TokenRow ZantNotRead(const char16_t* token, int composite) {
+  return {.token = QString::fromUtf16(token), .value = [composite](const PassInputs& in) {
+            return TokenValue(NotReadReason(in.sources, composite, ScaleDetails::Below));
+          }};
+}
+
+TokenRow ZantEstimate(const char16_t* token, int composite) {
+  return Computed(token, [composite](const State& s) { return TokenValue(EstimateWords(s, composite)); });
 }
 
 // A count of index scores as a word.
@@ -196,6 +227,14 @@ std::vector<TokenRow> ComparisonRows() {
       ZantNotGiven(u"@NotGivenPOI", zant::POI),
       ZantNotGiven(u"@NotGivenWMI", zant::WMI),
       ZantNotGiven(u"@NotGivenPSI", zant::PSI),
+      ZantNotRead(u"@NotReadFSIQ", zant::FSIQ),
+      ZantNotRead(u"@NotReadVIQ", zant::VIQ),
+      ZantNotRead(u"@NotReadPIQ", zant::PIQ),
+      ZantNotRead(u"@NotReadVCI", zant::VCI),
+      ZantNotRead(u"@NotReadPOI", zant::POI),
+      ZantEstimate(u"@EstimateFSIQ", zant::FSIQ),
+      ZantEstimate(u"@EstimateVIQ", zant::VIQ),
+      ZantEstimate(u"@EstimatePIQ", zant::PIQ),
   };
 }
 

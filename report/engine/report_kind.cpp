@@ -17,13 +17,6 @@ bool AnySelected(std::span<const ReportSection> sections, std::span<const int> s
                      [switches](const ReportSection& section) { return SectionSelected(section, switches); });
 }
 
-bool AnyEntered(const ScoreSource& scores, const char* getter, int count) {
-  for (int slot = 0; slot < count; ++slot) {
-    if (!scores.text(getter, {slot}).isEmpty()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool AnyZantTableSelected(const ReportContext& report) {
@@ -53,6 +46,3 @@ int ReportKind(const ReportContext& report) {
   return kNothingToPrint;
 }
 
-bool AnyZantScoreEntered(const ScoreSource& scores) { return AnyEntered(scores, "GetZantRawScore", 21); }
-
-bool AnyMoxScoreEntered(const ScoreSource& scores) { return AnyEntered(scores, "GetMoxDetailScore", 53); }

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "battery_scores.h"
 #include "report_sections.h"
 
 class ReportContext;
-class ScoreSource;
 
 // What the report holds: 0 nothing to print, 1 ZANT-III only, 2 MOX-III only,
 // 3 both batteries with equal age captions, 4 both with different ones.
@@ -24,6 +24,3 @@ int FirstMoxTableSelected(const ReportContext& report);
 // of the report dialog is not taken into account here.
 int ReportKind(const ReportContext& report);
 
-// Whether a raw score of the battery is entered (graphs need one).
-bool AnyZantScoreEntered(const ScoreSource& scores);
-bool AnyMoxScoreEntered(const ScoreSource& scores);
