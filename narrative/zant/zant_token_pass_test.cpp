@@ -173,7 +173,7 @@ TEST(ZantTokenPass, ListsJoinTheirEntries) {
 
 TEST(ZantTokenPass, HoldsEveryReplacementInOrder) {
   const TokenPass& pass = ZantTokenPass();
-  EXPECT_EQ(pass.rows.size(), 172u);
+  EXPECT_EQ(pass.rows.size(), 173u);
   EXPECT_EQ(pass.rows.front().token, "@VPNames");
   EXPECT_EQ(pass.rows.back().token, "@PSI");
   EXPECT_EQ(pass.homeTable, ParagraphTable::Zant);
