@@ -17,7 +17,7 @@ TEST(ClinicalReviewContent, TheTableHoldsEveryKeyTheReviewCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 126) << "4 headings, the note that nothing was flagged and 121 notes";
+  EXPECT_EQ(reachable.size(), 133) << "4 headings, the two notes that nothing was flagged and 127 notes";
   EXPECT_EQ(reachable.removeDuplicates(), 0);
 }
 
