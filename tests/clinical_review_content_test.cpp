@@ -239,9 +239,10 @@ TEST(ClinicalReviewLibraryContent, NotesGiveTheirScoresAndNameOnlyWhatWasGiven) 
        [] {
          return QStringList{" CR10070", " CR10905Among the ZANT-III subtests given, the motor caution above bears most on "
                             "those that involve handling materials under time limits: Block Design. Consider comparing "
-                            "them with tasks that need little handling, such as Matrix Reasoning and Picture Completion."};
+                            "those results with tasks that need little handling, such as Matrix Reasoning and Picture "
+                            "Completion."};
        },
-       {" CR11000", " CR11001", " CR10906"},
+       {" CR11000", " CR11001", " CR10906", " CR10001"},
        {"Symbol Search", "Digit Symbol", "Processing Speed", "PSI", "Object Assembly", "Picture Arrangement"}},
   };
   for (const Case& c : cases) {

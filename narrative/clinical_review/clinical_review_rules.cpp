@@ -64,6 +64,15 @@ SenseRecord Recorded(F f, const Sense& sense) {
   return f.set(sense.problem) ? SenseRecord::TickedOnly : SenseRecord::None;
 }
 
+// Something of the session was recorded: an answer the Interpretive report
+// counts, a problem area ticked or an orientation rated.
+bool SessionObserved(F f) {
+  return AnythingAnsweredOfTestSession(f.sources.phrases) ||
+         f.anySet({"GetProblemVision", "GetProblemHearing", "GetProblemMotor", "GetProblemEnglish", "GetProblemSpeech",
+                   "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect"}) ||
+         f.anyIs(kOrientation, {"Yes", "No", "Variable"});
+}
+
 // Some subtest of the slots has a scaled score: a note names only subtests that were given.
 bool AnyScaled(F f, std::span<const int> subtestSlots) {
   for (int slot : subtestSlots) {
@@ -222,8 +231,7 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
   static const std::vector<ClinicalReviewRule> rules = {
       // Said as the Interpretive report says it: a behaviour screen never
       // filled in is no observation of the session.
-      {.key = "CR10001", .holds = [](F f) { return !AnythingAnsweredOfTestSession(f.sources.phrases); },
-       .finding = false},
+      {.key = "CR10001", .holds = [](F f) { return !SessionObserved(f); }, .finding = false},
       {.key = "CR10000", .holds = [](F f) { return f.anyIs(kOrientation, {"No", "Variable"}); }},
       {.key = "CR10020",
        .holds = [](F f) {

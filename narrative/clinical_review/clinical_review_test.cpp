@@ -76,6 +76,21 @@ TEST(ClinicalReview, TheAverageClientGetsTheHeadingOfTheBatteriesAndTheNoteThatN
   }
 }
 
+// A problem area ticked or an orientation rated is an observation of the
+// session: the review does not say that none was recorded.
+TEST(ClinicalReview, AProblemTickedOrAnOrientationRatedIsAnObservationOfTheSession) {
+  for (const Change& change : {Answer("GetProblemMotor", "X"), Answer("GetOrientationPlace", "No"),
+                               Answer("GetHearingAids", "not required")}) {
+    ClinicalReviewRun run;
+    run.phrases = TablePhraseSource();
+    change(run);
+    EXPECT_FALSE(run.notes().contains("CR10001")) << run.notes().join(' ').toStdString();
+  }
+  ClinicalReviewRun unobserved;
+  unobserved.phrases = TablePhraseSource();
+  EXPECT_EQ(unobserved.notes(), QStringList({"CR10001"}));
+}
+
 TEST(ClinicalReview, EachNoteFollowsABlankLineButTheTwoThatCommentOnTheNoteBefore) {
   ClinicalReviewRun run;
   All({Answer("GetProblemAffect", "X"), Answer("GetAffectEffort", "Mild"), Answer("GetReasonSchool", "X"),
