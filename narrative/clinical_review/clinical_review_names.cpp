@@ -1,6 +1,8 @@
 #include "clinical_review_names.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "index_checks.h"
 #include "joined_list.h"
