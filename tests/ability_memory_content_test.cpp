@@ -12,20 +12,12 @@
 
 #include "library_client.h"
 #include "library_report.h"
+#include "mox_detail_client.h"
 #include "qt_test_app.h"
 #include "zant_scaled_client.h"
 
 namespace ability_memory_content {
 namespace {
-
-// Every MOX-III detail score at a share of its largest value.
-void SetMemoryShare(double share) {
-  for (int detail = 0; detail < 53; ++detail) {
-    int maximum = 64;
-    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
-    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(int(maximum * share + 0.5)).c_str()), 1) << detail;
-  }
-}
 
 // The report of the code for the case in the library, with the ability score
 // of the options: 0 VIQ, 1 PIQ, 2 FSIQ.

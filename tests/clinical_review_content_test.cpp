@@ -12,29 +12,14 @@
 
 #include "library_client.h"
 #include "library_report.h"
+#include "mox_detail_client.h"
+#include "mox_numbers.h"
 #include "qt_test_app.h"
 #include "zant_numbers.h"
 #include "zant_scaled_client.h"
 
 namespace review_content {
 namespace {
-
-// Every MOX-III detail score at a share of its largest value: the details of
-// the auditory subtests (Logical Memory, Verbal Paired Associates) at one, of
-// the visual ones (Faces, Family Pictures) at another, the rest at a third.
-void SetMemoryShares(double auditory, double visual, double other) {
-  const std::vector<int> auditoryDetails = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 25, 26, 27, 28, 29, 31, 32};
-  const std::vector<int> visualDetails = {7, 12, 30, 33};
-  const auto among = [](const std::vector<int>& details, int detail) {
-    return std::find(details.begin(), details.end(), detail) != details.end();
-  };
-  for (int detail = 0; detail < 53; ++detail) {
-    int maximum = 64;
-    while (maximum > 0 && K32(SetMoxDetailScore)(detail, std::to_string(maximum).c_str()) != 1) --maximum;
-    const double share = among(auditoryDetails, detail) ? auditory : among(visualDetails, detail) ? visual : other;
-    ASSERT_EQ(K32(SetMoxDetailScore)(detail, std::to_string(int(maximum * share + 0.5)).c_str()), 1) << detail;
-  }
-}
 
 // The report of the code for the case in the library, in trace mode: each
 // paragraph follows its key.
@@ -146,9 +131,11 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
       EXPECT_GE(at, 0) << c.client << ": " << phrase.toStdString() << "\n" << review.toStdString();
       if (at >= 0) notes << review.mid(at, review.indexOf(u'\n', at) - at);
     }
+    // A key must not stand anywhere in the review; a phrase in none of the notes named.
     for (const QString& phrase : c.absent) {
-      EXPECT_FALSE(notes.join(u'\n').contains(phrase)) << c.client << ": " << phrase.toStdString() << "\n"
-                                                      << notes.join(u'\n').toStdString();
+      const QString searched = phrase.startsWith(QLatin1String(" CR")) ? review : notes.join(u'\n');
+      EXPECT_FALSE(searched.contains(phrase)) << c.client << ": " << phrase.toStdString() << "\n"
+                                              << searched.toStdString();
     }
   }
   // The subtests named are the ones the library marks.
@@ -157,6 +144,128 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
   EXPECT_TRUE(LibraryScoreSource().text("GetZantSigDiffLevel", {zant::Vocabulary}).contains(u'*'));
   EXPECT_TRUE(LibraryScoreSource().text("GetZantSigDiffLevel", {zant::BlockDesign}).contains(u'*'));
   EXPECT_FALSE(LibraryScoreSource().text("GetZantSigDiffLevel", {zant::Information}).contains(u'*'));
+}
+
+int Index(int index) { return LibraryScoreSource().leadingNumber("GetMoxPrimaryIndex", {index}); }
+int ZantIndex(int composite) { return LibraryScoreSource().leadingNumber("GetZantCompositeIQIndex", {composite}); }
+
+// What the review says it checked, the scores and directions its notes give,
+// and that no note names a subtest not given, for clients scored by the real
+// library: each key expected or refused anywhere in the review, each phrase
+// in its note, and what a note must not say.
+TEST(ClinicalReviewLibraryContent, NotesGiveTheirScoresAndNameOnlyWhatWasGiven) {
+  struct Case {
+    const char* client;
+    Scaled scaled;
+    double auditory, visual, other;  // the memory shares
+    bool zant;                       // the ZANT-III in the review
+    std::function<void(TablePhraseSource&)> history;
+    std::function<QStringList()> present;  // keys alone, or a key followed by its note's text
+    QStringList absentKeys;
+    QStringList absentFromNotes;  // in no note the present list names
+    bool mox = true;              // the MOX-III in the review
+  };
+  Scaled speedAndArrangementNotGiven = Even(10, 10);
+  speedAndArrangementNotGiven[8] = speedAndArrangementNotGiven[11] = speedAndArrangementNotGiven[12] =
+      speedAndArrangementNotGiven[13] = 0;
+  Scaled verbalNotGiven = Even(0, 10);
+  Scaled arithmeticApart = Even(10, 10);
+  arithmeticApart[2] = 6;
+  arithmeticApart[3] = 9;
+  const auto observed = [](TablePhraseSource& h) { h.setText("GetTimeOfArrival", "on time"); };
+  // The note the review gives with the MOX-III alone as with both batteries.
+  const auto workingMemoryAboveGeneralMemory = [] {
+    const int wm = Index(mox::WM);
+    const int gm = Index(mox::GM);
+    EXPECT_GT(wm - gm, 10);
+    return QStringList{QStringLiteral(" CR10740The MOX-III Working Memory index (%1) is %2 points higher than the "
+                                      "General Memory index (%3).")
+                           .arg(wm)
+                           .arg(wm - gm)
+                           .arg(gm)};
+  };
+  const Case cases[] = {
+      {"no observation of the session, the ZANT-III alone", Even(10, 10), 0.5, 0.5, 0.5, true,
+       [](TablePhraseSource&) {},
+       [] {
+         return QStringList{" CR10001No observations of the test session were recorded for Ann, so the checks of this "
+                            "review that rest on them",
+                            " CR0043None of the other checks of this review, run on the history and the scores, found "
+                            "anything to flag."};
+       },
+       {" CR0040"}, {"observations of the session and the scores"}, false},
+      {"no observation of the session, both batteries", Even(10, 10), 0.5, 0.5, 0.5, true, [](TablePhraseSource&) {},
+       [] { return QStringList{" CR10001No observations of the test session were recorded for Ann"}; },
+       {" CR0040", " CR0043"}, {}},
+      {"the session observed, nothing to flag", Even(10, 10), 0.5, 0.5, 0.5, true, observed,
+       [] { return QStringList{" CR0040Every check of this review was run on the history, the observations"}; },
+       {" CR10001", " CR0043"}, {}, false},
+      {"no verbal subtest given", verbalNotGiven, 0.5, 0.5, 0.5, true, observed,
+       [] {
+         EXPECT_EQ(ZantIndex(zant::VIQ), 0);
+         return QStringList{" CR30000", " CR30006There is no scaled score for Vocabulary"};
+       },
+       {" CR30005", " CR10731", " CR10732"}, {"Where a VIQ", "still computed", "only the order"}},
+      {"Working Memory subtests alike", Even(10, 10), 0.5, 0.5, 0.5, true, observed, [] { return QStringList{}; },
+       {" CR10731", " CR10732"}, {}},
+      {"Arithmetic below the other two, apart from their mean", arithmeticApart, 0.5, 0.5, 0.5, true, observed,
+       [] {
+         return QStringList{" CR10731Within the Working Memory Index, Arithmetic is lower than both Digit Span and "
+                            "Letter-Number Sequencing, and the difference from the mean of the three is significant "
+                            "for Arithmetic (below)."};
+       },
+       {}, {"only the order"}},
+      {"ZANT-III Working Memory well above the MOX-III's", Even(15, 10), 0.5, 0.5, 0.5, true, observed,
+       [] {
+         const int wmi = ZantIndex(zant::WMI);
+         const int wm = Index(mox::WM);
+         EXPECT_GE(wmi - wm, 10);
+         return QStringList{QStringLiteral(" CR10700The ZANT-III Working Memory Index (%1) is %2 points higher than the "
+                                           "MOX-III Working Memory index (%3).")
+                                .arg(wmi)
+                                .arg(wmi - wm)
+                                .arg(wm)};
+       },
+       {" CR10701"}, {"10 points or more"}},
+      {"MOX-III Working Memory well above General Memory, both batteries", Even(10, 10), 0.3, 0.3, 0.6, true, observed,
+       workingMemoryAboveGeneralMemory,
+       {}, {"more than 10 points"}},
+      {"the same, MOX-III alone", Even(10, 10), 0.3, 0.3, 0.6, false, observed,
+       workingMemoryAboveGeneralMemory,
+       {}, {"more than 10 points"}},
+      {"a motor difficulty, no speed subtest, Picture Arrangement or Object Assembly given",
+       speedAndArrangementNotGiven, 0.5, 0.5, 0.5, true,
+       [](TablePhraseSource& h) { h.setText("GetProblemMotor", "X"); },
+       [] {
+         return QStringList{" CR10070", " CR10905Among the ZANT-III subtests given, the motor caution above bears most on "
+                            "those that involve handling materials under time limits: Block Design. Consider comparing "
+                            "those results with tasks that need little handling, such as Matrix Reasoning and Picture "
+                            "Completion."};
+       },
+       {" CR11000", " CR11001", " CR10906", " CR10001"},
+       {"Symbol Search", "Digit Symbol", "Processing Speed", "PSI", "Object Assembly", "Picture Arrangement"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled})) << c.client;
+    ASSERT_NO_FATAL_FAILURE(SetMemoryShares(c.auditory, c.visual, c.other));
+    TablePhraseSource history;
+    history.setClientAge(40);
+    c.history(history);
+    const QString review = TracedReport(5, history, c.zant, c.mox);
+    QStringList notes;
+    for (const QString& phrase : c.present()) {
+      const qsizetype at = review.indexOf(phrase);
+      EXPECT_GE(at, 0) << c.client << ": " << phrase.toStdString() << "\n" << review.toStdString();
+      if (at >= 0) notes << review.mid(at, review.indexOf(u'\n', at) - at);
+    }
+    for (const QString& key : c.absentKeys) {
+      EXPECT_FALSE(review.contains(key)) << c.client << ": " << key.toStdString() << "\n" << review.toStdString();
+    }
+    for (const QString& phrase : c.absentFromNotes) {
+      EXPECT_FALSE(notes.join(u'\n').contains(phrase)) << c.client << ": " << phrase.toStdString() << "\n"
+                                                       << notes.join(u'\n').toStdString();
+    }
+  }
 }
 
 // Visual Immediate 109 against Auditory Immediate 77, a difference found in 1

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -359,8 +361,8 @@ TEST(MoxMemoryContent, AHigherDelayedIndexIsNotReadAsBetterRetentionAgainstALowR
   for (const RetentionCase& c : cases) {
     const QString text = RetentionReport(c);
     const QString review = Report(5, {.zantAbilityIndex = 2});
-    ASSERT_TRUE(review.contains("The MOX-III Working Memory index is more than 10 points higher than the General "
-                                "Memory index."))
+    ASSERT_TRUE(review.contains(QRegularExpression(QStringLiteral(
+        "The MOX-III Working Memory index \\(\\d+\\) is \\d+ points higher than the General Memory index \\(\\d+\\)\\."))))
         << c.client;
     for (const QString& report : {text, review}) {
       for (const char* inference : inferences) {

@@ -15,6 +15,8 @@
 #include "library/library_score_source.h"
 #include "zant_numbers.h"
 #include "library_client.h"
+#include "library_report.h"
+#include "mox_detail_client.h"
 #include "narrative_registry.h"
 #include "narrative_report.h"
 #include "qt_test_app.h"
@@ -339,6 +341,96 @@ TEST(ZantReportContent, AWeaknessScoringFourHasItsBandSentence) {
   for (const char* phrase : {" ZANT4011", " ZANT4045On Vocabulary, where Ann showed relative weakness",
                              " ZANT5011", " ZANT5045On Matrix Reasoning, where Ann showed relative weakness"}) {
     EXPECT_TRUE(text.contains(QLatin1String(phrase))) << phrase;
+  }
+}
+
+// The report of the code for the case in the library: the ZANT-III part
+// alone (4) or with the MOX-III part (7), in trace mode.
+QString ReportOfCode(int code) {
+  return LibraryReport({.code = code, .trace = true}, TablePhraseSource());
+}
+
+// Every subtest the library marks a relative strength or weakness is named in
+// a band sentence ("On Block Design, where ..."), also where the scale IQ is
+// not interpreted and its index speaks for the scale, and where the FSIQ is
+// not interpreted either.
+TEST(ZantReportContent, EverySubtestTheLibraryMarksIsDescribed) {
+  struct Case {
+    const char* client;
+    Scaled scaled;
+    QStringList keys;  // the path the report takes, in this order
+  };
+  const Case cases[] = {
+      // Digit Symbol-Coding and Symbol Search apart: the PIQ is not
+      // interpreted, the POI speaks for the scale.
+      {"PIQ not interpreted, Block Design 14 and Digit Symbol-Coding 4",
+       {10, 10, 10, 10, 10, 10, 10, 12, 4, 14, 12, 10, 10, 10}, {" ZANT2175", " ZANT5015", " ZANT8098"}},
+      // Arithmetic, Digit Span and Letter-Number Sequencing all apart: the
+      // VIQ is not interpreted, the VCI speaks for the scale.
+      {"VIQ not interpreted, Arithmetic 18, Digit Span 2, Letter-Number Sequencing 14",
+       {10, 10, 18, 2, 10, 10, 14, 10, 10, 10, 10, 10, 10, 10}, {" ZANT2170", " ZANT4015", " ZANT8097"}},
+      // Verbal far above performance, a rare difference: the FSIQ is not
+      // interpreted, and neither is the PIQ.
+      {"FSIQ and PIQ not interpreted, Block Design 9 and Digit Symbol-Coding 2",
+       {15, 15, 15, 15, 15, 15, 15, 5, 2, 9, 5, 5, 8, 5}, {" ZANT2310", " ZANT2175", " ZANT5011"}},
+  };
+  static const QRegularExpression bandSentence(QStringLiteral(" ZANT[45]0[2-5][0-9]On (.+?), (where|Ann showed) "));
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled})) << c.client;
+    ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
+    for (int code : {4, 7}) {
+      const QString text = ReportOfCode(code);
+      qsizetype at = 0;
+      for (const QString& key : c.keys) {
+        const qsizetype found = text.indexOf(key, at);
+        EXPECT_GE(found, 0) << c.client << " " << code << ": " << key.toStdString() << "\n" << text.toStdString();
+        if (found >= 0) at = found;
+      }
+      QStringList named;
+      for (auto match = bandSentence.globalMatch(text); match.hasNext();) named << match.next().captured(1);
+      const QString names = named.join(QStringLiteral("; "));
+      // The subtests in the order of kSlots, as the report names them.
+      static const char* const kNames[14] = {
+          "Vocabulary",         "Similarities",        "Arithmetic",   "Digit Span",       "Information",
+          "Comprehension",      "Letter-Number Sequencing", "Picture Completion", "Digit Symbol-Coding",
+          "Block Design",       "Matrix Reasoning",    "Picture Arrangement", "Symbol Search", "Object Assembly"};
+      int marked = 0;
+      for (int i = 0; i < 14; ++i) {
+        const QString mark = K32_TEXT(GetZantStrengthWeakness, kSlots[i]);
+        if (!mark.contains(u'S') && !mark.contains(u'W')) continue;
+        ++marked;
+        EXPECT_TRUE(names.contains(QLatin1String(kNames[i])))
+            << c.client << " " << code << ": " << kNames[i] << " marked " << mark.toStdString() << " in " << names.toStdString();
+      }
+      EXPECT_GE(marked, 2) << c.client << ": the library marks a strength and a weakness";
+      ExpectCleanText(text, c.client);
+    }
+  }
+}
+
+// All four indexes in the Average range, Digit Symbol-Coding 6 and Symbol
+// Search 14: the Processing Speed Index is only a rough guide, and the band
+// sentence reads no level of abilities into it.
+TEST(ZantReportContent, AnIndexCalledARoughGuideIsNotCalledBroadlySimilar) {
+  ASSERT_NO_FATAL_FAILURE(EnterClient({{10, 10, 10, 10, 10, 10, 10, 10, 6, 10, 10, 10, 14, 10}}));
+  ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
+  for (int composite : {zant::VCI, zant::POI, zant::WMI, zant::PSI}) {
+    ASSERT_GE(Composite(composite).toInt(), 90) << composite;
+    ASSERT_LE(Composite(composite).toInt(), 109) << composite;
+  }
+  ASSERT_EQ(K32_TEXT(GetZantScaledScore, zant::DigitSymbolCoding), "6");
+  ASSERT_EQ(K32_TEXT(GetZantScaledScore, zant::SymbolSearch), "14");
+  for (int code : {4, 7}) {
+    const QString text = ReportOfCode(code);
+    for (const char* phrase :
+         {" ZANT274", " ZANT275", " ZANT8106All of Ann's four index scores are in the Average range. Leaving aside the "
+                                  "Processing Speed Index, described above as only a rough guide, this suggests that "
+                                  "her abilities in the other areas are broadly similar"}) {
+      EXPECT_TRUE(text.contains(QLatin1String(phrase))) << code << ": " << phrase << "\n" << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QLatin1String(" ZANT8006"))) << code;
+    EXPECT_FALSE(text.contains(QLatin1String("her abilities in these areas are broadly similar"))) << code;
+    ExpectCleanText(text, "rough guide");
   }
 }
 

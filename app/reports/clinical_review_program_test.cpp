@@ -80,7 +80,8 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
   // For this client only the middle initial and the areas rated "No" or
   // "Significant" are empty among the review's tokens, the lenses, never
   // answered, and what only the notes this client does not get name: other
-  // ratings and answers, subtests without a score or apart from their mean.
+  // ratings and answers, subtests without a score or apart from their mean
+  // (within the scale or within the Working Memory Index).
   // Orientation was left unrated in every area.
   const QStringList emptyForThisClient = {
       "@MI", "@BEHAVIOR_AFFECT_SIG_ITEMS", "@BEHAVIOR_MOTOR_NO_ITEMS", "@BEHAVIOR_MOTOR_SIG_ITEMS",
@@ -88,7 +89,7 @@ TEST_F(ClinicalReviewProgramTest, AClientsReviewIsShownWithEveryTokenReplaced) {
       "@BEHAVIOR_SPEECH_DETAILS", "@BEHAVIOR_EXPRESSIVE_ALL_DETAILS",
       "@BEHAVIOR_RECEPTIVE_DETAILS", "@BEHAVIOR_HEARING_AIDS", "@NEURO_AGE_CONCERNS", "@CLIENT_DEGREE",
       "@VERBAL_SUBTESTS_APART", "@PERFORMANCE_SUBTESTS_APART", "@VERBAL_UNSCORED", "@VCI_UNSCORED",
-      "@POI_UNSCORED", "@WMI_UNSCORED", "@PSI_UNSCORED", "@ABILITY_NOT_READ"};
+      "@POI_UNSCORED", "@WMI_UNSCORED", "@PSI_UNSCORED", "@ABILITY_NOT_READ", "@WMI_SUBTESTS_APART"};
   const ProgramNarrativeSources inputs;
   ASSERT_FALSE(inputs.sources().scores.text("GetZantCompositeIQIndex", {2}).isEmpty()) << "the scores are still there";
   const NarrativeStates states;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <cstdlib>
 
 #include "background_pass.h"
 #include "case_info_pass.h"
@@ -13,6 +14,7 @@
 #include "joined_list.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
+#include "mox_numbers.h"
 #include "mox_token_pass.h"
 #include "prompter.h"
 #include "unreadable_answer.h"
@@ -23,8 +25,11 @@
 namespace {
 
 constexpr const char* kReviewHeadingKeys[] = {"CR0035", "CR0030", "CR0031", "CR0032"};
-// Written when no note applies, so that the reader sees the checks ran.
+// Written when no note finds anything, so that the reader sees the checks
+// ran: on the observations of the session too, or, none being recorded, on
+// the history and the scores only.
 constexpr const char* kNothingToFlagKey = "CR0040";
+constexpr const char* kNothingElseToFlagKey = "CR0043";
 
 // Runs one statement of the review; a failure is shown and the review goes on.
 bool Guarded(Prompter& prompter, const std::function<void()>& statement) {
@@ -84,6 +89,53 @@ TokenRow Unscored(const char16_t* token, std::span<const int> subtestSlots) {
   });
 }
 
+// Those of the slots that have one.
+TokenRow Scored(const char16_t* token, std::span<const int> subtestSlots) {
+  return Named(token, [subtestSlots](const NarrativeSources& sources) {
+    return JoinedList(ScoredSubtests(sources.scores, subtestSlots));
+  });
+}
+
+// A score a note compares, as the library gives it.
+struct ComparedScore {
+  const char16_t* token;
+  const char* getter;
+  int number;
+};
+constexpr ComparedScore kComparedScores[] = {
+    {u"@ZANT_WMI_SCORE", "GetZantCompositeIQIndex", zant::WMI},
+    {u"@MOX_WM_SCORE", "GetMoxPrimaryIndex", mox::WM},
+    {u"@MOX_GM_SCORE", "GetMoxPrimaryIndex", mox::GM},
+    {u"@MOX_IMM_SCORE", "GetMoxPrimaryIndex", mox::IMM},
+};
+// How many points apart two of them are.
+struct ComparedGap {
+  const char16_t* token;
+  std::size_t first;
+  std::size_t second;
+};
+constexpr ComparedGap kComparedGaps[] = {
+    {u"@WMI_WM_POINTS", 0, 1},
+    {u"@WM_GM_POINTS", 1, 2},
+    {u"@WM_IMM_POINTS", 1, 3},
+};
+
+std::vector<TokenRow> ComparedScoreRows() {
+  std::vector<TokenRow> rows;
+  for (const ComparedScore& score : kComparedScores) {
+    rows.push_back(Named(score.token, [score](const NarrativeSources& s) { return s.scores.text(score.getter, {score.number}); }));
+  }
+  for (const ComparedGap& gap : kComparedGaps) {
+    rows.push_back(Named(gap.token, [gap](const NarrativeSources& s) {
+      const auto value = [&](std::size_t i) {
+        return s.scores.leadingNumber(kComparedScores[i].getter, {kComparedScores[i].number});
+      };
+      return QString::number(std::abs(value(gap.first) - value(gap.second)));
+    }));
+  }
+  return rows;
+}
+
 }  // namespace
 
 namespace {
@@ -132,7 +184,8 @@ std::vector<TokenRow> ClinicalReviewRows() {
   // The age in whole years that the notes on age are tested with.
   rows.push_back({.token = QStringLiteral("@YEARS_OLD"),
                   .value = [](const PassInputs& in) { return TokenValue(in.sources.phrases.clientAge()); }});
-  rows.push_back(Named(u"@VISUAL_TASKS", [](const NarrativeSources& s) { return VisualTasks(s.selection); }));
+  rows.push_back(
+      Named(u"@VISUAL_TASKS", [](const NarrativeSources& s) { return VisualTasks(s.selection, s.scores); }));
   rows.push_back(Named(u"@CLIENT_DEGREE", [](const NarrativeSources& s) { return ClientDegree(s.phrases); }));
   rows.push_back(Named(u"@VERBAL_SUBTESTS_APART", [](const NarrativeSources& s) {
     return SubtestsApartFromMean(s.scores, clinical::kVerbalMarked);
@@ -145,6 +198,15 @@ std::vector<TokenRow> ClinicalReviewRows() {
   rows.push_back(Unscored(u"@POI_UNSCORED", CompositeMembers(zant::POI)));
   rows.push_back(Unscored(u"@WMI_UNSCORED", CompositeMembers(zant::WMI)));
   rows.push_back(Unscored(u"@PSI_UNSCORED", CompositeMembers(zant::PSI)));
+  rows.push_back(Scored(u"@PSI_SCORED", CompositeMembers(zant::PSI)));
+  rows.push_back(Scored(u"@SPOKEN_ANSWERS_SCORED", clinical::kSpokenAnswers));
+  rows.push_back(Scored(u"@TIMED_HANDLING_SCORED", clinical::kTimedHandling));
+  rows.push_back(Scored(u"@LITTLE_HANDLING_SCORED", clinical::kLittleHandling));
+  rows.push_back(Named(u"@WMI_SUBTESTS_APART", [](const NarrativeSources& s) {
+    return IndexSubtestsApartFromMean(s.scores, s.options.zantCompositeDiff, zant::WMI);
+  }));
+  // The scores a note compares, and how far apart they are.
+  for (TokenRow& row : ComparedScoreRows()) rows.push_back(std::move(row));
   // The ability score named as the client's ("Ann's ZANT-III Full Scale IQ"),
   // since the sentence opens with the MOX-III index.
   rows.push_back({.token = QStringLiteral("@IQ_GM_reference"), .value = [](const PassInputs& in) {
@@ -198,6 +260,7 @@ void WriteClinicalReview(NarrativeContext& context) {
     WriteUnscoredNotices(context, kClinicalReviewUnscoredNotices);
   }
 
+  bool anyFinding = false;
   bool anyNote = false;
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) {
     // A condition that fails to evaluate leaves its note out.
@@ -207,10 +270,11 @@ void WriteClinicalReview(NarrativeContext& context) {
     if (rule.blankLinesBefore) sink.addBlankLines();
     sink.addParagraph(QLatin1String(rule.key));
     anyNote = true;
+    anyFinding = anyFinding || rule.finding;
   }
-  if (!anyNote && (facts.zant || facts.mox)) {
+  if (!anyFinding && (facts.zant || facts.mox)) {
     sink.addBlankLines();
-    sink.addParagraph(QLatin1String(kNothingToFlagKey));
+    sink.addParagraph(QLatin1String(anyNote ? kNothingElseToFlagKey : kNothingToFlagKey));
   }
 
   const PassInputs inputs = context.inputs();
@@ -222,7 +286,7 @@ void WriteClinicalReview(NarrativeContext& context) {
 QStringList ClinicalReviewKeys() {
   QStringList keys;
   for (const char* key : kReviewHeadingKeys) keys << QLatin1String(key);
-  keys << QLatin1String(kNothingToFlagKey);
+  keys << QLatin1String(kNothingToFlagKey) << QLatin1String(kNothingElseToFlagKey);
   keys << QLatin1String(kClinicalReviewUnscoredNotices.zant) << QLatin1String(kClinicalReviewUnscoredNotices.mox);
   for (const ClinicalReviewRule& rule : ClinicalReviewRules()) keys << QLatin1String(rule.key);
   return keys;

@@ -17,8 +17,8 @@ TEST(ClinicalReviewContent, TheTableHoldsEveryKeyTheReviewCanAppendAndNoOther) {
   written.sort();
   reachable.sort();
   EXPECT_EQ(written, reachable);
-  EXPECT_EQ(reachable.size(), 128)
-      << "4 headings, the note that nothing was flagged, the two on a battery without scores and 121 notes";
+  EXPECT_EQ(reachable.size(), 135)
+      << "4 headings, the two notes that nothing was flagged, the two on a battery without scores and 127 notes";
   EXPECT_EQ(reachable.removeDuplicates(), 0);
 }
 

@@ -1,6 +1,12 @@
 #include "clinical_review_names.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "index_checks.h"
 #include "joined_list.h"
+#include "zant_members.h"
 #include "zant_tables.h"
 
 namespace {
@@ -40,12 +46,24 @@ QStringList LabelsOfTicked(const PhraseSource& phrases, std::span<const TickedIt
 
 }  // namespace
 
-QStringList UnscoredSubtests(const ScoreSource& scores, std::span<const int> subtestSlots) {
+namespace {
+
+QStringList SubtestsByScore(const ScoreSource& scores, std::span<const int> subtestSlots, bool scored) {
   QStringList names;
   for (int slot : subtestSlots) {
-    if (scores.text("GetZantScaledScore", {slot}).isEmpty()) names << SubtestName(slot);
+    if (scores.text("GetZantScaledScore", {slot}).isEmpty() != scored) names << SubtestName(slot);
   }
   return names;
+}
+
+}  // namespace
+
+QStringList UnscoredSubtests(const ScoreSource& scores, std::span<const int> subtestSlots) {
+  return SubtestsByScore(scores, subtestSlots, false);
+}
+
+QStringList ScoredSubtests(const ScoreSource& scores, std::span<const int> subtestSlots) {
+  return SubtestsByScore(scores, subtestSlots, true);
 }
 
 QString SubtestsApartFromMean(const ScoreSource& scores, std::span<const int> subtestSlots) {
@@ -54,6 +72,24 @@ QString SubtestsApartFromMean(const ScoreSource& scores, std::span<const int> su
     if (!scores.text("GetZantSigDiffLevel", {slot}).contains(u'*')) continue;
     const bool above = LeadingDecimal(scores.text("GetZantDiffMean", {slot})) > 0;
     named << SubtestName(slot) + (above ? QStringLiteral(" (above)") : QStringLiteral(" (below)"));
+  }
+  return JoinedList(named);
+}
+
+QString IndexSubtestsApartFromMean(const ScoreSource& scores, int compositeDiff, int composite) {
+  const IndexChecks checks(scores, compositeDiff);
+  const std::span<const int> members = CompositeMembers(composite);
+  std::vector<int> scaled;
+  for (int slot : members) scaled.push_back(scores.leadingNumber("GetZantScaledScore", {slot}));
+  if (std::any_of(scaled.begin(), scaled.end(), [](int score) { return score < 1; })) return {};
+  float sum = 0;
+  for (int score : scaled) sum += float(score);
+  const float mean = sum / float(scaled.size());
+  QStringList named;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const float difference = float(scaled[i]) - mean;
+    if (checks.SubtestDiffSignificance(members[i], std::fabs(difference)) != QLatin1String("S")) continue;
+    named << SubtestName(members[i]) + (difference > 0 ? QStringLiteral(" (above)") : QStringLiteral(" (below)"));
   }
   return JoinedList(named);
 }
@@ -70,13 +106,10 @@ std::vector<std::string_view> DegreeGetters() {
   return getters;
 }
 
-QString VisualTasks(const ReportSelection& selection) {
-  const QString zant = QStringLiteral("Picture Completion, Block Design and Matrix Reasoning");
-  const QString mox = QStringLiteral("the visual memory tasks, Faces and Family Pictures");
-  if (selection.zant && selection.mox) {
-    return QStringLiteral("Picture Completion, Block Design, Matrix Reasoning and ") + mox;
-  }
-  if (selection.zant) return zant;
-  if (selection.mox) return mox;
-  return QStringLiteral("tasks with pictures, designs or printed symbols");
+QString VisualTasks(const ReportSelection& selection, const ScoreSource& scores) {
+  QStringList tasks;
+  if (selection.zant) tasks = ScoredSubtests(scores, clinical::kVisualDetail);
+  if (selection.mox) tasks << QStringLiteral("the visual memory tasks, Faces and Family Pictures");
+  if (tasks.isEmpty()) return QStringLiteral("tasks with pictures, designs or printed symbols");
+  return JoinedList(tasks);
 }

@@ -6,6 +6,7 @@
 
 #include "clinical_review_names.h"
 #include "frequency_ratings.h"
+#include "introduction_frame.h"
 #include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
@@ -63,9 +64,27 @@ SenseRecord Recorded(F f, const Sense& sense) {
   return f.set(sense.problem) ? SenseRecord::TickedOnly : SenseRecord::None;
 }
 
-// A note that names ZANT-III subtests as examples has a MOX-III-only
-// counterpart naming memory tasks instead.
-bool MoxOnly(F f) { return f.mox && !f.zant; }
+// Something of the session was recorded: an answer the Interpretive report
+// counts, a problem area ticked or an orientation rated.
+bool SessionObserved(F f) {
+  return AnythingAnsweredOfTestSession(f.sources.phrases) ||
+         f.anySet({"GetProblemVision", "GetProblemHearing", "GetProblemMotor", "GetProblemEnglish", "GetProblemSpeech",
+                   "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect"}) ||
+         f.anyIs(kOrientation, {"Yes", "No", "Variable"});
+}
+
+// Some subtest of the slots has a scaled score: a note names only subtests that were given.
+bool AnyScaled(F f, std::span<const int> subtestSlots) {
+  for (int slot : subtestSlots) {
+    if (!f.scaledMissing(slot)) return true;
+  }
+  return false;
+}
+
+// The ZANT-III in the review, with a subtest scored on the content of spoken
+// answers given; the note that would name them as examples has a counterpart
+// naming memory tasks instead.
+bool SpokenAnswersGiven(F f) { return f.zant && AnyScaled(f, clinical::kSpokenAnswers); }
 
 // Speech ratings outside normal limits.
 bool SpeechOutsideNormalLimits(F f) {
@@ -98,14 +117,24 @@ int ProcessingSpeedCode(F f) {
   return f.checks().CheckPSISubtests(allSignificant);
 }
 
-// The three Working Memory subtests present and their check not code 0 (all
-// apart, or Arithmetic and Digit Span missing): the order of the three can be
-// described.
+// The three Working Memory subtests present and their check code 2: some, not
+// all, apart from their mean. With none apart the Interpretive report says
+// they do not differ, with all apart it reads them one by one; only here
+// does their order add something.
 bool WorkingMemoryOrderReadable(F f, int& arithmetic, int& digitSpan, int& letterNumber) {
   arithmetic = f.scaled(zant::Arithmetic);
   digitSpan = f.scaled(zant::DigitSpan);
   letterNumber = f.scaled(zant::LetterNumberSequencing);
-  return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) != 0;
+  return arithmetic > 0 && digitSpan > 0 && letterNumber > 0 && WorkingMemoryCode(f) == 2;
+}
+
+// The ZANT-III Working Memory Index minus the MOX-III Working Memory index,
+// both batteries in the review and both scores present; 0 otherwise.
+int WorkingMemoryIndexesApart(F f) {
+  if (!f.zant || !f.mox) return 0;
+  const int wmi = f.composite(zant::WMI);
+  const int wm = f.moxIndex(mox::WM);
+  return wmi > 0 && wm > 0 ? wmi - wm : 0;
 }
 
 // The first check that keeps a scale IQ the library gives from being read as one score.
@@ -200,6 +229,9 @@ bool AgainstAbilityNotInterpreted(F f) {
 
 const std::vector<ClinicalReviewRule>& BehaviourRules() {
   static const std::vector<ClinicalReviewRule> rules = {
+      // Said as the Interpretive report says it: a behaviour screen never
+      // filled in is no observation of the session.
+      {.key = "CR10001", .holds = [](F f) { return !SessionObserved(f); }, .finding = false},
       {.key = "CR10000", .holds = [](F f) { return f.anyIs(kOrientation, {"No", "Variable"}); }},
       {.key = "CR10020",
        .holds = [](F f) {
@@ -212,13 +244,15 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       {.key = "CR10023", .holds = [](F f) { return f.set("GetProblemSpeech") && SpeechOutsideNormalLimits(f); }},
       {.key = "CR10024", .holds = [](F f) { return f.set("GetProblemSpeech") && !f.set("GetSpeechKnown"); }},
       {.key = "CR10025", .holds = [](F f) { return f.set("GetProblemExpressive") && f.allAre(kExpressive, "No"); }},
+      // The ZANT-III subtests it names are those given; without one, the memory tasks are named.
       {.key = "CR10028",
        .holds = [](F f) {
-         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && !MoxOnly(f);
+         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && SpokenAnswersGiven(f);
        }},
       {.key = "CR10029",
        .holds = [](F f) {
-         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && MoxOnly(f);
+         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && f.mox &&
+                !SpokenAnswersGiven(f);
        }},
       {.key = "CR10030", .holds = [](F f) { return f.set("GetProblemReceptive") && f.allAre(kReceptive, "No"); }},
       {.key = "CR10032",
@@ -304,13 +338,9 @@ const std::vector<ClinicalReviewRule>& HistoryRules() {
 
 const std::vector<ClinicalReviewRule>& ScoreRules() {
   static const std::vector<ClinicalReviewRule> rules = {
-      {.key = "CR10700",
-       .holds = [](F f) {
-         if (!f.zant || !f.mox) return false;
-         const int wmi = f.composite(zant::WMI);
-         const int wm = f.moxIndex(mox::WM);
-         return wmi > 0 && wm > 0 && std::abs(wmi - wm) >= 10;
-       }},
+      // The two batteries' Working Memory indexes 10 or more points apart, by the higher one.
+      {.key = "CR10700", .holds = [](F f) { return WorkingMemoryIndexesApart(f) >= 10; }},
+      {.key = "CR10701", .holds = [](F f) { return WorkingMemoryIndexesApart(f) <= -10; }},
       // All three apart: the check's code 0 for the other reason, Arithmetic
       // and Digit Span missing, leaves no index to compute.
       {.key = "CR10705",
@@ -328,8 +358,9 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) { return f.zant && f.ranking[3].composite == zant::WMI && f.lowestApart; }},
       {.key = "CR10730",
        .holds = [](F f) { return f.zant && f.ranking[0].composite == zant::WMI && f.highestApart; }},
-      // Read as "the check gives a code other than 0": the Working Memory
-      // subtests do not all stand apart and Arithmetic and Digit Span are there.
+      // Read as "the check gives the code 2": some of the Working Memory
+      // subtests stand apart from their mean, not all, so their order adds to
+      // what the Interpretive report says of them.
       {.key = "CR10731",
        .holds = [](F f) {
          int arithmetic = 0, digitSpan = 0, letterNumber = 0;
@@ -344,7 +375,8 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR10735", .holds = [](F f) { return f.mox && WorkingMemoryBelow(f, mox::GM, 10.2); }},
       {.key = "CR10736", .holds = [](F f) { return f.mox && WorkingMemoryBelow(f, mox::IMM, 10.3); }},
-      {.key = "CR10740", .holds = [](F f) { return f.zant && f.mox && WorkingMemoryAbove(f, mox::GM, 10.2); }},
+      // Both indexes are the MOX-III's, so the note stands with or without the ZANT-III.
+      {.key = "CR10740", .holds = [](F f) { return f.mox && WorkingMemoryAbove(f, mox::GM, 10.2); }},
       {.key = "CR10741", .holds = [](F f) { return f.mox && WorkingMemoryAbove(f, mox::IMM, 10.3); }},
       {.key = "CR10800", .holds = [](F f) { return f.set("GetReasonLanguage"); }},
       // Ratings without the difficulty ticked; with it ticked, CR10028 and
@@ -407,7 +439,18 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR10831", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 1) == -1; }},
       {.key = "CR10835", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == 1; }},
       {.key = "CR10836", .holds = [](F f) { return f.mox && LogicalMemoryOverPairs(f, 2) == -1; }},
-      {.key = "CR10905", .holds = [](F f) { return f.zant && f.set("GetProblemMotor"); }},
+      // The subtests the motor notes name are those given: with handling
+      // under time limits, and with little handling to compare them with.
+      {.key = "CR10905",
+       .holds = [](F f) {
+         return f.zant && f.set("GetProblemMotor") && AnyScaled(f, clinical::kTimedHandling) &&
+                AnyScaled(f, clinical::kLittleHandling);
+       }},
+      {.key = "CR10906",
+       .holds = [](F f) {
+         return f.zant && f.set("GetProblemMotor") && AnyScaled(f, clinical::kTimedHandling) &&
+                !AnyScaled(f, clinical::kLittleHandling);
+       }},
       {.key = "CR10915",
        .holds = [](F f) {
          return f.zant && AnySubtestDiffSignificant(f, clinical::kPerformanceMarked);
@@ -426,9 +469,18 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
       {.key = "CR10940", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 2) == 1; }},
       {.key = "CR10941", .holds = [](F f) { return f.mox && FacesOverFamilyPictures(f, 2) == -1; }},
       // Read as "the check gives a code other than 0": the speed scores can be
-      // read, so the note on their motor demands applies.
+      // read, so the note on their motor demands applies; with one of the two
+      // given, to that one alone.
       {.key = "CR11000",
-       .holds = [](F f) { return f.zant && f.set("GetProblemMotor") && ProcessingSpeedCode(f) != 0; }},
+       .holds = [](F f) {
+         return f.zant && f.set("GetProblemMotor") && ProcessingSpeedCode(f) != 0 &&
+                !AnyScaledMissing(f, CompositeMembers(zant::PSI));
+       }},
+      {.key = "CR11001",
+       .holds = [](F f) {
+         return f.zant && f.set("GetProblemMotor") && AnyScaled(f, CompositeMembers(zant::PSI)) &&
+                AnyScaledMissing(f, CompositeMembers(zant::PSI));
+       }},
       {.key = "CR11003",
        .holds = [](F f) {
          return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Mild"});
@@ -471,13 +523,22 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        .holds = [](F f) { return f.zant && !f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
       {.key = "CR30002",
        .holds = [](F f) { return f.zant && f.compositeMissing(zant::VIQ) && f.compositeMissing(zant::PIQ); }},
+      // A subtest without a score, and the scale IQ computed without it, or not computed (said above).
       {.key = "CR30005",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::VIQ));
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::VIQ)) && !f.compositeMissing(zant::VIQ);
+       }},
+      {.key = "CR30006",
+       .holds = [](F f) {
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::VIQ)) && f.compositeMissing(zant::VIQ);
        }},
       {.key = "CR30020",
        .holds = [](F f) {
-         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::POI));
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::POI)) && !f.compositeMissing(zant::PIQ);
+       }},
+      {.key = "CR30021",
+       .holds = [](F f) {
+         return f.zant && AnyScaledMissing(f, CompositeMembers(zant::POI)) && f.compositeMissing(zant::PIQ);
        }},
       {.key = "CR30025",
        .holds = [](F f) {

@@ -14,6 +14,9 @@ struct ClinicalReviewRule {
   const char* key;
   std::function<bool(const ClinicalReviewFacts&)> holds;
   bool blankLinesBefore = true;
+  // False for a note on what could not be checked: it is no finding, so the
+  // review still says that the other checks found nothing.
+  bool finding = true;
 };
 
 // The notes in the order they are tested: behaviour during testing; referral,

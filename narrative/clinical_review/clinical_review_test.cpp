@@ -54,21 +54,41 @@ TEST(ClinicalReview, TheAverageClientGetsTheHeadingOfTheBatteriesAndTheNoteThatN
     bool zant, mox;
     QStringList appended;
     const char* age;
+    bool observed = true;
   };
   const Case cases[] = {
       {true, false, {"CR0035", "CR0030", "\n", "\n", "CR0040"}, "40 years, 2 months"},
       {true, true, {"CR0035", "CR0031", "\n", "\n", "CR0040"}, "40 years, 2 months"},
       {false, true, {"CR0035", "CR0032", "\n", "\n", "CR0040"}, "40 years, 3 months"},
       {false, false, {"CR0035"}, ""},
+      // No observation of the session: said so, and the other checks found nothing.
+      {true, true, {"CR0035", "CR0031", "\n", "\n", "CR10001", "\n", "\n", "CR0043"}, "40 years, 2 months", false},
+      {false, true, {"CR0035", "CR0032", "\n", "\n", "CR10001", "\n", "\n", "CR0043"}, "40 years, 3 months", false},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;
+    if (!c.observed) run.phrases = TablePhraseSource();
     run.selection.zant = c.zant, run.selection.mox = c.mox;
     run.write();
     EXPECT_EQ(run.appended(), c.appended) << c.zant << c.mox;
     EXPECT_EQ(run.valueOf("@AGE"), c.age) << c.zant << c.mox;
     EXPECT_TRUE(run.prompter.asked().empty()) << run.prompter.texts().join('\n').toStdString();
   }
+}
+
+// A problem area ticked or an orientation rated is an observation of the
+// session: the review does not say that none was recorded.
+TEST(ClinicalReview, AProblemTickedOrAnOrientationRatedIsAnObservationOfTheSession) {
+  for (const Change& change : {Answer("GetProblemMotor", "X"), Answer("GetOrientationPlace", "No"),
+                               Answer("GetHearingAids", "not required")}) {
+    ClinicalReviewRun run;
+    run.phrases = TablePhraseSource();
+    change(run);
+    EXPECT_FALSE(run.notes().contains("CR10001")) << run.notes().join(' ').toStdString();
+  }
+  ClinicalReviewRun unobserved;
+  unobserved.phrases = TablePhraseSource();
+  EXPECT_EQ(unobserved.notes(), QStringList({"CR10001"}));
 }
 
 TEST(ClinicalReview, EachNoteFollowsABlankLineButTheTwoThatCommentOnTheNoteBefore) {
@@ -100,17 +120,20 @@ TEST(ClinicalReview, AppendsANoteExactlyWhenItsRuleHolds) {
   const Case cases[] = {
       // ZANT-III Working Memory against MOX-III Working Memory: 10 points or more.
       {"WMI 91, WM 100", ZantComposite(zant::WMI, "91"), "CR10700", false},
-      {"WMI 90, WM 100", ZantComposite(zant::WMI, "90"), "CR10700", true},
+      {"WMI 90, WM 100", ZantComposite(zant::WMI, "90"), "CR10700", false},
       {"WMI 95, WM 84", All({ZantComposite(zant::WMI, "95"), MoxIndex(mox::WM, "84")}), "CR10700", true},
       {"WMI 95, WM 86", All({ZantComposite(zant::WMI, "95"), MoxIndex(mox::WM, "86")}), "CR10700", false},
       {"WMI 89, WM 100, MOX-III only", All({ZantComposite(zant::WMI, "89"), Batteries(false, true)}), "CR10700", false},
+      {"WMI 90, WM 100: the MOX-III index higher", ZantComposite(zant::WMI, "90"), "CR10701", true},
+      {"WMI 110, WM 100: the ZANT-III index higher", ZantComposite(zant::WMI, "110"), "CR10700", true},
+      {"WMI 110, WM 100", ZantComposite(zant::WMI, "110"), "CR10701", false},
       {"WMI missing, WM 80", All({ZantComposite(zant::WMI, ""), MoxIndex(mox::WM, "80")}), "CR10700", false},
       // MOX-III Working Memory against General and Immediate Memory: more than 10.2 and 10.3.
       {"WM 90, GM 100", MoxIndex(mox::WM, "90"), "CR10735", false},
       {"WM 90, GM 101", All({MoxIndex(mox::WM, "90"), MoxIndex(mox::GM, "101")}), "CR10735", true},
       {"WM 110, GM 100", MoxIndex(mox::WM, "110"), "CR10740", false},
       {"WM 111, GM 100", MoxIndex(mox::WM, "111"), "CR10740", true},
-      {"WM 111, GM 100, MOX-III only", All({MoxIndex(mox::WM, "111"), Batteries(false, true)}), "CR10740", false},
+      {"WM 111, GM 100, MOX-III only", All({MoxIndex(mox::WM, "111"), Batteries(false, true)}), "CR10740", true},
       {"WM 89, GM missing", All({MoxIndex(mox::WM, "89"), MoxIndex(mox::GM, "")}), "CR10735", false},
       {"WM 90, IMM 100", MoxIndex(mox::WM, "90"), "CR10736", false},
       {"WM 89, IMM 100", MoxIndex(mox::WM, "89"), "CR10736", true},
@@ -336,9 +359,15 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
     QStringList notes;
   };
   const Case cases[] = {
-      // Arithmetic 7 with Digit Span and Letter-Number Sequencing 10: none apart at .05.
-      {"Arithmetic lowest, code 1", ZantScaled(zant::Arithmetic, "7"), {"CR10731"}},
-      {"Arithmetic highest, code 1", ZantScaled(zant::Arithmetic, "13"), {"CR10732"}},
+      // Arithmetic 7 with Digit Span and Letter-Number Sequencing 10: none
+      // apart at .05, so no order is read into them.
+      {"Arithmetic lowest, code 1", ZantScaled(zant::Arithmetic, "7"), {}},
+      {"Arithmetic highest, code 1", ZantScaled(zant::Arithmetic, "13"), {}},
+      // 6, 9, 10 and 14, 11, 10: Arithmetic alone apart from the mean (code 2).
+      {"Arithmetic lowest, code 2",
+       All({ZantScaled(zant::Arithmetic, "6"), ZantScaled(zant::DigitSpan, "9")}), {"CR10731"}},
+      {"Arithmetic highest, code 2",
+       All({ZantScaled(zant::Arithmetic, "14"), ZantScaled(zant::DigitSpan, "11")}), {"CR10732"}},
       // 18, 2, 14: all three apart (code 0), so the order is not described
       // and the VIQ cannot be read as one score either.
       {"all three apart, code 0",
@@ -349,6 +378,14 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
       {"Arithmetic and Digit Span missing, code 0",
        All({ZantScaled(zant::Arithmetic, ""), ZantScaled(zant::DigitSpan, ""), ZantComposite(zant::WMI, "")}),
        {"CR10718", "CR30005", "CR30025"}},
+      {"motor problem, no Block Design, Object Assembly or Picture Arrangement",
+       All({Answer("GetProblemMotor", "X"), ZantScaled(zant::BlockDesign, ""), ZantScaled(zant::ObjectAssembly, ""),
+            ZantScaled(zant::PictureArrangement, "")}),
+       {"CR10070", "CR10921", "CR11000", "CR11015", "CR30020"}},
+      {"motor problem, no Matrix Reasoning or Picture Completion",
+       All({Answer("GetProblemMotor", "X"), ZantScaled(zant::MatrixReasoning, ""),
+            ZantScaled(zant::PictureCompletion, "")}),
+       {"CR10070", "CR10906", "CR10921", "CR11000", "CR11015", "CR30020"}},
       {"motor problem, speed subtests code 1", Answer("GetProblemMotor", "X"), {"CR10070", "CR10905", "CR11000"}},
       {"motor problem, both speed subtests missing with no Object Assembly, code 0",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::DigitSymbolCoding, ""),
@@ -359,7 +396,7 @@ TEST(ClinicalReview, SubtestCheckCodesChooseTheWorkingMemoryAndSpeedNotes) {
        All({ZantScaled(zant::DigitSymbolCoding, "16"), ZantScaled(zant::SymbolSearch, "4")}), {"CR11016", "CR11025"}},
       {"motor problem, one speed subtest missing, code 2",
        All({Answer("GetProblemMotor", "X"), ZantScaled(zant::SymbolSearch, "")}),
-       {"CR10070", "CR10905", "CR11000", "CR30030"}},
+       {"CR10070", "CR10905", "CR11001", "CR30030"}},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;
@@ -442,6 +479,11 @@ TEST(ClinicalReview, NotesThatApplyTogetherEachSayTheirOwnPart) {
       {"expressive rated, not ticked", expressiveRated, {"CR10805"}},
       {"expressive ticked and rated, MOX-III only",
        All({Answer("GetProblemExpressive", "X"), expressiveRated, Batteries(false, true)}), {"CR10029"}},
+      // Without Vocabulary, Similarities and Comprehension no ZANT-III subtest is named as an example.
+      {"expressive ticked and rated, no subtest scored on spoken answers",
+       All({Answer("GetProblemExpressive", "X"), expressiveRated, ZantScaled(zant::Vocabulary, ""),
+            ZantScaled(zant::Similarities, ""), ZantScaled(zant::Comprehension, "")}),
+       {"CR10029", "CR10715", "CR10823", "CR30005"}},
       {"receptive ticked and rated", All({Answer("GetProblemReceptive", "X"), receptiveRated}), {"CR10032"}},
       {"receptive rated, not ticked", receptiveRated, {"CR10810"}},
       {"FSIQ 75 with a master's degree, MOX-III only",
@@ -599,6 +641,30 @@ TEST(ClinicalReview, NotesNameWhatTheirRuleFound) {
       {"no Letter-Number Sequencing", ZantScaled(zant::LetterNumberSequencing, ""), "CR30025", "@WMI_UNSCORED",
        "Letter-Number Sequencing"},
       {"no Symbol Search", ZantScaled(zant::SymbolSearch, ""), "CR30030", "@PSI_UNSCORED", "Symbol Search"},
+      // The scores compared, and how far apart they are.
+      {"WMI 119, WM 97", All({ZantComposite(zant::WMI, "119"), MoxIndex(mox::WM, "97")}), "CR10700",
+       "@ZANT_WMI_SCORE", "119"},
+      {"WMI 119, WM 97", All({ZantComposite(zant::WMI, "119"), MoxIndex(mox::WM, "97")}), "CR10700",
+       "@WMI_WM_POINTS", "22"},
+      {"WM 97, GM 67, MOX-III only", All({MoxIndex(mox::WM, "97"), MoxIndex(mox::GM, "67"), Batteries(false, true)}),
+       "CR10740", "@WM_GM_POINTS", "30"},
+      {"WM 67, IMM 97", All({MoxIndex(mox::WM, "67"), MoxIndex(mox::IMM, "97")}), "CR10736", "@WM_IMM_POINTS", "30"},
+      // Only subtests that were given are named.
+      {"expressive rated, no Similarities",
+       All({Answer("GetProblemExpressive", "X"), Answer("GetExpressiveGrammar", "Frequently"),
+            ZantScaled(zant::Similarities, "")}),
+       "CR10028", "@SPOKEN_ANSWERS_SCORED", "Vocabulary and Comprehension"},
+      {"motor, no Object Assembly", All({Answer("GetProblemMotor", "X"), ZantScaled(zant::ObjectAssembly, "")}),
+       "CR10905", "@TIMED_HANDLING_SCORED", "Block Design and Picture Arrangement"},
+      {"motor, no Picture Completion", All({Answer("GetProblemMotor", "X"), ZantScaled(zant::PictureCompletion, "")}),
+       "CR10905", "@LITTLE_HANDLING_SCORED", "Matrix Reasoning"},
+      {"motor, no Symbol Search", All({Answer("GetProblemMotor", "X"), ZantScaled(zant::SymbolSearch, "")}), "CR11001",
+       "@PSI_SCORED", "Digit Symbol-Coding"},
+      {"vision, no Block Design", All({Answer("GetProblemVision", "X"), ZantScaled(zant::BlockDesign, "")}), "CR10054",
+       "@VISUAL_TASKS", "Picture Completion, Matrix Reasoning and the visual memory tasks, Faces and Family Pictures"},
+      {"Arithmetic 6, Digit Span 9, Letter-Number Sequencing 10",
+       All({ZantScaled(zant::Arithmetic, "6"), ZantScaled(zant::DigitSpan, "9")}), "CR10731", "@WMI_SUBTESTS_APART",
+       "Arithmetic (below)"},
   };
   for (const Case& c : cases) {
     ClinicalReviewRun run;

@@ -62,7 +62,11 @@ struct ClinicalReviewRun {
   ScriptedPrompter prompter;
   RecordingParagraphSink sink;
 
-  ClinicalReviewRun() { SetAverageClient(scores); }
+  // Something of the session is answered, so that its checks run.
+  ClinicalReviewRun() {
+    SetAverageClient(scores);
+    phrases.setText("GetTimeOfArrival", "on time");
+  }
 
   void write() {
     sink.clear();

@@ -100,13 +100,17 @@ struct CountBandRow {
   int low;
   int high;
   const char* key;
+  // In place of key when an index of the band is only a rough guide: the
+  // level is read into the band's other indexes only.
+  const char* roughKey;
 };
 const CountBandRow kCountBands[] = {
-    {.step = 230, .op = ">=", .value = 110, .low = 0, .high = 0, .key = "ZANT8005"},
-    {.step = 231, .op = nullptr, .value = 0, .low = 90, .high = 109, .key = "ZANT8006"},
-    {.step = 232, .op = nullptr, .value = 0, .low = 80, .high = 89, .key = "ZANT8007"},
-    {.step = 233, .op = nullptr, .value = 0, .low = 70, .high = 79, .key = "ZANT8008"},
-    {.step = 234, .op = "<=", .value = kExtremelyLowTop, .low = 0, .high = 0, .key = "ZANT8009"},
+    {.step = 230, .op = ">=", .value = 110, .low = 0, .high = 0, .key = "ZANT8005", .roughKey = "ZANT8105"},
+    {.step = 231, .op = nullptr, .value = 0, .low = 90, .high = 109, .key = "ZANT8006", .roughKey = "ZANT8106"},
+    {.step = 232, .op = nullptr, .value = 0, .low = 80, .high = 89, .key = "ZANT8007", .roughKey = "ZANT8107"},
+    {.step = 233, .op = nullptr, .value = 0, .low = 70, .high = 79, .key = "ZANT8008", .roughKey = "ZANT8108"},
+    {.step = 234, .op = "<=", .value = kExtremelyLowTop, .low = 0, .high = 0, .key = "ZANT8009",
+     .roughKey = "ZANT8109"},
 };
 
 // The paragraphs the profile appends by itself, and the bases of the families
@@ -124,6 +128,7 @@ struct ProfileKeys {
   const char* performancePairOnTop;
   const char* evenButOneUneven;    // after an even profile: one index not interpreted
   const char* evenButSomeUneven;   // the same, two or more
+  const char* bandAllRough;        // every index of the band counted is only a rough guide
   int topAboveAverageBase;       // + x: the highest index above 109
   int qualifiedStrengthBase;     // + x: the same, with a weakness named in the index's area
   int allAverageBase;            // + x: every cell 90-109
@@ -142,6 +147,7 @@ const ProfileKeys kProfileKeys{.lead = "ZANT270",
                                .performancePairOnTop = "ZANT6032",
                                .evenButOneUneven = "ZANT275",
                                .evenButSomeUneven = "ZANT276",
+                               .bandAllRough = "ZANT8100",
                                .topAboveAverageBase = 8015,
                                .qualifiedStrengthBase = 8115,
                                .allAverageBase = 8020,
@@ -175,11 +181,36 @@ const TaskArea kTaskAreas[] = {
     {.digit = 4, .subtests = {ZantSubtest::DigitSymbolCoding, ZantSubtest::SymbolSearch}},
 };
 
-// The index scores (not the missing ones) within a band of the count.
-int InBand(const CountBandRow& band, std::span<const int> cells) {
+// An index score (not a missing one) within a band of the count.
+bool ScoreInBand(const CountBandRow& band, int score) {
   const int low = band.op == nullptr ? band.low : QLatin1String(band.op) == QLatin1String(">=") ? band.value : 1;
   const int high = band.op == nullptr ? band.high : QLatin1String(band.op) == QLatin1String("<=") ? band.value : 9999;
-  return int(std::count_if(cells.begin(), cells.end(), [&](int score) { return score > 0 && score >= low && score <= high; }));
+  return score > 0 && score >= low && score <= high;
+}
+
+int InBand(const CountBandRow& band, std::span<const int> cells) {
+  return int(std::count_if(cells.begin(), cells.end(), [&](int score) { return ScoreInBand(band, score); }));
+}
+
+// The indexes within the band that the part reads only as a rough guide (not interpreted as one score).
+std::vector<const ZantIndexText*> RoughGuidesInBand(const ZantNarrativeState& state, const CountBandRow& band) {
+  std::vector<const ZantIndexText*> rough;
+  for (int composite : IndexesNotInterpreted(state)) {
+    for (std::size_t i = 0; i < state.IndexAbbrevs.size(); ++i) {
+      const ZantIndexText* index = IndexByAbbreviation(state.IndexAbbrevs[i]);
+      if (index && index->composite == composite && ScoreInBand(band, state.IndexScores[i])) rough.push_back(index);
+    }
+  }
+  return rough;
+}
+
+// The band that holds the most of the index scores: the band a count paragraph speaks of.
+const CountBandRow& FullestBand(std::span<const int> cells) {
+  const CountBandRow* fullest = &kCountBands[0];
+  for (const CountBandRow& band : kCountBands) {
+    if (InBand(band, cells) > InBand(*fullest, cells)) fullest = &band;
+  }
+  return *fullest;
 }
 
 int CompositeOf(const QString& abbreviation) {
@@ -321,7 +352,15 @@ void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vecto
     // them: two indexes missing and the other two in different bands.
     const bool throughMissing =
         band.op != nullptr && band.value == kExtremelyLowTop && 2 * InBand(band, cells) <= IndexesAvailable(cells);
-    append(throughMissing ? kProfileKeys.noSharedBand : band.key);
+    // An index the part reads only as a rough guide lends the band's level to no area of abilities.
+    const std::size_t rough = RoughGuidesInBand(state_, band).size();
+    if (throughMissing) {
+      append(kProfileKeys.noSharedBand);
+    } else if (rough == 0) {
+      append(band.key);
+    } else {
+      append(rough < std::size_t(InBand(band, cells)) ? band.roughKey : kProfileKeys.bandAllRough);
+    }
     if (firstThatHolds) return;
   }
 }
@@ -343,10 +382,15 @@ int IndexesAvailable(std::span<const int> cells) {
   return int(std::count_if(cells.begin(), cells.end(), [](int score) { return score > 0; }));
 }
 
-int IndexesInFullestBand(std::span<const int> cells) {
-  int most = 0;
-  for (const CountBandRow& band : kCountBands) most = std::max(most, InBand(band, cells));
-  return most;
+int IndexesInFullestBand(std::span<const int> cells) { return InBand(FullestBand(cells), cells); }
+
+QStringList RoughGuideIndexesInFullestBand(const ZantNarrativeState& state) {
+  const std::vector<int> cells(state.IndexScores.begin(), state.IndexScores.end());
+  QStringList titles;
+  for (const ZantIndexText* index : RoughGuidesInBand(state, FullestBand(cells))) {
+    titles << QStringLiteral("the ") + QLatin1String(index->title);
+  }
+  return titles;
 }
 
 void AddProfileKeys(QStringList& keys) {
@@ -354,14 +398,14 @@ void AddProfileKeys(QStringList& keys) {
                           kProfileKeys.topAboveAverage, kProfileKeys.allAverageMissing, kProfileKeys.allHigh,
                           kProfileKeys.allExtremelyLow, kProfileKeys.noSharedBand, kProfileKeys.verbalPairOnTop,
                           kProfileKeys.performancePairOnTop, kProfileKeys.evenButOneUneven,
-                          kProfileKeys.evenButSomeUneven}) {
+                          kProfileKeys.evenButSomeUneven, kProfileKeys.bandAllRough}) {
     keys << QLatin1String(key);
   }
   for (const ProfileRow& row : kProfile) {
     if (row.first) keys << QLatin1String(row.first);
   }
   for (const NotInterpretedNote& note : kNotInterpretedNotes) keys << QLatin1String(note.key);
-  for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key);
+  for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key) << QLatin1String(band.roughKey);
   for (const ZantIndexText& index : ZantIndexes()) {
     for (const PositionBandRow& band : kPositionBands) keys << ZantKey(band.base + index.digit);
     for (int base : {kProfileKeys.topAboveAverageBase, kProfileKeys.qualifiedStrengthBase, kProfileKeys.allAverageBase,

@@ -19,6 +19,9 @@ int IndexesAvailable(std::span<const int> cells);
 // The most of them that share one band of the profile (110 and above, 90-109,
 // 80-89, 70-79, 69 and below).
 int IndexesInFullestBand(std::span<const int> cells);
+// The indexes of that band the part reads only as a rough guide, not
+// interpreted as one score, by title: "the Processing Speed Index".
+QStringList RoughGuideIndexesInFullestBand(const ZantNarrativeState& state);
 
 // The subtests of the highest index's area of tasks that the part has named a
 // relative weakness, in the fixed order of the subtests: the prediction of a

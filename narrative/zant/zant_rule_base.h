@@ -49,6 +49,10 @@ class ZantRuleBase {
   // The verbal and the performance side of the scale sequences.
   enum class Side { Verbal, Performance };
   void scaleSequence(Side side);
+  // The scale's strength and weakness marks with their bands: within the
+  // scale sequence, and on their own where the index speaks for the scale or
+  // no scale IQ was computed, so that every subtest the library marks is described.
+  void scaleMarks(Side side);
   void bandSequence(Side side);
   void indexSequence(Side side);
   void markSequence(Side side, bool shortForm);

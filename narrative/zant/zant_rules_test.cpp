@@ -307,22 +307,32 @@ TEST(ZantRules, TheScalesComparedInSectionsOneAndTwo) {
 }
 
 TEST(ZantRules, SectionsThreeAndFour) {
+  const auto indexesCompared = [](ZantNarrativeState& s) {
+    s.FSIQ = s.VIQ = 0;
+    s.VIQUsable = false;
+    s.VPCompared = ZantNarrativeState::Comparison::Indexes;
+    s.VScore = s.VCI;
+    s.PScore = s.POI;
+    s.VPSig = "S";
+  };
   const struct {
     const char* name;
     std::function<void(ZantNarrativeState&)> change;
     QStringList expected;
   } cases[] = {
-      {"no FSIQ, no VIQ, VCI readable: the indexes compared, the difference significant",
-       [](ZantNarrativeState& s) {
-         s.FSIQ = s.VIQ = 0;
-         s.VIQUsable = false;
-         s.VPCompared = ZantNarrativeState::Comparison::Indexes;
-         s.VScore = s.VCI;
-         s.PScore = s.POI;
-         s.VPSig = "S";
-       },
+      {"no FSIQ, no VIQ, VCI readable: the indexes compared, the difference significant", indexesCompared,
        {"ZANT250", "ZANT400", "ZANT225", "ZANT705", "ZANT2185", "ZANT505", "\n", "\n", "ZANT257", "ZANT2166", "ZANT7025",
         "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312", "ZANT2313", "ZANT2320"}},
+      // The VCI speaks for the scale; the library's mark of Vocabulary is described all the same.
+      {"no FSIQ, no VIQ, VCI readable, Vocabulary a strength of 14",
+       [&](ZantNarrativeState& s) {
+         indexesCompared(s);
+         s.VerbalAnyStrength = true;
+         s.SubtestMark[static_cast<std::size_t>(ZantSubtest::Vocabulary)] = "S";
+         s.SubtestScore[static_cast<std::size_t>(ZantSubtest::Vocabulary)] = 14;
+       },
+       {"ZANT250", "ZANT400", "ZANT225", "ZANT705", "ZANT2185", "ZANT505", "ZANT4010", "ZANT4020", "\n", "\n",
+        "ZANT257", "ZANT2166", "ZANT7025", "ZANT315", "ZANT6083", "\n", "\n", "ZANT2312", "ZANT2313", "ZANT2320"}},
       {"no pair can be read: the scales are not compared",
        [](ZantNarrativeState& s) {
          s.VIQUsable = s.VCIUsable = false;
@@ -631,7 +641,9 @@ TEST(ZantRules, EveryBranchOfTheIndexProfile) {
 }
 
 // Index scores alike are said to hold for the index scores only when an index
-// among them is too uneven to read as one score; a profile with gaps is not qualified.
+// among them is too uneven to read as one score; a profile with gaps is not
+// qualified. The band sentence that follows reads its level into the other
+// indexes of the band only.
 TEST(ZantRules, AnEvenProfileWithAnIndexNotInterpretedHoldsForTheIndexScoresOnly) {
   const struct {
     const char* name;
@@ -640,11 +652,17 @@ TEST(ZantRules, AnEvenProfileWithAnIndexNotInterpretedHoldsForTheIndexScoresOnly
     QStringList expected;  // after ZANT270
   } cases[] = {
       {"6, even, VCI uneven", {{"VCI", "WMI", "POI", "PSI"}, {108, 103, 99, 95}, "13.00"},
-       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6005", "ZANT275", "ZANT8006"}},
+       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6005", "ZANT275", "ZANT8106"}},
       {"23, VCI and POI uneven", {{"VCI", "POI", "WMI", "PSI"}, {100, 95, 92, 0}},
-       {&ZantNarrativeState::VCI, &ZantNarrativeState::POI}, {"ZANT271", "ZANT272", "ZANT9005", "ZANT276", "ZANT8006"}},
+       {&ZantNarrativeState::VCI, &ZantNarrativeState::POI}, {"ZANT271", "ZANT272", "ZANT9005", "ZANT276", "ZANT8106"}},
       {"22, POI uneven", {{"POI", "VCI", "WMI", "PSI"}, {100, 95, 0, 0}},
-       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT29005", "ZANT275", "ZANT8006"}},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT29005", "ZANT275", "ZANT8106"}},
+      // The band's level is read into no area when every index in it is only a rough guide.
+      {"22, VCI and POI uneven", {{"POI", "VCI", "WMI", "PSI"}, {100, 95, 0, 0}},
+       {&ZantNarrativeState::VCI, &ZantNarrativeState::POI}, {"ZANT271", "ZANT272", "ZANT29005", "ZANT276", "ZANT8100"}},
+      // An index only a rough guide outside the band counted leaves the band's sentence as it is.
+      {"6, even, POI in the Low Average range and uneven", {{"VCI", "WMI", "PSI", "POI"}, {100, 97, 94, 88}, "13.00"},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT6005", "ZANT275", "ZANT8006"}},
       {"1, a strength, VCI uneven", {{"VCI", "POI", "WMI", "PSI"}, {120, 105, 100, 95}},
        {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6010", "ZANT8015", "ZANT8016"}},
       {"6, even, every index read", {{"VCI", "WMI", "POI", "PSI"}, {108, 103, 99, 95}, "13.00"}, {},

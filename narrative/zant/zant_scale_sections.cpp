@@ -135,14 +135,18 @@ void ZantRuleBase::scaleSections() {
 void ZantRuleBase::sectionOneOrTwo(int section) {
   append(kSectionKeys.scalesLead);
   append(kSectionKeys.verbalLead);
-  if (holds(110, [&] { return state_.VIQUsable || !state_.VCIUsable; })) scaleSequence(Side::Verbal);
+  const bool verbalSequence = holds(110, [&] { return state_.VIQUsable || !state_.VCIUsable; });
+  if (verbalSequence) scaleSequence(Side::Verbal);
   bandSequence(Side::Verbal);
   indexSequence(Side::Verbal);
+  if (!verbalSequence) scaleMarks(Side::Verbal);
   blankLines();
   append(kSectionKeys.performanceLead);
-  if (holds(111, [&] { return state_.PIQUsable || !state_.POIUsable; })) scaleSequence(Side::Performance);
+  const bool performanceSequence = holds(111, [&] { return state_.PIQUsable || !state_.POIUsable; });
+  if (performanceSequence) scaleSequence(Side::Performance);
   bandSequence(Side::Performance);
   indexSequence(Side::Performance);
+  if (!performanceSequence) scaleMarks(Side::Performance);
   blankLines();
   comparisonOfScales(section);
   if (holds(152, [&] { return state_.VPCompared == ZantNarrativeState::Comparison::None; })) append(kSectionKeys.notCompared);
@@ -182,7 +186,8 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
 
   // The verbal scale.
   if (holds(131, [&] { return s.VIQ == 0; })) append(kSectionKeys.noVerbalIQ);
-  if (holds(132, [&] { return s.VIQ > 1 && (s.VIQUsable || !s.VCIUsable); })) {
+  const bool verbalSequence = holds(132, [&] { return s.VIQ > 1 && (s.VIQUsable || !s.VCIUsable); });
+  if (verbalSequence) {
     append(kSectionKeys.verbalLead);
     scaleSequence(Side::Verbal);
   }
@@ -198,11 +203,13 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
       append(kSectionKeys.verbalAllApart);
     }
   }
+  if (!verbalSequence) scaleMarks(Side::Verbal);
   blankLines();
 
   // The performance scale.
   if (holds(137, [&] { return s.PIQ == 0; })) append(kSectionKeys.noPerformanceIQ);
-  if (holds(138, [&] { return s.PIQ > 0 && (s.PIQUsable || !s.POIUsable); })) {
+  const bool performanceSequence = holds(138, [&] { return s.PIQ > 0 && (s.PIQUsable || !s.POIUsable); });
+  if (performanceSequence) {
     append(kSectionKeys.performanceLead);
     scaleSequence(Side::Performance);
   }
@@ -218,6 +225,7 @@ void ZantRuleBase::sectionThreeOrFour(int section) {
       append(kSectionKeys.performanceAllApart);
     }
   }
+  if (!performanceSequence) scaleMarks(Side::Performance);
   blankLines();
 
   // The two scale scores compared, when both are present and a pair of them can be read.

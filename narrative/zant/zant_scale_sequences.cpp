@@ -214,37 +214,53 @@ std::vector<MarkedNamesToken> MarkedNamesTokens() {
   return tokens;
 }
 
-void ZantRuleBase::scaleSequence(Side side) {
+namespace {
+
+// Each row of the groups whose test holds for the side, in the table's order.
+void RunSequenceRows(ZantRuleBase& rules, Side side, std::initializer_list<SequenceTest> tests) {
   const SideFields& fields = FieldsOf(side);
-  const auto run = [&](std::initializer_list<SequenceTest> tests) {
-    for (const SequenceRow* row : RowsOf(tests)) {
-      if (!holds(row->step, [&] { return RowHolds(*row, fields, state_); })) continue;
-      append(KeyOf(*row, side, state_.*fields.marksJudged));
-      // The IQ is given here when no FSIQ has given it before.
-      if (row->test == SequenceTest::ScaleUsable) scoreNotes(side);
-      // The mark paragraphs name every weakness of the scale.
-      if (row->test == SequenceTest::WeaknessesOnly || row->test == SequenceTest::Both) {
-        for (const ZantSubtestText& subtest : ZantSubtests()) {
-          if (subtest.scale == fields.scale && MarkOf(state_, subtest.subtest) == 'W') namedWeakness(subtest.subtest);
-        }
+  const ZantNarrativeState& state = rules.state();
+  for (const SequenceRow* row : RowsOf(tests)) {
+    if (!rules.holds(row->step, [&] { return RowHolds(*row, fields, state); })) continue;
+    rules.append(KeyOf(*row, side, state.*fields.marksJudged));
+    // The IQ is given here when no FSIQ has given it before.
+    if (row->test == SequenceTest::ScaleUsable) rules.scoreNotes(side);
+    // The mark paragraphs name every weakness of the scale.
+    if (row->test == SequenceTest::WeaknessesOnly || row->test == SequenceTest::Both) {
+      for (const ZantSubtestText& subtest : ZantSubtests()) {
+        if (subtest.scale == fields.scale && MarkOf(state, subtest.subtest) == 'W') rules.namedWeakness(subtest.subtest);
       }
     }
-  };
-  run({SequenceTest::ScaleUsable, SequenceTest::NeitherUsable});
-  const bool flat = !(state_.*fields.anyStrength) && !(state_.*fields.anyWeakness);
-  if (!flat) {
-    run({SequenceTest::StrengthsOnly, SequenceTest::WeaknessesOnly, SequenceTest::Both});
-    run({SequenceTest::MarkedInRange});
+  }
+}
+
+bool SideHasMarks(const ZantNarrativeState& state, const SideFields& fields) {
+  return state.*fields.anyStrength || state.*fields.anyWeakness;
+}
+
+}  // namespace
+
+void ZantRuleBase::scaleMarks(Side side) {
+  if (!SideHasMarks(state_, FieldsOf(side))) return;
+  RunSequenceRows(*this, side, {SequenceTest::StrengthsOnly, SequenceTest::WeaknessesOnly, SequenceTest::Both});
+  RunSequenceRows(*this, side, {SequenceTest::MarkedInRange});
+}
+
+void ZantRuleBase::scaleSequence(Side side) {
+  const SideFields& fields = FieldsOf(side);
+  RunSequenceRows(*this, side, {SequenceTest::ScaleUsable, SequenceTest::NeitherUsable});
+  if (SideHasMarks(state_, fields)) {
+    scaleMarks(side);
     return;
   }
   const SequenceRow& close = *RowsOf({SequenceTest::FlatClose}).front();
   if (holds(close.step, [&] { return RowHolds(close, fields, state_); })) {
     append(KeyOf(close, side, state_.*fields.marksJudged));
-    run({SequenceTest::FlatAllInRange});
+    RunSequenceRows(*this, side, {SequenceTest::FlatAllInRange});
   } else {
-    run({SequenceTest::FlatSpread});
-    run({SequenceTest::HighestAbove, SequenceTest::HighestBelow, SequenceTest::LowestBelow,
-         SequenceTest::LowestAtLeast});
+    RunSequenceRows(*this, side, {SequenceTest::FlatSpread});
+    RunSequenceRows(*this, side, {SequenceTest::HighestAbove, SequenceTest::HighestBelow, SequenceTest::LowestBelow,
+                          SequenceTest::LowestAtLeast});
   }
 }
 

@@ -218,6 +218,8 @@ std::vector<TokenRow> ComparisonRows() {
                }),
       Computed(u"@TopIndexWeakNames", [](const State& s) { return TokenValue(JoinedList(WeaknessesInTopIndexArea(s))); }),
       Computed(u"@IndexesInBand", [](const State& s) { return TokenValue(IndexesInBandWords(s)); }),
+      Computed(u"@RoughGuideIndexes",
+               [](const State& s) { return TokenValue(JoinedList(RoughGuideIndexesInFullestBand(s))); }),
       Computed(u"@IndexesAvailable", [](const State& s) { return TokenValue(IndexesAvailableWords(s)); }),
       Computed(u"@ShareFSIQ", [](const State& s) { return TokenValue(PercentileShareWords(s.PRFSIQ)); }),
       ZantNotGiven(u"@NotGivenFSIQ", zant::FSIQ),
