@@ -172,7 +172,7 @@ TEST(ZantTokenPass, ListsJoinTheirEntries) {
 
 TEST(ZantTokenPass, HoldsEveryReplacementInOrder) {
   const TokenPass& pass = ZantTokenPass();
-  EXPECT_EQ(pass.rows.size(), 181u);
+  EXPECT_EQ(pass.rows.size(), 183u);
   EXPECT_EQ(pass.rows.front().token, "@VPNames");
   EXPECT_EQ(pass.rows.back().token, "@PSI");
   EXPECT_EQ(pass.homeTable, ParagraphTable::Zant);
