@@ -37,6 +37,9 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
     // Each phrase with the key before it, and what those notes must not say.
     QStringList present;
     QStringList absent;
+    // Notes the review must not hold at all: a note stands on a line of its
+    // own, so its key is looked for in the whole review.
+    QStringList absentNotes = {};
   };
   Scaled vocabularyHighBlockDesignLow = Even(10, 10);
   vocabularyHighBlockDesignLow[0] = 16;
@@ -116,7 +119,8 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
        {" CR10032During the session, Ann needed frequent repetition of instructions.",
         " CR10000During the session, Ann was not oriented to place.",
         " CR10024Speech was marked as a problem area, but no speech rating was recorded."},
-       {"occasionally or frequently", "either", " CR10810", " CR10023"}},
+       {"occasionally or frequently", "either"},
+       {" CR10810", " CR10023"}},
   };
   for (const Case& c : cases) {
     ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
@@ -136,6 +140,9 @@ TEST(ClinicalReviewLibraryContent, EachNoteNamesWhatItsRuleFound) {
       const QString searched = phrase.startsWith(QLatin1String(" CR")) ? review : notes.join(u'\n');
       EXPECT_FALSE(searched.contains(phrase)) << c.client << ": " << phrase.toStdString() << "\n"
                                               << searched.toStdString();
+    }
+    for (const QString& key : c.absentNotes) {
+      EXPECT_FALSE(review.contains(key)) << c.client << ": " << key.toStdString() << "\n" << review.toStdString();
     }
   }
   // The subtests named are the ones the library marks.

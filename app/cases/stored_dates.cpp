@@ -49,9 +49,9 @@ QString UnreadableDatesMessage(const std::vector<UnreadableDate>& dates, int fro
   for (const UnreadableDate& date : dates) named << QStringLiteral("the %1 \"%2\"").arg(date.what, date.text);
   const QString list = JoinedList(named);
   const bool one = dates.size() == 1;
-  const int format = fromFormat >= 0 && fromFormat <= 2 ? fromFormat : 0;
+  const QLatin1String format(DateFormatOf(fromFormat).name);
   return QStringLiteral("The client's dates are now stored in the new date format, except %1, which could not be "
                         "read as %2. %3 left as %4; please check %5 on the Demographics screen.")
-      .arg(list, QLatin1String(kDateFormatNames[format]), one ? QStringLiteral("It was") : QStringLiteral("They were"),
+      .arg(list, format, one ? QStringLiteral("It was") : QStringLiteral("They were"),
            one ? QStringLiteral("it stood") : QStringLiteral("they stood"), one ? QStringLiteral("it") : QStringLiteral("them"));
 }

@@ -2,21 +2,16 @@
 
 #include "date_box.h"
 #include "options/option_set.h"
-#include "program/globals.h"
 
-int DateFormatInForce() {
-  const int format = gOptions.dateFormat;
-  return format >= 0 && format <= 2 ? format : 0;
-}
+int DateFormatInForce() { return DateFormatOf(gOptions.dateFormat).number; }
 
-QString EmptyDateText() { return gDateMask[DateFormatInForce()]; }
+QString EmptyDateText() { return DateMask(DateFormatInForce()); }
 
 DateFieldOrder DateFieldOrderOf(int dateFormat) {
-  switch (dateFormat) {
-    case 1: return DateFieldOrder::YearMonthDay;
-    case 2: return DateFieldOrder::DayMonthYear;
-    default: return DateFieldOrder::MonthDayYear;
-  }
+  // The order of the fields is where the format puts them.
+  const DateFormat& format = DateFormatOf(dateFormat);
+  if (format.year.start == 0) return DateFieldOrder::YearMonthDay;
+  return format.month.start == 0 ? DateFieldOrder::MonthDayYear : DateFieldOrder::DayMonthYear;
 }
 
 QString ReorderDateText(const QString& text, int fromFormat, int toFormat) {

@@ -2,13 +2,12 @@
 
 #include <QString>
 
+#include "date_formats.h"
+
 enum class DateFieldOrder;
 
-// The names of the date formats, as the options dialog offers them.
-inline constexpr const char* kDateFormatNames[3] = {"mm/dd/yyyy", "yyyy/mm/dd", "dd/mm/yyyy"};
-
-// The date format in force (0 mm/dd/yyyy, 1 yyyy/mm/dd, 2 dd/mm/yyyy); a
-// stored value outside these counts as 0.
+// The date format in force: the number of a row of kDateFormats
+// (date_formats.h); a stored value outside the table counts as mm/dd/yyyy.
 int DateFormatInForce();
 
 // The empty text of a date box in the date format in force.

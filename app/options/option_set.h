@@ -33,7 +33,7 @@ struct OptionSet {
   QString moxExportFileName;
   bool abilityEstimation = false;  // false index scores, true IQ scores
   bool memoryMethod = false;       // false predicted method, true simple difference method
-  std::int16_t dateFormat = 0;     // 0 mm/dd/yyyy, 1 yyyy/mm/dd, 2 dd/mm/yyyy
+  std::int16_t dateFormat = 0;     // a row number of kDateFormats (date_formats.h)
 
   bool operator==(const OptionSet&) const = default;
 };

@@ -250,7 +250,8 @@ QWidget* OptionsDialog::buildFormatTab() {
     formattingLayout->addWidget(box);
   }
 
-  optEnterDates_ = ButtonRow({kDateFormatNames[0], kDateFormatNames[1], kDateFormatNames[2]}, Qt::Vertical, "optEnterDates");
+  optEnterDates_ = ButtonRow({kDateFormats[0].name, kDateFormats[1].name, kDateFormats[2].name}, Qt::Vertical,
+                             "optEnterDates");
   connect(optEnterDates_, &OptionButtonRow::clicked, this, &OptionsDialog::dateFormatClicked);
   for (int i = 0; i < optEnterDates_->count(); ++i) {
     optEnterDates_->button(i)->installEventFilter(this);

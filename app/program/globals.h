@@ -21,10 +21,6 @@ inline QString gZantDataPath;   // the ZANT-III norm folder, ending in "/"
 inline QString gMoxDataPath;    // the MOX-III norm folder, ending in "/"
 inline QString gHelpFolder;     // the help topics
 
-// The empty text of a date box for each date format.
-inline const std::array<QString, 3> gDateMask = {
-    QStringLiteral("__/__/____"), QStringLiteral("____/__/__"), QStringLiteral("__/__/____")};
-
 // The case database, open from start-up to shut-down.
 inline std::optional<Database> gDB;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/date_part.h"
 #include "scores/raw_score_rows.h"
 #include "scorefiles/zant_subtest_order.h"
 #include "scores/scores_string.h"
@@ -72,14 +73,7 @@ QString ImportDateToText(const QString& field, int dateFormat) {
   static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
   if (!digits.match(field).hasMatch()) return {};
   if (field.size() == 8) {
-    const QString year = field.mid(0, 4);
-    const QString month = field.mid(4, 2);
-    const QString day = field.mid(6, 2);
-    switch (dateFormat) {
-      case 1: return year + QLatin1Char('/') + month + QLatin1Char('/') + day;
-      case 2: return day + QLatin1Char('/') + month + QLatin1Char('/') + year;
-      default: return month + QLatin1Char('/') + day + QLatin1Char('/') + year;
-    }
+    return DateTextOfParts(field.mid(0, 4), field.mid(4, 2), field.mid(6, 2), dateFormat);
   }
   if (field.size() == 7) {
     return Unit(field.mid(0, 3).toInt(), "year") + QStringLiteral(", ") + Unit(field.mid(3, 2).toInt(), "month") +

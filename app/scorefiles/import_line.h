@@ -35,8 +35,8 @@ QString ScoreString_ZANT(const QStringList& fields);
 // from which the detail scores cannot be recovered, so every slot stays empty.
 QString ScoreString_MOX(const QStringList& fields);
 
-// A date field (YYYYMMDD) as a date text in the date format (0 mm/dd/yyyy,
-// 1 yyyy/mm/dd, 2 dd/mm/yyyy), or an age field (YYYMMDD) as an age text
+// A date field (YYYYMMDD) as a date text in the date format (date_formats.h),
+// or an age field (YYYMMDD) as an age text
 // ("45 years, 3 months, 2 days", zero parts included); the empty text for
 // any other field.
 QString ImportDateToText(const QString& field, int dateFormat);

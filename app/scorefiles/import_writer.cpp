@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "database.h"
+#include "date_formats.h"
 #include "db_error.h"
 #include "options/options_store.h"
 #include "program/globals.h"
@@ -52,8 +53,8 @@ ImportWriter::ImportWriter(Database& db, const ImportBattery& battery, const Opt
     : db_(db),
       battery_(battery),
       defaults_(defaults),
-      dateFormat_(defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0),
-      emptyDate_(gDateMask[dateFormat_]),
+      dateFormat_(defaults.dateFormat),
+      emptyDate_(DateMask(dateFormat_)),
       otherScores_(BuildScoresString(QStringList(battery.otherSlots)).toStdString()),
       caseData_(db, "tblCaseData", {"CaseID", "FirstName", "MI", "LastName", "id", "sex", "BirthDate"}),
       examiner_(db, "tblExaminer", {"CaseID", "name", "id"}),

@@ -96,10 +96,6 @@ QString AskAndExport(ExportBattery battery) {
 bool ExportScoreFile(ExportBattery battery, const QString& path, const QDate& today) {
   const BatteryFile& file = FileOf(battery);
   const QString date = CaseDateText(today, gOptions.dateFormat);
-  if (date.isEmpty()) {
-    TellFailure(file, QStringLiteral("The date format %1 is not one of 0, 1 and 2.").arg(gOptions.dateFormat));
-    return false;
-  }
   ExportLines lines;
   try {
     Database& db = CaseDatabase();

@@ -89,7 +89,9 @@ TEST_F(ScoreExportTest, WritesTheGoldenFilesInCaseIdOrder) {
 }
 
 TEST_F(ScoreExportTest, TheHeaderDatesTodayInTheFormatInForceAndAnEmptyDatabaseGivesAnEmptyLine) {
-  const std::pair<int, const char*> formats[] = {{0, "01/15/2025"}, {1, "2025/01/15"}, {2, "15/01/2025"}};
+  // A format outside the three (a damaged option) dates the file as mm/dd/yyyy.
+  const std::pair<int, const char*> formats[] = {
+      {0, "01/15/2025"}, {1, "2025/01/15"}, {2, "15/01/2025"}, {7, "01/15/2025"}};
   for (const auto& [format, date] : formats) {
     gOptions.dateFormat = static_cast<std::int16_t>(format);
     ASSERT_TRUE(ExportScoreFile(ExportBattery::Zant, path("ZANT3.DAT"), kToday));

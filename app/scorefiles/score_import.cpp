@@ -139,7 +139,6 @@ const ImportBattery& ImportLines(const ImportText& text) {
   if (!DBLoadOptions(OptionsContext{db, kNewCaseId, gUserName, false, Messages()}, defaults)) {
     throw LineFailure{0, QStringLiteral("The defaults for new clients of user %1 cannot be read.").arg(gUserName)};
   }
-  const int dateFormat = defaults.dateFormat >= 0 && defaults.dateFormat <= 2 ? defaults.dateFormat : 0;
   const OpenCaseKeeper keeper;  // the checks push each line's values into the library
   ImportProgress progress(static_cast<int>(stored.size()));
   Transaction transaction(db);
@@ -147,7 +146,7 @@ const ImportBattery& ImportLines(const ImportText& text) {
   QStringList fields;
   for (int i = 0; i < stored.size(); ++i) {
     const int line = stored[i];
-    const QString problem = ReadImportLine(lines[line], battery, dateFormat, &fields);
+    const QString problem = ReadImportLine(lines[line], battery, defaults.dateFormat, &fields);
     if (!problem.isEmpty()) throw LineFailure{line + 1, problem};
     writer.write(static_cast<std::int16_t>(firstId + i), fields);
     gImportCount = i + 1;

@@ -35,6 +35,7 @@ TEST(ImportDateToText, DatesInTheDateFormatAndAgesInWords) {
   };
   const Case cases[] = {
       {"19850704", 0, "07/04/1985"}, {"19850704", 1, "1985/07/04"}, {"19850704", 2, "04/07/1985"},
+      {"19850704", 7, "07/04/1985"},  // a damaged option counts as mm/dd/yyyy
       {"0450302", 0, "45 years, 3 months, 2 days"},  {"0010000", 2, "1 year, 0 months, 0 days"},
       {"0200101", 0, "20 years, 1 month, 1 day"},     {"198507041", 0, ""}, {"850704", 0, ""}, {"", 0, ""},
       {"1985070x", 0, ""}, {"-999011", 0, ""},
@@ -163,7 +164,7 @@ TEST_F(ScoreImportTest, EachLineOfTheLibrarysZantExportBecomesAWholeCase) {
     for (int slot : {3, 4, 5, 10, 11, 18, 19, 20}) slotValues[slot] = QString();
     EXPECT_EQ(read("SELECT ScoresString AS v FROM tblZantRawScores WHERE CaseID = ?", first), BuildScoresString(slotValues));
     EXPECT_EQ(read("SELECT TestDate || '|' || ScoresString AS v FROM tblMoxRawScores WHERE CaseID = ?", first),
-              gDateMask[format] + "|" + BuildScoresString(QStringList(53)));
+              DateMask(format) + "|" + BuildScoresString(QStringList(53)));
     EXPECT_EQ(read("SELECT MoxAge AS v FROM tblMoxRawScores WHERE CaseID = ?", first), "<null>");
   }
 }

@@ -66,11 +66,6 @@ void WriteInterpretive(ReportCode code, NarrativeContext& context, const Narrati
   for (const TokenPass* pass : PassesOfCode(code, passes)) pass->run(context.inputs(), context.tokens);
 }
 
-BuiltReportWatcher& Watcher() {
-  static BuiltReportWatcher watcher;
-  return watcher;
-}
-
 // Dump mode for both batteries: every table, whole, in the dump order.
 void WriteDump(NarrativeContext& context) {
   for (ParagraphTable table : kDumpTableOrder) {
@@ -106,8 +101,6 @@ std::vector<const TokenPass*> PassesOfCode(ReportCode code, const NarrativePasse
   }
   return order;
 }
-
-void WatchBuiltReports(BuiltReportWatcher watcher) { Watcher() = std::move(watcher); }
 
 bool CanBuildNarrative(ReportCode code, const NarrativeWriters& writers) {
   if (IsInterpretive(code)) return true;
@@ -162,6 +155,6 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   for (const QString& fault : context.dataFaults) {
     prompter.tell(fault, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }
-  if (Watcher()) Watcher()(request, editor.plainText());
+  if (CheckBuiltReport != nullptr) CheckBuiltReport(request, editor.plainText());
   return true;
 }

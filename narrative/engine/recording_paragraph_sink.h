@@ -7,9 +7,9 @@
 #include "paragraph_sink.h"
 #include "token_target.h"
 
-// A ParagraphSink and TokenTarget for tests: it appends nothing and records
-// what a writer asked for, so a test compares key sequences (and the tokens a
-// writer replaced, with their values).
+// A ParagraphSink and TokenTarget that appends nothing and records what a
+// writer asked for: a dry run of rules sees what they would write, and a test
+// compares key sequences (and the tokens a writer replaced, with their values).
 //
 //   RecordingParagraphSink sink;
 //   WriteSummary(7, context);

@@ -20,7 +20,7 @@ struct NarrativeOptions {
   bool memoryMethod = false;
   // Confidence level of the ZANT-III intervals: 0 95 %, 1 90 %.
   int zantConfInterval = 0;
-  // The case's date format, in which every date of a report is written: 0
-  // mm/dd/yyyy, 1 yyyy/mm/dd, 2 dd/mm/yyyy.
+  // The case's date format, in which every date of a report is written: a
+  // row number of kDateFormats (date_formats.h).
   int dateFormat = 0;
 };

@@ -19,7 +19,7 @@ struct ReportOptions {
   int pageHeader = 1;     // 1: the running header from page 2 on and the last page's notice
   bool grayBars = false;  // light gray on every second body row of a table
   bool graphBands = false;  // qualitative bands in the profile graphs
-  int dateFormat = 0;       // 0 mm/dd/yyyy, 1 yyyy/mm/dd, 2 dd/mm/yyyy
+  int dateFormat = 0;       // a row number of kDateFormats (date_formats.h)
   int zantStrengthWeakness = 0;  // 0 against the overall mean, else the verbal and performance means
   // One switch per section, by the options' section number; not 0 selects it.
   std::array<int, 11> zantSections{};

@@ -1,12 +1,9 @@
 #include "case_date_text.h"
 
+#include "date_formats.h"
+
 QString CaseDateText(const QDate& day, int dateFormat) {
-  switch (dateFormat) {
-    case 0: return day.toString(QStringLiteral("MM/dd/yyyy"));
-    case 1: return day.toString(QStringLiteral("yyyy/MM/dd"));
-    case 2: return day.toString(QStringLiteral("dd/MM/yyyy"));
-    default: return {};
-  }
+  return day.toString(QLatin1String(DateFormatOf(dateFormat).pattern));
 }
 
 QString CaseDateText(const QString& libraryDate, int dateFormat) {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "option_set.h"
+#include "options/option_set.h"
 
 // Readable failure messages for option sets: every field by its stored name.
 inline void PrintTo(const OptionSet& options, std::ostream* out) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "case_date_text.h"
+#include "date_formats.h"
 #include "library/scoring_library.h"
 #include "options/option_set.h"
 #include "options/options_store.h"
@@ -67,9 +69,7 @@ class ExportFixture : public ProgramFixture {
   }
 
   static QString DateText(const std::optional<QDate>& date, int format) {
-    static const char* const patterns[] = {"MM/dd/yyyy", "yyyy/MM/dd", "dd/MM/yyyy"};
-    if (!date) return gDateMask[format];
-    return date->toString(QLatin1String(patterns[format]));
+    return date ? CaseDateText(*date, format) : DateMask(format);
   }
 
   OptionSet optionsOf(const StoredCase& c) const {
