@@ -155,6 +155,5 @@ bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor&
   for (const QString& fault : context.dataFaults) {
     prompter.tell(fault, MessageIcon::Critical, QLatin1String(kReportErrorTitle));
   }
-  if (CheckBuiltReport != nullptr) CheckBuiltReport(request, editor.plainText());
   return true;
 }

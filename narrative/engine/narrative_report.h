@@ -63,8 +63,3 @@ std::unique_ptr<RichTextEditor> PrintedCopy(const RichTextEditor& report);
 
 bool BuildNarrativeReport(const NarrativeReportRequest& request, RichTextEditor& editor,
                           const NarrativeSources& sources, const NarrativeRegistry& registry, Prompter& prompter);
-
-// Sees the text of every report built, once it is whole. Test programs
-// define it, to check what no printed report may hold; the program leaves
-// it undefined (a weak reference), so it holds no code for it.
-void CheckBuiltReport(const NarrativeReportRequest& request, const QString& text) __attribute__((weak));

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "background_pass.h"
@@ -222,6 +223,13 @@ TEST(NarrativeTitle, EachCodesTitle) {
   EXPECT_EQ(NarrativeTitle(kClientReport), "Client Report");
   EXPECT_EQ(NarrativeTitle(kBothInterpretiveReport), "ZANT/MOX Report");
   EXPECT_EQ(NarrativeTitle(kStatisticalReport), "");
+}
+
+// The test programs check every report they build: a token left in the text
+// fails the test that built it.
+TEST_F(NarrativeReportTest, EveryReportATestBuildsIsChecked) {
+  registry_.writers.zantReport = [](NarrativeContext& c) { c.sink.insertAfter("@NoSuchToken"); };
+  EXPECT_NONFATAL_FAILURE(build(4), "report code 4");
 }
 
 }  // namespace
