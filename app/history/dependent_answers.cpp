@@ -82,6 +82,13 @@ std::vector<DependentAnswers> EducationDependents() {
   return rules;
 }
 
+std::vector<DependentAnswers> HealthDependents() {
+  return {{.controller = "Diagnosed",
+           .allows = [](const HistoryRow& row) { return !row.ticked("Diagnosed", kNoMajorProblemsItem); },
+           .dependents = {"Diagnosed", "OtherPsyDisorder", "Medication"},
+           .controllerItem = kNoMajorProblemsItem}};
+}
+
 std::vector<DependentAnswers> WorkDependents() {
   const QString student = kNotEmployedItems.item(0);
   return {
@@ -133,7 +140,8 @@ std::vector<DependentAnswers> BehaviorDependents() {
 
 const std::vector<DependentAnswers>& DependentAnswersOf(HistoryTableId table) {
   static const std::vector<DependentAnswers> kByTable[kHistoryTableCount] = {
-      ReferralDependents(), PersonalDependents(), EducationDependents(), {}, WorkDependents(), BehaviorDependents()};
+      ReferralDependents(), PersonalDependents(), EducationDependents(),
+      HealthDependents(),   WorkDependents(),     BehaviorDependents()};
   return kByTable[static_cast<int>(table)];
 }
 
@@ -153,16 +161,21 @@ FieldValue ClearedValue(const HistoryField& field) {
   return {};
 }
 
-std::vector<const HistoryField*> DisallowedAnswers(const HistoryRow& row) {
-  std::vector<const HistoryField*> disallowed;
+std::vector<DisallowedAnswer> DisallowedAnswers(const HistoryRow& row) {
+  std::vector<DisallowedAnswer> disallowed;
   for (const DependentAnswers& rule : DependentAnswersOf(row.table().id)) {
     if (rule.allows(row)) continue;
-    for (const std::string& field : rule.dependents) disallowed.push_back(&row.table().field(field));
+    for (const std::string& name : rule.dependents) {
+      const HistoryField& field = row.table().field(name);
+      // The list of the controlling item keeps that item ticked.
+      const bool keepsItem = rule.controllerItem >= 0 && name == rule.controller;
+      disallowed.push_back({&field, keepsItem ? FieldValue(std::int64_t{1} << rule.controllerItem) : ClearedValue(field)});
+    }
   }
   return disallowed;
 }
 
 HistoryRow WithDisallowedCleared(HistoryRow row) {
-  for (const HistoryField* field : DisallowedAnswers(row)) row.setValue(field->name, ClearedValue(*field));
+  for (const auto& [field, cleared] : DisallowedAnswers(row)) row.setValue(field->name, cleared);
   return row;
 }

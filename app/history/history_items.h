@@ -56,6 +56,7 @@ extern const ItemList kEarlierDiagnosisItems;  // the learning-disability, ADHD 
 // Health conditions.
 extern const ItemList kAccordingToItems;  // its unknown item is "Unknown"
 extern const ItemList kDiagnosisItems;    // item 0 "no major medical problems", item 20 the other item
+inline constexpr int kNoMajorProblemsItem = 0;  // its item "no major medical problems"
 
 // Work and school status.
 extern const ItemList kEmploymentItems;

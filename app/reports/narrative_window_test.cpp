@@ -260,11 +260,12 @@ TEST_F(ReportClosingTest, ACancelledExitLeavesAllAsItWasAndTheNextExitAsksTheSam
   for (const auto& [second, ends] : answers) {
     SCOPED_TRACE(static_cast<int>(second));
     openReport(true);
-    // The real boxes, whose closing gives the main window back its activation.
+    // The real boxes, each of which takes the activation from the main window while it is up.
     QtPrompter boxes(window.get(), kProductName);
     InstallMessages(&boxes);
     QApplication::setActiveWindow(window.get());
-    report->TxInterpReport->view()->setFocus();
+    QTest::mouseClick(report->TxInterpReport->view()->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(report->TxInterpReport->view()->hasFocus());
     const QString edited = report->TxInterpReport->plainText();
     const QString saved = QString::fromStdString((folder.path() / "edited.rtf").string());
     QFile::remove(saved);
@@ -274,7 +275,9 @@ TEST_F(ReportClosingTest, ACancelledExitLeavesAllAsItWasAndTheNextExitAsksTheSam
     for (const QMessageBox::StandardButton press : {QMessageBox::Cancel, second}) {
       BoxClicks clicks({press});
       trigger("mnuFileExit");
-      // What the box's closing sets off runs now: the main window active again.
+      // Once the box is gone, the window system gives the main window back its activation, and with
+      // it the focus: to the widget that had it, or to the first of the window's fields when none had.
+      if (window->isVisible()) window->activateWindow();
       for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
       ASSERT_EQ(clicks.texts().size(), 1) << clicks.texts().join(" | ").toStdString();
       asked << clicks.texts();
@@ -283,6 +286,7 @@ TEST_F(ReportClosingTest, ACancelledExitLeavesAllAsItWasAndTheNextExitAsksTheSam
         ASSERT_TRUE(gDB.has_value());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->screens().active(), report);
+        EXPECT_TRUE(report->TxInterpReport->view()->hasFocus());
         EXPECT_EQ(report->TxInterpReport->plainText(), edited);
         EXPECT_TRUE(report->holdsUnsavedWork());
       }

@@ -98,7 +98,9 @@ TEST_F(BackgroundDataTest, EachKindOfControlIsStoredAndReadBack) {
       {"the last status", &kPlainPersonal, "MartialStatus", list(4), FieldValue(4), listShows(4)},
       {"no diagnosis", &kPlainHealth, "Diagnosed", mask(0), FieldValue(0), maskShows(0)},
       {"the other diagnosis", &kPlainHealth, "Diagnosed", mask(1u << 20), FieldValue(1 << 20), maskShows(1u << 20)},
-      {"every diagnosis", &kPlainHealth, "Diagnosed", mask(0x1FFFFF), FieldValue(0x1FFFFF), maskShows(0x1FFFFF)},
+      // "no major medical problems" (item 0) clears the others, so it stands alone.
+      {"no major medical problems", &kPlainHealth, "Diagnosed", mask(1), FieldValue(1), maskShows(1)},
+      {"every condition", &kPlainHealth, "Diagnosed", mask(0x1FFFFE), FieldValue(0x1FFFFE), maskShows(0x1FFFFE)},
       {"an empty text", &kPlainReferral, "RefSource", text(""), FieldValue(""), textShows("")},
       {"a text", &kPlainReferral, "RefSource", text("x"), FieldValue("x"), textShows("x")},
       {"an empty number", &kPlainEducation, "GPA", gpa(""), FieldValue(), gpaShows("")},

@@ -2,6 +2,7 @@
 // greyed while their controlling choice is off, kept until the screen is left
 // with it off, then stored and shown cleared.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -33,6 +34,8 @@ void GiveAnswer(QWidget* screen, const char* control, const GivenAnswer& value) 
     row->choose(std::get<int>(value));
   } else if (auto* box = screen->findChild<QLineEdit*>(name)) {
     box->setText(QLatin1String(std::get<const char*>(value)));
+  } else if (auto* tick = screen->findChild<QCheckBox*>(name)) {
+    if (tick->isChecked() != (std::get<int>(value) != 0)) tick->click();
   } else {
     ADD_FAILURE() << "no control " << control;
   }
@@ -47,6 +50,7 @@ QString ShownAnswer(QWidget* screen, const char* control) {
     return row->chosen() ? QString::number(*row->chosen()) : QStringLiteral("none");
   }
   if (auto* box = screen->findChild<QLineEdit*>(name)) return box->text();
+  if (auto* tick = screen->findChild<QCheckBox*>(name)) return QString::number(tick->isChecked() ? 1 : 0);
   return QStringLiteral("no control");
 }
 
@@ -62,6 +66,7 @@ struct DependentControl {
   const char* field;
   FieldValue cleared;      // stored once the screen is left with the controller off
   const char* shownCleared;  // shown when the screen is opened again
+  const char* shownGreyed = nullptr;  // shown while greyed, where that is not what was given
 };
 
 struct DependentCase {
@@ -111,6 +116,11 @@ const DependentCase kDependentCases[] = {
     {"grades retained in, then none",
      6, HistoryTableId::Education, "txtSchRetainedGrades", "2nd", "",
      {{"txtSchRetentionTimes", "1", "GradeRetainTimes", FieldValue(), ""}}},
+    {"diabetes treated and another condition, then no major medical problems",
+     7, HistoryTableId::Health, "chkNoMedProblems", 0, 1,
+     {{"chklstMeds", 1 << 7 | 1 << 20, "Diagnosed", 1, "0", "1048705"},  // item 0 ticked beside the kept ones
+      {"txtPsyDis", "lupus", "OtherPsyDisorder", "", ""},
+      {"chkMeds(7)", 1, "Medication", "", "0"}}},
     {"with parents, then unknown",
      5, HistoryTableId::Personal, "optlstLivingArrange", 2, 6,
      {{"txtLivingYrs", "3", "LivingArrYears", FieldValue(), ""},
@@ -130,7 +140,9 @@ TEST_F(DependentAnswersScreensTest, AreGreyedWhileTheirChoiceIsOffAndClearedOnly
     GiveAnswer(screen, c.controller, c.off);
     for (size_t i = 0; i < c.dependents.size(); ++i) {
       EXPECT_FALSE(OpenToChange(screen, c.dependents[i].control)) << c.dependents[i].control << " greyed";
-      EXPECT_EQ(ShownAnswer(screen, c.dependents[i].control), given[i]) << c.dependents[i].control << " kept";
+      const char* greyed = c.dependents[i].shownGreyed;
+      EXPECT_EQ(ShownAnswer(screen, c.dependents[i].control), greyed != nullptr ? QLatin1String(greyed) : given[i])
+          << c.dependents[i].control << " kept";
     }
     // A report asked for now reads the greyed answers as not given.
     const HistoryRow read = CaseHistoryAnswers().row(c.table);

@@ -35,6 +35,11 @@ void GreyDisallowed(const QWidget& form, const HistoryTable& table) {
       tabs->setTabEnabled(rule.tab, allowed);
       continue;
     }
+    if (rule.controllerItem >= 0) {
+      // The controlling item's own tick lies over the list, so it stays usable.
+      for (QWidget* list : DependentWidgets(form, table.field(rule.controller))) list->setEnabled(allowed);
+      continue;
+    }
     for (const std::string& dependent : rule.dependents) {
       for (QWidget* widget : DependentWidgets(form, table.field(dependent))) widget->setEnabled(allowed);
     }

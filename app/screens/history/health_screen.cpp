@@ -21,7 +21,6 @@ const HistoryScreenSpec kHealthSpec = {.number = 7,
                                        .frameCaption = nullptr,
                                        .changedOnEveryVisit = true};
 
-constexpr int kNoMajorProblems = 0;   // the diagnosis item that "no major medical problems" ticks
 const int kOtherDiagnosis = kDiagnosisItems.indexOf(kOtherItem);
 
 }  // namespace
@@ -32,7 +31,7 @@ HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealthSpec, parent)
   chklstMeds = maker.checkList("chklstMeds");
   txtPsyDis = maker.textBox("txtPsyDis");
   txtListMedications = maker.textBox("txtListMedications");
-  chkNoMedProblems = new QCheckBox(kDiagnosisItems.item(kNoMajorProblems));
+  chkNoMedProblems = new QCheckBox(kDiagnosisItems.item(kNoMajorProblemsItem));
   chkNoMedProblems->setObjectName(QStringLiteral("chkNoMedProblems"));
 
   for (int box = 1; box <= kMedicationBoxCount; ++box) {
@@ -43,7 +42,7 @@ HealthScreen::HealthScreen(QWidget* parent) : HistoryScreen(kHealthSpec, parent)
   chklstMeds->setItemWidget(kOtherDiagnosis, txtPsyDis);
   EnableWhileTicked(txtPsyDis, chklstMeds, kOtherDiagnosis);
   // Laid over diagnosis item 0, so that it is the user's way to tick that item, also while the list is disabled.
-  chklstMeds->setItemOverlay(kNoMajorProblems, chkNoMedProblems);
+  chklstMeds->setItemOverlay(kNoMajorProblemsItem, chkNoMedProblems);
   chklstMeds->fitToItems();
   chklstMeds->setMinimumWidth(620);
 
@@ -80,23 +79,15 @@ void HealthScreen::diagnosesClicked() {
 }
 
 void HealthScreen::noMajorProblemsRule() {
-  if (chkNoMedProblems->isChecked()) {
-    for (int box = 1; box <= kMedicationBoxCount; ++box) {
-      chklstMeds->setSelected(box, false);
-      chkMeds[box]->setChecked(false);
-      chkMeds[box]->setEnabled(false);
-    }
-    chklstMeds->setEnabled(false);
-    chklstMeds->setSelected(kNoMajorProblems, true);
-  } else {
-    for (int box = 1; box <= kMedicationBoxCount; ++box) chkMeds[box]->setEnabled(chklstMeds->selected(box));
-    chklstMeds->setEnabled(true);
-    chklstMeds->setSelected(kNoMajorProblems, false);
-  }
+  // Ticks or unticks item 0 alone, raising the list's click: the diagnoses and their medication
+  // boxes are greyed while it is ticked and keep their ticks (DependentAnswers).
+  const quint32 noMajorProblems = 1u << kNoMajorProblemsItem;
+  const quint32 others = chklstMeds->value() & ~noMajorProblems;
+  chklstMeds->setValue(chkNoMedProblems->isChecked() ? others | noMajorProblems : others);
 }
 
 void HealthScreen::afterRead() {
   const quint32 diagnosed = chklstMeds->value();
-  chkNoMedProblems->setChecked((diagnosed & 1u) != 0 || diagnosed == 0);
+  chkNoMedProblems->setChecked((diagnosed & (1u << kNoMajorProblemsItem)) != 0 || diagnosed == 0);
   noMajorProblemsRule();
 }

@@ -39,15 +39,15 @@ TEST_F(HealthScreenTest, UntickingNoMajorProblemsOpensTheListAndTheBoxesOfTicked
   EXPECT_EQ(enabledMedicationBoxes(screen), (std::vector<int>{7, 12}));
   EXPECT_TRUE(screen->chkMeds[12]->isChecked());
 
-  screen->chkNoMedProblems->click();  // ticked: no major problems
-  EXPECT_EQ(screen->chklstMeds->value(), 1u);
-  EXPECT_FALSE(screen->chkMeds[12]->isChecked());
+  screen->chkNoMedProblems->click();  // ticked: no major problems; the diagnoses greyed, not unticked
   EXPECT_FALSE(screen->chklstMeds->isEnabled());
-  screen->chklstMeds->setSelected(7, true);  // as if ticked before
+  EXPECT_TRUE(screen->chkNoMedProblems->isEnabled());
+  EXPECT_EQ(screen->chklstMeds->value(), 1u | (1u << 7) | (1u << 12));
   screen->chkNoMedProblems->click();  // unticked again
   EXPECT_TRUE(screen->chklstMeds->isEnabled());
-  EXPECT_EQ(screen->chklstMeds->value(), 1u << 7);
-  EXPECT_EQ(enabledMedicationBoxes(screen), std::vector<int>{7});
+  EXPECT_EQ(screen->chklstMeds->value(), (1u << 7) | (1u << 12));
+  EXPECT_EQ(enabledMedicationBoxes(screen), (std::vector<int>{7, 12}));
+  EXPECT_TRUE(screen->chkMeds[12]->isChecked());
 }
 
 TEST_F(HealthScreenTest, ADiagnosisUntickedKeepsItsMedicationTickStored) {

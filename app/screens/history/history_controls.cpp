@@ -98,8 +98,8 @@ HistoryRow RowFromControls(const QWidget& form, const HistoryTable& table) {
   return WithDisallowedCleared(std::move(row));
 }
 
-void ClearControls(QWidget& form, const std::vector<const HistoryField*>& fields) {
-  for (const HistoryField* field : fields) {
+void ClearControls(QWidget& form, const std::vector<DisallowedAnswer>& answers) {
+  for (const auto& [field, cleared] : answers) {
     switch (field->kind) {
       case HistoryControlKind::Number:
         Find<QLineEdit>(form, *field)->clear();  // a Null leaves a box as it is
@@ -110,7 +110,7 @@ void ClearControls(QWidget& form, const std::vector<const HistoryField*>& fields
         }
         break;
       default:
-        SetControl(form, *field, ClearedValue(*field));
+        SetControl(form, *field, cleared);
     }
   }
 }

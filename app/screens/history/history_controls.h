@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "history/dependent_answers.h"
 #include "history/history_row.h"
 
 class QWidget;
@@ -16,9 +17,9 @@ class QWidget;
 // and what the reports read.
 HistoryRow RowFromControls(const QWidget& form, const HistoryTable& table);
 
-// Sets the controls of the fields to what they hold cleared (ClearedValue):
-// a list or button row at its last item, a box empty, no box ticked.
-void ClearControls(QWidget& form, const std::vector<const HistoryField*>& fields);
+// Sets the controls of the answers to what they hold cleared: a list or
+// button row at its last item, a box empty, no box ticked (ClearedValue).
+void ClearControls(QWidget& form, const std::vector<DisallowedAnswer>& answers);
 
 // Sets the controls from a stored row, field by field in the table's read
 // order. A Null field leaves its control as it is, except that it chooses the
