@@ -194,7 +194,8 @@ TEST(BatteryReportContent, AScoreNotReadAsOneSaysWhetherItsPartsAreUnevenOrIncom
 // The summary of a client without a Verbal IQ whose Performance IQ was
 // prorated without Picture Arrangement: the FSIQ's want is put down to the
 // verbal subtests only, the PIQ is an estimate, the VCI given once, and the
-// POI carries the caution about vision and motor skills that the part gives.
+// POI carries the caution about vision and motor skills that the part gives,
+// and the memory report says in its own terms why it has no FSIQ to compare.
 TEST(BatteryReportContent, TheSummaryOfAnIncompleteClientNamesWhatKeptTheFsiqOutAndCallsAProratedScoreAnEstimate) {
   // Order VO SI AR DS IN CO LN, PC CD BD MR PA SS OA.
   Scaled incomplete = Even(10, 10);
@@ -224,6 +225,13 @@ TEST(BatteryReportContent, TheSummaryOfAnIncompleteClientNamesWhatKeptTheFsiqOut
     const QString poiSentence = poi.left(poi.indexOf(u'.'));
     EXPECT_TRUE(poiSentence.contains(QLatin1String("caution"))) << what;
   }
+  // The memory report says why its comparison with the FSIQ is missing in the
+  // reader's terms, not the options'.
+  const QString memory = ReportOf({.code = 2, .zant = false}, phrases);
+  EXPECT_TRUE(memory.contains(QLatin1String("not compared with her ZANT-III Full Scale IQ (FSIQ), the ability score "
+                                            "used for this comparison, because that score could not be computed")))
+      << memory.toStdString();
+  EXPECT_FALSE(memory.contains(QLatin1String("chosen in the options"))) << memory.toStdString();
   // The body names the same subtests for the FSIQ.
   EXPECT_TRUE(ReportOf({.code = 4, .mox = false})
                   .contains(QLatin1String("No FSIQ can be reported for Ann, because no score was given for Arithmetic "

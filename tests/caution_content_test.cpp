@@ -176,6 +176,14 @@ TEST_F(CautionContent, EachCautionHasOneNameAndGoesWithEveryScoreItBearsOn) {
                                          .arg(Text("GetMoxPrimaryIndex", 7), Class(7), Same(cautions))))
             << what << "\n" << summary.toStdString();
       }
+      // Both parts state an English difficulty noted during testing in the same words.
+      if (code == 7 && cautions.contains(QLatin1String("English"))) {
+        const qsizetype memoryPart = text.indexOf(QLatin1String("Memory Functioning"));
+        const QString noted = QStringLiteral("Limited proficiency in English was noted during testing.");
+        EXPECT_TRUE(text.left(memoryPart).mid(text.indexOf(QLatin1String("Intellectual Functioning"))).contains(noted))
+            << what;
+        EXPECT_TRUE(text.mid(memoryPart).contains(noted)) << what;
+      }
       // Behavior During Testing states what the cautions say was noted.
       const QString behavior = BehaviorSection(text);
       for (const QString& stated : p.stated) {

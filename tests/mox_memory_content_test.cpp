@@ -612,10 +612,10 @@ int RecognitionBaseRate(int ad, int ard) {
   return rates.BaseRateARDgtAD;
 }
 
-// The sentence that would call a difference "not notably higher", with the
-// two scores in that order.
+// The sentence that would call a difference not notable, with the two
+// scores in that order.
 QString NotNotablyHigher(const char* higher, int higherScore, const char* lower, int lowerScore) {
-  return QStringLiteral("%1 Index (%2) is not notably higher than her %3 Index (%4)")
+  return QStringLiteral("%1 Index (%2) and her %3 Index (%4) do not differ notably")
       .arg(QLatin1String(higher))
       .arg(higherScore)
       .arg(QLatin1String(lower))
@@ -688,6 +688,11 @@ TEST(MoxMemoryContent, RetentionRetrievalAndModalityReadEachPatternOfDropsAndRis
         {29, 0.29}, {31, 0.18}, {32, 0.22}, {7, 0.79}, {12, 0.46}, {30, 0.02}, {33, 0.95}},
        {"MOX5125", "MOX5160", "MOX5161", "MOX6005"},
        {"MOX5111", "MOX5164", "MOX5150", "MOX5155"}},
+      {"AI 94 to AD 82, VI 94 equal to AI, VD 103 significantly above AD, Retention at percentile 81", 0.70,
+       {{1, 0.74}, {3, 0.17}, {5, 0.42}, {8, 0.25}, {9, 0.84}, {10, 0.72}, {11, 0.11}, {25, 0.29}, {27, 0.74},
+        {31, 0.30}, {7, 0.76}, {12, 0.48}, {30, 0.79}, {33, 0.59}},
+       {"MOX5120", "MOX5111", "MOX5164", "MOX4013"},
+       {"MOX5160", "MOX5150", "MOX5155"}},
   };
   for (const RetentionCase& c : cases) {
     ASSERT_NO_FATAL_FAILURE(RetentionReport(c));
@@ -736,6 +741,10 @@ TEST(MoxMemoryContent, RetentionRetrievalAndModalityReadEachPatternOfDropsAndRis
       EXPECT_EQ(text.contains("The advantage therefore changes sides"),
                 significant(0, 1) && significant(3, 4) && (ai > vi) != (ad > vd))
           << what;
+      // Two equal indexes: neither is called higher than the other.
+      const QRegularExpression equalCalledHigher(
+          QStringLiteral("Index \\((\\d+)\\) is (not notably |also )?higher than her \\w+ \\w+ Index \\(\\1\\)"));
+      EXPECT_FALSE(text.contains(equalCalledHigher)) << what << "\n" << text.toStdString();
       // After a drop, the General Memory range by its name.
       EXPECT_FALSE(text.contains("does not fall below")) << what;
       EXPECT_EQ(text.contains(QStringLiteral("delayed memory as a whole, with a General Memory Index of %1, is in the "

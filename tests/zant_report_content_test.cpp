@@ -408,29 +408,52 @@ TEST(ZantReportContent, EverySubtestTheLibraryMarksIsDescribed) {
   }
 }
 
-// All four indexes in the Average range, Digit Symbol-Coding 6 and Symbol
-// Search 14: the Processing Speed Index is only a rough guide, and the band
-// sentence reads no level of abilities into it.
+// An index the part calls only a rough guide has no level or area of
+// abilities read into it by the profile, and the scales compared through
+// their indexes are named as such. All four indexes Average with Digit
+// Symbol-Coding 6 and Symbol Search 14: the band sentence leaves the
+// Processing Speed Index aside. Block Design 15 and Digit Symbol-Coding 4:
+// the Processing Speed Index, lowest and apart from the rest, is not called a
+// weakness of processing speed, nor is its range read into it.
 TEST(ZantReportContent, AnIndexCalledARoughGuideIsNotCalledBroadlySimilar) {
-  ASSERT_NO_FATAL_FAILURE(EnterClient({{10, 10, 10, 10, 10, 10, 10, 10, 6, 10, 10, 10, 14, 10}}));
-  ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
-  for (int composite : {zant::VCI, zant::POI, zant::WMI, zant::PSI}) {
-    ASSERT_GE(Composite(composite).toInt(), 90) << composite;
-    ASSERT_LE(Composite(composite).toInt(), 109) << composite;
-  }
-  ASSERT_EQ(K32_TEXT(GetZantScaledScore, zant::DigitSymbolCoding), "6");
-  ASSERT_EQ(K32_TEXT(GetZantScaledScore, zant::SymbolSearch), "14");
-  for (int code : {4, 7}) {
-    const QString text = ReportOfCode(code);
-    for (const char* phrase :
-         {" ZANT274", " ZANT275", " ZANT8106All of Ann's four index scores are in the Average range. Leaving aside the "
-                                  "Processing Speed Index, described above as only a rough guide, this suggests that "
-                                  "her abilities in the other areas are broadly similar"}) {
-      EXPECT_TRUE(text.contains(QLatin1String(phrase))) << code << ": " << phrase << "\n" << text.toStdString();
+  struct Case {
+    const char* client;
+    Scaled scaled;  // VO SI AR DS IN CO LN, PC CD BD MR PA SS OA
+    QStringList present;
+    QStringList absent;
+  };
+  const Case cases[] = {
+      {"all indexes Average, Digit Symbol-Coding 6, Symbol Search 14",
+       {10, 10, 10, 10, 10, 10, 10, 10, 6, 10, 10, 10, 14, 10},
+       {" ZANT274", " ZANT275",
+        " ZANT8106All of Ann's four index scores are in the Average range. Leaving aside the Processing Speed Index, "
+        "described above as only a rough guide, this suggests that her abilities in the other areas are broadly "
+        "similar",
+        "Ann's Verbal Comprehension Index and Perceptual Organization Index (100 and 100) are five points or less "
+        "apart"},
+       {" ZANT8006", "her abilities in these areas are broadly similar", "performance score (100)"}},
+      {"Block Design 15, Digit Symbol-Coding 4, the Processing Speed Index lowest",
+       {10, 10, 10, 10, 10, 10, 10, 10, 4, 15, 10, 10, 10, 10},
+       {" ZANT274",
+        " ZANT6016The Processing Speed Index (82) is Ann's lowest index score and is significantly lower than the next "
+        "lowest, the Working Memory Index (100); none of the higher three differs significantly from the next. "
+        "Because that index is only a rough guide, this is not read as a weakness of the whole area"},
+       {" ZANT6015", " ZANT8064", "are a relative weakness"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(EnterClient({c.scaled}));
+    ASSERT_NO_FATAL_FAILURE(SetMemoryShare(0.5));
+    for (int code : {4, 7}) {
+      const QString text = ReportOfCode(code);
+      for (const QString& phrase : c.present) {
+        EXPECT_TRUE(text.contains(phrase)) << c.client << ", code " << code << ": " << phrase.toStdString() << "\n"
+                                           << text.toStdString();
+      }
+      for (const QString& phrase : c.absent) {
+        EXPECT_FALSE(text.contains(phrase)) << c.client << ", code " << code << ": " << phrase.toStdString();
+      }
+      ExpectCleanText(text, c.client);
     }
-    EXPECT_FALSE(text.contains(QLatin1String(" ZANT8006"))) << code;
-    EXPECT_FALSE(text.contains(QLatin1String("her abilities in these areas are broadly similar"))) << code;
-    ExpectCleanText(text, "rough guide");
   }
 }
 

@@ -59,10 +59,15 @@ struct ProfileRow {
   bool firstThatHolds = false;
   bool with8020 = false;
   bool even = false;  // the first paragraph finds no index score apart from the next
+  // In place of first when the index it sets apart, at `position`, is only a
+  // rough guide: the order is stated, but no strength, weakness or level of
+  // the area is read into it.
+  const char* roughFirst = nullptr;
 };
 const ProfileRow kProfile[] = {
     {.step = 210, .pattern = 43, .first = "ZANT6041", .then = Then::End},
-    {.step = 211, .pattern = 33, .first = "ZANT9015", .then = Then::PositionBand, .position = 3},
+    {.step = 211, .pattern = 33, .first = "ZANT9015", .then = Then::PositionBand, .position = 3,
+     .roughFirst = "ZANT9016"},
     {.step = 212, .pattern = 23, .first = "ZANT9005", .then = Then::CountBands, .atLeast = 3, .even = true},
     {.step = 213, .pattern = 13, .first = "ZANT9010", .then = Then::TopIndexBlock, .with8020 = true},
     {.step = 214, .pattern = 12, .first = "ZANT29010", .then = Then::TopIndexBlock, .with8020 = true},
@@ -71,8 +76,10 @@ const ProfileRow kProfile[] = {
     {.step = 216, .pattern = 8, .first = "ZANT6046", .then = Then::ExtremeBlock},
     {.step = 217, .pattern = 7, .first = "ZANT6045", .then = Then::ExtremeBlock},
     {.step = 218, .pattern = 6, .first = nullptr, .then = Then::SpreadTest, .atLeast = 3},
-    {.step = 219, .pattern = 1, .first = "ZANT6010", .then = Then::TopIndexBlock},
-    {.step = 220, .pattern = 2, .first = "ZANT6015", .then = Then::PositionBand, .position = 4},
+    {.step = 219, .pattern = 1, .first = "ZANT6010", .then = Then::TopIndexBlock, .position = 1,
+     .roughFirst = "ZANT6011"},
+    {.step = 220, .pattern = 2, .first = "ZANT6015", .then = Then::PositionBand, .position = 4,
+     .roughFirst = "ZANT6016"},
     {.step = 221, .pattern = 3, .first = "ZANT6030", .then = Then::PairsByScale},
     {.step = 222, .pattern = 4, .first = "ZANT6035", .then = Then::ExtremeBlock},
     {.step = 223, .pattern = 5, .first = "ZANT6040", .then = Then::End},
@@ -272,8 +279,18 @@ void ZantRuleBase::indexProfile() {
     append(notInterpreted.size() == 1 ? kProfileKeys.evenButOneUneven : kProfileKeys.evenButSomeUneven);
   };
 
+  // Whether the index at a position of the profile is only a rough guide.
+  const auto rough = [&](int position) {
+    const ZantIndexText* index = IndexByAbbreviation(name(position));
+    return index && std::find(notInterpreted.begin(), notInterpreted.end(), index->composite) != notInterpreted.end();
+  };
+
   for (const ProfileRow& row : kProfile) {
     if (row.pattern != *pattern) continue;
+    if (row.roughFirst && rough(row.position)) {
+      append(row.roughFirst);
+      break;
+    }
     if (row.first) append(row.first);
     if (row.even) qualifyEven();
     switch (row.then) {
@@ -403,6 +420,7 @@ void AddProfileKeys(QStringList& keys) {
   }
   for (const ProfileRow& row : kProfile) {
     if (row.first) keys << QLatin1String(row.first);
+    if (row.roughFirst) keys << QLatin1String(row.roughFirst);
   }
   for (const NotInterpretedNote& note : kNotInterpretedNotes) keys << QLatin1String(note.key);
   for (const CountBandRow& band : kCountBands) keys << QLatin1String(band.key) << QLatin1String(band.roughKey);

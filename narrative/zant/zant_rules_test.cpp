@@ -663,8 +663,16 @@ TEST(ZantRules, AnEvenProfileWithAnIndexNotInterpretedHoldsForTheIndexScoresOnly
       // An index only a rough guide outside the band counted leaves the band's sentence as it is.
       {"6, even, POI in the Low Average range and uneven", {{"VCI", "WMI", "PSI", "POI"}, {100, 97, 94, 88}, "13.00"},
        {&ZantNarrativeState::POI}, {"ZANT272", "ZANT6005", "ZANT275", "ZANT8006"}},
+      // The index set apart at the top or the bottom only a rough guide: its
+      // place is stated, no strength, weakness or range read into its area.
       {"1, a strength, VCI uneven", {{"VCI", "POI", "WMI", "PSI"}, {120, 105, 100, 95}},
-       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6010", "ZANT8015", "ZANT8016"}},
+       {&ZantNarrativeState::VCI}, {"ZANT271", "ZANT6011"}},
+      {"2, the lowest POI uneven", {{"VCI", "WMI", "PSI", "POI"}, {110, 105, 100, 85}},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT6016"}},
+      {"33, the third POI uneven", {{"VCI", "WMI", "POI", "PSI"}, {105, 100, 85, 0}},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT9016"}},
+      {"1, a strength, the lower POI uneven", {{"VCI", "POI", "WMI", "PSI"}, {120, 105, 100, 95}},
+       {&ZantNarrativeState::POI}, {"ZANT272", "ZANT6010", "ZANT8015", "ZANT8016"}},
       {"6, even, every index read", {{"VCI", "WMI", "POI", "PSI"}, {108, 103, 99, 95}, "13.00"}, {},
        {"ZANT6005", "ZANT8006"}},
   };
