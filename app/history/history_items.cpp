@@ -1,5 +1,10 @@
 #include "history/history_items.h"
 
+#include <array>
+#include <cstddef>
+
+#include "rating_scales.h"
+
 QString ItemList::item(int index) const {
   if (index < 0 || index >= count()) return {};
   return QString::fromLatin1(texts_[static_cast<size_t>(index)]);
@@ -25,6 +30,20 @@ QString MedicationCaption(int box) {
 
 // The texts are the screens' own, spelling and letter case included: stored
 // answers and the report writers' comparisons depend on every character.
+
+namespace {
+
+// A rated answer's list: its scale's words, which its getter gives, and then
+// the list's unknown item.
+template <RatingScale scale>
+constexpr std::array<const char*, ValueCount(scale) + 1> RatingItems(const char* unknown) {
+  std::array<const char*, ValueCount(scale) + 1> items{};
+  for (std::size_t i = 0; i < ValueCount(scale); ++i) items[i] = WordsOf(scale)[i];
+  items.back() = unknown;
+  return items;
+}
+
+}  // namespace
 
 constexpr const char* kReasonForReferralItemsTexts[] = {
     "school-related problems", "language problems",  "social/emotional problems",
@@ -193,37 +212,37 @@ constexpr const char* kBehaviorProblemItemsTexts[] = {"speech (e.g., rate, volum
                                         "fine/gross motor functioning due to upper extremity disability",
                                         " "};
 constinit const ItemList kBehaviorProblemItems(kBehaviorProblemItemsTexts);
-constexpr const char* kOrientationScaleTexts[] = {"No", "Yes", "Variable", "Unknown"};
+constexpr auto kOrientationScaleTexts = RatingItems<RatingScale::Orientation>("Unknown");
 constinit const ItemList kOrientationScale(kOrientationScaleTexts);
-constexpr const char* kSpeechRateScaleTexts[] = {"within normal limits", "very fast", "very slow", "unknown"};
+constexpr auto kSpeechRateScaleTexts = RatingItems<RatingScale::SpeechRate>("unknown");
 constinit const ItemList kSpeechRateScale(kSpeechRateScaleTexts);
-constexpr const char* kSpeechVolumeScaleTexts[] = {"within normal limits", "very loud", "very quiet", "unknown"};
+constexpr auto kSpeechVolumeScaleTexts = RatingItems<RatingScale::SpeechVolume>("unknown");
 constinit const ItemList kSpeechVolumeScale(kSpeechVolumeScaleTexts);
-constexpr const char* kSpeechRhythmScaleTexts[] = {"within normal limits", "remarkable", "unknown"};
+constexpr auto kSpeechRhythmScaleTexts = RatingItems<RatingScale::SpeechRhythm>("unknown");
 constinit const ItemList kSpeechRhythmScale(kSpeechRhythmScaleTexts);
-constexpr const char* kSpeechAmountScaleTexts[] = {"within normal limits", "excessive", "sparse", "unknown"};
+constexpr auto kSpeechAmountScaleTexts = RatingItems<RatingScale::SpeechAmount>("unknown");
 constinit const ItemList kSpeechAmountScale(kSpeechAmountScaleTexts);
-constexpr const char* kSpeechAccentScaleTexts[] = {"easily understood", "difficult to understand", "N/A", "unknown"};
+constexpr auto kSpeechAccentScaleTexts = RatingItems<RatingScale::SpeechAccent>("unknown");
 constinit const ItemList kSpeechAccentScale(kSpeechAccentScaleTexts);
+// The expressive and affect rows caption their buttons in words of their own
+// ("Ocassionally", "Signifcant"); their getters give their scales' words.
 constexpr const char* kExpressiveScaleTexts[] = {"No", "Ocassionally", "Frequently", "unknown"};
 constinit const ItemList kExpressiveScale(kExpressiveScaleTexts);
-constexpr const char* kReceptiveScaleTexts[] = {"No", "Occasionally", "Frequently", "Unknown"};
+constexpr auto kReceptiveScaleTexts = RatingItems<RatingScale::Frequency>("Unknown");
 constinit const ItemList kReceptiveScale(kReceptiveScaleTexts);
 constexpr const char* kAffectScaleTexts[] = {"No", "Mild", "Signifcant", "Unknown"};
 constinit const ItemList kAffectScale(kAffectScaleTexts);
-constexpr const char* kMotorScaleTexts[] = {"No", "Mild", "Significant", "Unknown"};
+constexpr auto kMotorScaleTexts = RatingItems<RatingScale::Severity>("Unknown");
 constinit const ItemList kMotorScale(kMotorScaleTexts);
 constexpr const char* kDominantLanguageItemsTexts[] = {"Spanish", "German", "French", " ", "Unknown"};
 constinit const ItemList kDominantLanguageItems(kDominantLanguageItemsTexts);
-constexpr const char* kEnglishFluencyItemsTexts[] = {"adequate", "somewhat adequate", "poor", "unknown"};
+constexpr auto kEnglishFluencyItemsTexts = RatingItems<RatingScale::English>("unknown");
 constinit const ItemList kEnglishFluencyItems(kEnglishFluencyItemsTexts);
-constexpr const char* kHearingAidItemsTexts[] = {"required and worn", "required but not worn",
-                                   "worn but did not compensate adequately for hearing problems", "unknown"};
+constexpr auto kHearingAidItemsTexts = RatingItems<RatingScale::HearingAid>("unknown");
 constinit const ItemList kHearingAidItems(kHearingAidItemsTexts);
-constexpr const char* kHearingDifficultyItemsTexts[] = {"client reported difficulties hearing the examiner", "unknown"};
+constexpr auto kHearingDifficultyItemsTexts = RatingItems<RatingScale::HearingReport>("unknown");
 constinit const ItemList kHearingDifficultyItems(kHearingDifficultyItemsTexts);
-constexpr const char* kCorrectiveLensItemsTexts[] = {"required and worn", "required but not worn",
-                                       "worn but did not compensate adequately for vision problems", "unknown"};
+constexpr auto kCorrectiveLensItemsTexts = RatingItems<RatingScale::CorrectiveLens>("unknown");
 constinit const ItemList kCorrectiveLensItems(kCorrectiveLensItemsTexts);
-constexpr const char* kVisionDifficultyItemsTexts[] = {"client reported difficulties seeing the stimuli", "unknown"};
+constexpr auto kVisionDifficultyItemsTexts = RatingItems<RatingScale::VisionReport>("unknown");
 constinit const ItemList kVisionDifficultyItems(kVisionDifficultyItemsTexts);

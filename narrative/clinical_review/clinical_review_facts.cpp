@@ -14,15 +14,6 @@ bool ClinicalReviewFacts::is(std::string_view getter, const Answers& answers) co
   return std::any_of(answers.begin(), answers.end(), [&](const char* text) { return answer == QLatin1String(text); });
 }
 
-bool ClinicalReviewFacts::anyIs(const Getters& getters,
-                                const Answers& answers) const {
-  return std::any_of(getters.begin(), getters.end(), [&](std::string_view getter) { return is(getter, answers); });
-}
-
-bool ClinicalReviewFacts::allAre(const Getters& getters, const char* answer) const {
-  return std::all_of(getters.begin(), getters.end(), [&](std::string_view getter) { return is(getter, {answer}); });
-}
-
 int ClinicalReviewFacts::composite(int composite) const {
   return sources.scores.leadingNumber("GetZantCompositeIQIndex", {composite});
 }

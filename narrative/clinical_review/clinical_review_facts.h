@@ -2,8 +2,10 @@
 
 #include <QString>
 
-#include <vector>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 #include "index_checks.h"
@@ -45,10 +47,22 @@ struct ClinicalReviewFacts {
   bool anySet(const Getters& getters) const;
   // The getter's answer is one of the texts.
   bool is(std::string_view getter, const Answers& answers) const;
-  // Any of the getters answers one of the texts.
-  bool anyIs(const Getters& getters, const Answers& answers) const;
-  // Every getter answers the text.
-  bool allAre(const Getters& getters, const char* answer) const;
+  // The getter's rating is one of the values.
+  template <class Value>
+  bool rated(std::string_view getter, std::initializer_list<Value> values) const {
+    const std::optional<Value> rating = sources.phrases.rating<Value>(getter);
+    return rating && std::find(values.begin(), values.end(), *rating) != values.end();
+  }
+  // Any of the getters is rated one of the values.
+  template <class Value>
+  bool anyRated(const Getters& getters, std::initializer_list<Value> values) const {
+    return std::any_of(getters.begin(), getters.end(), [&](std::string_view getter) { return rated(getter, values); });
+  }
+  // Every getter is rated the value.
+  template <class Value>
+  bool allRated(const Getters& getters, Value value) const {
+    return std::all_of(getters.begin(), getters.end(), [&](std::string_view getter) { return rated(getter, {value}); });
+  }
   int age() const { return sources.phrases.clientAge(); }
   // The part's screen was stored for the case: its absence of an answer is an answer.
   bool taken(HistoryPart part) const { return sources.phrases.historyTaken(part); }

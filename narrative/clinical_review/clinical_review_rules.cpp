@@ -5,11 +5,12 @@
 #include <span>
 
 #include "clinical_review_names.h"
-#include "frequency_ratings.h"
 #include "introduction_frame.h"
 #include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
+#include "frequency_ratings.h"
+#include "rating_scales.h"
 #include "zant_members.h"
 #include "zant_numbers.h"
 
@@ -17,39 +18,21 @@ namespace {
 
 using F = const ClinicalReviewFacts&;
 
-const ClinicalReviewFacts::Getters kOrientation = {
-    "GetOrientationPerson", "GetOrientationPlace", "GetOrientationTime", "GetOrientationSituation"};
-const ClinicalReviewFacts::Getters kExpressive = {
-    "GetExpressiveWordFinding", "GetExpressiveGrammar", "GetExpressiveSyntax", "GetExpressivePronunciation",
-    "GetExpressiveFluency",     "GetExpressiveUsage",   "GetExpressiveLogic"};
-const ClinicalReviewFacts::Getters kReceptive = {"GetReceptiveRepeat", "GetReceptiveClarify",
-                                                                "GetReceptiveRemind"};
-const ClinicalReviewFacts::Getters kAffect = {
-    "GetAffectFrustration",   "GetAffectEffort",    "GetAffectAgitation",
-    "GetAffectImpulsiveness", "GetAffectTiredness", "GetAffectEyeContact"};
-const ClinicalReviewFacts::Getters kMotor = {"GetMotorHands", "GetMotorArthritis", "GetMotorTactile",
-                                                            "GetMotorCentralNerv"};
+const ClinicalReviewFacts::Getters kOrientation = GroupGetters(BehaviorGroup::Orientation);
+const ClinicalReviewFacts::Getters kExpressive = GroupGetters(BehaviorGroup::Expressive);
+const ClinicalReviewFacts::Getters kReceptive = GroupGetters(BehaviorGroup::Receptive);
+const ClinicalReviewFacts::Getters kAffect = GroupGetters(BehaviorGroup::Affect);
+const ClinicalReviewFacts::Getters kMotor = GroupGetters(BehaviorGroup::Motor);
+
 // What the history records of hearing or of vision: the problem ticked, the
 // aid (hearing aids, corrective lenses) and the client's report of difficulty.
 struct Sense {
   const char* problem;
   const char* aid;
-  ClinicalReviewFacts::Answers aidInadequate;
   const char* difficulties;
-  const char* reported;
 };
-const Sense kHearing = {
-    .problem = "GetProblemHearing",
-    .aid = "GetHearingAids",
-    .aidInadequate = {"required but not worn", "worn but did not compensate adequately for hearing problems"},
-    .difficulties = "GetHearingDifficulties",
-    .reported = "client reported difficulties hearing the examiner"};
-const Sense kVision = {
-    .problem = "GetProblemVision",
-    .aid = "GetCorrectiveLenses",
-    .aidInadequate = {"required but not worn", "worn but did not compensate adequately for vision problems"},
-    .difficulties = "GetVisionDifficulties",
-    .reported = "client reported difficulties seeing the stimuli"};
+const Sense kHearing = {.problem = "GetProblemHearing", .aid = "GetHearingAids", .difficulties = "GetHearingDifficulties"};
+const Sense kVision = {.problem = "GetProblemVision", .aid = "GetCorrectiveLenses", .difficulties = "GetVisionDifficulties"};
 
 // The answers as recorded. Every client the other reports caution about the
 // sense for (the problem ticked, the aid inadequate, or difficulty reported)
@@ -57,10 +40,10 @@ const Sense kVision = {
 enum class SenseRecord { None, AidInadequateReported, AidInadequate, AidWornReported, Reported, TickedOnly };
 
 SenseRecord Recorded(F f, const Sense& sense) {
-  const bool inadequate = f.is(sense.aid, sense.aidInadequate);
-  const bool reported = f.is(sense.difficulties, {sense.reported});
+  const bool inadequate = f.rated(sense.aid, {ratings::AidUse::RequiredButNotWorn, ratings::AidUse::WornButInadequate});
+  const bool reported = f.rated(sense.difficulties, {ratings::DifficultyReport::Reported});
   if (inadequate) return reported ? SenseRecord::AidInadequateReported : SenseRecord::AidInadequate;
-  if (reported) return f.is(sense.aid, {"required and worn"}) ? SenseRecord::AidWornReported : SenseRecord::Reported;
+  if (reported) return f.rated(sense.aid, {ratings::AidUse::RequiredAndWorn}) ? SenseRecord::AidWornReported : SenseRecord::Reported;
   return f.set(sense.problem) ? SenseRecord::TickedOnly : SenseRecord::None;
 }
 
@@ -70,7 +53,7 @@ bool SessionObserved(F f) {
   return AnythingAnsweredOfTestSession(f.sources.phrases) ||
          f.anySet({"GetProblemVision", "GetProblemHearing", "GetProblemMotor", "GetProblemEnglish", "GetProblemSpeech",
                    "GetProblemExpressive", "GetProblemReceptive", "GetProblemAffect"}) ||
-         f.anyIs(kOrientation, {"Yes", "No", "Variable"});
+         f.anyRated(kOrientation, {ratings::Orientation::Yes, ratings::Orientation::No, ratings::Orientation::Variable});
 }
 
 // Some subtest of the slots has a scaled score: a note names only subtests that were given.
@@ -88,9 +71,11 @@ bool SpokenAnswersGiven(F f) { return f.zant && AnyScaled(f, clinical::kSpokenAn
 
 // Speech ratings outside normal limits.
 bool SpeechOutsideNormalLimits(F f) {
-  return f.is("GetSpeechRate", {"very fast", "very slow"}) || f.is("GetSpeechVolume", {"very loud", "very quiet"}) ||
-         f.is("GetSpeechRhythm", {"remarkable"}) || f.is("GetSpeechAmount", {"excessive", "sparse"}) ||
-         f.is("GetSpeechAccent", {"difficult to understand"});
+  return f.rated("GetSpeechRate", {ratings::SpeechRate::VeryFast, ratings::SpeechRate::VerySlow}) ||
+         f.rated("GetSpeechVolume", {ratings::SpeechVolume::VeryLoud, ratings::SpeechVolume::VeryQuiet}) ||
+         f.rated("GetSpeechRhythm", {ratings::SpeechRhythm::Remarkable}) ||
+         f.rated("GetSpeechAmount", {ratings::SpeechAmount::Excessive, ratings::SpeechAmount::Sparse}) ||
+         f.rated("GetSpeechAccent", {ratings::SpeechAccent::DifficultToUnderstand});
 }
 
 bool AnyScaledMissing(F f, std::span<const int> subtestSlots) {
@@ -232,34 +217,35 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       // Said as the Interpretive report says it: a behaviour screen never
       // filled in is no observation of the session.
       {.key = "CR10001", .holds = [](F f) { return !SessionObserved(f); }, .finding = false},
-      {.key = "CR10000", .holds = [](F f) { return f.anyIs(kOrientation, {"No", "Variable"}); }},
+      {.key = "CR10000", .holds = [](F f) { return f.anyRated(kOrientation, {ratings::Orientation::No, ratings::Orientation::Variable}); }},
       {.key = "CR10020",
        .holds = [](F f) {
-         return f.set("GetProblemSpeech") &&
-                f.allAre({"GetSpeechRate", "GetSpeechVolume", "GetSpeechRhythm", "GetSpeechAmount"},
-                         "within normal limits") &&
-                f.is("GetSpeechAccent", {"easily understood"});
+         return f.set("GetProblemSpeech") && f.rated("GetSpeechRate", {ratings::SpeechRate::WithinNormalLimits}) &&
+                f.rated("GetSpeechVolume", {ratings::SpeechVolume::WithinNormalLimits}) &&
+                f.rated("GetSpeechRhythm", {ratings::SpeechRhythm::WithinNormalLimits}) &&
+                f.rated("GetSpeechAmount", {ratings::SpeechAmount::WithinNormalLimits}) &&
+                f.rated("GetSpeechAccent", {ratings::SpeechAccent::EasilyUnderstood});
        }},
       // Which of the two holds: a rating outside normal limits, or no rating at all.
       {.key = "CR10023", .holds = [](F f) { return f.set("GetProblemSpeech") && SpeechOutsideNormalLimits(f); }},
       {.key = "CR10024", .holds = [](F f) { return f.set("GetProblemSpeech") && !f.set("GetSpeechKnown"); }},
-      {.key = "CR10025", .holds = [](F f) { return f.set("GetProblemExpressive") && f.allAre(kExpressive, "No"); }},
+      {.key = "CR10025", .holds = [](F f) { return f.set("GetProblemExpressive") && f.allRated(kExpressive, ratings::Frequency::No); }},
       // The ZANT-III subtests it names are those given; without one, the memory tasks are named.
       {.key = "CR10028",
        .holds = [](F f) {
-         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && SpokenAnswersGiven(f);
+         return f.set("GetProblemExpressive") && f.anyRated(kExpressive, kDifficultyShowed) && SpokenAnswersGiven(f);
        }},
       {.key = "CR10029",
        .holds = [](F f) {
-         return f.set("GetProblemExpressive") && f.anyIs(kExpressive, kOccasionallyOrFrequently) && f.mox &&
+         return f.set("GetProblemExpressive") && f.anyRated(kExpressive, kDifficultyShowed) && f.mox &&
                 !SpokenAnswersGiven(f);
        }},
-      {.key = "CR10030", .holds = [](F f) { return f.set("GetProblemReceptive") && f.allAre(kReceptive, "No"); }},
+      {.key = "CR10030", .holds = [](F f) { return f.set("GetProblemReceptive") && f.allRated(kReceptive, ratings::Frequency::No); }},
       {.key = "CR10032",
-       .holds = [](F f) { return f.set("GetProblemReceptive") && f.anyIs(kReceptive, kOccasionallyOrFrequently); }},
-      {.key = "CR10035", .holds = [](F f) { return f.set("GetProblemAffect") && f.allAre(kAffect, "No"); }},
-      {.key = "CR10038", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Mild"}); }},
-      {.key = "CR10040", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyIs(kAffect, {"Significant"}); }},
+       .holds = [](F f) { return f.set("GetProblemReceptive") && f.anyRated(kReceptive, kDifficultyShowed); }},
+      {.key = "CR10035", .holds = [](F f) { return f.set("GetProblemAffect") && f.allRated(kAffect, ratings::Severity::No); }},
+      {.key = "CR10038", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyRated(kAffect, {ratings::Severity::Mild}); }},
+      {.key = "CR10040", .holds = [](F f) { return f.set("GetProblemAffect") && f.anyRated(kAffect, {ratings::Severity::Significant}); }},
       // The caution test the other reports give their English caution on.
       {.key = "CR10045", .holds = [](F f) { return f.sources.phrases.truth("HasEnglishDifficulty"); }},
       {.key = "CR10050", .holds = [](F f) { return Recorded(f, kVision) == SenseRecord::AidInadequateReported; }},
@@ -273,9 +259,9 @@ const std::vector<ClinicalReviewRule>& BehaviourRules() {
       {.key = "CR10063", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::Reported; }},
       {.key = "CR10064", .holds = [](F f) { return Recorded(f, kHearing) == SenseRecord::TickedOnly; }},
       {.key = "CR10070", .holds = [](F f) { return f.set("GetProblemMotor"); }},
-      {.key = "CR10071", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"No"}); }},
-      {.key = "CR10073", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Mild"}); }},
-      {.key = "CR10075", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyIs(kMotor, {"Significant"}); }},
+      {.key = "CR10071", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyRated(kMotor, {ratings::Severity::No}); }},
+      {.key = "CR10073", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyRated(kMotor, {ratings::Severity::Mild}); }},
+      {.key = "CR10075", .holds = [](F f) { return f.set("GetProblemMotor") && f.anyRated(kMotor, {ratings::Severity::Significant}); }},
   };
   return rules;
 }
@@ -483,11 +469,11 @@ const std::vector<ClinicalReviewRule>& ScoreRules() {
        }},
       {.key = "CR11003",
        .holds = [](F f) {
-         return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Mild"});
+         return f.set("GetProblemAffect") && f.anyRated({"GetAffectEffort", "GetAffectTiredness"}, {ratings::Severity::Mild});
        }},
       {.key = "CR11005",
        .holds = [](F f) {
-         return f.set("GetProblemAffect") && f.anyIs({"GetAffectEffort", "GetAffectTiredness"}, {"Significant"});
+         return f.set("GetProblemAffect") && f.anyRated({"GetAffectEffort", "GetAffectTiredness"}, {ratings::Severity::Significant});
        }},
       // The first check that keeps the PIQ from being read as one score.
       {.key = "CR11015", .holds = [](F f) { return PerformanceIqFailsFor(f, ScaleIqFailure::IndexSubtests); }},

@@ -91,18 +91,6 @@ IntroCondition Not(IntroCondition condition) {
   return [condition = std::move(condition)](const IntroductionAnswers& a) { return !condition(a); };
 }
 
-IntroCondition EachIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers) {
-  std::vector<IntroCondition> each;
-  for (std::string_view getter : getters) each.push_back(Is(getter, answers));
-  return AllOf(std::move(each));
-}
-
-IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers) {
-  std::vector<IntroCondition> any;
-  for (std::string_view getter : getters) any.push_back(Is(getter, answers));
-  return AnyOf(std::move(any));
-}
-
 IntroCondition Taken(HistoryPart part) {
   return [part](const IntroductionAnswers& a) { return a.taken(part); };
 }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,10 @@ class IntroductionAnswers {
 
   QString text(std::string_view getter) const { return sources_.phrases.text(getter); }
   bool truth(std::string_view getter) const { return sources_.phrases.truth(getter); }
+  template <class Value>
+  std::optional<Value> rating(std::string_view getter) const {
+    return sources_.phrases.rating<Value>(getter);
+  }
   // A text of blanks only is not given: a sentence built on it would hold a gap.
   bool given(std::string_view getter) const { return !text(getter).trimmed().isEmpty(); }
   // Whole years of the ZANT-III age when the ZANT-III is in the report, else of
@@ -69,9 +75,27 @@ IntroCondition IsOneOf(std::string_view getter, std::vector<const char*> answers
 IntroCondition AllOf(std::vector<IntroCondition> conditions);
 IntroCondition AnyOf(std::vector<IntroCondition> conditions);
 IntroCondition Not(IntroCondition condition);
-// The same answers for several getters: all of them, or any, is one of them.
-IntroCondition EachIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
-IntroCondition AnyIs(std::initializer_list<std::string_view> getters, std::initializer_list<const char*> answers);
+// The getter's rating is one of the values; the same values for several
+// getters: all of them, or any, is rated one of them.
+template <class Value>
+IntroCondition Rated(std::string_view getter, std::initializer_list<Value> values) {
+  return [getter, wanted = std::vector<Value>(values)](const IntroductionAnswers& a) {
+    const std::optional<Value> rating = a.rating<Value>(getter);
+    return rating && std::find(wanted.begin(), wanted.end(), *rating) != wanted.end();
+  };
+}
+template <class Value>
+IntroCondition EachRated(const std::vector<std::string_view>& getters, std::initializer_list<Value> values) {
+  std::vector<IntroCondition> each;
+  for (std::string_view getter : getters) each.push_back(Rated(getter, values));
+  return AllOf(std::move(each));
+}
+template <class Value>
+IntroCondition AnyRated(const std::vector<std::string_view>& getters, std::initializer_list<Value> values) {
+  std::vector<IntroCondition> any;
+  for (std::string_view getter : getters) any.push_back(Rated(getter, values));
+  return AnyOf(std::move(any));
+}
 // The part's screen was stored for the case (or was not).
 IntroCondition Taken(HistoryPart part);
 IntroCondition NotTaken(HistoryPart part);

@@ -1,23 +1,20 @@
 #include "introduction_tables.h"
 
 #include "frequency_ratings.h"
+#include "rating_scales.h"
 
 namespace {
 
 using Answers = std::initializer_list<const char*>;
-constexpr Answers kNoOrVariable = {"No", "Variable"};
 
 // All four alike have their own sentences; any other answers with one aspect
 // not oriented or variable are told aspect by aspect, so that no combination
 // is left without a sentence. Full orientation needs no sentence.
 std::vector<IntroRule> OrientationRules() {
-  const auto aspects = [](IntroCondition (*test)(std::initializer_list<std::string_view>, Answers), Answers answers) {
-    return test({"GetOrientationPerson", "GetOrientationPlace", "GetOrientationTime", "GetOrientationSituation"},
-                answers);
-  };
-  return {{"INTR3025", aspects(EachIs, {"No"})},
-          {"INTR3030", aspects(EachIs, {"Variable"})},
-          {"INTR3063", aspects(AnyIs, kNoOrVariable)}};
+  const std::vector<std::string_view> aspects = GroupGetters(BehaviorGroup::Orientation);
+  return {{"INTR3025", EachRated(aspects, {ratings::Orientation::No})},
+          {"INTR3030", EachRated(aspects, {ratings::Orientation::Variable})},
+          {"INTR3063", AnyRated(aspects, {ratings::Orientation::No, ratings::Orientation::Variable})}};
 }
 
 // Arrival: by the company, with or without a time of arrival.
@@ -50,14 +47,14 @@ std::vector<IntroRule> ArrivalRules() {
 constexpr Answers kAppearances = {"disheveled", "neat", "meticulous"};
 constexpr Answers kWeights = {"recent weight loss", "recent weight gain"};
 
-constexpr Answers kMildOrSignificant = {"Mild", "Significant"};
+constexpr std::initializer_list<ratings::Severity> kMildOrSignificant = {ratings::Severity::Mild, ratings::Severity::Significant};
 
-// Three ratings alike: all "Mild", else all "Significant", else any of the two.
-std::vector<IntroRule> RatingRules(std::initializer_list<std::string_view> ratings, const char* allMild,
+// Ratings alike: all mild, else all significant, else any of the two.
+std::vector<IntroRule> RatingRules(const std::vector<std::string_view>& ratings, const char* allMild,
                                    const char* allSignificant, const char* some) {
-  return {{allMild, EachIs(ratings, {"Mild"})},
-          {allSignificant, EachIs(ratings, {"Significant"})},
-          {some, AnyIs(ratings, kMildOrSignificant)}};
+  return {{allMild, EachRated(ratings, {ratings::Severity::Mild})},
+          {allSignificant, EachRated(ratings, {ratings::Severity::Significant})},
+          {some, AnyRated(ratings, kMildOrSignificant)}};
 }
 
 // Hearing and vision, told as recorded for every client the report cautions
@@ -67,9 +64,7 @@ std::vector<IntroRule> RatingRules(std::initializer_list<std::string_view> ratin
 struct SenseKeys {
   const char* caution;       // the caution test the other parts read
   const char* difficulties;  // the client's report of difficulty
-  const char* reported;
   const char* aid;
-  const char* aidInadequate;  // the aid worn but not compensating
   const char* reportedAidNotWorn;
   const char* reportedAidWorn;
   const char* reportedAlone;
@@ -80,9 +75,7 @@ struct SenseKeys {
 };
 constexpr SenseKeys kHearingKeys = {.caution = "HasHearingDifficulty",
                                     .difficulties = "GetHearingDifficulties",
-                                    .reported = "client reported difficulties hearing the examiner",
                                     .aid = "GetHearingAids",
-                                    .aidInadequate = "worn but did not compensate adequately for hearing problems",
                                     .reportedAidNotWorn = "INTR3315",
                                     .reportedAidWorn = "INTR3325",
                                     .reportedAlone = "INTR3326",
@@ -92,9 +85,7 @@ constexpr SenseKeys kHearingKeys = {.caution = "HasHearingDifficulty",
                                     .noted = "INTR3329"};
 constexpr SenseKeys kVisionKeys = {.caution = "HasVisionDifficulty",
                                    .difficulties = "GetVisionDifficulties",
-                                   .reported = "client reported difficulties seeing the stimuli",
                                    .aid = "GetCorrectiveLenses",
-                                   .aidInadequate = "worn but did not compensate adequately for vision problems",
                                    .reportedAidNotWorn = "INTR3345",
                                    .reportedAidWorn = "INTR3355",
                                    .reportedAlone = "INTR3356",
@@ -104,10 +95,10 @@ constexpr SenseKeys kVisionKeys = {.caution = "HasVisionDifficulty",
                                    .noted = "INTR3359"};
 
 IntroRuleGroup SenseRules(const SenseKeys& sense) {
-  const IntroCondition reported = IsOneOf(sense.difficulties, {sense.reported});
-  const IntroCondition notWorn = Is(sense.aid, {"required but not worn"});
-  const IntroCondition inadequate = IsOneOf(sense.aid, {sense.aidInadequate});
-  const IntroCondition worn = Is(sense.aid, {"required and worn"});
+  const IntroCondition reported = Rated(sense.difficulties, {ratings::DifficultyReport::Reported});
+  const IntroCondition notWorn = Rated(sense.aid, {ratings::AidUse::RequiredButNotWorn});
+  const IntroCondition inadequate = Rated(sense.aid, {ratings::AidUse::WornButInadequate});
+  const IntroCondition worn = Rated(sense.aid, {ratings::AidUse::RequiredAndWorn});
   return {.when = Truth(sense.caution),
           .firstMatchOnly = true,
           .rules = {{sense.reportedAidNotWorn, AllOf({reported, notWorn})},
@@ -119,7 +110,14 @@ IntroRuleGroup SenseRules(const SenseKeys& sense) {
                     {sense.noted, Always()}}};
 }
 
-constexpr Answers kPoorEnglish = {"poor", "somewhat adequate"};
+// The expressive ratings other than word finding, which has sentences of its own.
+std::vector<std::string_view> ExpressiveButWordFinding() {
+  std::vector<std::string_view> getters = GroupGetters(BehaviorGroup::Expressive);
+  std::erase(getters, std::string_view("GetExpressiveWordFinding"));
+  return getters;
+}
+
+constexpr std::initializer_list<ratings::EnglishRating> kPoorEnglish = {ratings::EnglishRating::Poor, ratings::EnglishRating::SomewhatAdequate};
 
 }  // namespace
 
@@ -146,22 +144,15 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
       // often it was noted; word finding has its own.
       // Ticked with no row so rated, the problem noted is said as such.
       {.when = Given("GetProblemExpressive"),
-       .rules = {{"INTR3146", AnyIs({"GetExpressiveGrammar", "GetExpressiveSyntax", "GetExpressivePronunciation",
-                                     "GetExpressiveFluency", "GetExpressiveUsage", "GetExpressiveLogic"},
-                                    kOccasionallyOrFrequently)},
-                 {"INTR3140", Is("GetExpressiveWordFinding", {"Occasionally"})},
-                 {"INTR3141", Is("GetExpressiveWordFinding", {"Frequently"})},
-                 {"INTR3147", Not(AnyIs({"GetExpressiveWordFinding", "GetExpressiveGrammar", "GetExpressiveSyntax",
-                                         "GetExpressivePronunciation", "GetExpressiveFluency", "GetExpressiveUsage",
-                                         "GetExpressiveLogic"},
-                                        kOccasionallyOrFrequently))}}},
+       .rules = {{"INTR3146", AnyRated(ExpressiveButWordFinding(), kDifficultyShowed)},
+                 {"INTR3140", Rated("GetExpressiveWordFinding", {ratings::Frequency::Occasionally})},
+                 {"INTR3141", Rated("GetExpressiveWordFinding", {ratings::Frequency::Frequently})},
+                 {"INTR3147", Not(AnyRated(GroupGetters(BehaviorGroup::Expressive), kDifficultyShowed))}}},
       // 6. Receptive language: one sentence names each kind of help with how
       // often it was needed; ticked with none so rated, the problem noted.
       {.when = Given("GetProblemReceptive"),
-       .rules = {{"INTR3171", AnyIs({"GetReceptiveRepeat", "GetReceptiveClarify", "GetReceptiveRemind"},
-                                    kOccasionallyOrFrequently)},
-                 {"INTR3172", Not(AnyIs({"GetReceptiveRepeat", "GetReceptiveClarify", "GetReceptiveRemind"},
-                                        kOccasionallyOrFrequently))}}},
+       .rules = {{"INTR3171", AnyRated(GroupGetters(BehaviorGroup::Receptive), kDifficultyShowed)},
+                 {"INTR3172", Not(AnyRated(GroupGetters(BehaviorGroup::Receptive), kDifficultyShowed))}}},
       // 7. Affect and motivation.
       {.when = affect,
        .firstMatchOnly = true,
@@ -171,18 +162,15 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
        .firstMatchOnly = true,
        .rules = RatingRules({"GetAffectEffort", "GetAffectTiredness"}, "INTR3235", "INTR3240", "INTR3231")},
       {.when = affect,
-       .rules = {{"INTR3241", Is("GetAffectEyeContact", {"Mild"})},
-                 {"INTR3242", Is("GetAffectEyeContact", {"Significant"})},
-                 {"INTR3243", Not(AnyIs({"GetAffectFrustration", "GetAffectEffort", "GetAffectAgitation",
-                                         "GetAffectImpulsiveness", "GetAffectTiredness", "GetAffectEyeContact"},
-                                        kMildOrSignificant))}}},
+       .rules = {{"INTR3241", Rated("GetAffectEyeContact", {ratings::Severity::Mild})},
+                 {"INTR3242", Rated("GetAffectEyeContact", {ratings::Severity::Significant})},
+                 {"INTR3243", Not(AnyRated(GroupGetters(BehaviorGroup::Affect), kMildOrSignificant))}}},
       // From here on, every difficulty the report cautions about (the
       // caution tests the other parts read) is told here as recorded.
       // 8. Motor difficulties: the rows so rated, else the difficulty noted.
       {.when = Truth("HasMotorDifficulty"),
        .firstMatchOnly = true,
-       .rules = {{"INTR3381", AnyIs({"GetMotorHands", "GetMotorTactile", "GetMotorArthritis", "GetMotorCentralNerv"},
-                                    kMildOrSignificant)},
+       .rules = {{"INTR3381", AnyRated(GroupGetters(BehaviorGroup::Motor), kMildOrSignificant)},
                  {"INTR3382", Always()}}},
       // 9. Hearing. 10. Vision.
       SenseRules(kHearingKeys),
@@ -191,10 +179,10 @@ const std::vector<IntroRuleGroup>& TestSessionRules() {
       // recorded; the difficulty marked against a rating of adequate says both.
       {.when = Truth("HasEnglishDifficulty"),
        .firstMatchOnly = true,
-       .rules = {{"INTR3280", AllOf({Given("GetDominantLanguage"), Is("GetEnglishExaminerRating", kPoorEnglish)})},
-                 {"INTR3284", Is("GetEnglishExaminerRating", kPoorEnglish)},
-                 {"INTR3285", AllOf({Given("GetDominantLanguage"), Is("GetEnglishExaminerRating", {"adequate"})})},
-                 {"INTR3286", Is("GetEnglishExaminerRating", {"adequate"})},
+       .rules = {{"INTR3280", AllOf({Given("GetDominantLanguage"), Rated("GetEnglishExaminerRating", kPoorEnglish)})},
+                 {"INTR3284", Rated("GetEnglishExaminerRating", kPoorEnglish)},
+                 {"INTR3285", AllOf({Given("GetDominantLanguage"), Rated("GetEnglishExaminerRating", {ratings::EnglishRating::Adequate})})},
+                 {"INTR3286", Rated("GetEnglishExaminerRating", {ratings::EnglishRating::Adequate})},
                  {"INTR3287", Given("GetDominantLanguage")},
                  {"INTR3288", Always()}}},
       // 12. Other behaviour.

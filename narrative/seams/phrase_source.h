@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "rating_scales.h"
+
 // What the narrative writers read of the background history: the phrase
 // getters, named by their names ("GetReferralReasons"). A text getter answers
 // "" for unknown, not answered or not ticked, "X" for a mark that is set, and
@@ -16,6 +18,7 @@
 //   phrases.text("GetReferralReasons")     // "school-related problems and physical problems"
 //   phrases.isSet("GetProblemHearing")     // the mark "X"
 //   phrases.truth("HasHearingDifficulty")
+//   phrases.rating<ratings::Frequency>("GetReceptiveRepeat")   // ratings::Frequency::Occasionally
 //   phrases.clientAge()                    // GetClientAge: whole years, 0 when unknown
 //   phrases.highestEducation(EducationRow::Father)   // 8: a masters degree
 //   phrases.historyTaken(HistoryPart::Health)        // the Health screen was stored for the case
@@ -37,6 +40,14 @@ class PhraseSource {
   bool isSet(std::string_view getter) const { return !text(getter).isEmpty(); }
   // A caution test's answer; any other name throws std::invalid_argument.
   bool truth(std::string_view getter) const;
+  // A rating getter's answer as its value; none when it is not rated (or
+  // rated unknown). A getter that gives no rating, or one on a scale of other
+  // values, throws std::invalid_argument.
+  template <class Value>
+  std::optional<Value> rating(std::string_view getter) const {
+    const std::optional<int> position = ratingPosition(getter, [](RatingScale scale) { return RatesOn<Value>(scale); });
+    return position ? std::optional<Value>(static_cast<Value>(*position)) : std::nullopt;
+  }
   // GetClientAge: the client's age in whole years from the age of the battery
   // chosen for the report, 0 when that age is empty.
   int clientAge() const { return getClientAge(); }
@@ -52,6 +63,9 @@ class PhraseSource {
   // stored holds only the screen's design values, which nobody gave: every
   // getter of it answers as unanswered.
   bool historyTaken(HistoryPart part) const { return getHistoryTaken(part); }
+
+ private:
+  std::optional<int> ratingPosition(std::string_view getter, bool (*ratesOn)(RatingScale)) const;
 
  protected:
   virtual QString getText(std::string_view getter) const = 0;

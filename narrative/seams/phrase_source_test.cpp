@@ -37,4 +37,23 @@ TEST(TablePhraseSource, AnswersWhatWasSetAndFailsWhereAsked) {
   EXPECT_THROW(phrases.text("GetEthnicity"), std::runtime_error);
 }
 
+// A rating is read as the value of its scale's words; other words, the
+// screen's captions among them, are no rating.
+TEST(PhraseSource, AnswersARatingAsItsValue) {
+  TablePhraseSource phrases;
+  phrases.setText("GetReceptiveRepeat", "Occasionally")
+      .setText("GetAffectEffort", "Signifcant")
+      .setText("GetSpeechVolume", "very quiet")
+      .setText("GetCorrectiveLenses", "worn but did not compensate adequately for vision problems")
+      .setText("GetHearingAids", "worn but did not compensate adequately for vision problems");
+  EXPECT_EQ(phrases.rating<ratings::Frequency>("GetReceptiveRepeat"), ratings::Frequency::Occasionally);
+  EXPECT_EQ(phrases.rating<ratings::Severity>("GetAffectEffort"), std::nullopt);
+  EXPECT_EQ(phrases.rating<ratings::Severity>("GetMotorHands"), std::nullopt) << "not rated";
+  EXPECT_EQ(phrases.rating<ratings::SpeechVolume>("GetSpeechVolume"), ratings::SpeechVolume::VeryQuiet);
+  EXPECT_EQ(phrases.rating<ratings::AidUse>("GetCorrectiveLenses"), ratings::AidUse::WornButInadequate);
+  EXPECT_EQ(phrases.rating<ratings::AidUse>("GetHearingAids"), std::nullopt) << "the words of the other aid";
+  EXPECT_THROW(phrases.rating<ratings::Severity>("GetReceptiveRepeat"), std::invalid_argument) << "rated on another scale";
+  EXPECT_THROW(phrases.rating<ratings::Frequency>("GetReferralReasons"), std::invalid_argument) << "no rating";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "history/phrases/behavior_cautions.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "history/phrases/behavior_problems.h"
 #include "history/phrases/behavior_rows.h"
 #include "history/phrases/screen_phrase_getters.h"
+#include "rating_scales.h"
 
 namespace {
 
@@ -28,31 +30,41 @@ struct CautionTest {
   std::vector<int> buttons = {};           // ... rated with one of these buttons
 };
 
+// The list's answers rated one of the values, in its scale's words.
+template <class Value>
+ListAnswers RatedAs(const char* list, std::initializer_list<Value> values) {
+  const RatingScale scale = RatedAnswerOfField(list).scale;
+  ListAnswers answers{.list = list, .items = {}};
+  for (Value value : values) answers.items.push_back(WordOf(scale, value));
+  return answers;
+}
+
+// The aid required but not worn, or worn and not enough.
+ListAnswers AidInadequate(const char* list) {
+  return RatedAs(list, {ratings::AidUse::RequiredButNotWorn, ratings::AidUse::WornButInadequate});
+}
+
+ListAnswers Reported(const char* list) { return RatedAs(list, {ratings::DifficultyReport::Reported}); }
+
 const std::vector<CautionTest>& CautionTests() {
   static const std::vector<CautionTest> tests = {
       {.getter = "HasHearingDifficulty",
        .problem = kHearingProblem,
-       .answers = {{.list = "HearingAids",
-                    .items = {"required but not worn", "worn but did not compensate adequately for hearing problems"}},
-                   {.list = "HearingDiff", .items = {"client reported difficulties hearing the examiner"}}}},
+       .answers = {AidInadequate("HearingAids"), Reported("HearingDiff")}},
       {.getter = "HasVisionDifficulty",
        .problem = kVisionProblem,
-       .answers = {{.list = "CorrectiveLenses",
-                    .items = {"required but not worn", "worn but did not compensate adequately for vision problems"}},
-                   {.list = "VisionDiff", .items = {"client reported difficulties seeing the stimuli"}}}},
+       .answers = {AidInadequate("CorrectiveLenses"), Reported("VisionDiff")}},
       {.getter = "HasMotorDifficulty",
        .problem = kMotorProblem,
        .answers = {},
        .rows = kMotorRows,
-       .buttons = {1, 2}},  // "Mild", "Significant"
+       .buttons = {static_cast<int>(ratings::Severity::Mild), static_cast<int>(ratings::Severity::Significant)}},
       {.getter = "HasEnglishDifficulty",
        .problem = kEnglishProblem,
-       .answers = {{.list = "EngFluency", .items = {"poor", "somewhat adequate"}}}},
+       .answers = {RatedAs("EngFluency", {ratings::EnglishRating::Poor, ratings::EnglishRating::SomewhatAdequate})}},
       {.getter = "HearingAidsInadequate",
        .problem = std::nullopt,
-       .answers = {{.list = "HearingAids",
-                    .items = {"required but not worn",
-                              "worn but did not compensate adequately for hearing problems"}}}},
+       .answers = {AidInadequate("HearingAids")}},
   };
   return tests;
 }
