@@ -10,8 +10,10 @@
 #include "iq_not_interpreted.h"
 #include "language_background.h"
 #include "mox_ability_memory.h"
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_numbers.h"
+
+using zant::CompositeMembers;
 
 namespace {
 
