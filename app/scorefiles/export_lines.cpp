@@ -99,7 +99,7 @@ CaseLine BuildZantRecordLine(const ExportCase& exported) {
   for (int composite = 0; composite < kZantComposites; ++composite) {
     line.field(K32_TEXT(GetZantCompositeIQIndex, composite));
   }
-  for (int slot : kZantSubtestSlots) {
+  for (int slot : kScoreFileSubtestOrder) {
     line.field(K32_TEXT(GetZantScaledScore, slot));
     line.field(K32_TEXT(GetZantRefGroup, slot));
   }

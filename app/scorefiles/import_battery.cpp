@@ -12,8 +12,8 @@ namespace {
 bool ZantScoreTaken(int field, const QString& value) {
   const int index = static_cast<int>(ZantScoreFields().indexOf(field));
   if (index < 0) return false;
-  const int slot = kZantSubtestSlots[index];
-  if (slot == kDigitSpanTotal) return true;
+  const int slot = kScoreFileSubtestOrder[index];
+  if (slot == zant::DigitSpan) return true;
   const QString score = value == QLatin1String("-1") ? QString() : value;
   return K32(SetZantRawScore)(slot, ScoringTextArg(score).constData()) != 0;
 }

@@ -59,9 +59,9 @@ QString ScoreString_ZANT(const QStringList& fields) {
   QStringList slotValues(kZantScoreSlots);
   const QList<int> scoreFields = ZantScoreFields();
   for (int i = 0; i < scoreFields.size(); ++i) {
-    const int slot = kZantSubtestSlots[i];
+    const int slot = kScoreFileSubtestOrder[i];
     const int field = scoreFields[i];
-    if (slot == kDigitSpanTotal || field > fields.size()) continue;
+    if (slot == zant::DigitSpan || field > fields.size()) continue;
     slotValues[slot] = fields[field - 1] == QLatin1String("-1") ? QString() : fields[field - 1];
   }
   return BuildScoresString(slotValues);

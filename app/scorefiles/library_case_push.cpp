@@ -73,8 +73,8 @@ QString SetDllDate(const QString& dateText, LibraryDate which, int dateFormat) {
 }
 
 PushedScores LoadZantScoresString(const QString& stored) {
-  // Slot 20, the digit-span total, is computed by the library from slots 10 and 11.
-  return Push(stored, kZantScoreSlots, kZantScoreSlots - 1, K32(SetZantRawScore));
+  // The digit-span total is computed by the library from the forward and backward scores.
+  return Push(stored, kZantScoreSlots, K32_ZANT_SLOT_DIGIT_SPAN_TOTAL, K32(SetZantRawScore));
 }
 
 PushedScores LoadMoxScoresString(const QString& stored) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kestrin32.h"
+
 class TableRecordset;
 
 // Fill TestDate, the age field and ScoresString of a row of tblZantRawScores
@@ -10,7 +12,7 @@ void ZantFillDatabaseFields(TableRecordset& row);
 void MoxFillDatabaseFields(TableRecordset& row);
 
 // The number of raw-score slots stored per battery.
-inline constexpr int kZantScoreSlots = 21;
+inline constexpr int kZantScoreSlots = K32_ZANT_SLOT_DIGIT_SPAN_TOTAL + 1;
 inline constexpr int kMoxScoreSlots = 53;
 
 class QString;

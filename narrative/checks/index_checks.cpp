@@ -1,7 +1,11 @@
 #include "index_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
+
+#include <QStringList>
 
 #include "composite_classification.h"
 #include "editor_paragraph_sink.h"
@@ -9,7 +13,7 @@
 #include "prompter.h"
 #include "score_source.h"
 #include "subtest_significance.h"
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_numbers.h"
 
 // An index for the strength and weakness marks: the one subtest outside it
@@ -23,21 +27,13 @@ struct IndexChecks::IndexMembers {
 namespace {
 
 constexpr IndexChecks::IndexMembers kVerbalComprehensionChecks{
-    .routine = "VCIStrongWeak",
-    .composite = zant::VCI,
-    .alsoCompared = zant::Comprehension};
+    .routine = "VCIStrongWeak", .composite = zant::VCI, .alsoCompared = zant::AlsoCompared(zant::VCI)};
 constexpr IndexChecks::IndexMembers kPerceptualOrganizationChecks{
-    .routine = "POIStrongWeak",
-    .composite = zant::POI,
-    .alsoCompared = zant::PictureArrangement};
+    .routine = "POIStrongWeak", .composite = zant::POI, .alsoCompared = zant::AlsoCompared(zant::POI)};
 constexpr IndexChecks::IndexMembers kWorkingMemoryChecks{
-    .routine = "WMIStrongWeak",
-    .composite = zant::WMI,
-    .alsoCompared = -1};
+    .routine = "WMIStrongWeak", .composite = zant::WMI, .alsoCompared = zant::AlsoCompared(zant::WMI)};
 constexpr IndexChecks::IndexMembers kProcessingSpeedChecks{
-    .routine = "PSIStrongWeak",
-    .composite = zant::PSI,
-    .alsoCompared = -1};
+    .routine = "PSIStrongWeak", .composite = zant::PSI, .alsoCompared = zant::AlsoCompared(zant::PSI)};
 
 const QString kSignificant = QStringLiteral("S");
 const QString kRare = QStringLiteral("R");
@@ -58,7 +54,7 @@ QString IndexChecks::SubtestDiffSignificance(int slot, float difference) const {
 bool IndexChecks::checkThreeSubtests(int index, bool& allSignificant) const {
   allSignificant = false;
   if (compositeText(index).isEmpty()) return false;
-  const std::span<const int> members = CompositeMembers(index);
+  const std::span<const int> members = zant::CompositeMembers(index);
   const int a = scaled(members[0]);
   const int b = scaled(members[1]);
   const int c = scaled(members[2]);
@@ -79,48 +75,47 @@ bool IndexChecks::CheckPOISubtests(bool& allSignificant) const {
   return checkThreeSubtests(zant::POI, allSignificant);
 }
 
-int IndexChecks::CheckWMISubtests(bool& allSignificant) const {
+int IndexChecks::subtestsApart(int index, bool& allSignificant) const {
   allSignificant = false;
-  const int a = scaled(zant::Arithmetic);
-  const int b = scaled(zant::DigitSpan);
-  const int c = scaled(zant::LetterNumberSequencing);
-  int code = 2;
-  if (a != 0 && b != 0 && c != 0) {
-    const float mean = float(a + b + c) / 3.0f;
-    const QString marks[] = {SubtestDiffSignificance(zant::Arithmetic, std::fabs(float(a) - mean)),
-                             SubtestDiffSignificance(zant::DigitSpan, std::fabs(float(b) - mean)),
-                             SubtestDiffSignificance(zant::LetterNumberSequencing, std::fabs(float(c) - mean))};
-    const auto all = [&](const QString& mark) { return marks[0] == mark && marks[1] == mark && marks[2] == mark; };
-    if (all(QStringLiteral("NS"))) {
-      code = 1;
-    } else if (all(kSignificant)) {
-      allSignificant = true;
-      code = 0;
-    }
+  const std::span<const int> members = zant::CompositeMembers(index);
+  std::vector<int> scores;
+  int sum = 0;
+  for (int slot : members) {
+    scores.push_back(scaled(slot));
+    sum += scores.back();
   }
-  // Without Arithmetic and Digit Span the index cannot be read, whatever
-  // Letter-Number Sequencing is.
-  if (a == 0 && b == 0) code = 0;
+  if (std::find(scores.begin(), scores.end(), 0) != scores.end()) return 2;
+  const float mean = float(sum) / float(members.size());
+  QStringList marks;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    marks << SubtestDiffSignificance(members[i], std::fabs(float(scores[i]) - mean));
+  }
+  if (marks.count(QStringLiteral("NS")) == marks.size()) return 1;
+  if (marks.count(kSignificant) == marks.size()) {
+    allSignificant = true;
+    return 0;
+  }
+  return 2;
+}
+
+int IndexChecks::CheckWMISubtests(bool& allSignificant) const {
+  int code = subtestsApart(zant::WMI, allSignificant);
+  // Without its core subtests the index cannot be read, whatever the
+  // supplementary one is.
+  const std::span<const int> members = zant::CompositeMembers(zant::WMI);
+  const bool coreMissing = std::all_of(members.begin(), members.end(), [this](int slot) {
+    return zant::SubtestOfSlot(slot)->supplementary || scaled(slot) == 0;
+  });
+  if (coreMissing) code = 0;
   return code;
 }
 
 int IndexChecks::CheckPSISubtests(bool& allSignificant) const {
-  allSignificant = false;
-  const int a = scaled(zant::DigitSymbolCoding);
-  const int b = scaled(zant::SymbolSearch);
-  int code = 2;
-  if (a != 0 && b != 0) {
-    const float mean = float(a + b) / 2.0f;
-    const QString first = SubtestDiffSignificance(zant::DigitSymbolCoding, std::fabs(float(a) - mean));
-    const QString second = SubtestDiffSignificance(zant::SymbolSearch, std::fabs(float(b) - mean));
-    if (first == QLatin1String("NS") && second == QLatin1String("NS")) {
-      code = 1;
-    } else if (first == kSignificant && second == kSignificant) {
-      allSignificant = true;
-      code = 0;
-    }
-  }
-  if (a == 0 && b == 0 && scores_.text("GetZantScaledScore", {zant::ObjectAssembly}).isEmpty()) code = 0;
+  int code = subtestsApart(zant::PSI, allSignificant);
+  const std::span<const int> members = zant::CompositeMembers(zant::PSI);
+  const bool allMissing =
+      std::all_of(members.begin(), members.end(), [this](int slot) { return scaled(slot) == 0; });
+  if (allMissing && scores_.text("GetZantScaledScore", {zant::ObjectAssembly}).isEmpty()) code = 0;
   return code;
 }
 
@@ -174,7 +169,7 @@ QString IndexChecks::strongWeak(const IndexMembers& index, int slot, Prompter& p
   try {
     if (compositeText(index.composite).isEmpty()) return mark;
     bool compared = slot == index.alsoCompared;
-    const std::span<const int> members = CompositeMembers(index.composite);
+    const std::span<const int> members = zant::CompositeMembers(index.composite);
     int sum = 0;
     for (int member : members) {
       sum += scaled(member);

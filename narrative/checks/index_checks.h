@@ -34,7 +34,7 @@ class IndexChecks {
   // missing; false without the index. allSignificant: all three present and apart.
   bool CheckVCISubtests(bool& allSignificant) const;
   bool CheckPOISubtests(bool& allSignificant) const;
-  // 1 no subtest apart, 0 all apart (allSignificant) or the index's first two
+  // 1 no subtest apart, 0 all apart (allSignificant) or the index's core
   // subtests missing, 2 mixed or incomplete. The index score is not read.
   int CheckWMISubtests(bool& allSignificant) const;
   // 1 neither apart, 0 both apart (allSignificant) or both missing without an
@@ -82,6 +82,9 @@ class IndexChecks {
   ScaleIqFailure scaleFailure(bool (IndexChecks::*first)(bool&) const, int (IndexChecks::*second)(bool&) const,
                               QString (IndexChecks::*rare)() const) const;
   bool checkThreeSubtests(int index, bool& allSignificant) const;
+  // Of the index's subtests, all scored: 1 none apart from their mean, 0 all
+  // apart (allSignificant), 2 mixed; 2 when one has no score.
+  int subtestsApart(int index, bool& allSignificant) const;
   QString strongWeak(const IndexMembers& index, int slot, Prompter& prompter, bool* failed) const;
   QString rangeText(int composite, const char* placeholder) const;
 

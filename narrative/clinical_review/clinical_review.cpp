@@ -19,7 +19,7 @@
 #include "prompter.h"
 #include "unreadable_answer.h"
 #include "unscored_batteries.h"
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_numbers.h"
 
 namespace {
@@ -193,12 +193,12 @@ std::vector<TokenRow> ClinicalReviewRows() {
   rows.push_back(Named(u"@PERFORMANCE_SUBTESTS_APART", [](const NarrativeSources& s) {
     return SubtestsApartFromMean(s.scores, clinical::kPerformanceMarked);
   }));
-  rows.push_back(Unscored(u"@VERBAL_UNSCORED", CompositeMembers(zant::VIQ)));
-  rows.push_back(Unscored(u"@VCI_UNSCORED", CompositeMembers(zant::VCI)));
-  rows.push_back(Unscored(u"@POI_UNSCORED", CompositeMembers(zant::POI)));
-  rows.push_back(Unscored(u"@WMI_UNSCORED", CompositeMembers(zant::WMI)));
-  rows.push_back(Unscored(u"@PSI_UNSCORED", CompositeMembers(zant::PSI)));
-  rows.push_back(Scored(u"@PSI_SCORED", CompositeMembers(zant::PSI)));
+  rows.push_back(Unscored(u"@VERBAL_UNSCORED", zant::CompositeMembers(zant::VIQ)));
+  rows.push_back(Unscored(u"@VCI_UNSCORED", zant::CompositeMembers(zant::VCI)));
+  rows.push_back(Unscored(u"@POI_UNSCORED", zant::CompositeMembers(zant::POI)));
+  rows.push_back(Unscored(u"@WMI_UNSCORED", zant::CompositeMembers(zant::WMI)));
+  rows.push_back(Unscored(u"@PSI_UNSCORED", zant::CompositeMembers(zant::PSI)));
+  rows.push_back(Scored(u"@PSI_SCORED", zant::CompositeMembers(zant::PSI)));
   rows.push_back(Scored(u"@SPOKEN_ANSWERS_SCORED", clinical::kSpokenAnswers));
   rows.push_back(Scored(u"@TIMED_HANDLING_SCORED", clinical::kTimedHandling));
   rows.push_back(Scored(u"@LITTLE_HANDLING_SCORED", clinical::kLittleHandling));

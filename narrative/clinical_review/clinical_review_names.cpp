@@ -6,7 +6,7 @@
 
 #include "index_checks.h"
 #include "joined_list.h"
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_tables.h"
 
 namespace {
@@ -78,7 +78,7 @@ QString SubtestsApartFromMean(const ScoreSource& scores, std::span<const int> su
 
 QString IndexSubtestsApartFromMean(const ScoreSource& scores, int compositeDiff, int composite) {
   const IndexChecks checks(scores, compositeDiff);
-  const std::span<const int> members = CompositeMembers(composite);
+  const std::span<const int> members = zant::CompositeMembers(composite);
   std::vector<int> scaled;
   for (int slot : members) scaled.push_back(scores.leadingNumber("GetZantScaledScore", {slot}));
   if (std::any_of(scaled.begin(), scaled.end(), [](int score) { return score < 1; })) return {};

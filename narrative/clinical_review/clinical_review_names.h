@@ -8,21 +8,27 @@
 #include <vector>
 
 #include "narrative_sources.h"
+#include "zant_battery.h"
 
 // What the Clinical Review's notes name where the rule that chose them knows
 // the answer: the subtests that set the rule off, the concerns that were
 // ticked, the degree that was entered. Lists read as a sentence lists them
 // ("Vocabulary, Similarities and Information").
 
-// The ZANT-III subtests (the library's subtestSlots) that a note looks at;
-// those of a composite are CompositeMembers().
+// The ZANT-III subtests (the library's slots) that a note looks at; those of
+// a composite are zant::CompositeMembers().
 namespace clinical {
-inline constexpr int kVerbalMarked[] = {1, 6, 8, 20, 12, 14, 16};       // verbal subtests against their mean
-inline constexpr int kPerformanceMarked[] = {0, 2, 7, 9, 13, 15, 17};   // performance subtests against their mean
-inline constexpr int kTimedHandling[] = {7, 17, 13};  // materials handled under time limits: Block Design, Object Assembly, Picture Arrangement
-inline constexpr int kLittleHandling[] = {9, 0};      // little handling: Matrix Reasoning, Picture Completion
-inline constexpr int kVisualDetail[] = {0, 7, 9};     // visual detail: Picture Completion, Block Design, Matrix Reasoning
-inline constexpr int kSpokenAnswers[] = {1, 6, 14};   // scored on spoken answers: Vocabulary, Similarities, Comprehension
+// Each scale's subtests, compared with their mean.
+inline constexpr std::span<const int> kVerbalMarked = zant::ScaleSlots(zant::Scale::Verbal);
+inline constexpr std::span<const int> kPerformanceMarked = zant::ScaleSlots(zant::Scale::Performance);
+// Visual detail: the Perceptual Organization subtests.
+inline constexpr std::span<const int> kVisualDetail = zant::CompositeMembers(zant::POI);
+// Materials handled under time limits.
+inline constexpr int kTimedHandling[] = {zant::BlockDesign, zant::ObjectAssembly, zant::PictureArrangement};
+// Little handling.
+inline constexpr int kLittleHandling[] = {zant::MatrixReasoning, zant::PictureCompletion};
+// Scored on spoken answers.
+inline constexpr int kSpokenAnswers[] = {zant::Vocabulary, zant::Similarities, zant::Comprehension};
 }  // namespace clinical
 
 // The subtests of the subtestSlots that have no scaled score, by name.
@@ -52,7 +58,6 @@ QString ClientDegree(const PhraseSource& phrases);
 std::vector<std::string_view> DegreeGetters();
 
 // The tasks of the batteries in the review that depend on visual detail, as
-// examples for a note on vision: those of "Picture Completion, Block Design
-// and Matrix Reasoning" that were given, and "the visual memory tasks, Faces
-// and Family Pictures".
+// examples for a note on vision: the Perceptual Organization subtests that
+// were given, and "the visual memory tasks, Faces and Family Pictures".
 QString VisualTasks(const ReportSelection& selection, const ScoreSource& scores);

@@ -11,8 +11,10 @@
 #include "mox_ability_memory.h"
 #include "frequency_ratings.h"
 #include "rating_scales.h"
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_numbers.h"
+
+using zant::CompositeMembers;
 
 namespace {
 

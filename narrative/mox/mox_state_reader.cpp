@@ -91,9 +91,9 @@ void ReadMoxScores(const NarrativeSources& sources, MoxNarrativeState& state) {
   for (const SubtestField& subtest : kMoxSubtestFields) {
     SetFromText(state, subtest.value, scores.text("GetMoxPrimaryScaledScore", {subtest.subtest}));
   }
-  state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {2});
-  state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {0});
-  state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {1});
+  state.ZantFSIQ = scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
+  state.ZantVIQ = scores.leadingNumber("GetZantCompositeIQIndex", {zant::VIQ});
+  state.ZantPIQ = scores.leadingNumber("GetZantCompositeIQIndex", {zant::PIQ});
   state.ZantScored = ZantScoresRecorded(scores);
   state.ZantUnscoredSaid = sources.unscored.zant;
 

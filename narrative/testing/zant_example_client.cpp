@@ -3,6 +3,7 @@
 #include <span>
 
 #include "table_score_source.h"
+#include "zant_numbers.h"
 
 namespace {
 
@@ -87,9 +88,9 @@ void SetZantExampleClient(TableScoreSource& scores) {
   SetSubtests(scores, kExampleSubtests);
   SetPairs(scores, "GetZantCompositeDiffFrequency", kExampleFrequencies);
   SetPairs(scores, "GetZantCompositeDiffSignificance", kExampleCriticalValues);
-  scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, "ns")
-      .setText("GetZantCompositeMean", {0}, "10.43")
-      .setText("GetZantCompositeMean", {1}, "9.71")
+  scores.setText("GetZantCompositeDiffSignificanceLevel", {zant::VIQ, zant::PIQ}, "ns")
+      .setText("GetZantCompositeMean", {zant::VIQ}, "10.43")
+      .setText("GetZantCompositeMean", {zant::PIQ}, "9.71")
       .setText("GetZantLongestDigSpanBackwardFrequency", {}, "35.00%")
       .setText("GetZantAge", {}, "34 years, 2 months, 5 days");
 }
@@ -100,10 +101,10 @@ void SetZantUnevenClient(TableScoreSource& scores) {
   SetSubtests(scores, kUnevenSubtests);
   SetPairs(scores, "GetZantCompositeDiffFrequency", kUnevenFrequencies);
   SetPairs(scores, "GetZantCompositeDiffSignificance", kUnevenCriticalValues);
-  scores.setText("GetZantCompositeDiffSignificanceLevel", {0, 1}, ".05*")
-      .setText("GetZantCompositeDiffSignificanceLevel", {3, 4}, ".05*")
-      .setText("GetZantCompositeMean", {0}, "11.71")
-      .setText("GetZantCompositeMean", {1}, "8.14")
+  scores.setText("GetZantCompositeDiffSignificanceLevel", {zant::VIQ, zant::PIQ}, ".05*")
+      .setText("GetZantCompositeDiffSignificanceLevel", {zant::VCI, zant::POI}, ".05*")
+      .setText("GetZantCompositeMean", {zant::VIQ}, "11.71")
+      .setText("GetZantCompositeMean", {zant::PIQ}, "8.14")
       .setText("GetZantLongestDigSpanBackwardFrequency", {}, "62.00%");
 }
 

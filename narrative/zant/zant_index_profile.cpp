@@ -172,22 +172,6 @@ const NotInterpretedNote kNotInterpretedNotes[] = {
 
 QString ZantKey(int number) { return QStringLiteral("ZANT%1").arg(number); }
 
-// The area of tasks of each index, by the digit of its keys.
-struct TaskArea {
-  int digit;
-  std::initializer_list<ZantSubtest> subtests;
-};
-const TaskArea kTaskAreas[] = {
-    {.digit = 1,
-     .subtests = {ZantSubtest::Vocabulary, ZantSubtest::Similarities, ZantSubtest::Information,
-                  ZantSubtest::Comprehension}},
-    {.digit = 2,
-     .subtests = {ZantSubtest::PictureCompletion, ZantSubtest::BlockDesign, ZantSubtest::MatrixReasoning,
-                  ZantSubtest::PictureArrangement, ZantSubtest::ObjectAssembly}},
-    {.digit = 3, .subtests = {ZantSubtest::Arithmetic, ZantSubtest::DigitSpan, ZantSubtest::LetterNumberSequencing}},
-    {.digit = 4, .subtests = {ZantSubtest::DigitSymbolCoding, ZantSubtest::SymbolSearch}},
-};
-
 // An index score (not a missing one) within a band of the count.
 bool ScoreInBand(const CountBandRow& band, int score) {
   const int low = band.op == nullptr ? band.low : QLatin1String(band.op) == QLatin1String(">=") ? band.value : 1;
@@ -385,10 +369,10 @@ void ZantRuleBase::countBands(int atLeast, bool firstThatHolds, const std::vecto
 QStringList WeaknessesInTopIndexArea(const ZantNarrativeState& state) {
   const int digit = DigitOf(state.IndexAbbrevs[0]);
   QStringList names;
-  for (const TaskArea& area : kTaskAreas) {
-    if (area.digit != digit) continue;
+  for (const ZantIndexText& index : ZantIndexes()) {
+    if (index.digit != digit) continue;
     for (const ZantSubtestText& subtest : ZantSubtests()) {
-      const bool inArea = std::find(area.subtests.begin(), area.subtests.end(), subtest.subtest) != area.subtests.end();
+      const bool inArea = zant::SubtestOfSlot(subtest.slot)->area == index.composite;
       if (inArea && state.NamedWeakness[static_cast<std::size_t>(subtest.subtest)]) names << QLatin1String(subtest.name);
     }
   }

@@ -2,61 +2,23 @@
 
 #include <algorithm>
 
-#include "zant_members.h"
+#include "zant_battery.h"
 #include "zant_narrative_state.h"
 #include "zant_numbers.h"
 
 namespace {
 
-constexpr std::array<ZantSubtestText, kZantSubtestCount> kSubtestTexts = {{
-    {.subtest = ZantSubtest::Vocabulary, .slot = zant::Vocabulary, .scale = ZantScale::Verbal, .name = "Vocabulary"},
-    {.subtest = ZantSubtest::Similarities,
-     .slot = zant::Similarities,
-     .scale = ZantScale::Verbal,
-     .name = "Similarities"},
-    {.subtest = ZantSubtest::Arithmetic, .slot = zant::Arithmetic, .scale = ZantScale::Verbal, .name = "Arithmetic"},
-    {.subtest = ZantSubtest::DigitSpan, .slot = zant::DigitSpan, .scale = ZantScale::Verbal, .name = "Digit Span"},
-    {.subtest = ZantSubtest::Information,
-     .slot = zant::Information,
-     .scale = ZantScale::Verbal,
-     .name = "Information"},
-    {.subtest = ZantSubtest::Comprehension,
-     .slot = zant::Comprehension,
-     .scale = ZantScale::Verbal,
-     .name = "Comprehension"},
-    {.subtest = ZantSubtest::LetterNumberSequencing,
-     .slot = zant::LetterNumberSequencing,
-     .scale = ZantScale::Verbal,
-     .name = "Letter-Number Sequencing"},
-    {.subtest = ZantSubtest::PictureCompletion,
-     .slot = zant::PictureCompletion,
-     .scale = ZantScale::Performance,
-     .name = "Picture Completion"},
-    {.subtest = ZantSubtest::DigitSymbolCoding,
-     .slot = zant::DigitSymbolCoding,
-     .scale = ZantScale::Performance,
-     .name = "Digit Symbol-Coding"},
-    {.subtest = ZantSubtest::BlockDesign,
-     .slot = zant::BlockDesign,
-     .scale = ZantScale::Performance,
-     .name = "Block Design"},
-    {.subtest = ZantSubtest::MatrixReasoning,
-     .slot = zant::MatrixReasoning,
-     .scale = ZantScale::Performance,
-     .name = "Matrix Reasoning"},
-    {.subtest = ZantSubtest::PictureArrangement,
-     .slot = zant::PictureArrangement,
-     .scale = ZantScale::Performance,
-     .name = "Picture Arrangement"},
-    {.subtest = ZantSubtest::SymbolSearch,
-     .slot = zant::SymbolSearch,
-     .scale = ZantScale::Performance,
-     .name = "Symbol Search"},
-    {.subtest = ZantSubtest::ObjectAssembly,
-     .slot = zant::ObjectAssembly,
-     .scale = ZantScale::Performance,
-     .name = "Object Assembly"},
-}};
+static_assert(kZantSubtestCount == zant::kSubtestCount);
+
+// The battery's rows, in whose order ZantSubtest lists the subtests.
+constexpr std::array<ZantSubtestText, kZantSubtestCount> kSubtestTexts = [] {
+  std::array<ZantSubtestText, kZantSubtestCount> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const zant::Subtest& row = zant::kSubtests[i];
+    texts[i] = {.subtest = static_cast<ZantSubtest>(i), .slot = row.slot, .scale = row.scale, .name = row.name};
+  }
+  return texts;
+}();
 
 constexpr std::array<ZantIndexText, kZantIndexCount> kIndexTexts = {{
     {.abbreviation = "POI",
@@ -99,7 +61,7 @@ std::optional<ZantSubtest> SubtestOfSlot(int slot) {
 }
 
 std::vector<ZantSubtest> CompositeSubtests(int composite) {
-  const std::span<const int> members = CompositeMembers(composite);
+  const std::span<const int> members = zant::CompositeMembers(composite);
   std::vector<ZantSubtest> subtests;
   for (const ZantSubtestText& row : kSubtestTexts) {
     if (std::find(members.begin(), members.end(), row.slot) != members.end()) subtests.push_back(row.subtest);

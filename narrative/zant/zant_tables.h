@@ -6,15 +6,17 @@
 #include <optional>
 #include <vector>
 
+#include "zant_battery.h"
+
 // The fixed texts of the ZANT-III interpretation: its fourteen subtests and
 // its four indexes.
 
 struct ZantNarrativeState;
 
-enum class ZantScale { Verbal, Performance };
+using ZantScale = zant::Scale;
 
-// The fourteen subtests the interpretation reads, verbal then performance, each
-// scale in its fixed order (the order of tied names).
+// The fourteen subtests the interpretation reads, in the battery's rows' order
+// (zant::kSubtests: verbal then performance; the order of tied names).
 enum class ZantSubtest {
   Vocabulary,
   Similarities,
@@ -48,7 +50,7 @@ const ZantSubtestText& SubtestText(ZantSubtest subtest);
 // The subtest read from the slot, if the interpretation reads it.
 std::optional<ZantSubtest> SubtestOfSlot(int slot);
 // The subtests that make up the composite (the library's number; see
-// CompositeMembers()), in the fixed order.
+// zant::CompositeMembers()), in the fixed order.
 std::vector<ZantSubtest> CompositeSubtests(int composite);
 // Whether a subtest of the composite has no score in the state.
 bool AnySubtestUnscored(const ZantNarrativeState& state, int composite);

@@ -2,19 +2,12 @@
 
 #include "mox_numbers.h"
 #include "score_source.h"
-#include "zant_numbers.h"
+#include "zant_battery.h"
 
 namespace {
 
-// The ZANT-III subtests' slots.
-constexpr int kZantSlots[] = {
-    zant::PictureCompletion, zant::Vocabulary,        zant::DigitSymbolCoding, zant::Similarities,
-    zant::BlockDesign,       zant::Arithmetic,        zant::MatrixReasoning,   zant::Information,
-    zant::PictureArrangement, zant::Comprehension,    zant::SymbolSearch,      zant::LetterNumberSequencing,
-    zant::ObjectAssembly,    zant::DigitSpan,
-};
 // The library's ZANT-III raw-score slots and MOX-III detail scores.
-constexpr int kZantRawCount = 21;
+constexpr int kZantRawCount = K32_ZANT_SLOT_DIGIT_SPAN_TOTAL + 1;
 constexpr int kMoxDetailCount = 53;
 
 bool AnyText(const ScoreSource& scores, const char* getter, int count) {
@@ -32,8 +25,8 @@ bool AnyMoxScoreEntered(const ScoreSource& scores) { return AnyText(scores, "Get
 
 bool ZantScoresRecorded(const ScoreSource& scores) {
   if (AnyZantScoreEntered(scores)) return true;
-  for (int slot : kZantSlots) {
-    if (!scores.text("GetZantScaledScore", {slot}).isEmpty()) return true;
+  for (const zant::Subtest& subtest : zant::kSubtests) {
+    if (!scores.text("GetZantScaledScore", {subtest.slot}).isEmpty()) return true;
   }
   return AnyText(scores, "GetZantCompositeIQIndex", zant::PSI + 1);
 }

@@ -1,5 +1,6 @@
 // The digit span discrepancies and the optional procedures of Digit Symbol.
 
+#include "kestrin32.h"
 #include "report_context.h"
 #include "report_page.h"
 #include "report_table.h"
@@ -18,8 +19,14 @@ void ReportZantDigitSpanDiscrepanciesTable(ReportContext& report) {
     const char* frequency;
   };
   const Line lines[] = {
-      {"Longest Digit Span Forward*", "GetZantRawScore", {18}, "GetZantLongestDigSpanForwardFrequency"},
-      {"Longest Digit Span Backward*", "GetZantRawScore", {19}, "GetZantLongestDigSpanBackwardFrequency"},
+      {"Longest Digit Span Forward*",
+       "GetZantRawScore",
+       {K32_ZANT_SLOT_LONGEST_SPAN_FORWARD},
+       "GetZantLongestDigSpanForwardFrequency"},
+      {"Longest Digit Span Backward*",
+       "GetZantRawScore",
+       {K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD},
+       "GetZantLongestDigSpanBackwardFrequency"},
       {"Digits Forward - Backward**", "GetZantLongestDigSpanDiff", {}, "GetZantLongestDigSpanDiffFrequency"},
   };
   for (const Line& line : lines) {

@@ -1,8 +1,12 @@
 // The three ZANT-III profile graphs, as data for DrawProfileGraph. The legend
 // texts keep their inner blanks exactly as each graph has always shown them.
 
+#include <array>
+#include <string>
+
 #include "profile_graph.h"
 #include "report_context.h"
+#include "zant_battery.h"
 #include "zant_layout.h"
 #include "zant_sections.h"
 
@@ -42,22 +46,36 @@ const ProfileGraph& IqAndIndexGraph() {
   return graph;
 }
 
-// The subtest legend lines, shared by both subtest graphs.
-const std::vector<LegendLine> kVerbalLegend = {
-    {"V    Vocabulary", 1},      {"S     Similarities", 6},  {"A    Arithmetic", 8},
-    {"DS  Digit Span", 20},      {"I     Information", 12},  {"C    Comprehension", 14},
-    {"LN  Letter-Number Sequencing", 16},
-};
-const std::vector<LegendLine> kPerformanceLegend = {
-    {"PC   Picture Completion", 0}, {"CD   Digit Symbol-Coding", 2}, {"BD   Block Design", 7},
-    {"MR   Matrix Reasoning", 9},   {"PA   Picture Arrangement", 13}, {"SS     Symbol Search", 15},
-    {"OA   Object Assembly", 17},
-};
+// The blanks between abbreviation and name in each subtest's legend line, in
+// the battery's rows' order, as the graphs have always shown them.
+constexpr std::array<int, zant::kSubtestCount> kLegendBlanks = {4, 5, 4, 2, 5, 4, 2, 3, 3, 3, 3, 3, 5, 3};
+
+// The subtest legend lines of a scale, shared by both subtest graphs.
+std::vector<LegendLine> SubtestLegend(zant::Scale scale) {
+  static const std::array<std::string, zant::kSubtestCount> texts = [] {
+    std::array<std::string, zant::kSubtestCount> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const zant::Subtest& subtest = zant::kSubtests[i];
+      lines[i] = std::string(subtest.graphAbbreviation) + std::string(std::size_t(kLegendBlanks[i]), ' ') + subtest.name;
+    }
+    return lines;
+  }();
+  std::vector<LegendLine> legend;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (zant::kSubtests[i].scale == scale) legend.push_back({texts[i].c_str(), zant::kSubtests[i].slot});
+  }
+  return legend;
+}
 
 // Verbal subtests at 400 + 580 i, performance subtests at 600 + 580 i.
-GraphMark ScaleMark(int i, int slot, const char* abbreviation) {
-  const bool verbal = i < 7;
-  return {slot, abbreviation, static_cast<float>((verbal ? 400 : 600) + 580 * i), verbal ? kVerbalScale : kPerformanceScale};
+std::vector<GraphMark> ScaleMarks() {
+  std::vector<GraphMark> marks;
+  for (const zant::Subtest& subtest : zant::kSubtests) {
+    const bool verbal = subtest.scale == zant::Scale::Verbal;
+    const float x = static_cast<float>((verbal ? 400 : 600) + 580 * int(marks.size()));
+    marks.push_back({subtest.slot, subtest.graphAbbreviation, x, verbal ? kVerbalScale : kPerformanceScale});
+  }
+  return marks;
 }
 
 const ProfileGraph& SubtestByScaleGraph() {
@@ -69,23 +87,30 @@ const ProfileGraph& SubtestByScaleGraph() {
       .compositeScale = false,
       .marks = kZantSubtestScale,
       .grid = {{.x1 = 0, .y1 = 2880, .x2 = 8640, .y2 = 2880}, {.x1 = 4320, .y1 = 0, .x2 = 4320, .y2 = 5760}},
-      .plotted = {ScaleMark(0, 1, "V"), ScaleMark(1, 6, "S"), ScaleMark(2, 8, "A"), ScaleMark(3, 20, "DS"),
-                  ScaleMark(4, 12, "I"), ScaleMark(5, 14, "C"), ScaleMark(6, 16, "LN"), ScaleMark(7, 0, "PC"),
-                  ScaleMark(8, 2, "CD"), ScaleMark(9, 7, "BD"), ScaleMark(10, 9, "MR"), ScaleMark(11, 13, "PA"),
-                  ScaleMark(12, 15, "SS"), ScaleMark(13, 17, "OA")},
+      .plotted = ScaleMarks(),
       .captions = {{.text = "Verbal Scale", .mark = 3, .centred = true},
                    {.text = "Performance Scale", .mark = 10, .centred = true}},
-      .legend = {{.x = 0, .lines = kVerbalLegend}, {.x = 3600, .lines = kPerformanceLegend}},
+      .legend = {{.x = 0, .lines = SubtestLegend(zant::Scale::Verbal)},
+                 {.x = 3600, .lines = SubtestLegend(zant::Scale::Performance)}},
       .scoreGetter = "GetZantScaledScore",
       .semGetter = "GetZantSubtestSem",
   };
   return graph;
 }
 
-// Each index group starts further right: x = base + 600 i.
-GraphMark IndexMark(int i, int slot, const char* abbreviation, IndexGroup group) {
+// The index subtests group by group, each group starting further right:
+// x = base + 600 i.
+std::vector<GraphMark> IndexMarks() {
   constexpr int kBase[] = {720, 1020, 1420, 1720};
-  return {slot, abbreviation, static_cast<float>(kBase[group] + 600 * i), group};
+  constexpr int kGroupIndexes[] = {zant::VCI, zant::WMI, zant::POI, zant::PSI};  // by IndexGroup
+  std::vector<GraphMark> marks;
+  for (int group : {kVciGroup, kWmiGroup, kPoiGroup, kPsiGroup}) {
+    for (int slot : zant::CompositeMembers(kGroupIndexes[group])) {
+      const float x = static_cast<float>(kBase[group] + 600 * int(marks.size()));
+      marks.push_back({slot, zant::SubtestOfSlot(slot)->graphAbbreviation, x, group});
+    }
+  }
+  return marks;
 }
 
 const ProfileGraph& SubtestByIndexGraph() {
@@ -97,19 +122,15 @@ const ProfileGraph& SubtestByIndexGraph() {
       .compositeScale = false,
       .marks = kZantSubtestScale,
       .grid = {{.x1 = 0, .y1 = 2880, .x2 = 8640, .y2 = 2880}},
-      .plotted = {IndexMark(0, 1, "V", kVciGroup), IndexMark(1, 6, "S", kVciGroup), IndexMark(2, 12, "I", kVciGroup),
-                  IndexMark(3, 8, "A", kWmiGroup), IndexMark(4, 20, "DS", kWmiGroup),
-                  IndexMark(5, 16, "LN", kWmiGroup), IndexMark(6, 0, "PC", kPoiGroup),
-                  IndexMark(7, 7, "BD", kPoiGroup), IndexMark(8, 9, "MR", kPoiGroup),
-                  IndexMark(9, 2, "CD", kPsiGroup), IndexMark(10, 15, "SS", kPsiGroup)},
+      .plotted = IndexMarks(),
       .captions = {{.text = "VCI", .mark = 1, .dx = -160},
                    {.text = "WMI", .mark = 4, .dx = -100},
                    {.text = "POI", .mark = 7, .dx = -40},
                    {.text = "PSI", .mark = 9, .dx = 300}},
       // Comprehension, Picture Arrangement and Object Assembly are listed
       // although this graph does not plot them.
-      .legend = {{.x = 0, .lines = kVerbalLegend},
-                 {.x = 3060, .lines = kPerformanceLegend},
+      .legend = {{.x = 0, .lines = SubtestLegend(zant::Scale::Verbal)},
+                 {.x = 3060, .lines = SubtestLegend(zant::Scale::Performance)},
                  {.x = 5760,
                   .lines = {{"VCI    Verbal Comprehension Index"},
                             {"WMI  Working Memory Index"},

@@ -4,16 +4,12 @@
 
 #include <array>
 
-#include "zant_numbers.h"
+#include "zant_battery.h"
 
-// The ZANT-III subtests as the report orders them, by library slot.
-inline constexpr std::array<int, 7> kVerbalSlots = {zant::Vocabulary, zant::Similarities, zant::Arithmetic,
-                                                     zant::DigitSpan,  zant::Information,  zant::Comprehension,
-                                                     zant::LetterNumberSequencing};
-inline constexpr std::array<int, 7> kPerformanceSlots = {
-    zant::PictureCompletion,  zant::DigitSymbolCoding, zant::BlockDesign,   zant::MatrixReasoning,
-    zant::PictureArrangement, zant::SymbolSearch,      zant::ObjectAssembly};
+// The ZANT-III subtests of each scale as the report orders them, by library slot.
+static_assert(zant::kScaleSlots[0].count == 7 && zant::kScaleSlots[1].count == 7);
+inline constexpr std::array<int, 7> kVerbalSlots = zant::SlotsOfScale(zant::Scale::Verbal).first<7>();
+inline constexpr std::array<int, 7> kPerformanceSlots = zant::SlotsOfScale(zant::Scale::Performance).first<7>();
 
 // The report names Digit Symbol by the name of its scored part.
-inline const QString kDigitSymbolCoding = QStringLiteral("Digit Symbol-Coding");
-
+inline const QString kDigitSymbolCoding = QLatin1String(zant::SubtestOfSlot(zant::DigitSymbolCoding)->name);

@@ -1,6 +1,7 @@
 // The raw scores as entered, on a page of their own, labelled as the ZANT-III
 // raw-score screen labels them.
 
+#include "kestrin32.h"
 #include "report_context.h"
 #include "report_page.h"
 #include "report_table.h"
@@ -13,9 +14,9 @@ const QString kDataTableWhere = QStringLiteral(" in ReportZantDataTable");
 // The longest spans are labelled under a heading on the screen; the page
 // names them in full.
 QString ItemLabel(const RawScoreLabel& label) {
-  const bool longestSpan = label.slot == 18 || label.slot == 19;
-  return QStringLiteral("      ") + (longestSpan ? QStringLiteral("Longest Digit ") : QString()) +
-         label.text.trimmed();
+  const bool longestSpan =
+      label.slot == K32_ZANT_SLOT_LONGEST_SPAN_FORWARD || label.slot == K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD;
+  return QStringLiteral("      ") + (longestSpan ? QStringLiteral("Longest Digit ") : QString()) + label.text.trimmed();
 }
 
 }  // namespace

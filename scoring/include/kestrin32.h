@@ -190,10 +190,12 @@ K32_API void UnloadZantDataFiles(void);
  *   19     longest span backward       8
  *   20 DSP Digit Span                 30  V        WMI  (slots 10 + 11; never set)
  * The 14 slots with a scale or an index are the subtests. Every smallest raw score is 0.
+ * K32ZantSlot below names the slots.
  *
  * Composites (the `composite` argument, 0 to 6): 0 VIQ "Verbal", 1 PIQ
  * "Performance", 2 FSIQ "Full Scale", 3 VCI "Verbal Comprehension", 4 POI
  * "Perceptual Organization", 5 WMI "Working Memory", 6 PSI "Processing Speed".
+ * K32ZantComposite below names them.
  *
  * Options (0 to 6; the program stores 0 or 1 in each):
  *   0 nonzero: Letter-Number Sequencing replaces Digit Span in VIQ even when Digit Span is present
@@ -217,6 +219,40 @@ K32_API void UnloadZantDataFiles(void);
  * incomplete or invalid date, an age outside 16 to 89) no scaled score exists,
  * so every score, sum and comparison below is empty.
  */
+
+enum K32ZantSlot {
+  K32_ZANT_SLOT_PICTURE_COMPLETION = 0,
+  K32_ZANT_SLOT_VOCABULARY = 1,
+  K32_ZANT_SLOT_DIGIT_SYMBOL = 2,
+  K32_ZANT_SLOT_INCIDENTAL_PAIRING = 3,
+  K32_ZANT_SLOT_INCIDENTAL_FREE_RECALL = 4,
+  K32_ZANT_SLOT_DIGIT_SYMBOL_COPY = 5,
+  K32_ZANT_SLOT_SIMILARITIES = 6,
+  K32_ZANT_SLOT_BLOCK_DESIGN = 7,
+  K32_ZANT_SLOT_ARITHMETIC = 8,
+  K32_ZANT_SLOT_MATRIX_REASONING = 9,
+  K32_ZANT_SLOT_SPAN_FORWARD = 10,
+  K32_ZANT_SLOT_SPAN_BACKWARD = 11,
+  K32_ZANT_SLOT_INFORMATION = 12,
+  K32_ZANT_SLOT_PICTURE_ARRANGEMENT = 13,
+  K32_ZANT_SLOT_COMPREHENSION = 14,
+  K32_ZANT_SLOT_SYMBOL_SEARCH = 15,
+  K32_ZANT_SLOT_LETTER_NUMBER_SEQUENCING = 16,
+  K32_ZANT_SLOT_OBJECT_ASSEMBLY = 17,
+  K32_ZANT_SLOT_LONGEST_SPAN_FORWARD = 18,
+  K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD = 19,
+  K32_ZANT_SLOT_DIGIT_SPAN_TOTAL = 20 /* computed from slots 10 and 11 */
+};
+
+enum K32ZantComposite {
+  K32_ZANT_COMPOSITE_VIQ = 0,
+  K32_ZANT_COMPOSITE_PIQ = 1,
+  K32_ZANT_COMPOSITE_FSIQ = 2,
+  K32_ZANT_COMPOSITE_VCI = 3,
+  K32_ZANT_COMPOSITE_POI = 4,
+  K32_ZANT_COMPOSITE_WMI = 5,
+  K32_ZANT_COMPOSITE_PSI = 6
+};
 
 /* Raw scores of slots 0 to 19 and the three date-of-test parts become MISSING;
  * options and flags keep their values. */

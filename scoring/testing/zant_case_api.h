@@ -40,12 +40,14 @@ inline int32_t Flag(int32_t flag) { return K32Call<int16_t>("GetZantFlag", flag)
 
 // Sets the raw score of a subtest that gives it the scaled score `target`,
 // found through the library's own scaled scores; fails the test when none does.
-// Digit Span (slot 20) is set through its two span slots.
+// Digit Span (the total) is set through its two span slots.
 inline void SetScaled(int32_t slot, int32_t target) {
   for (int32_t raw = 0; raw <= 133; ++raw) {
-    if (slot == 20) {
+    if (slot == K32_ZANT_SLOT_DIGIT_SPAN_TOTAL) {
       const int32_t forward = raw < 16 ? raw : 16;
-      if (SetRaw(10, forward) != 1 || SetRaw(11, raw - forward) != 1) break;
+      if (SetRaw(K32_ZANT_SLOT_SPAN_FORWARD, forward) != 1 || SetRaw(K32_ZANT_SLOT_SPAN_BACKWARD, raw - forward) != 1) {
+        break;
+      }
     } else if (SetRaw(slot, raw) != 1) {
       break;
     }
@@ -55,16 +57,30 @@ inline void SetScaled(int32_t slot, int32_t target) {
 }
 
 // The subtests' slots by their codes.
-enum Slot : int32_t { PC = 0, VO = 1, DSY = 2, SI = 6, BD = 7, AR = 8, MR = 9, INF = 12, PA = 13, CO = 14,
-                      SS = 15, LN = 16, OA = 17, DSP = 20 };
+enum Slot : int32_t {
+  PC = K32_ZANT_SLOT_PICTURE_COMPLETION,
+  VO = K32_ZANT_SLOT_VOCABULARY,
+  DSY = K32_ZANT_SLOT_DIGIT_SYMBOL,
+  SI = K32_ZANT_SLOT_SIMILARITIES,
+  BD = K32_ZANT_SLOT_BLOCK_DESIGN,
+  AR = K32_ZANT_SLOT_ARITHMETIC,
+  MR = K32_ZANT_SLOT_MATRIX_REASONING,
+  INF = K32_ZANT_SLOT_INFORMATION,
+  PA = K32_ZANT_SLOT_PICTURE_ARRANGEMENT,
+  CO = K32_ZANT_SLOT_COMPREHENSION,
+  SS = K32_ZANT_SLOT_SYMBOL_SEARCH,
+  LN = K32_ZANT_SLOT_LETTER_NUMBER_SEQUENCING,
+  OA = K32_ZANT_SLOT_OBJECT_ASSEMBLY,
+  DSP = K32_ZANT_SLOT_DIGIT_SPAN_TOTAL,
+};
 
 // The 14 subtests.
-inline constexpr int32_t kSubtests[] = {0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20};
+inline constexpr int32_t kSubtests[] = {PC, VO, DSY, SI, BD, AR, MR, INF, PA, CO, SS, LN, OA, DSP};
 
 inline void ClearSubtest(int32_t slot) {
-  if (slot == 20) {
-    ClearRaw(10);
-    ClearRaw(11);
+  if (slot == DSP) {
+    ClearRaw(K32_ZANT_SLOT_SPAN_FORWARD);
+    ClearRaw(K32_ZANT_SLOT_SPAN_BACKWARD);
   } else {
     ClearRaw(slot);
   }

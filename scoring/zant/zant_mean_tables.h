@@ -22,15 +22,28 @@ constexpr uint32_t SlotMask(std::initializer_list<int32_t> slots) {
 inline constexpr std::array<uint32_t, kZantMeanTableCount> kZantMeanTableGroups = [] {
   using zant_mean_tables_detail::SlotMask;
   return std::array<uint32_t, kZantMeanTableCount>{
-      SlotMask({1, 6, 8, 20, 12, 14}),                           // 0 verbal, LN absent
-      SlotMask({0, 2, 7, 9, 13}),                                // 1 performance, SS and OA absent
-      SlotMask({1, 6, 8, 20, 12, 14, 16}),                       // 2 verbal with LN
-      SlotMask({0, 2, 7, 9, 13, 15, 17}),                        // 3 performance with SS and OA
-      SlotMask({1, 6, 8, 20, 12, 14, 0, 2, 7, 9, 13}),           // 4 overall, LN, SS, OA absent
-      SlotMask({1, 6, 8, 20, 12, 16, 0, 2, 7, 9, 15}),           // 5 overall, CO, PA, OA absent
-      SlotMask({0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 20}),   // 6 overall, OA absent
-      SlotMask({0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20}),  // 7 all 14 subtests
-      SlotMask({0, 2, 7, 9, 13, 15}),                            // 8 performance with SS, OA absent
+      // 0 verbal, LN absent
+      SlotMask({kZantSlotVO, kZantSlotSI, kZantSlotAR, kZantSlotDSP, kZantSlotINF, kZantSlotCO}),
+      // 1 performance, SS and OA absent
+      SlotMask({kZantSlotPC, kZantSlotDSY, kZantSlotBD, kZantSlotMR, kZantSlotPA}),
+      // 2 verbal with LN
+      SlotMask({kZantSlotVO, kZantSlotSI, kZantSlotAR, kZantSlotDSP, kZantSlotINF, kZantSlotCO, kZantSlotLN}),
+      // 3 performance with SS and OA
+      SlotMask({kZantSlotPC, kZantSlotDSY, kZantSlotBD, kZantSlotMR, kZantSlotPA, kZantSlotSS, kZantSlotOA}),
+      // 4 overall, LN, SS, OA absent
+      SlotMask({kZantSlotVO, kZantSlotSI, kZantSlotAR, kZantSlotDSP, kZantSlotINF, kZantSlotCO, kZantSlotPC,
+                kZantSlotDSY, kZantSlotBD, kZantSlotMR, kZantSlotPA}),
+      // 5 overall, CO, PA, OA absent
+      SlotMask({kZantSlotVO, kZantSlotSI, kZantSlotAR, kZantSlotDSP, kZantSlotINF, kZantSlotLN, kZantSlotPC,
+                kZantSlotDSY, kZantSlotBD, kZantSlotMR, kZantSlotSS}),
+      // 6 overall, OA absent
+      SlotMask({kZantSlotPC, kZantSlotVO, kZantSlotDSY, kZantSlotSI, kZantSlotBD, kZantSlotAR, kZantSlotMR,
+                kZantSlotINF, kZantSlotPA, kZantSlotCO, kZantSlotSS, kZantSlotLN, kZantSlotDSP}),
+      // 7 all 14 subtests
+      SlotMask({kZantSlotPC, kZantSlotVO, kZantSlotDSY, kZantSlotSI, kZantSlotBD, kZantSlotAR, kZantSlotMR,
+                kZantSlotINF, kZantSlotPA, kZantSlotCO, kZantSlotSS, kZantSlotLN, kZantSlotOA, kZantSlotDSP}),
+      // 8 performance with SS, OA absent
+      SlotMask({kZantSlotPC, kZantSlotDSY, kZantSlotBD, kZantSlotMR, kZantSlotPA, kZantSlotSS}),
   };
 }();
 

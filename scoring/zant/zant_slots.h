@@ -5,52 +5,55 @@
 #include <string_view>
 
 #include "core/index_checks.h"
+#include "kestrin32.h"
 #include "zant/zant_test_record.h"
 
 // The ZANT-III slot and composite vocabularies as data: the one place that
 // knows each slot's raw-score limit and membership, so that table sizes and
 // range checks agree.
 
-// Slots (raw-score positions of the test record).
+// Slots (raw-score positions of the test record), by the interface's names.
 enum ZantSlot : int32_t {
-  kZantSlotPC = 0,                // Picture Completion
-  kZantSlotVO = 1,                // Vocabulary
-  kZantSlotDSY = 2,               // Digit Symbol
-  kZantSlotPairing = 3,           // Incidental Learning-Pairing
-  kZantSlotFreeRecall = 4,        // Incidental Learning-Free Recall
-  kZantSlotDigitSymbolCopy = 5,   // Digit Symbol Copy
-  kZantSlotSI = 6,                // Similarities
-  kZantSlotBD = 7,                // Block Design
-  kZantSlotAR = 8,                // Arithmetic
-  kZantSlotMR = 9,                // Matrix Reasoning
-  kZantSlotSpanForward = 10,      // digit span forward
-  kZantSlotSpanBackward = 11,     // digit span backward
-  kZantSlotINF = 12,              // Information
-  kZantSlotPA = 13,               // Picture Arrangement
-  kZantSlotCO = 14,               // Comprehension
-  kZantSlotSS = 15,               // Symbol Search
-  kZantSlotLN = 16,               // Letter-Number Sequencing
-  kZantSlotOA = 17,               // Object Assembly
-  kZantSlotLongestForward = 18,   // longest span forward
-  kZantSlotLongestBackward = 19,  // longest span backward
-  kZantSlotDSP = 20,              // Digit Span total, computed from slots 10 and 11
+  kZantSlotPC = K32_ZANT_SLOT_PICTURE_COMPLETION,
+  kZantSlotVO = K32_ZANT_SLOT_VOCABULARY,
+  kZantSlotDSY = K32_ZANT_SLOT_DIGIT_SYMBOL,
+  kZantSlotPairing = K32_ZANT_SLOT_INCIDENTAL_PAIRING,
+  kZantSlotFreeRecall = K32_ZANT_SLOT_INCIDENTAL_FREE_RECALL,
+  kZantSlotDigitSymbolCopy = K32_ZANT_SLOT_DIGIT_SYMBOL_COPY,
+  kZantSlotSI = K32_ZANT_SLOT_SIMILARITIES,
+  kZantSlotBD = K32_ZANT_SLOT_BLOCK_DESIGN,
+  kZantSlotAR = K32_ZANT_SLOT_ARITHMETIC,
+  kZantSlotMR = K32_ZANT_SLOT_MATRIX_REASONING,
+  kZantSlotSpanForward = K32_ZANT_SLOT_SPAN_FORWARD,
+  kZantSlotSpanBackward = K32_ZANT_SLOT_SPAN_BACKWARD,
+  kZantSlotINF = K32_ZANT_SLOT_INFORMATION,
+  kZantSlotPA = K32_ZANT_SLOT_PICTURE_ARRANGEMENT,
+  kZantSlotCO = K32_ZANT_SLOT_COMPREHENSION,
+  kZantSlotSS = K32_ZANT_SLOT_SYMBOL_SEARCH,
+  kZantSlotLN = K32_ZANT_SLOT_LETTER_NUMBER_SEQUENCING,
+  kZantSlotOA = K32_ZANT_SLOT_OBJECT_ASSEMBLY,
+  kZantSlotLongestForward = K32_ZANT_SLOT_LONGEST_SPAN_FORWARD,
+  kZantSlotLongestBackward = K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD,
+  kZantSlotDSP = K32_ZANT_SLOT_DIGIT_SPAN_TOTAL,
 };
 
 // Composites; VIQ and PIQ double as the scale of a slot (0 verbal, 1 performance).
 enum ZantComposite : int32_t {
-  kZantVIQ = 0,
-  kZantPIQ = 1,
-  kZantFSIQ = 2,
-  kZantVCI = 3,
-  kZantPOI = 4,
-  kZantWMI = 5,
-  kZantPSI = 6,
+  kZantVIQ = K32_ZANT_COMPOSITE_VIQ,
+  kZantPIQ = K32_ZANT_COMPOSITE_PIQ,
+  kZantFSIQ = K32_ZANT_COMPOSITE_FSIQ,
+  kZantVCI = K32_ZANT_COMPOSITE_VCI,
+  kZantPOI = K32_ZANT_COMPOSITE_POI,
+  kZantWMI = K32_ZANT_COMPOSITE_WMI,
+  kZantPSI = K32_ZANT_COMPOSITE_PSI,
 };
 inline constexpr int32_t kZantCompositeCount = 7;
 
 // The slots with a scale or an index: the subtests, each with a norm table.
 inline constexpr int32_t kZantSubtestCount = 14;
-inline constexpr std::array<int32_t, kZantSubtestCount> kZantSubtestSlots = {0, 1, 2, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 20};
+inline constexpr std::array<int32_t, kZantSubtestCount> kZantSubtestSlots = {
+    kZantSlotPC, kZantSlotVO,  kZantSlotDSY, kZantSlotSI, kZantSlotBD, kZantSlotAR, kZantSlotMR,
+    kZantSlotINF, kZantSlotPA, kZantSlotCO,  kZantSlotSS, kZantSlotLN, kZantSlotOA, kZantSlotDSP};
 
 struct ZantSlotInfo {
   std::string_view abbreviation;  // empty for the inputs of the optional procedures and of slot 20

@@ -17,7 +17,7 @@ bool SetMoxScore(int slot, const QString& text) {
 QString MoxScore(int slot) { return K32_TEXT(GetMoxDetailScore, slot); }
 
 // Coding and Copy run to 133.
-int ZantDigits(int slot) { return slot == 2 || slot == 5 ? 3 : 2; }
+int ZantDigits(int slot) { return slot == K32_ZANT_SLOT_DIGIT_SYMBOL || slot == K32_ZANT_SLOT_DIGIT_SYMBOL_COPY ? 3 : 2; }
 int MoxDigits(int) { return 2; }
 
 const ScoreBattery kZant{kZantScoreSlots,
@@ -40,14 +40,14 @@ const ScoreBattery kMox{kMoxScoreSlots,
                         "lblMox",
                         "fraMox"};
 
-// Slot 20 of ZANT-III, the digit-span total, is computed by the library and never read back.
+// The ZANT-III digit-span total is computed by the library and never read back.
 const RawScoreScreenSpec kZantScreen{1,
                                      "ZANT1",
                                      "ZANT-III Raw Scores",
                                      &kZant,
                                      ZantScoreFrames,
-                                     0,
-                                     19,
+                                     K32_ZANT_SLOT_PICTURE_COMPLETION,
+                                     K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD,
                                      ZantDigits,
                                      "Attempting to load form Zant1 from db for caseid = new case.",
                                      "Loading ZANT invalid raw score from database.",

@@ -1,30 +1,35 @@
 #include "screens/scores/score_layout.h"
 
+#include "kestrin32.h"
+
 const std::vector<ScoreFrame>& ZantScoreFrames() {
   static const std::vector<ScoreFrame> frames = {
-      {"1. Picture Completion", {Line(0, "Total Raw Score (0 to 25)")}},
-      {"2. Vocabulary", {Line(1, "Total Raw Score (0 to 66)")}},
+      {"1. Picture Completion", {Line(K32_ZANT_SLOT_PICTURE_COMPLETION, "Total Raw Score (0 to 25)")}},
+      {"2. Vocabulary", {Line(K32_ZANT_SLOT_VOCABULARY, "Total Raw Score (0 to 66)")}},
       {"3. Digit Symbol",
-       {Line(2, "Coding (0 to 133)"), Line(3, "Pairing (0 to 18) (Optional)"),
-        Line(4, "Free Recall  (0 to 9) (Optional)"), Line(5, "Copy (0 to 133) (Optional)")}},
-      {"4. Similarities", {Line(6, "Total Raw Score (0 to 33)")}},
-      {"5. Block Design", {Line(7, "Total Raw Score (0 to 68)")}},
-      {"6. Arithmetic", {Line(8, "Total Raw Score (0 to 22)")}},
-      {"7. Matrix Reasoning", {Line(9, "Total Raw Score (0 to 26)")}},
+       {Line(K32_ZANT_SLOT_DIGIT_SYMBOL, "Coding (0 to 133)"),
+        Line(K32_ZANT_SLOT_INCIDENTAL_PAIRING, "Pairing (0 to 18) (Optional)"),
+        Line(K32_ZANT_SLOT_INCIDENTAL_FREE_RECALL, "Free Recall  (0 to 9) (Optional)"),
+        Line(K32_ZANT_SLOT_DIGIT_SYMBOL_COPY, "Copy (0 to 133) (Optional)")}},
+      {"4. Similarities", {Line(K32_ZANT_SLOT_SIMILARITIES, "Total Raw Score (0 to 33)")}},
+      {"5. Block Design", {Line(K32_ZANT_SLOT_BLOCK_DESIGN, "Total Raw Score (0 to 68)")}},
+      {"6. Arithmetic", {Line(K32_ZANT_SLOT_ARITHMETIC, "Total Raw Score (0 to 22)")}},
+      {"7. Matrix Reasoning", {Line(K32_ZANT_SLOT_MATRIX_REASONING, "Total Raw Score (0 to 26)")}},
       {"8. Digit Span",
-       {Line(10, "Digits Forward Total Score (0 to 16)"),
-        Line(11, "Digits Backward Total Score (0 to 14)"),
+       {Line(K32_ZANT_SLOT_SPAN_FORWARD, "Digits Forward Total Score (0 to 16)"),
+        Line(K32_ZANT_SLOT_SPAN_BACKWARD, "Digits Backward Total Score (0 to 14)"),
         {ScoreRowKind::Heading, "Longest Digits", {-1, -1, -1}},
-        Line(18, "Forward (0, 2 to 9)"),
-        Line(19, "Backward (0, 2 to 8)"),
+        Line(K32_ZANT_SLOT_LONGEST_SPAN_FORWARD, "Forward (0, 2 to 9)"),
+        Line(K32_ZANT_SLOT_LONGEST_SPAN_BACKWARD, "Backward (0, 2 to 8)"),
         // The library computes the total and refuses to take it.
-        {ScoreRowKind::Hidden, "Digit Span Total", {20, -1, -1}}}},
-      {"9. Information", {Line(12, "Total Raw Score (0 to 28)")}},
-      {"10. Picture Arrangement", {Line(13, "Total Raw Score (0 to 22)")}},
-      {"11. Comprehension", {Line(14, "Total Raw Score (0 to 33)")}},
-      {"12. Symbol Search (Optional)", {Line(15, "Total Raw Score (0 to 60)")}},
-      {"13. Letter-Number Sequencing (Optional)", {Line(16, "Total Raw Score (0 to 21)")}},
-      {"14. Object Assembly (Optional)", {Line(17, "Total Raw Score (0 to 52)")}},
+        {ScoreRowKind::Hidden, "Digit Span Total", {K32_ZANT_SLOT_DIGIT_SPAN_TOTAL, -1, -1}}}},
+      {"9. Information", {Line(K32_ZANT_SLOT_INFORMATION, "Total Raw Score (0 to 28)")}},
+      {"10. Picture Arrangement", {Line(K32_ZANT_SLOT_PICTURE_ARRANGEMENT, "Total Raw Score (0 to 22)")}},
+      {"11. Comprehension", {Line(K32_ZANT_SLOT_COMPREHENSION, "Total Raw Score (0 to 33)")}},
+      {"12. Symbol Search (Optional)", {Line(K32_ZANT_SLOT_SYMBOL_SEARCH, "Total Raw Score (0 to 60)")}},
+      {"13. Letter-Number Sequencing (Optional)",
+       {Line(K32_ZANT_SLOT_LETTER_NUMBER_SEQUENCING, "Total Raw Score (0 to 21)")}},
+      {"14. Object Assembly (Optional)", {Line(K32_ZANT_SLOT_OBJECT_ASSEMBLY, "Total Raw Score (0 to 52)")}},
   };
   return frames;
 }
