@@ -2,6 +2,7 @@
 
 #include "caution_conditions.h"
 #include "client_report_readings.h"
+#include "index_interpretation.h"
 #include "joined_list.h"
 #include "mox_numbers.h"
 #include "referral.h"
@@ -15,31 +16,14 @@ namespace {
 
 const QString kLineFeed = QStringLiteral("\n");
 
-// The scores the report's paragraphs are chosen by, as whole numbers (a
-// missing score counts 0).
-struct ClientScores {
-  int VIQ = 0, PIQ = 0, FSIQ = 0, VCI = 0, POI = 0, WMI = 0, PSI = 0;
-};
-
-// An index paragraph and the index score it depends on.
-struct ClientIndexParagraph {
-  int ClientScores::*score;
-  const char* key;
-};
-// Three indexes present: the paragraph that names the missing one.
-constexpr ClientIndexParagraph kClientIndexMissing[] = {
-    {&ClientScores::POI, "CL140"},
-    {&ClientScores::PSI, "CL141"},
-    {&ClientScores::VCI, "CL139"},
-    {&ClientScores::WMI, "CL138"},
-};
-// Two or fewer present: a paragraph for each present index.
-constexpr ClientIndexParagraph kClientIndexPresent[] = {
-    {&ClientScores::POI, "CL142"},
-    {&ClientScores::PSI, "CL143"},
-    {&ClientScores::VCI, "CL144"},
-    {&ClientScores::WMI, "CL145"},
-};
+// With all four indexes, one paragraph; with three, the paragraph that names
+// the missing one; with two or fewer, a paragraph for each present index.
+constexpr IndexParagraphKey kClientIndexMissing[] = {
+    {zant::POI, "CL140"}, {zant::PSI, "CL141"}, {zant::VCI, "CL139"}, {zant::WMI, "CL138"}};
+constexpr IndexParagraphKey kClientIndexPresent[] = {
+    {zant::POI, "CL142"}, {zant::PSI, "CL143"}, {zant::VCI, "CL144"}, {zant::WMI, "CL145"}};
+constexpr IndexParagraphKeys kClientIndexParagraphs{
+    .allFour = "CL137", .oneMissing = kClientIndexMissing, .eachScored = kClientIndexPresent};
 
 // A MOX-III index of the Client report and its line, written one way when
 // the library gives the score and another when it cannot.
@@ -60,10 +44,12 @@ void AddListNote(ParagraphSink& sink, const QStringList& scores, const char* one
   sink.addParagraph(QLatin1String(scores.size() == 1 ? one : more));
 }
 
-// The two scales, the Full Scale IQ and the indexes. What the scores are
-// (CL120) is said only when a scale's paragraph follows it.
-void WriteZantScores(NarrativeContext& context, ClientScores& s) {
+// The two scales, the Full Scale IQ and the indexes, as the interpretation
+// reads them (FillZantReadings). What the scores are (CL120) is said only
+// when a scale's paragraph follows it.
+void WriteZantScores(NarrativeContext& context) {
   ParagraphSink& sink = context.sink;
+  const ZantNarrativeState& s = context.states.zant;
   const auto add = [&](const char* key) { sink.addParagraph(QLatin1String(key)); };
   {
     SectionOpening scales(sink);
@@ -76,15 +62,13 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
       sink.addChart(QStringLiteral("CL128"));
     }
 
-    s.FSIQ = context.sources.scores.leadingNumber("GetZantCompositeIQIndex", {zant::FSIQ});
     const int fsiqCheck = context.writers.checkFSIQ(context.inputs());
-    const ZantNarrativeState& readings = context.states.zant;
     if (s.FSIQ > 1 && (fsiqCheck == 1 || fsiqCheck == 2)) {
       add("CL121");
       add("CL123");
     } else if (s.FSIQ > 1 && fsiqCheck == 0) {
       // Uneven parts, or only tasks not given.
-      add(FullScaleUneven(readings) ? "CL122" : "CL124");
+      add(FullScaleUneven(s) ? "CL122" : "CL124");
       add("CL123");
     } else if (s.FSIQ < 1 && fsiqCheck == 0) {
       if (s.VIQ > 1) add("CL134");
@@ -92,30 +76,21 @@ void WriteZantScores(NarrativeContext& context, ClientScores& s) {
     }
     // The scales as the interpretation weighs them: estimated from the tasks
     // given, or too uneven to be read as one score.
-    AddListNote(sink, EstimatedScores(readings), "CL125", "CL126");
-    AddListNote(sink, UnevenScales(readings), "CL127", "CL129");
+    AddListNote(sink, EstimatedScores(s), "CL125", "CL126");
+    AddListNote(sink, UnevenScales(s), "CL127", "CL129");
   }
 
-  int present = 0;
-  for (const ClientIndexParagraph& index : kClientIndexPresent) present += s.*index.score > 1 ? 1 : 0;
-  if (present == 4) {
-    add("CL137");
-  } else if (present == 3) {
-    for (const ClientIndexParagraph& index : kClientIndexMissing) {
-      if (s.*index.score < 1) add(index.key);
-    }
-  } else {
-    for (const ClientIndexParagraph& index : kClientIndexPresent) {
-      if (s.*index.score > 1) add(index.key);
-    }
-  }
-  AddListNote(sink, UnevenIndexes(context.states.zant), "CL152", "CL153");
+  // The indexes as the summary reads them (ReadIndexes). The scale paragraphs
+  // here never give an index in place of its IQ, so every index present is
+  // described among the indexes.
+  for (const IndexParagraphKey& index : IndexParagraphsOf(ReadIndexes(s), kClientIndexParagraphs)) add(index.key);
+  AddListNote(sink, UnevenIndexes(s), "CL152", "CL153");
 }
 
 // The ZANT-III section: its heading and what the test is, then (with a valid
 // test date) how to read the scores and the scores; the heading and the
 // explanations stand only when a score's paragraph follows them.
-void WriteZantSection(NarrativeContext& context, ClientScores& scores) {
+void WriteZantSection(NarrativeContext& context) {
   ParagraphSink& sink = context.sink;
   const auto add = [&](const char* key) { sink.addParagraph(QLatin1String(key)); };
   SectionOpening section(sink);
@@ -133,7 +108,7 @@ void WriteZantSection(NarrativeContext& context, ClientScores& scores) {
   sink.addBlankLines();
   add("CL116");
   explanations.opened();
-  WriteZantScores(context, scores);
+  WriteZantScores(context);
 }
 
 // The MOX-III section: its heading and how to read the scores, a line for each
@@ -169,15 +144,6 @@ void WriteClientParagraphs(NarrativeContext& context) {
   ParagraphSink& sink = context.sink;
   const auto add = [&](const char* key) { sink.addParagraph(QLatin1String(key)); };
 
-  ClientScores scores;
-  const auto composite = [&](int which) { return sources.scores.leadingNumber("GetZantCompositeIQIndex", {which}); };
-  scores.VCI = composite(zant::VCI);
-  scores.WMI = composite(zant::WMI);
-  scores.PSI = composite(zant::PSI);
-  scores.POI = composite(zant::POI);
-  scores.VIQ = composite(zant::VIQ);
-  scores.PIQ = composite(zant::PIQ);
-
   // The title of the batteries reported, or of those ticked when none has a score.
   const bool noneReported = !zant && !mox;
   const bool zantTitle = zant || (noneReported && sources.unscored.zant);
@@ -202,7 +168,7 @@ void WriteClientParagraphs(NarrativeContext& context) {
     sink.insertAfter(kLineFeed);
   }
 
-  if (zant) WriteZantSection(context, scores);
+  if (zant) WriteZantSection(context);
   const bool moxScores = mox && sources.scores.number("IsMoxDateOfTestValid") == 1;
   if (moxScores) WriteMoxSection(context);
   const bool zantScores = zant && sources.scores.number("IsZantDateOfTestValid") == 1;
@@ -242,9 +208,9 @@ QStringList ClientReachableKeys() {
                       kClientUnscoredNotices.zant, kClientUnscoredNotices.mox, "CL1001"};
   keys << ReferralKeysOf(kClientReferralKeys);
   keys << QStringList{"CL109", "CL110", "CL115", "CL116", "CL120", "CL128", "CL121", "CL122", "CL124", "CL123", "CL134", "CL136",
-                      "CL125", "CL126", "CL127", "CL129", "CL137"};
-  for (const ClientIndexParagraph& index : kClientIndexMissing) keys << QLatin1String(index.key);
-  for (const ClientIndexParagraph& index : kClientIndexPresent) keys << QLatin1String(index.key);
+                      "CL125", "CL126", "CL127", "CL129", kClientIndexParagraphs.allFour};
+  for (const IndexParagraphKey& index : kClientIndexMissing) keys << QLatin1String(index.key);
+  for (const IndexParagraphKey& index : kClientIndexPresent) keys << QLatin1String(index.key);
   keys << QStringList{"CL152", "CL153", "CL130", "CL131"};
   for (const MoxIndexLine& line : kMoxIndexLines) keys << QLatin1String(line.present) << QLatin1String(line.missing);
   keys << QStringList{"CL132", kTestingDifficulties, "CL135"};

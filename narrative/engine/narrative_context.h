@@ -47,9 +47,6 @@ struct NarrativeWriters {
   NarrativeWriter clinicalReview;
   NarrativeWriter clientReport;
 
-  // GetIndexPattern: the profile code of the four ZANT-III index scores
-  // (0 when three or four are missing).
-  std::function<int(const PassInputs&)> indexPattern = [](const PassInputs&) { return 0; };
   // CheckFSIQ: 1 yes, 2 maybe, 0 no.
   std::function<int(const PassInputs&)> checkFSIQ = [](const PassInputs&) { return 0; };
   // CompositeClassification: the class text of a composite score.

@@ -95,9 +95,9 @@ TEST_F(NarrativeReportTest, TheBatteryPartsComeFromTheirRegisteredWriters) {
   EXPECT_EQ(prompter_.texts(), QStringList({"Error: 1 paragraph was not found in the paragraph database " +
                                             QString::fromStdString(database_.string()) +
                                             ": SUM100. The report is incomplete without it."}));
-  // The summary stored the FSIQ it read, a missing one as 0.
+  // The FSIQ is the one the ZANT-III part stored: the summary only reads it.
   // The class of a General Memory Index the library does not give is empty.
-  EXPECT_TRUE(editor_.plainText().contains("‹zant0000› 0 0 ‹mox05› 99  ‹SUM100›")) << editor_.plainText().toStdString();
+  EXPECT_TRUE(editor_.plainText().contains("‹zant0000› 104 0 ‹mox05› 99  ‹SUM100›")) << editor_.plainText().toStdString();
 }
 
 TEST_F(NarrativeReportTest, PassesRunInTheOrderOfTheCode) {

@@ -9,7 +9,6 @@
 #include "mox_token_pass.h"
 #include "narrative_registry.h"
 #include "score_pass.h"
-#include "zant_index_profile.h"
 #include "zant_report.h"
 #include "zant_token_pass.h"
 
@@ -20,7 +19,6 @@ NarrativeRegistry MakeRegistry() {
   // Writers: the introduction writers and the Client writer go into
   // registry.writers as their work lands.
   registry.writers.zantReport = WriteZANTReport;
-  registry.writers.indexPattern = [](const PassInputs& in) { return GetIndexPattern(in.states.zant, in.sources.scores); };
   registry.writers.checkFSIQ = [](const PassInputs& in) {
     return IndexChecks(in.sources.scores, in.sources.options.zantCompositeDiff).CheckFSIQ();
   };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "headings.h"
 #include "qt_test_app.h"
 #include "introduction_frame.h"
@@ -15,6 +17,16 @@
 
 namespace {
 
+// A recording sink that can refuse one paragraph, as a database without it does.
+class FrameSink : public RecordingParagraphSink {
+ public:
+  void addParagraph(const QString& key) override {
+    if (key == refused) throw std::runtime_error("the paragraph cannot be appended");
+    RecordingParagraphSink::addParagraph(key);
+  }
+  QString refused;
+};
+
 class FrameTest : public ::testing::Test {
  protected:
   NarrativeContext context() {
@@ -22,14 +34,7 @@ class FrameTest : public ::testing::Test {
     return {.sink = sink, .tokens = sink, .sources = *sources_, .states = states, .writers = writers,
             .prompter = prompter};
   }
-  // The ZANT-III composites 0 to 6: VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI; 0 is missing.
-  void setComposites(std::array<int, 7> values) {
-    for (int composite = 0; composite < 7; ++composite) {
-      if (values[composite] > 0) scores.setText("GetZantCompositeIQIndex", {composite}, QString::number(values[composite]));
-    }
-  }
-
-  RecordingParagraphSink sink;
+  FrameSink sink;
   TableScoreSource scores;
   TablePhraseSource phrases;
   std::unique_ptr<TickedRecommendations> recommendations = std::make_unique<NoTickedRecommendations>();
@@ -138,7 +143,6 @@ struct SummaryCase {
   int code;
   std::array<int, 7> composites = {};  // VIQ, PIQ, FSIQ, VCI, POI, WMI, PSI; 0 is missing
   ZantDecisions zant = {};
-  int pattern = 0;
   double ability = 0;
   int iqVsImm = 0, iqVsGm = 0;  // 0: not determined
   QStringList afterHeading;  // the steps after "table tblSummary", "SUM100", "\n"
@@ -154,8 +158,7 @@ TEST_F(FrameTest, SummaryOfEachCase) {
                                .vciUsable = true, .poiUsable = true};
   const SummaryCase cases[] = {
       // The MOX-III-only summary gives the ability against memory as the combined one does.
-      {.name = "MOX-III only", .code = 2, .composites = all, .zant = readable, .pattern = 6, .ability = 104,
-       .iqVsImm = 2, .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163", "sum2250"}},
+      {.name = "MOX-III only", .code = 2, .composites = all, .zant = readable, .ability = 104, .iqVsImm = 2, .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163", "sum2250"}},
       {.name = "MOX-III only, an FSIQ not interpreted", .code = 2, .composites = all, .ability = 104, .iqVsImm = 2,
        .iqVsGm = 3, .afterHeading = {"sum130", "sum161", "sum163", "sum2311", "sum2317", "sum2300"},
        .fsiqNotInterpreted = true},
@@ -170,40 +173,44 @@ TEST_F(FrameTest, SummaryOfEachCase) {
       {.name = "no ability score chosen", .code = 7, .iqVsImm = 2, .iqVsGm = 3, .afterHeading = withMemory({})},
       {.name = "a memory state not determined", .code = 7, .ability = 104, .iqVsGm = 3,
        .afterHeading = withMemory({})},
-      {.name = "FSIQ interpretable, both IQs speak", .code = 4, .composites = all, .zant = readable, .pattern = 6,
+      {.name = "FSIQ interpretable, both IQs speak", .code = 4, .composites = all, .zant = readable,
        .afterHeading = {"SUM111", "SUM116", "SUM119", "SUM137"}},
       {.name = "FSIQ in part, the VCI speaks for the verbal scale", .code = 4, .composites = all,
        .zant = {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .vciUsable = true, .poiUsable = true},
-       .pattern = 6, .afterHeading = {"SUM112", "SUM117", "SUM119", "SUM137"}},
+       .afterHeading = {"SUM112", "SUM117", "SUM119", "SUM137"}},
       {.name = "FSIQ not interpretable, the POI speaks, the difference significant", .code = 4, .composites = all,
        .zant = {.subtestCount = 14, .viqUsable = true, .vciUsable = true, .poiUsable = true, .vpSignificant = true},
-       .pattern = 6, .afterHeading = {"SUM122", "SUM116", "SUM120", "SUM124", "SUM137"}},
+       .afterHeading = {"SUM122", "SUM116", "SUM120", "SUM124", "SUM137"}},
       {.name = "neither the VIQ nor the VCI can be read, the VCI's subtests all apart", .code = 4, .composites = all,
        .zant = {.fsiqInterpretable = 2, .subtestCount = 14, .piqUsable = true, .poiUsable = true, .vciAllApart = true},
-       .pattern = 6, .afterHeading = {"SUM112", "SUM118", "SUM119", "SUM137", "SUM146"}},
+       .afterHeading = {"SUM112", "SUM118", "SUM119", "SUM137", "SUM146"}},
       {.name = "no FSIQ, VIQ and PIQ present but not readable", .code = 4, .composites = {95, 88, 0, 0, 0, 0, 0},
        .zant = {.subtestCount = 9}, .afterHeading = {"SUM133", "SUM118", "SUM121"}},
       {.name = "no FSIQ, no VIQ, the VCI readable", .code = 4, .composites = {0, 88, 0, 101, 95, 0, 0},
-       .zant = {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true}, .pattern = 22,
+       .zant = {.subtestCount = 9, .piqUsable = true, .vciUsable = true, .poiUsable = true},
        // The VCI, given in place of the VIQ, is not given again among the indexes.
        .afterHeading = {"SUM133", "SUM117", "SUM119", "SUM142"}},
       {.name = "one index missing: POI", .code = 4, .composites = {0, 0, 0, 110, 0, 98, 85},
-       .zant = {.subtestCount = 8}, .pattern = 23, .afterHeading = {"SUM133", "SUM140"}},
+       .zant = {.subtestCount = 8}, .afterHeading = {"SUM133", "SUM140"}},
       {.name = "one index missing: WMI", .code = 4, .composites = {0, 0, 0, 110, 95, 0, 85},
-       .zant = {.subtestCount = 8}, .pattern = 43, .afterHeading = {"SUM133", "SUM138"}},
+       .zant = {.subtestCount = 8}, .afterHeading = {"SUM133", "SUM138"}},
       {.name = "two indexes missing", .code = 7, .composites = {0, 0, 0, 110, 0, 98, 0}, .zant = {.subtestCount = 6},
-       .pattern = 22, .afterHeading = withMemory({"SUM133", "SUM144", "SUM145"})},
+       .afterHeading = withMemory({"SUM133", "SUM144", "SUM145"})},
   };
   for (const SummaryCase& c : cases) {
     sink.clear();
+    // The library gives no score: the summary reads what the ZANT-III part read.
     scores.clear();
-    setComposites(c.composites);
-    writers.indexPattern = [&](const PassInputs&) { return c.pattern; };
     states = {};
     ZantNarrativeState& zant = states.zant;
+    zant.CompositesRead = true;
     zant.VIQ = c.composites[0];
     zant.PIQ = c.composites[1];
+    zant.FSIQ = c.composites[2];
     zant.VCI = c.composites[3];
+    zant.POI = c.composites[4];
+    zant.WMI = c.composites[5];
+    zant.PSI = c.composites[6];
     zant.FSIQInterpretable = c.zant.fsiqInterpretable;
     zant.SubtestCount = c.zant.subtestCount;
     zant.VIQUsable = c.zant.viqUsable;
@@ -221,22 +228,30 @@ TEST_F(FrameTest, SummaryOfEachCase) {
     NarrativeContext frame = context();
     WriteSummary(ReportCode(c.code), frame);
     EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF}) + c.afterHeading) << c.name;
-    EXPECT_EQ(states.zant.FSIQ, c.code == 2 ? 0 : c.composites[2]) << c.name << ": the FSIQ read is stored";
   }
   EXPECT_TRUE(prompter.asked().empty());
 }
 
 TEST_F(FrameTest, ASummaryErrorIsToldAndTheSummaryGoesOn) {
-  // Scores that cannot be read decide nothing: no ZANT-III sentence rests on them.
-  scores.failOn("GetZantCompositeIQIndex");
+  // Scores the ZANT-III part could not read decide nothing: no ZANT-III sentence rests on them.
   states.zant.SubtestCount = 14;
   states.zant.VCIUsable = true;
   states.mox = AverageMoxState();
+  const QStringList withoutZant = {"table tblSummary", "SUM100", LF, LF, LF, "sum130", "sum161", "sum163", LF, LF,
+                                   "sum155"};
   NarrativeContext frame = context();
   WriteSummary(kBothInterpretiveReport, frame);
-  EXPECT_EQ(sink.steps(), QStringList({"table tblSummary", "SUM100", LF, LF, LF, "sum130", "sum161", "sum163", LF, LF,
-                                       "sum155"}));
-  EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary", "Error writing summary"}));
+  EXPECT_EQ(sink.steps(), withoutZant);
+  EXPECT_TRUE(prompter.asked().empty());
+
+  // A paragraph that cannot be appended is told, and the summary goes on.
+  sink.clear();
+  states.zant.CompositesRead = true;
+  states.zant.VCIUsable = false;
+  sink.refused = "SUM133";
+  WriteSummary(kBothInterpretiveReport, frame);
+  EXPECT_EQ(sink.steps(), withoutZant);
+  EXPECT_EQ(prompter.texts(), QStringList({"Error writing summary"}));
   EXPECT_EQ(prompter.asked()[0].icon, MessageIcon::None);
 }
 

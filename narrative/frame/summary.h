@@ -10,8 +10,9 @@
 // index paragraphs, each as the ZANT-III part decided it (its state) and with
 // the cautions the part gives for the score it presents, for the
 // MOX-III the memory paragraphs (mox_summary.h) and, for both batteries, the
-// ability compared with memory. It stores the FSIQ it reads in the ZANT-III
-// state. An error shows "Error writing summary" and the summary goes on.
+// ability compared with memory. It only reads the interpretations' states; the
+// ZANT-III paragraphs are left out when that part could not read its scores.
+// An error shows "Error writing summary" and the summary goes on.
 void WriteSummary(ReportCode code, NarrativeContext& context);
 
 // The keys of the ZANT-III part of the summary.

@@ -20,7 +20,10 @@ struct ZantNarrativeState {
   bool partOfReport = false;
 
   // Composite scores, their classes, percentile ranks and confidence intervals.
-  double FSIQ = 0;  // also stored by the summary, freshly read, before it uses it
+  // Set only when all seven were read: a later writer says nothing of scores
+  // the interpretation could not read.
+  bool CompositesRead = false;
+  double FSIQ = 0;
   double VIQ = 0;
   double PIQ = 0;
   double VCI = 0;

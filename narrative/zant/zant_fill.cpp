@@ -135,6 +135,7 @@ void ReadComposites(Fill& f) {
     f.state.IndexAbilities[i] = QLatin1String(index.abilities);
     f.state.IndexTasks[i] = QLatin1String(index.tasks);
   }
+  f.state.CompositesRead = true;
 }
 
 // Step 2: how the library computed the two IQs. Its flags describe the last
